@@ -1,0 +1,22 @@
+// One-line log messages ("Feature: event"), kept in a short history that tests and scripts can read.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Log {
+ public:
+  static void Info(std::string_view line);
+  static void Warning(std::string_view line);
+  static void Error(std::string_view line);
+  // The most recent lines, oldest first.
+  static std::vector<std::string> Recent();
+  static bool Contains(std::string_view fragment);
+  static void ClearRecent();
+  // Quiet keeps the history but prints nothing below errors (benchmarks, the test runner).
+  static void SetQuiet(bool quiet);
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+// The drawing surface every drawable paints on: screen points of the logical 1080 x 1920 screen,
+// origin at the lower left, y up. The window and the headless screenshot both implement it.
+#pragma once
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/render/TextLayout.h"
+#include "engine/resources/Sprite.h"
+
+namespace engine {
+
+class Painter {
+ public:
+  virtual ~Painter() = default;
+  virtual void FillRect(const Rect& r, const Color& c, float cornerRadius = 0.0f) = 0;
+  virtual void StrokeRect(const Rect& r, const Color& c, float width = 2.0f) = 0;
+  virtual void FillCircle(Vector2 center, float radius, const Color& c) = 0;
+  // A sprite stretched over the rect, tinted; rotation in degrees about the rect's centre.
+  // fill (0..1) cuts a filled or radial image.
+  virtual void DrawSprite(const Sprite& s, const Rect& r, const Color& tint, float rotationDegrees = 0.0f) = 0;
+  virtual void DrawRadial(const Sprite& s, const Rect& r, const Color& tint, float fill) = 0;
+  // A laid-out text whose box has its lower left at origin.
+  virtual void DrawText(const TextLayoutResult& text, Vector2 origin, const TextStyle& style, float alpha = 1.0f) = 0;
+  // Clipping for masks; nested clips intersect.
+  virtual void PushClip(const Rect& r) = 0;
+  virtual void PopClip() = 0;
+};
+
+}  // namespace engine
