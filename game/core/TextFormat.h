@@ -1,0 +1,36 @@
+// The number, composite and date formats the game shows, as the original runtime wrote them
+// with its invariant culture ("{0:N2}", "{0:00}", "{1}", "yyyyMMddHHmmss").
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace game {
+
+class TextFormat {
+ public:
+  // A float keeps the seven significant digits the runtime gives a single; a double fifteen.
+  using Arg = std::variant<int64_t, float, double, std::string>;
+  using TimePoint = std::chrono::sys_time<std::chrono::milliseconds>;
+
+  // Composite formatting: "{0}", "{1:N2}", "{0:00}", "{0:D2}", "{0:#,###}", "{0:0.#####}".
+  // A placeholder without an argument is left as written; "{{" and "}}" are braces.
+  static std::string Format(std::string_view pattern, const std::vector<Arg>& args);
+  // One value with one format specifier ("N2", "D2", "00", "0.##", "#,###", "F1", "" for plain).
+  static std::string FormatValue(const Arg& value, std::string_view spec);
+
+  static std::string N2(double value) { return FormatValue(value, "N2"); }
+  // Money is counted in hundredths: 123456 shows as "1,234.56".
+  static std::string Money(int64_t hundredths);
+
+  // Date texts: "yyyyMMddHHmmss", "yy-MM-dd HH:mm:ss", "yyyyMMdd", "yyMMdd", "HH:mm" and the like.
+  static std::string FormatDate(TimePoint t, std::string_view pattern);
+  // Reads a text of exactly the pattern's shape; nothing when it does not fit or names no real date.
+  static std::optional<TimePoint> ParseDate(std::string_view text, std::string_view pattern);
+};
+
+}  // namespace game
