@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/app/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -258,9 +259,11 @@ void Broadcast(Engine& engine, const char* name, F&& call) {
 }  // namespace
 
 void Engine::SendFocus(bool focus) {
+  Application::NoteFocus(focus);
   Broadcast(*this, "OnApplicationFocus", [focus](Component* c) { c->OnApplicationFocus(focus); });
 }
 void Engine::SendPause(bool paused) {
+  Application::NotePause(paused);
   Broadcast(*this, "OnApplicationPause", [paused](Component* c) { c->OnApplicationPause(paused); });
 }
 void Engine::SendQuit() {

@@ -1,0 +1,116 @@
+#include "engine/resources/SpriteManifest.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+Sprite::Shape ShapeFrom(const std::string& s) {
+  if (s == "box") return Sprite::Shape::Box;
+  if (s == "circle") return Sprite::Shape::Circle;
+  return Sprite::Shape::RoundedBox;
+}
+
+Vector2 PairFrom(const Json& v, Vector2 fallback) {
+  if (v.is_number()) return {v.get<float>(), v.get<float>()};
+  if (v.is_array() && v.size() == 2) return {v[0].get<float>(), v[1].get<float>()};
+  return fallback;
+}
+
+// Atlas-wide values fill in what a sprite leaves out.
+std::shared_ptr<Sprite> SpriteFrom(const std::string& atlas, const std::string& name, const Json& j,
+                                   const Json& defaults) {
+  auto pick = [&](const char* key) -> const Json* {
+    if (j.contains(key)) return &j[key];
+    if (defaults.is_object() && defaults.contains(key)) return &defaults[key];
+    return nullptr;
+  };
+  auto s = std::make_shared<Sprite>();
+  s->name = name;
+  s->atlas = atlas;
+  s->label = name;
+  if (auto* v = pick("w")) s->size.x = v->get<float>();
+  if (auto* v = pick("h")) s->size.y = v->get<float>();
+  if (auto* v = pick("color")) {
+    auto c = Color::FromHex(v->get<std::string>());
+    if (!c) throw std::runtime_error("bad colour '" + v->get<std::string>() + "' for " + atlas + "/" + name);
+    s->color = *c;
+  }
+  if (auto* v = pick("label")) s->label = v->get<std::string>();
+  if (auto* v = pick("shape")) s->shape = ShapeFrom(v->get<std::string>());
+  if (auto* v = pick("radius")) s->cornerRadius = v->get<float>();
+  if (auto* v = pick("file")) s->file = v->get<std::string>();
+  if (auto* v = pick("pixelsPerUnit")) s->pixelsPerUnit = PairFrom(*v, s->pixelsPerUnit);
+  return s;
+}
+
+}  // namespace
+
+SpriteManifest::SpriteManifest() {
+  auto fallback = std::make_shared<Sprite>();
+  fallback->name = "default";
+  fallback->label = "?";
+  default_ = fallback;
+}
+
+SpriteManifest SpriteManifest::FromFile(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) {
+    Log::Warning("Resources: no sprite manifest at " + path);
+    return SpriteManifest();
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::string error;
+  SpriteManifest m = Parse(ss.str(), &error);
+  if (!error.empty()) Log::Error("Resources: sprite manifest " + path + " unreadable: " + error);
+  return m;
+}
+
+SpriteManifest SpriteManifest::Parse(std::string_view text, std::string* error) {
+  SpriteManifest m;
+  try {
+    Json root = Json::parse(text);
+    if (root.contains("default")) {
+      auto d = SpriteFrom("", "default", root["default"], Json());
+      m.default_ = d;
+    }
+    if (root.contains("atlases")) {
+      for (const auto& [atlasName, atlasJson] : root["atlases"].items()) {
+        auto atlas = std::make_shared<SpriteAtlas>(atlasName);
+        Json defaults = atlasJson.contains("defaults") ? atlasJson["defaults"] : Json();
+        if (atlasJson.contains("sprites")) {
+          for (const auto& [spriteName, spriteJson] : atlasJson["sprites"].items()) {
+            atlas->Add(SpriteFrom(atlasName, spriteName, spriteJson, defaults));
+          }
+        }
+        m.index_[atlasName] = m.atlases_.size();
+        m.atlases_.push_back(std::move(atlas));
+      }
+    }
+  } catch (const std::exception& ex) {
+    if (error) *error = ex.what();
+    return SpriteManifest();
+  }
+  return m;
+}
+
+const SpriteAtlas* SpriteManifest::GetAtlas(std::string_view name) const {
+  auto it = index_.find(name);
+  return it == index_.end() ? nullptr : atlases_[it->second].get();
+}
+
+std::vector<std::string> SpriteManifest::atlasNames() const {
+  std::vector<std::string> names;
+  for (const auto& a : atlases_) names.push_back(a->name());
+  return names;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/world/SpriteRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Painter.h"
+#include "engine/world/Camera.h"
+
+namespace engine {
+
+Vector2 SpriteRenderer::localSize() const {
+  if (drawMode != SpriteDrawMode::Simple) return size;
+  if (!sprite) return {};
+  Vector2 ppu = sprite->pixelsPerUnit;
+  return {ppu.x > 0.0f ? sprite->size.x / ppu.x : 0.0f, ppu.y > 0.0f ? sprite->size.y / ppu.y : 0.0f};
+}
+
+Vector2 SpriteRenderer::worldSize() const {
+  Vector3 scale = transform()->lossyScale();
+  Vector2 s = localSize();
+  return {std::fabs(s.x * scale.x), std::fabs(s.y * scale.y)};
+}
+
+Rect SpriteRenderer::bounds() const {
+  Vector2 c = transform()->position().xy();
+  Vector2 h = worldSize() * 0.5f;
+  float r = transform()->rotationZ() * std::numbers::pi_v<float> / 180.0f;
+  float cs = std::fabs(std::cos(r));
+  float sn = std::fabs(std::sin(r));
+  Vector2 e{h.x * cs + h.y * sn, h.x * sn + h.y * cs};
+  return {c.x - e.x, c.y - e.y, 2.0f * e.x, 2.0f * e.y};
+}
+
+void SpriteRenderer::Draw(Painter& painter, const Camera& camera) {
+  if (!sprite || color.a <= 0.0f) return;
+  // Flips mirror the picture only; the placeholders are symmetric, so the box is drawn as is.
+  Vector3 center = camera.WorldToScreenPoint(transform()->position());
+  Vector2 s = worldSize() * camera.pixelsPerUnit();
+  Rect r{center.x - s.x * 0.5f, center.y - s.y * 0.5f, s.x, s.y};
+  painter.DrawSprite(*sprite, r, color, transform()->rotationZ());
+}
+
+}  // namespace engine
