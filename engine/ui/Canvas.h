@@ -1,0 +1,45 @@
+// The root of a widget tree: draws its graphics in order and answers which are under a point.
+// Canvas space is the logical 1080 x 1920 screen, origin lower left, so a widget's world position
+// is its screen point.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+class GameObject;
+class Graphic;
+class Painter;
+class Transform;
+
+class Canvas : public Cloneable<Canvas> {
+ public:
+  // A root object with a canvas whose rectangle covers the logical screen.
+  static GameObject* CreateRoot(std::string name, int sortingOrder = 0);
+  // Draws every active canvas, by sorting order and then scene order. Called after the world.
+  static void DrawAll(Painter& painter);
+  // Every graphic of the active canvases in drawing order (the last is on top).
+  static std::vector<Graphic*> GraphicsInDrawOrder();
+  // Graphics that are raycast targets and hit by the point, topmost first.
+  static std::vector<Graphic*> RaycastGraphics(Vector2 screenPoint);
+
+  int sortingOrder = 0;
+  // A nested canvas with this on sorts by its own order instead of drawing with its parent.
+  bool overrideSorting = false;
+
+  // Draws by its own sorting order: a root canvas, or a nested one that overrides sorting.
+  bool isRootCanvas() const;
+  // The sorting order it is drawn with: its own when it sorts itself, else its parent canvas's.
+  int renderOrder() const;
+
+  void Awake() override;
+
+ private:
+  static std::vector<Canvas*> SortedRoots();
+  static void Walk(Transform* t, Painter* painter, std::vector<Graphic*>* out, bool isRoot);
+};
+
+}  // namespace engine

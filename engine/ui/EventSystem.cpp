@@ -1,0 +1,198 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+namespace {
+constexpr double kDoubleTapSeconds = 0.3;
+constexpr int kInputHookOrder = 10;
+
+GameObject* ParentObject(GameObject* go) {
+  Transform* p = go->transform()->parent();
+  return p ? p->gameObject() : nullptr;
+}
+}  // namespace
+
+EventSystem::~EventSystem() = default;
+
+EventSystem& EventSystem::Ensure() {
+  Engine& engine = Engine::Get();
+  EventSystem& es = engine.Service<EventSystem>();
+  if (es.hookId_ == 0) {
+    EventSystem* self = &es;
+    es.hookId_ = engine.AddHook(FramePhase::Input, [self] { self->Process(); }, kInputHookOrder);
+  }
+  return es;
+}
+
+EventSystem* EventSystem::current() {
+  if (!Engine::TryGet()) return nullptr;
+  return &Ensure();
+}
+
+std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screenPoint) {
+  std::vector<GameObject*> out;
+  if (!Engine::TryGet()) return out;
+  for (Graphic* g : Canvas::RaycastGraphics(screenPoint)) out.push_back(g->gameObject());
+  return out;
+}
+
+bool EventSystem::IsPointerOverGameObject() {
+  Engine* engine = Engine::TryGet();
+  if (!engine) return false;
+  return !Canvas::RaycastGraphics(engine->Service<Input>().position).empty();
+}
+
+void EventSystem::FillData() {
+  data_.pointerEnter = enter_.get();
+  data_.pointerPress = press_.get();
+  data_.rawPointerPress = rawPress_.get();
+  data_.pointerClick = click_.get();
+  data_.pointerDrag = drag_.get();
+}
+
+void EventSystem::Process() {
+  if (!enabled) return;
+  const Input& in = Engine::Get().Service<Input>();
+  data_.position = in.position;
+  data_.delta = in.position - in.previousPosition;
+  data_.button = 0;
+  std::vector<Graphic*> hits = Canvas::RaycastGraphics(in.position);
+  GameObject* over = hits.empty() ? nullptr : hits.front()->gameObject();
+  data_.pointerCurrentRaycast = over;
+  FillData();
+
+  // The pointer reaches a widget before it presses it, and a release that ends a drag moves last,
+  // so a swipe fed as move-then-release in one frame still drags rather than taps.
+  ProcessMove(over);
+  if (in.down) ProcessPress(over);
+  if ((in.held || in.up) && in.moved && !in.down) ProcessDrag();
+  if (in.up) ProcessRelease(over);
+}
+
+void EventSystem::ProcessPress(GameObject* over) {
+  data_.used = false;
+  data_.eligibleForClick = true;
+  data_.delta = {};
+  data_.dragging = false;
+  data_.useDragThreshold = true;
+  data_.pressPosition = data_.position;
+
+  // Pressing somewhere else drops the selection; a selectable pressed takes it in its handler.
+  GameObject* selectable = nullptr;
+  for (GameObject* g = over; g && !selectable; g = ParentObject(g)) {
+    if (Selectable* s = g->GetComponent<Selectable>(); s && s->isActiveAndEnabled()) selectable = g;
+  }
+  if (selectable != selected_.get()) selected_ = nullptr;
+
+  GameObject* clickTarget = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+  click_ = clickTarget;
+  rawPress_ = over;
+  FillData();
+  GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+      over, [this](IPointerDownHandler& h) { h.OnPointerDown(data_); });
+  if (!pressed) pressed = clickTarget;
+
+  double now = Time::unscaledTime();
+  if (pressed && pressed == lastPress_.get() && now - data_.clickTime < kDoubleTapSeconds) {
+    ++data_.clickCount;
+  } else {
+    data_.clickCount = 1;
+  }
+  data_.clickTime = static_cast<float>(now);
+  press_ = pressed;
+  lastPress_ = pressed;
+
+  drag_ = ExecuteEvents::GetEventHandler<IDragHandler>(over);
+  FillData();
+  if (drag_) {
+    ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+        drag_.get(), [this](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data_); });
+  }
+}
+
+void EventSystem::ProcessDrag() {
+  GameObject* dragTarget = drag_.get();
+  if (!dragTarget) return;
+  if (!data_.dragging) {
+    Vector2 moved = data_.position - data_.pressPosition;
+    bool start = !data_.useDragThreshold || moved.sqrMagnitude() >= pixelDragThreshold * pixelDragThreshold;
+    if (!start) return;
+    data_.dragging = true;
+    // Once it drags, the press is a drag, never a tap.
+    data_.eligibleForClick = false;
+    ExecuteEvents::Execute<IBeginDragHandler>(dragTarget,
+                                              [this](IBeginDragHandler& h) { h.OnBeginDrag(data_); });
+  }
+  if (press_.get() && press_.get() != drag_.get()) {
+    GameObject* pressed = press_.get();
+    press_ = nullptr;
+    rawPress_ = nullptr;
+    FillData();
+    ExecuteEvents::Execute<IPointerUpHandler>(pressed, [this](IPointerUpHandler& h) { h.OnPointerUp(data_); });
+  }
+  FillData();
+  if (drag_) {
+    ExecuteEvents::Execute<IDragHandler>(drag_.get(), [this](IDragHandler& h) { h.OnDrag(data_); });
+  }
+}
+
+void EventSystem::ProcessRelease(GameObject* over) {
+  FillData();
+  if (GameObject* pressed = press_.get()) {
+    ExecuteEvents::Execute<IPointerUpHandler>(pressed, [this](IPointerUpHandler& h) { h.OnPointerUp(data_); });
+  }
+  GameObject* clickHere = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+  if (data_.eligibleForClick && click_.get() && click_.get() == clickHere) {
+    ExecuteEvents::Execute<IPointerClickHandler>(clickHere,
+                                                 [this](IPointerClickHandler& h) { h.OnPointerClick(data_); });
+  }
+  if (data_.dragging && drag_.get()) {
+    ExecuteEvents::Execute<IEndDragHandler>(drag_.get(), [this](IEndDragHandler& h) { h.OnEndDrag(data_); });
+  }
+  data_.eligibleForClick = false;
+  data_.dragging = false;
+  press_ = nullptr;
+  rawPress_ = nullptr;
+  click_ = nullptr;
+  drag_ = nullptr;
+  FillData();
+}
+
+void EventSystem::ProcessMove(GameObject* over) { HandleEnterExit(over); }
+
+void EventSystem::HandleEnterExit(GameObject* newEnter) {
+  if (newEnter == enter_.get() && (newEnter != nullptr || hovered_.empty())) return;
+  std::vector<GameObject*> chain;
+  for (GameObject* g = newEnter; g; g = ParentObject(g)) chain.push_back(g);
+  auto inChain = [&chain](GameObject* g) { return std::find(chain.begin(), chain.end(), g) != chain.end(); };
+
+  std::vector<Ref<GameObject>> old = std::move(hovered_);
+  hovered_.clear();
+  enter_ = newEnter;
+  FillData();
+  for (auto& ref : old) {
+    GameObject* g = ref.get();
+    if (!g || inChain(g)) continue;
+    ExecuteEvents::Execute<IPointerExitHandler>(g, [this](IPointerExitHandler& h) { h.OnPointerExit(data_); });
+  }
+  for (GameObject* g : chain) {
+    bool wasHovered = std::any_of(old.begin(), old.end(), [g](const Ref<GameObject>& r) { return r.get() == g; });
+    hovered_.emplace_back(g);
+    if (wasHovered) continue;
+    ExecuteEvents::Execute<IPointerEnterHandler>(g, [this](IPointerEnterHandler& h) { h.OnPointerEnter(data_); });
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Painter.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void Image::SetNativeSize() {
+  RectTransform* rt = rectTransform();
+  if (!rt || !sprite) return;
+  rt->SetSizeWithCurrentAnchors(0, sprite->size.x);
+  rt->SetSizeWithCurrentAnchors(1, sprite->size.y);
+}
+
+Rect Image::drawRect() const {
+  const RectTransform* rt = rectTransform();
+  if (!rt) return {};
+  Rect r = rt->worldRect();
+  bool fits = type == Type::Simple || type == Type::Filled;
+  if (!preserveAspect || !fits || !sprite || sprite->size.x <= 0 || sprite->size.y <= 0 || r.width <= 0 ||
+      r.height <= 0) {
+    return r;
+  }
+  float aspect = sprite->size.x / sprite->size.y;
+  Vector2 c = r.center();
+  if (r.width / r.height > aspect) {
+    float w = r.height * aspect;
+    return {c.x - w * 0.5f, r.y, w, r.height};
+  }
+  float h = r.width / aspect;
+  return {r.x, c.y - h * 0.5f, r.width, h};
+}
+
+void Image::OnDraw(Painter& painter) {
+  Rect r = drawRect();
+  if (r.width <= 0 || r.height <= 0) return;
+  Color c = drawColor();
+  float rotation = transform()->rotationZ();
+
+  if (type == Type::Filled) {
+    float f = std::clamp(fillAmount, 0.0f, 1.0f);
+    if (f <= 0.0f) return;
+    if (fillMethod == FillMethod::Radial360) {
+      if (sprite) {
+        painter.DrawRadial(*sprite, r, c, f);
+      } else {
+        Sprite box;
+        box.shape = Sprite::Shape::Box;
+        box.color = Color::white();
+        box.cornerRadius = 0.0f;
+        box.size = r.size();
+        painter.DrawRadial(box, r, c, f);
+      }
+      return;
+    }
+    // A straight fill shows the part of the whole picture from the origin side.
+    Rect cut = r;
+    if (fillMethod == FillMethod::Horizontal) {
+      cut.width = r.width * f;
+      if (fillOrigin == OriginRight) cut.x = r.xMax() - cut.width;
+    } else {
+      cut.height = r.height * f;
+      if (fillOrigin == OriginTop) cut.y = r.yMax() - cut.height;
+    }
+    painter.PushClip(cut);
+    if (sprite) {
+      painter.DrawSprite(*sprite, r, c, rotation);
+    } else {
+      painter.FillRect(r, c);
+    }
+    painter.PopClip();
+    return;
+  }
+
+  if (sprite) {
+    painter.DrawSprite(*sprite, r, c, rotation);
+  } else {
+    painter.FillRect(r, c);
+  }
+}
+
+}  // namespace engine

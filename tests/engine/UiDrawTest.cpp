@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Painter.h"
+#include "engine/render/TextLayout.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+
+using namespace engine;
+
+namespace {
+
+// Writes down what was drawn, with the sprite or text and the rectangle.
+class RecordingPainter : public Painter {
+ public:
+  struct Call {
+    std::string what;
+    Rect rect;
+    Color color;
+  };
+  std::vector<Call> calls;
+  TextStyle lastTextStyle;
+
+  void FillRect(const Rect& r, const Color& c, float) override { calls.push_back({"fill", r, c}); }
+  void StrokeRect(const Rect& r, const Color& c, float) override { calls.push_back({"stroke", r, c}); }
+  void FillCircle(Vector2, float, const Color& c) override { calls.push_back({"circle", {}, c}); }
+  void DrawSprite(const Sprite& s, const Rect& r, const Color& tint, float) override {
+    calls.push_back({"sprite:" + s.name, r, tint});
+  }
+  void DrawRadial(const Sprite& s, const Rect& r, const Color& tint, float) override {
+    calls.push_back({"radial:" + s.name, r, tint});
+  }
+  void DrawText(const TextLayoutResult& t, Vector2 origin, const TextStyle& style, float alpha) override {
+    std::string all;
+    for (const auto& run : t.runs) all += run.text;
+    lastTextStyle = style;
+    Color c = style.color;
+    c.a *= alpha;
+    calls.push_back({"text:" + all, {origin.x, origin.y, 0, 0}, c});
+  }
+  void PushClip(const Rect& r) override { calls.push_back({"push", r, {}}); }
+  void PopClip() override { calls.push_back({"pop", {}, {}}); }
+
+  std::vector<std::string> Names() const {
+    std::vector<std::string> out;
+    for (const auto& c : calls) out.push_back(c.what);
+    return out;
+  }
+};
+
+SpritePtr MakeSprite(const std::string& name, Vector2 size) {
+  auto s = std::make_shared<Sprite>();
+  s->name = name;
+  s->size = size;
+  return s;
+}
+
+class UiDrawTest : public ::testing::Test {
+ protected:
+  RecordingPainter Draw() {
+    RecordingPainter p;
+    Canvas::DrawAll(p);
+    return p;
+  }
+  Engine engine_;
+};
+
+TEST_F(UiDrawTest, CanvasesDrawBySortingOrderThenSceneOrder) {
+  GameObject* top = Canvas::CreateRoot("Top", 5);
+  GameObject* first = Canvas::CreateRoot("First", 0);
+  GameObject* second = Canvas::CreateRoot("Second", 0);
+  UiBuilder::CreateImage(top, "t", MakeSprite("top", {10, 10}));
+  UiBuilder::CreateImage(first, "a", MakeSprite("a", {10, 10}));
+  UiBuilder::CreateImage(first, "b", MakeSprite("b", {10, 10}));
+  UiBuilder::CreateImage(second, "c", MakeSprite("c", {10, 10}));
+  GameObject* off = UiBuilder::CreateImage(second, "hidden", MakeSprite("hidden", {10, 10}))->gameObject();
+  off->SetActive(false);
+  EXPECT_EQ(Draw().Names(), (std::vector<std::string>{"sprite:a", "sprite:b", "sprite:c", "sprite:top"}));
+}
+
+TEST_F(UiDrawTest, NestedCanvasThatOverridesSortingDrawsInItsOwnTurn) {
+  GameObject* root = Canvas::CreateRoot("Root", 0);
+  GameObject* other = Canvas::CreateRoot("Other", 1);
+  RectTransform* nested = UiBuilder::CreateRect(root, "Nested", {100, 100});
+  auto* nc = nested->gameObject()->AddComponent<Canvas>();
+  nc->overrideSorting = true;
+  nc->sortingOrder = 2;
+  UiBuilder::CreateImage(nested->gameObject(), "n", MakeSprite("nested", {10, 10}));
+  UiBuilder::CreateImage(root, "r", MakeSprite("root", {10, 10}));
+  UiBuilder::CreateImage(other, "o", MakeSprite("other", {10, 10}));
+  EXPECT_EQ(Draw().Names(), (std::vector<std::string>{"sprite:root", "sprite:other", "sprite:nested"}));
+  EXPECT_EQ(Canvas::RaycastGraphics({540, 960}).front()->name(), "n");
+}
+
+TEST_F(UiDrawTest, MasksClipTheirChildren) {
+  GameObject* canvas = Canvas::CreateRoot("Canvas");
+  Image* view = UiBuilder::CreatePanel(canvas, "View", {200, 200}, Color::white());
+  view->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
+  UiBuilder::CreateImage(view->gameObject(), "Item", MakeSprite("item", {500, 50}));
+  RectTransform* area = UiBuilder::CreateRect(canvas, "Area", {50, 50});
+  area->gameObject()->AddComponent<RectMask2D>();
+  UiBuilder::CreateImage(area->gameObject(), "Inner", MakeSprite("inner", {10, 10}));
+
+  RecordingPainter p = Draw();
+  EXPECT_EQ(p.Names(), (std::vector<std::string>{"push", "sprite:item", "pop", "push", "sprite:inner", "pop"}));
+  EXPECT_EQ(p.calls[0].rect, (Rect{440, 860, 200, 200}));
+}
+
+TEST_F(UiDrawTest, ScaleAndGroupsReachTheDrawing) {
+  GameObject* canvas = Canvas::CreateRoot("Canvas");
+  RectTransform* popup = UiBuilder::CreateRect(canvas, "Popup", {400, 200});
+  popup->setLocalScale({0.5f, 0.5f, 1});
+  auto* group = popup->gameObject()->AddComponent<CanvasGroup>();
+  group->alpha = 0.5f;
+  Image* bg = UiBuilder::CreatePanel(popup->gameObject(), "Bg", {400, 200}, Color{1, 1, 1, 0.8f});
+  (void)bg;
+  RecordingPainter p = Draw();
+  ASSERT_EQ(p.calls.size(), 1u);
+  EXPECT_EQ(p.calls[0].rect, (Rect{440, 910, 200, 100}));
+  EXPECT_FLOAT_EQ(p.calls[0].color.a, 0.4f);
+
+  group->alpha = 0.0f;  // faded out entirely: nothing to draw
+  EXPECT_TRUE(Draw().calls.empty());
+}
+
+TEST_F(UiDrawTest, ImageFillCutsFromItsOrigin) {
+  GameObject* canvas = Canvas::CreateRoot("Canvas");
+  Image* bar = UiBuilder::CreateImage(canvas, "Bar", MakeSprite("bar", {100, 20}), {100, 20});
+  UiBuilder::Place(UiBuilder::RectOf(bar), {0, 0});
+  bar->type = Image::Type::Filled;
+  bar->fillMethod = Image::FillMethod::Horizontal;
+  bar->fillAmount = 0.25f;
+  bar->fillOrigin = Image::OriginRight;
+  RecordingPainter p = Draw();
+  ASSERT_EQ(p.Names(), (std::vector<std::string>{"push", "sprite:bar", "pop"}));
+  EXPECT_EQ(p.calls[0].rect, (Rect{75, 0, 25, 20}));
+  EXPECT_EQ(p.calls[1].rect, (Rect{0, 0, 100, 20}));
+}
+
+TEST_F(UiDrawTest, ImageSizesAndAspect) {
+  GameObject* canvas = Canvas::CreateRoot("Canvas");
+  Image* native = UiBuilder::CreateImage(canvas, "Native", MakeSprite("s", {120, 60}));
+  EXPECT_EQ(UiBuilder::RectOf(native)->size(), (Vector2{120, 60}));
+  Image* fitted = UiBuilder::CreateImage(canvas, "Fit", MakeSprite("s", {120, 60}), {200, 200});
+  fitted->preserveAspect = true;
+  EXPECT_EQ(fitted->drawRect(), (Rect{440, 910, 200, 100}));
+  Image* plain = UiBuilder::CreatePanel(canvas, "Plain", {10, 10}, Color{0, 1, 0, 1});
+  native->gameObject()->SetActive(false);
+  fitted->gameObject()->SetActive(false);
+  (void)plain;
+  EXPECT_EQ(Draw().Names(), (std::vector<std::string>{"fill"}));
+}
+
+TEST_F(UiDrawTest, TextPreferredSizeGrowsWithItsText) {
+  GameObject* canvas = Canvas::CreateRoot("Canvas");
+  Text* t = UiBuilder::CreateText(canvas, "Label", "Tea", 36, TextAnchor::UpperLeft, {300, 50});
+  float shortWidth = t->preferredWidth();
+  float oneLine = t->preferredHeight();
+  t->text = "Tea and cakes for every guest who walks in";
+  EXPECT_GT(shortWidth, 0.0f);
+  EXPECT_GT(t->preferredWidth(), shortWidth * 3);
+  EXPECT_GT(t->preferredHeight(), oneLine * 1.5f);  // wraps at the 300 wide box
+  t->horizontalOverflow = HorizontalWrapMode::Overflow;
+  EXPECT_FLOAT_EQ(t->preferredHeight(), oneLine);
+  t->fontSize = 72;
+  EXPECT_GT(t->preferredHeight(), oneLine * 1.5f);
+}
+
+TEST_F(UiDrawTest, TextDrawsScaledWithItsOutline) {
+  GameObject* canvas = Canvas::CreateRoot("Canvas");
+  RectTransform* popup = UiBuilder::CreateRect(canvas, "Popup", {600, 200});
+  popup->setLocalScale({0.5f, 0.5f, 1});
+  Text* t = UiBuilder::CreateText(popup->gameObject(), "Label", "<b>Open</b>", 40);
+  auto* outline = t->gameObject()->AddComponent<Outline>();
+  outline->effectColor = Color{1, 0, 0, 1};
+  outline->effectDistance = {3, -3};
+  RecordingPainter p = Draw();
+  ASSERT_EQ(p.calls.size(), 1u);
+  EXPECT_EQ(p.calls[0].what, "text:Open");
+  EXPECT_EQ(p.lastTextStyle.fontSize, 20);
+  EXPECT_TRUE(p.lastTextStyle.outline);
+  EXPECT_EQ(p.lastTextStyle.outlineColor, (Color{1, 0, 0, 1}));
+  EXPECT_FLOAT_EQ(p.lastTextStyle.outlineWidth, 1.5f);
+}
+
+}  // namespace
