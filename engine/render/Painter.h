@@ -23,6 +23,15 @@ class Painter {
   // Clipping for masks; nested clips intersect.
   virtual void PushClip(const Rect& r) = 0;
   virtual void PopClip() = 0;
+
+  // Fills the whole screen; clipping does not apply.
+  virtual void Clear(const Color& c) { FillRect(Rect(0, 0, 1080, 1920), c); }
+  // The uv part (0..1, origin lower left) of a sprite's picture over the rect, as raw images show a
+  // part of a texture. The placeholder ignores uv.
+  virtual void DrawSpriteRegion(const Sprite& s, const Rect& r, const Rect& uv, const Color& tint) {
+    (void)uv;
+    DrawSprite(s, r, tint);
+  }
 };
 
 }  // namespace engine

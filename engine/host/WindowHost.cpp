@@ -1,0 +1,151 @@
+#include "engine/host/WindowHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/app/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SdlPainter.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+
+namespace {
+constexpr int kLogicalWidth = 1080;
+constexpr int kLogicalHeight = 1920;
+constexpr float kLongestFrame = 0.25f;  // a stall (dragging the window) must not jump the game far ahead
+
+// Mouse positions arrive in logical points (the renderer converts them); y is flipped to point up.
+Vector2 Logical(int x, int y) { return {static_cast<float>(x), static_cast<float>(kLogicalHeight - y)}; }
+}  // namespace
+
+struct WindowHost::Impl {
+  HostConfig config;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<SdlPainter> painter;
+  bool minimised = false;
+  bool ownsVideo = false;
+
+  // Answers false when the window was closed.
+  bool PollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT:
+          Input::Enqueue({InputEvent::Kind::Quit});
+          return false;
+        case SDL_MOUSEBUTTONDOWN:
+          if (e.button.button == SDL_BUTTON_LEFT)
+            Input::Enqueue({InputEvent::Kind::PointerDown, Logical(e.button.x, e.button.y)});
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.button == SDL_BUTTON_LEFT)
+            Input::Enqueue({InputEvent::Kind::PointerUp, Logical(e.button.x, e.button.y)});
+          break;
+        case SDL_MOUSEMOTION:
+          Input::Enqueue({InputEvent::Kind::PointerMove, Logical(e.motion.x, e.motion.y)});
+          break;
+        case SDL_KEYUP:
+          if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+            Input::Enqueue({InputEvent::Kind::BackKey});
+          break;
+        case SDL_WINDOWEVENT:
+          switch (e.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED: Input::Enqueue({InputEvent::Kind::Focus, {}, true}); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: Input::Enqueue({InputEvent::Kind::Focus, {}, false}); break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+              minimised = true;
+              Input::Enqueue({InputEvent::Kind::Pause, {}, true});
+              break;
+            case SDL_WINDOWEVENT_RESTORED:
+              if (minimised) {
+                minimised = false;
+                Input::Enqueue({InputEvent::Kind::Pause, {}, false});
+              }
+              break;
+            default: break;
+          }
+          break;
+        default: break;
+      }
+    }
+    return true;
+  }
+};
+
+WindowHost::WindowHost(const HostConfig& config) : impl_(std::make_unique<Impl>()) {
+  impl_->config = config;
+  if (!config.resourcesDir.empty()) Resources::setResourcesDir(config.resourcesDir);
+  if (!config.dataDir.empty()) Application::setPersistentDataPath(config.dataDir);
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      Log::Error(std::string("Window: cannot start video: ") + SDL_GetError());
+      return;
+    }
+    impl_->ownsVideo = true;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  impl_->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   config.windowWidth, config.windowHeight, SDL_WINDOW_RESIZABLE);
+  if (!impl_->window) {
+    Log::Error(std::string("Window: cannot open: ") + SDL_GetError());
+    return;
+  }
+  impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED);
+  if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!impl_->renderer) {
+    Log::Error(std::string("Window: no renderer: ") + SDL_GetError());
+    return;
+  }
+  SDL_RenderSetLogicalSize(impl_->renderer, kLogicalWidth, kLogicalHeight);
+  impl_->painter = std::make_unique<SdlPainter>(impl_->renderer, static_cast<float>(kLogicalHeight));
+  Log::Info("Window: opened " + std::to_string(config.windowWidth) + "x" + std::to_string(config.windowHeight));
+}
+
+WindowHost::~WindowHost() {
+  impl_->painter.reset();
+  if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+  if (impl_->window) SDL_DestroyWindow(impl_->window);
+  if (impl_->ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool WindowHost::ok() const { return impl_->painter != nullptr; }
+
+int WindowHost::Run(std::function<bool()> keepGoing) {
+  if (!ok()) return 1;
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  for (;;) {
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    float dt = static_cast<float>(static_cast<double>(frameStart - last) / frequency);
+    last = frameStart;
+    dt = std::clamp(dt, 0.0001f, kLongestFrame);
+
+    if (!impl_->PollEvents()) {
+      Engine::Get().Frame(dt);  // one more frame so the game hears the quit
+      break;
+    }
+    if (keepGoing && !keepGoing()) break;
+    Engine::Get().Frame(dt);
+    SceneRenderer::Render(*impl_->painter);
+    std::string request = Application::TakeScreenshotRequest();
+    if (!request.empty()) Screenshot::Capture(request);
+    SDL_RenderPresent(impl_->renderer);
+    if (Application::isQuitRequested()) break;
+
+    int rate = Application::targetFrameRate();
+    if (rate <= 0 || rate > 60) rate = 60;
+    const double budget = 1.0 / rate;
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+    if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+  }
+  return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+// A picture in memory that a painter draws on with SDL's software renderer; no display needed.
+// Screenshots and tests draw here and read the pixels back.
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+
+namespace engine {
+
+class Painter;
+
+class OffscreenTarget {
+ public:
+  // A width x height picture showing the logical 1080 x 1920 screen (9:16 kept, letterboxed).
+  explicit OffscreenTarget(int width = 1080, int height = 1920);
+  ~OffscreenTarget();
+  OffscreenTarget(const OffscreenTarget&) = delete;
+  OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+  bool ok() const;
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Paints in logical points; valid while the target lives.
+  Painter& painter();
+  // The pixel at x, y counted from the lower left of the picture.
+  Color PixelAt(int x, int y);
+  bool SavePng(const std::string& path);
+  // A part of the picture in its pixels (origin lower left).
+  bool SavePngRegion(const std::string& path, const Rect& region);
+
+  // The size of a PNG on disk; nothing when it cannot be read.
+  static std::optional<std::pair<int, int>> ReadPngSize(const std::string& path);
+  // One pixel of a PNG on disk, origin lower left.
+  static std::optional<Color> ReadPngPixel(const std::string& path, int x, int y);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  int width_;
+  int height_;
+};
+
+}  // namespace engine

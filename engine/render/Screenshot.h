@@ -1,0 +1,19 @@
+// Draws the current frame off-screen with SDL's software renderer and writes it as a PNG; needs no display.
+#pragma once
+#include <string>
+
+#include "engine/math/Rect.h"
+
+namespace engine {
+
+class Screenshot {
+ public:
+  // The whole logical screen scaled to width x height (the 9:16 picture is kept, letterboxed).
+  static bool Capture(const std::string& pngPath, int width = 1080, int height = 1920);
+  // A part of the logical screen (points, origin lower left) at one pixel per point.
+  static bool CaptureRegion(const std::string& pngPath, const Rect& region);
+  // Frees the off-screen surface and the textures kept between captures.
+  static void Release();
+};
+
+}  // namespace engine

@@ -1,0 +1,432 @@
+#include "engine/render/SdlPainter.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr size_t kRunCacheLimit = 1500;
+constexpr size_t kImageCacheLimit = 256;
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+SDL_Color ToSdl(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+float Luminance(const Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+
+Vector2 Rotate(Vector2 p, Vector2 pivot, float cosA, float sinA) {
+  Vector2 d = p - pivot;
+  return {pivot.x + d.x * cosA - d.y * sinA, pivot.y + d.x * sinA + d.y * cosA};
+}
+
+// The outline of a rounded box, counter-clockwise in y-up points.
+std::vector<Vector2> RoundedOutline(const Rect& r, float radius) {
+  std::vector<Vector2> pts;
+  radius = std::min({radius, r.width * 0.5f, r.height * 0.5f});
+  if (radius <= 0.5f) {
+    pts = {{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}};
+    return pts;
+  }
+  int seg = std::clamp(static_cast<int>(radius / 3.0f), 3, 12);
+  const Vector2 centres[4] = {{r.xMax() - radius, r.y + radius},
+                              {r.xMax() - radius, r.yMax() - radius},
+                              {r.x + radius, r.yMax() - radius},
+                              {r.x + radius, r.y + radius}};
+  const float starts[4] = {-0.5f * kPi, 0.0f, 0.5f * kPi, kPi};
+  for (int c = 0; c < 4; ++c) {
+    for (int k = 0; k <= seg; ++k) {
+      float a = starts[c] + (0.5f * kPi) * static_cast<float>(k) / static_cast<float>(seg);
+      pts.push_back({centres[c].x + std::cos(a) * radius, centres[c].y + std::sin(a) * radius});
+    }
+  }
+  return pts;
+}
+
+std::vector<Vector2> EllipseOutline(const Rect& r) {
+  std::vector<Vector2> pts;
+  float rx = r.width * 0.5f, ry = r.height * 0.5f;
+  int seg = std::clamp(static_cast<int>(std::max(rx, ry) / 2.0f), 16, 128);
+  Vector2 c = r.center();
+  for (int k = 0; k < seg; ++k) {
+    float a = 2.0f * kPi * static_cast<float>(k) / static_cast<float>(seg);
+    pts.push_back({c.x + std::cos(a) * rx, c.y + std::sin(a) * ry});
+  }
+  return pts;
+}
+
+struct RunTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0;
+  int height = 0;
+  std::list<std::string>::iterator age;
+};
+
+struct ImageTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0;
+  int height = 0;
+};
+
+}  // namespace
+
+struct SdlPainter::Impl {
+  SDL_Renderer* renderer;
+  float screenHeight;
+  std::vector<SDL_Rect> clips;
+  std::unordered_map<std::string, RunTexture> runs;
+  std::list<std::string> runAges;  // most recently used first
+  std::unordered_map<std::string, ImageTexture> images;
+  std::unordered_set<std::string> missing;
+
+  ~Impl() {
+    for (auto& [k, t] : runs) SDL_DestroyTexture(t.texture);
+    ForgetImages();
+  }
+  void ForgetImages() {
+    for (auto& [k, t] : images) {
+      if (t.texture) SDL_DestroyTexture(t.texture);
+    }
+    images.clear();
+    missing.clear();
+  }
+
+  SDL_FPoint ToScreen(Vector2 p) const { return {p.x, screenHeight - p.y}; }
+
+  // A convex polygon (y-up points) filled with one colour, as a fan from its first point.
+  void FillConvex(const std::vector<Vector2>& pts, const Color& c) {
+    if (pts.size() < 3 || c.a <= 0.0f) return;
+    SDL_Color col = ToSdl(c);
+    std::vector<SDL_Vertex> verts;
+    verts.reserve(pts.size());
+    for (Vector2 p : pts) verts.push_back({ToScreen(p), col, {0, 0}});
+    std::vector<int> idx;
+    idx.reserve((pts.size() - 2) * 3);
+    for (int k = 1; k + 1 < static_cast<int>(pts.size()); ++k) {
+      idx.push_back(0);
+      idx.push_back(k);
+      idx.push_back(k + 1);
+    }
+    SDL_RenderGeometry(renderer, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
+                       static_cast<int>(idx.size()));
+  }
+
+  // A textured fan: pts in y-up points, uvs with origin lower left.
+  void FillTexturedFan(SDL_Texture* tex, const std::vector<Vector2>& pts, const std::vector<Vector2>& uvs,
+                       const Color& tint) {
+    if (pts.size() < 3) return;
+    SDL_Color col = ToSdl(tint);
+    std::vector<SDL_Vertex> verts;
+    for (size_t k = 0; k < pts.size(); ++k) verts.push_back({ToScreen(pts[k]), col, {uvs[k].x, 1.0f - uvs[k].y}});
+    std::vector<int> idx;
+    for (int k = 1; k + 1 < static_cast<int>(pts.size()); ++k) {
+      idx.push_back(0);
+      idx.push_back(k);
+      idx.push_back(k + 1);
+    }
+    SDL_RenderGeometry(renderer, tex, verts.data(), static_cast<int>(verts.size()), idx.data(),
+                       static_cast<int>(idx.size()));
+  }
+
+  SDL_FRect ScreenRect(const Rect& r) const { return {r.x, screenHeight - r.yMax(), r.width, r.height}; }
+
+  // The picture of a sprite file, loaded once; none when the sprite has no file or it does not load.
+  const ImageTexture* Image(const Sprite& s) {
+    if (s.file.empty()) return nullptr;
+    std::filesystem::path path(s.file);
+    if (path.is_relative()) path = std::filesystem::path(Resources::resourcesDir()) / path;
+    std::string key = path.string();
+    if (auto it = images.find(key); it != images.end()) return &it->second;
+    if (missing.count(key)) return nullptr;
+    SDL_Surface* surface = IMG_Load(key.c_str());
+    if (!surface) {
+      Log::Warning("Render: cannot load picture " + key + ", drawing a placeholder");
+      missing.insert(key);
+      return nullptr;
+    }
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, surface);
+    ImageTexture image{tex, surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (!tex) {
+      missing.insert(key);
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    if (images.size() >= kImageCacheLimit) ForgetImages();
+    return &images.emplace(key, image).first->second;
+  }
+
+  // A white picture of one text run, tinted when drawn.
+  const RunTexture* Run(const TextRun& run) {
+    std::string key = std::to_string(run.fontSize) + (run.bold ? "b|" : "r|") + run.text;
+    if (auto it = runs.find(key); it != runs.end()) {
+      runAges.splice(runAges.begin(), runAges, it->second.age);
+      return &it->second;
+    }
+    TTF_Font* font = FontLibrary::Get().Font(run.fontSize, run.bold);
+    if (!font) return nullptr;
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) return nullptr;
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, surface);
+    RunTexture rt{tex, surface->w, surface->h, {}};
+    SDL_FreeSurface(surface);
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    while (runs.size() >= kRunCacheLimit && !runAges.empty()) {
+      auto old = runs.find(runAges.back());
+      if (old != runs.end()) {
+        SDL_DestroyTexture(old->second.texture);
+        runs.erase(old);
+      }
+      runAges.pop_back();
+    }
+    runAges.push_front(key);
+    rt.age = runAges.begin();
+    return &runs.emplace(key, rt).first->second;
+  }
+
+  void DrawRunTexture(const RunTexture& rt, float x, float yBottom, const Color& c, float rotation, Vector2 pivot) {
+    SDL_Color col = ToSdl(c);
+    if (col.a == 0) return;
+    SDL_SetTextureColorMod(rt.texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(rt.texture, col.a);
+    SDL_FRect dst{x, screenHeight - (yBottom + static_cast<float>(rt.height)), static_cast<float>(rt.width),
+                  static_cast<float>(rt.height)};
+    if (rotation == 0.0f) {
+      dst.x = std::round(dst.x);
+      dst.y = std::round(dst.y);
+      SDL_RenderCopyF(renderer, rt.texture, nullptr, &dst);
+    } else {
+      SDL_FPoint centre{pivot.x - dst.x, (screenHeight - pivot.y) - dst.y};
+      SDL_RenderCopyExF(renderer, rt.texture, nullptr, &dst, -rotation, &centre, SDL_FLIP_NONE);
+    }
+  }
+
+  void DrawLayout(const TextLayoutResult& text, Vector2 origin, const TextStyle& style, float alpha, float rotation,
+                  Vector2 pivot) {
+    for (const TextRun& run : text.runs) {
+      if (run.text.empty()) continue;
+      float x = origin.x + run.position.x;
+      float y = origin.y + run.position.y;
+      Color c = run.color;
+      c.a *= alpha;
+      const RunTexture* rt = Run(run);
+      if (!rt) {
+        // No font: a faint bar where the words would be, so the layout still shows.
+        Color bar = c;
+        bar.a *= 0.3f;
+        FillConvex({{x, y}, {x + run.width, y}, {x + run.width, y + run.height}, {x, y + run.height}}, bar);
+        continue;
+      }
+      if (style.outline) {
+        Color oc = style.outlineColor;
+        oc.a *= alpha;
+        float w = style.outlineWidth;
+        const Vector2 offsets[8] = {{-w, 0}, {w, 0}, {0, -w}, {0, w}, {-w, -w}, {w, -w}, {-w, w}, {w, w}};
+        for (Vector2 o : offsets) DrawRunTexture(*rt, x + o.x, y + o.y, oc, rotation, pivot);
+      }
+      DrawRunTexture(*rt, x, y, c, rotation, pivot);
+    }
+  }
+
+  void ApplyClip() {
+    if (clips.empty()) {
+      SDL_RenderSetClipRect(renderer, nullptr);
+    } else {
+      SDL_RenderSetClipRect(renderer, &clips.back());
+    }
+  }
+};
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer, float screenHeight) : impl_(std::make_unique<Impl>()) {
+  impl_->renderer = renderer;
+  impl_->screenHeight = screenHeight;
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlPainter::~SdlPainter() = default;
+
+void SdlPainter::ForgetImages() { impl_->ForgetImages(); }
+
+void SdlPainter::Clear(const Color& c) {
+  SDL_Color col = ToSdl(c);
+  SDL_SetRenderDrawColor(impl_->renderer, col.r, col.g, col.b, 255);
+  SDL_RenderClear(impl_->renderer);
+}
+
+void SdlPainter::FillRect(const Rect& r, const Color& c, float cornerRadius) {
+  if (r.width <= 0 || r.height <= 0 || c.a <= 0) return;
+  if (cornerRadius > 0.5f) {
+    impl_->FillConvex(RoundedOutline(r, cornerRadius), c);
+    return;
+  }
+  SDL_Color col = ToSdl(c);
+  SDL_SetRenderDrawColor(impl_->renderer, col.r, col.g, col.b, col.a);
+  SDL_FRect dst = impl_->ScreenRect(r);
+  SDL_RenderFillRectF(impl_->renderer, &dst);
+}
+
+void SdlPainter::StrokeRect(const Rect& r, const Color& c, float width) {
+  if (r.width <= 0 || r.height <= 0) return;
+  width = std::min({width, r.width * 0.5f, r.height * 0.5f});
+  FillRect({r.x, r.y, r.width, width}, c);
+  FillRect({r.x, r.yMax() - width, r.width, width}, c);
+  FillRect({r.x, r.y + width, width, r.height - 2 * width}, c);
+  FillRect({r.xMax() - width, r.y + width, width, r.height - 2 * width}, c);
+}
+
+void SdlPainter::FillCircle(Vector2 center, float radius, const Color& c) {
+  if (radius <= 0) return;
+  impl_->FillConvex(EllipseOutline({center.x - radius, center.y - radius, radius * 2, radius * 2}), c);
+}
+
+void SdlPainter::DrawSprite(const Sprite& s, const Rect& r, const Color& tint, float rotationDegrees) {
+  if (r.width == 0 || r.height == 0) return;
+  // A negative size mirrors the picture, as a negative scale does.
+  Rect box = r;
+  int flip = SDL_FLIP_NONE;
+  if (box.width < 0) { box.x += box.width; box.width = -box.width; flip |= SDL_FLIP_HORIZONTAL; }
+  if (box.height < 0) { box.y += box.height; box.height = -box.height; flip |= SDL_FLIP_VERTICAL; }
+
+  if (const ImageTexture* image = impl_->Image(s)) {
+    SDL_Color col = ToSdl(tint);
+    SDL_SetTextureColorMod(image->texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(image->texture, col.a);
+    SDL_FRect dst = impl_->ScreenRect(box);
+    SDL_RenderCopyExF(impl_->renderer, image->texture, nullptr, &dst, -rotationDegrees, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+
+  // The placeholder: the sprite's colour and shape, with its label on it.
+  Color fill = s.color * tint;
+  std::vector<Vector2> outline;
+  switch (s.shape) {
+    case Sprite::Shape::Circle: outline = EllipseOutline(box); break;
+    case Sprite::Shape::Box: outline = RoundedOutline(box, 0.0f); break;
+    case Sprite::Shape::RoundedBox: outline = RoundedOutline(box, s.cornerRadius); break;
+  }
+  Vector2 pivot = box.center();
+  const float rad = rotationDegrees * kPi / 180.0f;
+  const float cosA = std::cos(rad), sinA = std::sin(rad);
+  if (rotationDegrees != 0.0f) {
+    for (Vector2& p : outline) p = Rotate(p, pivot, cosA, sinA);
+  }
+  impl_->FillConvex(outline, fill);
+
+  const std::string& label = s.label.empty() ? s.name : s.label;
+  if (label.empty() || box.width < 12.0f || box.height < 10.0f || fill.a <= 0.02f) return;
+  TextStyle style;
+  style.bold = true;
+  style.richText = false;
+  style.wrap = true;
+  style.alignment = TextAnchor::MiddleCenter;
+  style.color = Luminance(fill) < 0.4f ? Color(0.97f, 0.97f, 0.97f, 1.0f) : Color(0.12f, 0.12f, 0.14f, 1.0f);
+  Vector2 inner{box.width * 0.92f, box.height * 0.9f};
+  int size = std::clamp(static_cast<int>(box.height * 0.22f), 10, 26);  // small, so real text on top still reads
+  TextLayoutResult text;
+  for (;; size = std::max(10, size * 4 / 5)) {
+    style.fontSize = size;
+    text = TextLayout::Layout(label, style, inner);
+    if ((text.size.x <= inner.x && text.size.y <= inner.y) || size <= 10) break;
+  }
+  Vector2 origin{box.center().x - inner.x * 0.5f, box.center().y - inner.y * 0.5f};
+  // A little faded, so a widget's own text drawn over the picture stays the one that reads.
+  impl_->DrawLayout(text, origin, style, fill.a * 0.7f, rotationDegrees, pivot);
+}
+
+void SdlPainter::DrawSpriteRegion(const Sprite& s, const Rect& r, const Rect& uv, const Color& tint) {
+  const ImageTexture* image = impl_->Image(s);
+  if (!image) {
+    DrawSprite(s, r, tint);
+    return;
+  }
+  std::vector<Vector2> pts{{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}};
+  std::vector<Vector2> uvs{{uv.x, uv.y}, {uv.xMax(), uv.y}, {uv.xMax(), uv.yMax()}, {uv.x, uv.yMax()}};
+  impl_->FillTexturedFan(image->texture, pts, uvs, tint);
+}
+
+void SdlPainter::DrawRadial(const Sprite& s, const Rect& r, const Color& tint, float fill) {
+  if (fill <= 0.0f || r.width <= 0 || r.height <= 0) return;
+  if (fill >= 1.0f) {
+    DrawSprite(s, r, tint);
+    return;
+  }
+  const Vector2 c = r.center();
+  const float rx = r.width * 0.5f, ry = r.height * 0.5f;
+  const bool round = s.shape == Sprite::Shape::Circle;
+  // Angles (y-up, counter-clockwise from +x) from the top, going clockwise.
+  const float start = 0.5f * kPi;
+  const float end = start - 2.0f * kPi * fill;
+  std::vector<float> angles;
+  const int steps = std::max(2, static_cast<int>(std::ceil(fill * 120.0f)));
+  for (int k = 0; k <= steps; ++k) angles.push_back(start + (end - start) * static_cast<float>(k) / steps);
+  if (!round) {
+    // The box's corners must be on the outline exactly.
+    const float ca = std::atan2(ry, rx);
+    for (float corner : {ca, kPi - ca, -ca, -kPi + ca, ca - 2 * kPi, kPi - ca - 2 * kPi, -ca - 2 * kPi}) {
+      if (corner < start && corner > end) angles.push_back(corner);
+    }
+    std::sort(angles.begin(), angles.end(), std::greater<float>());
+  }
+  std::vector<Vector2> pts{c};
+  for (float a : angles) {
+    float dx = std::cos(a), dy = std::sin(a);
+    if (round) {
+      pts.push_back({c.x + dx * rx, c.y + dy * ry});
+    } else {
+      float t = std::min(std::abs(dx) > 1e-6f ? rx / std::abs(dx) : 1e9f, std::abs(dy) > 1e-6f ? ry / std::abs(dy) : 1e9f);
+      pts.push_back({c.x + dx * t, c.y + dy * t});
+    }
+  }
+  if (const ImageTexture* image = impl_->Image(s)) {
+    std::vector<Vector2> uvs;
+    for (Vector2 p : pts) uvs.push_back({(p.x - r.x) / r.width, (p.y - r.y) / r.height});
+    impl_->FillTexturedFan(image->texture, pts, uvs, tint);
+    return;
+  }
+  impl_->FillConvex(pts, s.color * tint);  // a fan from the centre works for any part of a turn
+}
+
+void SdlPainter::DrawText(const TextLayoutResult& text, Vector2 origin, const TextStyle& style, float alpha) {
+  impl_->DrawLayout(text, origin, style, alpha, 0.0f, {});
+}
+
+void SdlPainter::PushClip(const Rect& r) {
+  int x0 = static_cast<int>(std::floor(r.x));
+  int y0 = static_cast<int>(std::floor(impl_->screenHeight - r.yMax()));
+  int x1 = static_cast<int>(std::ceil(r.xMax()));
+  int y1 = static_cast<int>(std::ceil(impl_->screenHeight - r.y));
+  if (!impl_->clips.empty()) {
+    const SDL_Rect& o = impl_->clips.back();
+    x0 = std::max(x0, o.x);
+    y0 = std::max(y0, o.y);
+    x1 = std::min(x1, o.x + o.w);
+    y1 = std::min(y1, o.y + o.h);
+  }
+  impl_->clips.push_back({x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+  impl_->ApplyClip();
+}
+
+void SdlPainter::PopClip() {
+  if (!impl_->clips.empty()) impl_->clips.pop_back();
+  impl_->ApplyClip();
+}
+
+}  // namespace engine

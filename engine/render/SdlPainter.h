@@ -1,0 +1,41 @@
+// Paints on an SDL renderer in logical screen points (1080 x 1920, origin lower left, y up),
+// flipping to SDL's top-left origin; keeps the textures of pictures and text runs it made.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/render/Painter.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class SdlPainter : public Painter {
+ public:
+  // The renderer must outlive the painter; screenHeight is the logical height y is flipped against.
+  explicit SdlPainter(SDL_Renderer* renderer, float screenHeight = 1920.0f);
+  ~SdlPainter() override;
+  SdlPainter(const SdlPainter&) = delete;
+  SdlPainter& operator=(const SdlPainter&) = delete;
+
+  void FillRect(const Rect& r, const Color& c, float cornerRadius = 0.0f) override;
+  void StrokeRect(const Rect& r, const Color& c, float width = 2.0f) override;
+  void FillCircle(Vector2 center, float radius, const Color& c) override;
+  void DrawSprite(const Sprite& s, const Rect& r, const Color& tint, float rotationDegrees = 0.0f) override;
+  // Filled clockwise from the top.
+  void DrawRadial(const Sprite& s, const Rect& r, const Color& tint, float fill) override;
+  void DrawText(const TextLayoutResult& text, Vector2 origin, const TextStyle& style, float alpha = 1.0f) override;
+  void PushClip(const Rect& r) override;
+  void PopClip() override;
+  void Clear(const Color& c) override;
+  void DrawSpriteRegion(const Sprite& s, const Rect& r, const Rect& uv, const Color& tint) override;
+
+  // Forgets loaded pictures, so changed files are read again.
+  void ForgetImages();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Painter.h"
+#include "engine/render/TextLayout.h"
+
+using namespace engine;
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+// A painter on a software picture of the whole logical screen, read back pixel by pixel.
+class RenderPainterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(target_.ok());
+    painter_ = &target_.painter();
+    painter_->Clear(kBackground);
+  }
+
+  Rgb At(int x, int yUp) {
+    Color c = target_.PixelAt(x, yUp);
+    return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f), static_cast<int>(c.b * 255 + 0.5f)};
+  }
+  bool IsBackground(int x, int yUp) {
+    Rgb c = At(x, yUp);
+    return c.r == 20 && c.g == 40 && c.b == 60;
+  }
+  int CountNonBackground(const Rect& r) {
+    int n = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
+      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x) n += IsBackground(x, y) ? 0 : 1;
+    return n;
+  }
+
+  static constexpr Color kBackground{20 / 255.0f, 40 / 255.0f, 60 / 255.0f, 1.0f};
+  OffscreenTarget target_;
+  Painter* painter_ = nullptr;
+};
+
+void ExpectRgb(Rgb c, int r, int g, int b) {
+  EXPECT_NEAR(c.r, r, 2);
+  EXPECT_NEAR(c.g, g, 2);
+  EXPECT_NEAR(c.b, b, 2);
+}
+
+}  // namespace
+
+TEST_F(RenderPainterTest, FilledRectLandsWithYUp) {
+  painter_->FillRect({100, 200, 50, 40}, Color(1, 0, 0, 1));
+  ExpectRgb(At(125, 220), 255, 0, 0);
+  EXPECT_TRUE(IsBackground(125, 1920 - 220));  // where it would be without the flip
+  EXPECT_TRUE(IsBackground(99, 220));
+  EXPECT_TRUE(IsBackground(125, 241));
+}
+
+TEST_F(RenderPainterTest, TranslucentFillBlends) {
+  painter_->FillRect({0, 0, 10, 10}, Color(1, 1, 1, 0.5f));
+  ExpectRgb(At(5, 5), (20 + 255) / 2, (40 + 255) / 2, (60 + 255) / 2);
+}
+
+TEST_F(RenderPainterTest, RoundedBoxAndCircleLeaveTheirCornersEmpty) {
+  painter_->FillRect({100, 100, 200, 200}, Color(0, 1, 0, 1), 40);
+  ExpectRgb(At(200, 200), 0, 255, 0);
+  ExpectRgb(At(101, 200), 0, 255, 0);
+  EXPECT_TRUE(IsBackground(102, 102));
+  painter_->FillCircle({600, 600}, 50, Color(0, 0, 1, 1));
+  ExpectRgb(At(600, 600), 0, 0, 255);
+  ExpectRgb(At(600, 645), 0, 0, 255);
+  EXPECT_TRUE(IsBackground(555, 555));
+}
+
+TEST_F(RenderPainterTest, StrokeDrawsOnlyTheEdge) {
+  painter_->StrokeRect({100, 100, 100, 100}, Color(1, 1, 0, 1), 4);
+  ExpectRgb(At(101, 150), 255, 255, 0);
+  ExpectRgb(At(150, 198), 255, 255, 0);
+  EXPECT_TRUE(IsBackground(150, 150));
+}
+
+TEST_F(RenderPainterTest, ClipsIntersectAndPopRestores) {
+  painter_->PushClip({0, 0, 100, 100});
+  painter_->PushClip({50, 50, 100, 100});
+  painter_->FillRect({0, 0, 300, 300}, Color(1, 0, 0, 1));
+  ExpectRgb(At(75, 75), 255, 0, 0);
+  EXPECT_TRUE(IsBackground(25, 25));
+  EXPECT_TRUE(IsBackground(125, 125));
+  painter_->PopClip();
+  painter_->FillRect({0, 0, 300, 300}, Color(0, 1, 0, 1));
+  ExpectRgb(At(25, 25), 0, 255, 0);
+  EXPECT_TRUE(IsBackground(125, 125));
+  painter_->PushClip({500, 500, 10, 10});  // disjoint from the outer clip: nothing shows
+  painter_->FillRect({0, 0, 1080, 1920}, Color(0, 0, 1, 1));
+  painter_->PopClip();
+  painter_->PopClip();
+  EXPECT_TRUE(IsBackground(505, 505));
+  painter_->FillRect({0, 0, 1080, 1920}, Color(1, 1, 1, 1));
+  ExpectRgb(At(700, 700), 255, 255, 255);
+}
+
+TEST_F(RenderPainterTest, PlaceholderSpriteIsTintedShapeWithLegibleLabel) {
+  Sprite s;
+  s.name = "Teapot";
+  s.color = Color(1, 1, 1, 1);
+  s.shape = Sprite::Shape::Box;
+  painter_->DrawSprite(s, {100, 100, 300, 200}, Color(1, 0.5f, 0, 1));
+  ExpectRgb(At(105, 105), 255, 128, 0);
+  // The name is written in dark glyphs in the middle.
+  int dark = 0;
+  for (int y = 150; y < 250; ++y)
+    for (int x = 150; x < 350; ++x) dark += At(x, y).r < 100 ? 1 : 0;
+  EXPECT_GT(dark, 100);
+}
+
+TEST_F(RenderPainterTest, SpriteFileIsDrawnWhenItLoads) {
+  auto dir = std::filesystem::temp_directory_path() / "render_painter_test";
+  std::filesystem::create_directories(dir);
+  std::string file = (dir / "green.png").string();
+  {
+    OffscreenTarget picture(4, 4);
+    picture.painter().Clear(Color(0, 1, 0, 1));
+    ASSERT_TRUE(picture.SavePng(file));
+  }
+
+  Sprite s;
+  s.name = "Leaf";
+  s.color = Color(1, 0, 0, 1);
+  s.file = file;
+  painter_->DrawSprite(s, {100, 100, 80, 80}, Color::white());
+  ExpectRgb(At(140, 140), 0, 255, 0);
+  s.file = (dir / "missing.png").string();
+  painter_->DrawSprite(s, {300, 100, 80, 80}, Color::white());
+  ExpectRgb(At(305, 105), 255, 0, 0);
+}
+
+TEST_F(RenderPainterTest, RadialFillsClockwiseFromTheTop) {
+  Sprite s;
+  s.shape = Sprite::Shape::Box;
+  s.color = Color(1, 1, 1, 1);
+  painter_->DrawRadial(s, {100, 100, 200, 200}, Color::white(), 0.25f);
+  ExpectRgb(At(250, 250), 255, 255, 255);  // upper right quarter
+  EXPECT_TRUE(IsBackground(150, 250));
+  EXPECT_TRUE(IsBackground(250, 150));
+  EXPECT_TRUE(IsBackground(150, 150));
+}
+
+TEST_F(RenderPainterTest, KoreanAndJapaneseTextDrawGlyphs) {
+  TextStyle style;
+  style.fontSize = 48;
+  style.color = Color::white();
+  for (const char* text : {"찻집에 오신 것을 환영합니다", "ようこそ茶屋へ"}) {
+    painter_->Clear(kBackground);
+    TextLayoutResult layout = TextLayout::Layout(text, style, {900, 200});
+    painter_->DrawText(layout, {50, 1000}, style);
+    EXPECT_GT(CountNonBackground({50, 1000, 900, 200}), 1500) << text;
+  }
+}
+
+TEST_F(RenderPainterTest, OutlineDrawsAroundTheGlyphs) {
+  TextStyle style;
+  style.fontSize = 40;
+  style.color = Color::white();
+  TextLayoutResult layout = TextLayout::Layout("Tea", style, {300, 100});
+  painter_->DrawText(layout, {100, 100}, style);
+  int plain = CountNonBackground({90, 90, 320, 120});
+  painter_->Clear(kBackground);
+  style.outline = true;
+  style.outlineColor = Color(1, 0, 0, 1);
+  style.outlineWidth = 3;
+  painter_->DrawText(layout, {100, 100}, style);
+  EXPECT_GT(CountNonBackground({90, 90, 320, 120}), plain);
+}

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Painter.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/WorldDrawable.h"
+#include "engine/world/Camera.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_drawn;
+
+// Records its turn and paints a square at a fixed screen place.
+class Square : public WorldDrawable {
+ public:
+  Square(std::string layer, int order, Rect where = {}, Color colour = Color::white())
+      : where_(where), colour_(colour) {
+    sortingLayerName = std::move(layer);
+    sortingOrder = order;
+  }
+  void Draw(Painter& painter, const Camera&) override {
+    g_drawn.push_back(name());
+    if (where_.width > 0) painter.FillRect(where_, colour_);
+  }
+
+ private:
+  Rect where_;
+  Color colour_;
+};
+
+class RenderSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_drawn.clear();
+    SortingLayers::Set({"Background", "Default", "Front"});
+    camera_ = GameObject::Create("Main Camera")->AddComponent<Camera>();
+    camera_->gameObject()->setTag("MainCamera");
+    dir_ = std::filesystem::temp_directory_path() / "render_scene_test";
+    std::filesystem::remove_all(dir_);
+  }
+  void TearDown() override { SortingLayers::Reset(); }
+  void Add(const std::string& name, const std::string& layer, int order, Rect where = {}, Color c = Color::white()) {
+    GameObject::Create(name)->AddComponent<Square>(layer, order, where, c);
+  }
+
+  Engine engine_;
+  Camera* camera_ = nullptr;
+  std::filesystem::path dir_;
+};
+
+}  // namespace
+
+TEST_F(RenderSceneTest, DrawsByLayerThenOrderThenSceneOrder) {
+  Add("front", "Front", -5);
+  Add("default2", "Default", 2);
+  Add("unknownLayer", "NoSuchLayer", 1);  // counts as Default
+  Add("back", "Background", 100);
+  Add("default1a", "Default", 1);
+  GameObject::Create("hidden")->AddComponent<Square>("Front", 0)->gameObject()->SetActive(false);
+  GameObject::Create("off")->AddComponent<Square>("Front", 0)->setEnabled(false);
+  OffscreenTarget target(108, 192);
+  SceneRenderer::Render(target.painter());
+  EXPECT_EQ(g_drawn, (std::vector<std::string>{"back", "unknownLayer", "default1a", "default2", "front"}));
+}
+
+TEST_F(RenderSceneTest, NoCameraMeansNoWorldButStillAPicture) {
+  Add("a", "Default", 0);
+  GameObject::DestroyImmediate(camera_->gameObject());
+  OffscreenTarget target(108, 192);
+  SceneRenderer::Render(target.painter());
+  EXPECT_TRUE(g_drawn.empty());
+}
+
+TEST_F(RenderSceneTest, ScreenshotIsFullSizeWithBackgroundAndDrawables) {
+  camera_->backgroundColor = Color(1, 0, 0, 1);
+  Add("square", "Default", 0, {100, 100, 200, 200}, Color(0, 0, 1, 1));
+  std::string path = (dir_ / "shots" / "frame.png").string();
+  ASSERT_TRUE(Screenshot::Capture(path));
+  auto size = OffscreenTarget::ReadPngSize(path);
+  ASSERT_TRUE(size.has_value());
+  EXPECT_EQ(*size, std::make_pair(1080, 1920));
+  EXPECT_EQ(OffscreenTarget::ReadPngPixel(path, 500, 1500), Color(1, 0, 0, 1));
+  EXPECT_EQ(OffscreenTarget::ReadPngPixel(path, 200, 200), Color(0, 0, 1, 1));
+
+  std::string small = (dir_ / "small.png").string();
+  ASSERT_TRUE(Screenshot::Capture(small, 540, 960));
+  EXPECT_EQ(OffscreenTarget::ReadPngSize(small), std::make_pair(540, 960));
+  EXPECT_EQ(OffscreenTarget::ReadPngPixel(small, 100, 100), Color(0, 0, 1, 1));
+}
+
+TEST_F(RenderSceneTest, RegionCaptureHoldsThatPartOfTheScreen) {
+  camera_->backgroundColor = Color(0, 0, 0, 1);
+  Add("square", "Default", 0, {100, 100, 200, 200}, Color(0, 1, 0, 1));
+  std::string path = (dir_ / "part.png").string();
+  ASSERT_TRUE(Screenshot::CaptureRegion(path, {150, 150, 300, 100}));
+  EXPECT_EQ(OffscreenTarget::ReadPngSize(path), std::make_pair(300, 100));
+  EXPECT_EQ(OffscreenTarget::ReadPngPixel(path, 10, 10), Color(0, 1, 0, 1));    // inside the square
+  EXPECT_EQ(OffscreenTarget::ReadPngPixel(path, 250, 10), Color(0, 0, 0, 1));   // beyond it
+  EXPECT_FALSE(Screenshot::CaptureRegion((dir_ / "none.png").string(), {2000, 0, 10, 10}));
+}

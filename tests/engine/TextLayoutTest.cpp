@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "engine/render/TextLayout.h"
+
+using namespace engine;
+
+namespace {
+
+// The distinct baselines of a layout, top line first.
+std::vector<float> LineBottoms(const TextLayoutResult& r) {
+  std::set<float, std::greater<float>> ys;
+  for (const TextRun& run : r.runs) ys.insert(run.position.y);
+  return {ys.begin(), ys.end()};
+}
+
+std::string LineText(const TextLayoutResult& r, float y) {
+  std::string s;
+  for (const TextRun& run : r.runs) {
+    if (run.position.y == y) s += run.text;
+  }
+  return s;
+}
+
+TextStyle Style(int size = 36) {
+  TextStyle s;
+  s.fontSize = size;
+  s.color = Color::white();
+  return s;
+}
+
+}  // namespace
+
+TEST(TextLayoutMarkupTest, StripsKnownTagsAndKeepsTheRest) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"<color=#FF0000>red</color> and <b>bold</b>", "red and bold"},
+      {"<size=50>big <color=red>both</color></size>", "big both"},
+      {"<color=#11223344>alpha</color>", "alpha"},
+      {"<foo>x</foo>", "<foo>x</foo>"},
+      {"</b>x", "</b>x"},
+      {"<color=#GGHHII>bad</color>", "<color=#GGHHII>bad</color>"},
+      {"a < b > c", "a < b > c"},
+      {"open <b", "open <b"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TextLayout::StripMarkup(c.in), c.out) << c.in;
+}
+
+TEST(TextLayoutMarkupTest, TagsGiveColouredBoldAndSizedRuns) {
+  TextLayoutResult r = TextLayout::Layout("a<color=#FF0000>b<b>c</b></color><size=60>d</size><color=blue>e</color>",
+                                          Style(), {0, 0});
+  ASSERT_EQ(r.runs.size(), 5u);
+  EXPECT_EQ(r.runs[0].text, "a");
+  EXPECT_EQ(r.runs[0].color, Color::white());
+  EXPECT_FALSE(r.runs[0].bold);
+  EXPECT_EQ(r.runs[1].color, Color(1, 0, 0, 1));
+  EXPECT_FALSE(r.runs[1].bold);
+  EXPECT_EQ(r.runs[2].color, Color(1, 0, 0, 1));
+  EXPECT_TRUE(r.runs[2].bold);
+  EXPECT_EQ(r.runs[3].fontSize, 60);
+  EXPECT_EQ(r.runs[3].color, Color::white());
+  EXPECT_EQ(r.runs[4].color, Color(0, 0, 1, 1));
+  // Runs follow one another along the line.
+  for (size_t i = 1; i < r.runs.size(); ++i) EXPECT_GT(r.runs[i].position.x, r.runs[i - 1].position.x);
+}
+
+TEST(TextLayoutMarkupTest, PlainStyleKeepsMarkupAsText) {
+  TextStyle s = Style();
+  s.richText = false;
+  TextLayoutResult r = TextLayout::Layout("<b>x</b>", s, {0, 0});
+  ASSERT_EQ(r.runs.size(), 1u);
+  EXPECT_EQ(r.runs[0].text, "<b>x</b>");
+  EXPECT_FALSE(r.runs[0].bold);
+}
+
+TEST(TextLayoutWrapTest, NarrowerBoxMakesMoreLines) {
+  const char* text = "The quick brown fox jumps over the lazy dog near the tea shop";
+  size_t wide = LineBottoms(TextLayout::Layout(text, Style(), {1000, 0})).size();
+  size_t narrow = LineBottoms(TextLayout::Layout(text, Style(), {300, 0})).size();
+  EXPECT_GT(narrow, wide);
+  TextLayoutResult r = TextLayout::Layout(text, Style(), {300, 0});
+  EXPECT_LE(r.size.x, 300.0f);
+  // Words stay whole: every line ends at a word's end.
+  for (float y : LineBottoms(r)) {
+    std::string line = LineText(r, y);
+    EXPECT_NE(line.back(), ' ') << line;
+    EXPECT_NE(std::string(text).find(line), std::string::npos) << line;
+  }
+}
+
+TEST(TextLayoutWrapTest, NoWrapWithoutWidthOrWhenOff) {
+  const char* text = "one two three four five six seven";
+  EXPECT_EQ(LineBottoms(TextLayout::Layout(text, Style(), {0, 0})).size(), 1u);
+  TextStyle s = Style();
+  s.wrap = false;
+  EXPECT_EQ(LineBottoms(TextLayout::Layout(text, s, {100, 0})).size(), 1u);
+}
+
+TEST(TextLayoutWrapTest, KoreanAndJapaneseWrapWithoutSpaces) {
+  for (const char* text : {"찻집에오신것을환영합니다찻집에오신것을환영합니다", "ようこそ茶屋へようこそ茶屋へようこそ茶屋へ"}) {
+    TextLayoutResult r = TextLayout::Layout(text, Style(), {300, 0});
+    EXPECT_GE(LineBottoms(r).size(), 3u) << text;
+    EXPECT_LE(r.size.x, 300.0f) << text;
+    EXPECT_EQ(TextLayout::StripMarkup(text), [&] {
+      std::string all;
+      for (const TextRun& run : r.runs) all += run.text;
+      return all;
+    }()) << text;
+  }
+}
+
+TEST(TextLayoutWrapTest, ClosingMarkNeverStartsALine) {
+  // A box exactly three glyphs wide: the full stop after them must take the last glyph along.
+  float three = TextLayout::Measure("あああ", Style()).x;
+  TextLayoutResult r = TextLayout::Layout("あああ。あ", Style(), {three + 0.5f, 0});
+  auto lines = LineBottoms(r);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(LineText(r, lines[0]), "ああ");
+  EXPECT_EQ(LineText(r, lines[1]), "あ。あ");
+}
+
+TEST(TextLayoutWrapTest, WordLongerThanTheBoxBreaksAtGlyphs) {
+  TextLayoutResult r = TextLayout::Layout("Supercalifragilisticexpialidocious", Style(), {150, 0});
+  EXPECT_GE(LineBottoms(r).size(), 3u);
+  EXPECT_LE(r.size.x, 150.0f);
+}
+
+TEST(TextLayoutWrapTest, NewlinesBreakAndEmptyLinesTakeRoom) {
+  float one = TextLayout::Measure("a", Style()).y;
+  EXPECT_FLOAT_EQ(TextLayout::Measure("a\nb", Style()).y, one * 2);
+  EXPECT_FLOAT_EQ(TextLayout::Measure("a\n\nb", Style()).y, one * 3);
+  TextStyle spaced = Style();
+  spaced.lineSpacing = 2.0f;
+  EXPECT_GT(TextLayout::Measure("a\nb", spaced).y, TextLayout::Measure("a\nb", Style()).y);
+}
+
+TEST(TextLayoutMeasureTest, SizeGrowsWithTextAndFontSize) {
+  Vector2 shortText = TextLayout::Measure("tea", Style());
+  Vector2 longText = TextLayout::Measure("tea and cake", Style());
+  EXPECT_GT(shortText.x, 0.0f);
+  EXPECT_GT(longText.x, shortText.x);
+  EXPECT_FLOAT_EQ(longText.y, shortText.y);
+  EXPECT_GT(TextLayout::Measure("tea", Style(72)).x, shortText.x * 1.5f);
+  EXPECT_GT(TextLayout::Measure("<size=72>tea</size>", Style()).y, shortText.y);
+  // Markup takes no room.
+  EXPECT_FLOAT_EQ(TextLayout::Measure("<color=red>tea</color>", Style()).x, shortText.x);
+  // Wrapping at a width answers a taller, narrower size.
+  Vector2 wrapped = TextLayout::Measure("tea and cake and more tea", Style(), 200);
+  EXPECT_LE(wrapped.x, 200.0f);
+  EXPECT_GT(wrapped.y, shortText.y);
+}
+
+TEST(TextLayoutAlignTest, AnchorsPlaceTheTextInTheBox) {
+  const Vector2 box{600, 400};
+  const Vector2 size = TextLayout::Measure("tea", Style());
+  struct Case {
+    TextAnchor anchor;
+    float left;    // expected x of the text
+    float bottom;  // expected lower edge of the line
+  } cases[] = {
+      {TextAnchor::UpperLeft, 0, box.y - size.y},
+      {TextAnchor::UpperRight, box.x - size.x, box.y - size.y},
+      {TextAnchor::MiddleCenter, (box.x - size.x) / 2, (box.y - size.y) / 2},
+      {TextAnchor::LowerCenter, (box.x - size.x) / 2, 0},
+      {TextAnchor::LowerRight, box.x - size.x, 0},
+  };
+  const TextLayoutResult top = TextLayout::Layout("tea", Style(), {box.x, 0});
+  const float runAboveLineBottom = top.runs[0].position.y;  // the run's offset inside its line
+  for (const Case& c : cases) {
+    TextStyle s = Style();
+    s.alignment = c.anchor;
+    TextLayoutResult r = TextLayout::Layout("tea", s, box);
+    ASSERT_EQ(r.runs.size(), 1u);
+    EXPECT_NEAR(r.runs[0].position.x, c.left, 0.01f) << static_cast<int>(c.anchor);
+    EXPECT_NEAR(r.runs[0].position.y - runAboveLineBottom, c.bottom, 0.01f) << static_cast<int>(c.anchor);
+  }
+}
