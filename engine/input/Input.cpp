@@ -16,11 +16,13 @@ bool Input::GetMouseButtonUp(int button) { return button == 0 && Get().up; }
 Vector2 Input::mousePosition() { return Get().position; }
 int Input::touchCount() { return Get().held || Get().up ? 1 : 0; }
 bool Input::GetBackKeyUp() { return Get().backUp; }
+std::string Input::inputString() { return Get().textThisFrame; }
 void Input::Enqueue(InputEvent event) { Get().Push(std::move(event)); }
 
 void Input::Clear() {
   queue_.clear();
   down = held = up = backUp = moved = false;
+  textThisFrame.clear();
 }
 
 void Input::BeginFrame() {
@@ -28,6 +30,7 @@ void Input::BeginFrame() {
   up = false;
   backUp = false;
   moved = false;
+  textThisFrame.clear();
   previousPosition = position;
   bool transitioned = false;
   Engine& engine = Engine::Get();
@@ -74,6 +77,9 @@ void Input::BeginFrame() {
         break;
       case InputEvent::Kind::DeepLink:
         engine.Service<DeepLinkEvents>().Dispatch(event.text);
+        break;
+      case InputEvent::Kind::TextInput:
+        textThisFrame += event.text;
         break;
     }
   }

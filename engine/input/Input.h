@@ -10,11 +10,11 @@ namespace engine {
 // One thing the hosts or a script feed in. Positions are screen points of the logical 1080 x 1920
 // screen, origin at the lower left, y up.
 struct InputEvent {
-  enum class Kind { PointerDown, PointerMove, PointerUp, BackKey, Focus, Pause, Quit, DeepLink };
+  enum class Kind { PointerDown, PointerMove, PointerUp, BackKey, Focus, Pause, Quit, DeepLink, TextInput };
   Kind kind = Kind::PointerMove;
   Vector2 position{};
   bool flag = false;     // Focus: gained; Pause: paused
-  std::string text;      // DeepLink: the address
+  std::string text;      // DeepLink: the address; TextInput: typed UTF-8, "\b" erases, "\n" submits
 };
 
 class Input {
@@ -27,6 +27,8 @@ class Input {
   static int touchCount();
   // The back key (Escape) was released this frame.
   static bool GetBackKeyUp();
+  // The text typed this frame ("\b" for an erase, "\n" for a submit).
+  static std::string inputString();
   // Feeds the queue; both hosts and the scenario runner call this.
   static void Enqueue(InputEvent event);
 
@@ -42,6 +44,7 @@ class Input {
   bool up = false;        // released this frame
   bool backUp = false;
   bool moved = false;     // the pointer moved this frame
+  std::string textThisFrame;  // text typed this frame, with "\b" and "\n" as keys
   Vector2 position{};
   Vector2 previousPosition{};
   bool multiTouchEnabled = false;

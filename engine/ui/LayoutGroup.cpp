@@ -1,0 +1,70 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+void SetAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
+float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+}  // namespace
+
+RectTransform* LayoutGroup::rectTransform() const {
+  return dynamic_cast<RectTransform*>(transform());
+}
+
+void LayoutGroup::Awake() { LayoutRebuilder::Register(this); }
+void LayoutGroup::OnEnable() { LayoutRebuilder::Register(this); }
+void LayoutGroup::OnDisable() { LayoutRebuilder::Unregister(this); }
+
+void LayoutGroup::CalculateLayoutInputHorizontal() {
+  rectChildren_.clear();
+  for (Transform* t : transform()->children()) {
+    auto* rect = dynamic_cast<RectTransform*>(t);
+    if (!rect || !rect->gameObject()->activeInHierarchy()) continue;
+    if (LayoutRebuilder::IgnoresLayout(rect)) continue;
+    rectChildren_.push_back(rect);
+  }
+}
+
+void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis) {
+  totalMin_[axis] = totalMin;
+  totalPreferred_[axis] = totalPreferred;
+  totalFlexible_[axis] = totalFlexible;
+}
+
+float LayoutGroup::GetAlignmentOnAxis(int axis) const {
+  int a = static_cast<int>(childAlignment);
+  return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
+}
+
+float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
+  float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+  float available = Axis(rectTransform()->size(), axis);
+  float surplus = available - required;
+  return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * GetAlignmentOnAxis(axis);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size, float scaleFactor) {
+  child->setAnchors({0, 1}, {0, 1});
+  Vector2 sizeDelta = child->sizeDelta();
+  SetAxis(sizeDelta, axis, size);
+  child->setSizeDelta(sizeDelta);
+  Vector2 anchored = child->anchoredPosition();
+  float pivot = Axis(child->pivot(), axis);
+  SetAxis(anchored, axis, axis == 0 ? pos + size * pivot * scaleFactor : -pos - size * (1.0f - pivot) * scaleFactor);
+  child->setAnchoredPosition(anchored);
+}
+
+void LayoutGroup::SetChildPositionAlongAxis(RectTransform* child, int axis, float pos, float scaleFactor) {
+  child->setAnchors({0, 1}, {0, 1});
+  float size = Axis(child->sizeDelta(), axis);
+  Vector2 anchored = child->anchoredPosition();
+  float pivot = Axis(child->pivot(), axis);
+  SetAxis(anchored, axis, axis == 0 ? pos + size * pivot * scaleFactor : -pos - size * (1.0f - pivot) * scaleFactor);
+  child->setAnchoredPosition(anchored);
+}
+
+}  // namespace engine
