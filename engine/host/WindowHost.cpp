@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/app/Application.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -54,6 +55,15 @@ struct WindowHost::Impl {
         case SDL_KEYUP:
           if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
             Input::Enqueue({InputEvent::Kind::BackKey});
+          break;
+        case SDL_KEYDOWN:
+          // Erase and submit travel with the typed text, as the input field reads them.
+          if (e.key.keysym.sym == SDLK_BACKSPACE) Input::Enqueue({InputEvent::Kind::TextInput, {}, false, "\b"});
+          if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+            Input::Enqueue({InputEvent::Kind::TextInput, {}, false, "\n"});
+          break;
+        case SDL_TEXTINPUT:
+          Input::Enqueue({InputEvent::Kind::TextInput, {}, false, e.text.text});
           break;
         case SDL_WINDOWEVENT:
           switch (e.window.event) {
@@ -105,6 +115,9 @@ WindowHost::WindowHost(const HostConfig& config) : impl_(std::make_unique<Impl>(
   }
   SDL_RenderSetLogicalSize(impl_->renderer, kLogicalWidth, kLogicalHeight);
   impl_->painter = std::make_unique<SdlPainter>(impl_->renderer, static_cast<float>(kLogicalHeight));
+  SDL_StartTextInput();
+  // Sound is heard only in the window; headless runs keep the silent recording backend.
+  Audio::UseMixer();
   Log::Info("Window: opened " + std::to_string(config.windowWidth) + "x" + std::to_string(config.windowHeight));
 }
 
