@@ -5,6 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 using namespace engine;
 
@@ -41,17 +48,47 @@ void BuildWorld() {
   }
 }
 
+// A canvas of 200 widgets: 40 rows in a vertical layout, each a panel with a text, a button and an image.
+void BuildCanvas() {
+  GameObject* canvas = Canvas::CreateRoot("Canvas");
+  Image* list = UiBuilder::CreatePanel(canvas, "List", {1000, 1800}, Color(0.9f, 0.9f, 0.9f));
+  auto* layout = list->gameObject()->AddComponent<VerticalLayoutGroup>();
+  layout->spacing = 4;
+  for (int r = 0; r < 40; ++r) {
+    Image* row = UiBuilder::CreatePanel(list->gameObject(), "Row" + std::to_string(r), {980, 40}, Color(1, 1, 1));
+    UiBuilder::CreateText(row->gameObject(), "Label", "행 " + std::to_string(r) + " お茶", 24);
+    UiBuilder::CreateButton(row->gameObject(), "Buy", "Buy", {120, 36});
+    UiBuilder::CreateImage(row->gameObject(), "Icon", Color(0.4f, 0.7f, 0.4f), {36, 36});
+  }
+}
+
 void BM_HeadlessFrame(benchmark::State& state) {
   Log::SetQuiet(true);
   Engine engine;
+  HeadlessHost host(HostConfig{});
   BuildWorld();
-  engine.Frame(1.0f / 60.0f);
+  BuildCanvas();
+  host.Step(2);
   for (auto _ : state) {
-    engine.Frame(1.0f / 60.0f);
+    host.Step(1);
   }
-  state.SetLabel("1000 objects, 200 routines");
+  state.SetLabel("1000 objects, 200 routines, 200 widgets");
 }
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
+
+// From nothing to the end of the first frame of a small scene.
+void BM_ColdStart(benchmark::State& state) {
+  Log::SetQuiet(true);
+  for (auto _ : state) {
+    Engine engine;
+    HeadlessHost host(HostConfig{});
+    engine.scenes().Register("Start", [] { BuildCanvas(); });
+    engine.scenes().RequestLoad("Start");
+    host.Step(2);
+    benchmark::DoNotOptimize(engine.time().frameCount_);
+  }
+}
+BENCHMARK(BM_ColdStart)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
