@@ -1,0 +1,43 @@
+// The words after a command's name, with readers that fail with a clear message on a bad argument.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/script/ScriptParser.h"
+
+namespace engine {
+
+class ScriptArgs {
+ public:
+  ScriptArgs() = default;
+  ScriptArgs(std::vector<ScriptWord> words, std::string usage = {}) : words_(std::move(words)), usage_(std::move(usage)) {}
+
+  size_t size() const { return words_.size(); }
+  bool empty() const { return words_.empty(); }
+  const ScriptWord& word(size_t i) const;
+  const std::string& text(size_t i) const { return word(i).text; }
+  const std::vector<ScriptWord>& words() const { return words_; }
+  // The words from i on, as a new argument list (a check inside "wait until").
+  ScriptArgs From(size_t i) const;
+
+  // Fails unless there are between min and max words.
+  void Expect(size_t min, size_t max) const;
+  int64_t Integer(size_t i) const;
+  double Number(size_t i) const;
+  // "on"/"off", "true"/"false", "yes"/"no", "1"/"0".
+  bool Flag(size_t i) const;
+  // Seconds from "2.5s", "250ms", "10m", "1h", "2d"; a bare number is not a duration.
+  double Seconds(size_t i) const;
+  static bool IsDuration(const std::string& word);
+  static double ParseSeconds(const std::string& word);
+
+  // "expected <what>, found <word>" as a failure.
+  [[noreturn]] void Fail(const std::string& message) const;
+
+ private:
+  std::vector<ScriptWord> words_;
+  std::string usage_;
+};
+
+}  // namespace engine

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+
+#include "engine/core/DeviceClock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/script/ScenarioRunner.h"
+#include "engine/script/ScriptArgs.h"
+#include "engine/script/ScriptCommandTable.h"
+#include "engine/script/ScriptFailure.h"
+#include "engine/script/ScriptParser.h"
+#include "engine/script/ScriptTarget.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+
+namespace {
+
+using engine::ScriptArgs;
+using engine::ScriptFailure;
+using engine::ScriptParser;
+using engine::ScriptTarget;
+using engine::ScriptWord;
+
+ScriptWord W(std::string text) { return {std::move(text), false}; }
+ScriptWord Q(std::string text) { return {std::move(text), true}; }
+
+TEST(ScriptParserTest, SplitsWordsQuotesAndComments) {
+  struct Case {
+    const char* line;
+    std::vector<ScriptWord> words;
+  };
+  const Case cases[] = {
+      {"tap Canvas/Panel/Button", {W("tap"), W("Canvas/Panel/Button")}},
+      {"  wait\t2.5s  ", {W("wait"), W("2.5s")}},
+      {"tap \"시작 하기\"", {W("tap"), Q("시작 하기")}},
+      {"check text A \"#1 of 2\" # the count", {W("check"), W("text"), W("A"), Q("#1 of 2")}},
+      {"print \"say \\\"hi\\\" \\\\ bye\"", {W("print"), Q("say \"hi\" \\ bye")}},
+      {"check shown \"one\\ntwo\"", {W("check"), W("shown"), Q("one\ntwo")}},
+      {"check text A \"\"", {W("check"), W("text"), W("A"), Q("")}},
+      {"tap @540,960#no space", {W("tap"), W("@540,960#no"), W("space")}},
+      {"# only a comment", {}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ScriptParser::Split(c.line), c.words) << c.line;
+  }
+}
+
+TEST(ScriptParserTest, RejectsBrokenQuotes) {
+  for (const char* line : {"tap \"unterminated", "tap ab\"cd\"", "tap \"a\"b"}) {
+    EXPECT_THROW(ScriptParser::Split(line), ScriptFailure) << line;
+  }
+}
+
+TEST(ScriptParserTest, KeepsLineNumbersAndSkipsBlankLines) {
+  auto lines = ScriptParser::Parse("# header\n\nlaunch Demo\r\n   \nwait 3 # frames\n", "s.txt");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].number, 3);
+  EXPECT_EQ(lines[0].source, "launch Demo");
+  EXPECT_EQ(lines[1].number, 5);
+  EXPECT_EQ(lines[1].words.size(), 2u);
+
+  try {
+    ScriptParser::Parse("launch\nprint \"open\n", "bad.txt");
+    FAIL() << "an unterminated quote parsed";
+  } catch (const ScriptFailure& f) {
+    EXPECT_NE(std::string(f.what()).find("bad.txt:2:"), std::string::npos) << f.what();
+  }
+}
+
+TEST(ScriptArgsTest, ReadsDurationsFlagsAndNumbers) {
+  struct Case {
+    const char* word;
+    double seconds;  // -1: not a duration
+  };
+  const Case cases[] = {{"2.5s", 2.5},  {"250ms", 0.25}, {"10m", 600.0}, {"1h", 3600.0}, {"2d", 172800.0},
+                        {"0s", 0.0},    {"5", -1.0},     {"s", -1.0},    {"-1s", -1.0},  {"1.5.2s", -1.0},
+                        {"3sec", -1.0}};
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(ScriptArgs::ParseSeconds(c.word), c.seconds) << c.word;
+  }
+
+  ScriptArgs args({W("on"), W("off"), W("42"), W("4x"), W("maybe")}, "demo USAGE");
+  EXPECT_TRUE(args.Flag(0));
+  EXPECT_FALSE(args.Flag(1));
+  EXPECT_EQ(args.Integer(2), 42);
+  EXPECT_THROW(args.Integer(3), ScriptFailure);
+  EXPECT_THROW(args.Flag(4), ScriptFailure);
+  EXPECT_THROW(args.text(5), ScriptFailure);
+  try {
+    args.Expect(0, 2);
+    FAIL() << "five words passed for at most two";
+  } catch (const ScriptFailure& f) {
+    EXPECT_NE(std::string(f.what()).find("demo USAGE"), std::string::npos) << f.what();
+  }
+}
+
+TEST(ScriptTargetTest, TellsPathsTextsAndPoints) {
+  ScriptTarget path = ScriptTarget::Parse(W("Canvas/Panel/Button"));
+  EXPECT_EQ(path.kind, ScriptTarget::Kind::Path);
+  EXPECT_EQ(path.value, "Canvas/Panel/Button");
+
+  // A quoted word is a shown text, even when it looks like a path or a point.
+  ScriptTarget text = ScriptTarget::Parse(Q("@1,2"));
+  EXPECT_EQ(text.kind, ScriptTarget::Kind::Text);
+  EXPECT_EQ(text.value, "@1,2");
+
+  ScriptTarget point = ScriptTarget::Parse(W("@540.5,-10"));
+  EXPECT_EQ(point.kind, ScriptTarget::Kind::Point);
+  EXPECT_FLOAT_EQ(point.point.x, 540.5f);
+  EXPECT_FLOAT_EQ(point.point.y, -10.0f);
+
+  for (const char* bad : {"@540", "@a,b", "@1,", "@,2", ""}) {
+    EXPECT_THROW(ScriptTarget::Parse(W(bad)), ScriptFailure) << bad;
+  }
+}
+
+class ScenarioRunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir_ = (std::filesystem::path(::testing::TempDir()) / "script-test-data").string();
+    std::filesystem::remove_all(dataDir_);
+  }
+
+  engine::ScenarioOptions Options() {
+    engine::ScenarioOptions o;
+    o.dataDir = dataDir_;
+    o.startScene = "Probe";
+    // A button "Go" that changes a label: enough to see taps land and texts change.
+    o.onEngine = [](engine::Engine& e) {
+      e.scenes().Register("Probe", [] {
+        engine::GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
+        engine::Text* label = engine::UiBuilder::CreateText(canvas, "Label", "Waiting");
+        engine::UiBuilder::Place(engine::UiBuilder::RectOf(label), {0.5f, 1.0f}, {0.0f, -100.0f});
+        engine::Button* go = engine::UiBuilder::CreateButton(canvas, "Go", "Go");
+        engine::Ref<engine::Text> ref = label;
+        go->onClick.AddListener([ref] {
+          if (ref) ref->text = "Gone";
+        });
+      });
+    };
+    return o;
+  }
+
+  int Run(engine::ScenarioRunner& runner, const std::string& script) {
+    out_.str({});
+    err_.str({});
+    return runner.RunText(script, "probe.txt", out_, err_);
+  }
+
+  std::string dataDir_;
+  std::ostringstream out_;
+  std::ostringstream err_;
+};
+
+TEST_F(ScenarioRunnerTest, GameCommandsAndChecksJoinTheTable) {
+  engine::ScenarioRunner runner(Options());
+  std::vector<std::string> seen;
+  runner.commands().AddCommand("note", [&](engine::ScenarioRunner&, const ScriptArgs& a) {
+    for (const auto& w : a.words()) seen.push_back(w.text);
+  });
+  bool flag = false;
+  runner.commands().AddCheck("flag", [&](engine::ScenarioRunner&, const ScriptArgs&) {
+    return flag ? engine::ScriptCheckResult::Pass() : engine::ScriptCheckResult::Fail("flag up", "flag down");
+  });
+  runner.commands().AddCommand("raise", [&](engine::ScenarioRunner&, const ScriptArgs&) { flag = true; });
+
+  EXPECT_EQ(Run(runner, "note a \"b c\"\nraise\ncheck flag\n"), 0) << err_.str();
+  EXPECT_EQ(seen, (std::vector<std::string>{"a", "b c"}));
+}
+
+TEST_F(ScenarioRunnerTest, ReportsTheFailingLineAndStopsThere) {
+  engine::ScenarioRunner runner(Options());
+  int after = 0;
+  runner.commands().AddCommand("count", [&](engine::ScenarioRunner&, const ScriptArgs&) { ++after; });
+
+  EXPECT_EQ(Run(runner, "# a comment\nlaunch\ncheck text Canvas/Label \"Nope\"\ncount\n"), 1);
+  EXPECT_NE(err_.str().find("probe.txt:3: check text Canvas/Label \"Nope\""), std::string::npos) << err_.str();
+  EXPECT_NE(err_.str().find("  expected: \"Nope\""), std::string::npos) << err_.str();
+  EXPECT_NE(err_.str().find("  found: \"Waiting\""), std::string::npos) << err_.str();
+  EXPECT_EQ(after, 0);
+  EXPECT_FALSE(runner.running());
+
+  EXPECT_EQ(Run(runner, "count\nlaunhc Probe\ncount\n"), 1);
+  EXPECT_NE(err_.str().find("probe.txt:2: launhc Probe\n  error: unknown command 'launhc'"), std::string::npos)
+      << err_.str();
+  EXPECT_EQ(after, 1);
+
+  EXPECT_EQ(Run(runner, "check sideways x\n"), 1);
+  EXPECT_NE(err_.str().find("unknown check 'sideways'"), std::string::npos) << err_.str();
+
+  // Commands that need the game say so instead of crashing.
+  EXPECT_EQ(Run(runner, "tap @1,1\n"), 1);
+  EXPECT_NE(err_.str().find("not running"), std::string::npos) << err_.str();
+}
+
+TEST_F(ScenarioRunnerTest, TapsByTextAndWaitsWithATimeout) {
+  engine::ScenarioRunner runner(Options());
+  EXPECT_EQ(Run(runner, "fresh\nlaunch\ncheck scene Probe\ntap \"Go\"\ncheck shown \"Gone\"\n"
+                        "check not-shown \"Waiting\"\ncheck active Canvas/Go true\n"),
+            0)
+      << err_.str();
+
+  EXPECT_EQ(Run(runner, "launch\nwait until \"Gone\" timeout 0.5s\n"), 1);
+  EXPECT_NE(err_.str().find("expected: a text showing \"Gone\" within 0.5s"), std::string::npos) << err_.str();
+  EXPECT_NE(err_.str().find("\"Waiting\""), std::string::npos) << err_.str();
+
+  EXPECT_EQ(Run(runner, "launch\ntap \"Missing\"\n"), 1);
+  EXPECT_NE(err_.str().find("no shown text \"Missing\""), std::string::npos) << err_.str();
+}
+
+TEST_F(ScenarioRunnerTest, TheDeviceClockCarriesAcrossRelaunchesAndClosedTime) {
+  engine::ScenarioRunner runner(Options());
+  runner.commands().AddCheck("utc-hour", [](engine::ScenarioRunner&, const ScriptArgs& a) {
+    auto t = engine::DeviceClock::UtcNow();
+    auto hour = std::chrono::floor<std::chrono::hours>(t - std::chrono::floor<std::chrono::days>(t)).count();
+    if (hour == a.Integer(0)) return engine::ScriptCheckResult::Pass();
+    return engine::ScriptCheckResult::Fail("hour " + a.text(0), "hour " + std::to_string(hour));
+  });
+  runner.commands().AddCheck("zone", [](engine::ScenarioRunner&, const ScriptArgs& a) {
+    int zone = engine::DeviceClock::ZoneOffsetMinutes();
+    if (zone == a.Integer(0)) return engine::ScriptCheckResult::Pass();
+    return engine::ScriptCheckResult::Fail(a.text(0), std::to_string(zone));
+  });
+
+  EXPECT_EQ(Run(runner, "clock 2026-12-27T09:30:00Z\nzone +09:00\nlaunch\ncheck utc-hour 9\ncheck zone 540\n"
+                        "advance 1h\ncheck utc-hour 10\nquit\nadvance 2h\nlaunch\ncheck utc-hour 12\n"
+                        "check zone 540\nrelaunch\ncheck utc-hour 12\n"),
+            0)
+      << err_.str();
+  // A zone in the clock's own text counts: 18:30 at +09:00 is 09:30 UTC.
+  EXPECT_EQ(Run(runner, "clock 2026-12-27T18:30:00+09:00\nlaunch\ncheck utc-hour 9\n"), 0) << err_.str();
+  EXPECT_EQ(Run(runner, "clock 2026-13-01T00:00:00Z\n"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+# Runs one scenario script: cmake -DTEASHOP=... -DSCRIPT=... -DWORK=... -DRESOURCES=... [-DEXPECT_FAILURE=ON] -P
+# The data folder is emptied first, so every run starts from a fresh device.
+foreach(var TEASHOP SCRIPT WORK RESOURCES)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "run_scenario: ${var} is not set")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/data)
+execute_process(
+  COMMAND ${TEASHOP} --headless --script ${SCRIPT} --data-dir ${WORK}/data --resources ${RESOURCES}
+  WORKING_DIRECTORY ${WORK}
+  RESULT_VARIABLE result
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err)
+message("${out}")
+message("${err}")
+
+if(EXPECT_FAILURE)
+  if(result EQUAL 0)
+    message(FATAL_ERROR "run_scenario: ${SCRIPT} passed, but its check is false and it should fail")
+  endif()
+  string(FIND "${err}" "expected:" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "run_scenario: ${SCRIPT} failed (${result}) without saying what it expected")
+  endif()
+elseif(NOT result EQUAL 0)
+  message(FATAL_ERROR "run_scenario: ${SCRIPT} failed (${result})")
+endif()
