@@ -265,9 +265,16 @@ SdlPainter::~SdlPainter() = default;
 void SdlPainter::ForgetImages() { impl_->ForgetImages(); }
 
 void SdlPainter::Clear(const Color& c) {
+  // Black bars where the window is not 9:16; the picture itself gets the colour.
+  SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
+  SDL_RenderClear(impl_->renderer);
+  int w = 0, h = 0;
+  SDL_RenderGetLogicalSize(impl_->renderer, &w, &h);
+  if (w == 0 || h == 0) SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
   SDL_Color col = ToSdl(c);
   SDL_SetRenderDrawColor(impl_->renderer, col.r, col.g, col.b, 255);
-  SDL_RenderClear(impl_->renderer);
+  SDL_Rect all{0, 0, w, h};
+  SDL_RenderFillRect(impl_->renderer, &all);
 }
 
 void SdlPainter::FillRect(const Rect& r, const Color& c, float cornerRadius) {
