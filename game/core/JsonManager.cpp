@@ -1,0 +1,265 @@
+#include "game/core/JsonManager.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <iterator>
+#include <stdexcept>
+
+#include "engine/core/DeviceClock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "game/core/PassPhrases.h"
+#include "game/core/TextCipher.h"
+#include "game/core/TextFormat.h"
+
+namespace game {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kTableFolder = "Json";
+
+std::string WithoutJsonExtensions(std::string path) {
+  for (size_t at = path.find(".json"); at != std::string::npos; at = path.find(".json", at)) path.erase(at, 5);
+  return path;
+}
+
+bool EndsWithJson(const std::string& name) {
+  return name.size() >= 5 && name.compare(name.size() - 5, 5, ".json") == 0;
+}
+
+void StripByteOrderMark(std::string& text) {
+  if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+}
+
+// Writes beside the target, flushes to the disk, then renames over it: a crash leaves either the
+// old file or the new one, never half of one.
+void WriteFileAtomically(const std::string& path, const std::string& bytes) {
+  const std::string temp = path + ".tmp";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw std::runtime_error("JsonManager: cannot write " + path + ": " + std::strerror(errno));
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const std::string why = std::strerror(errno);
+      ::close(fd);
+      ::unlink(temp.c_str());
+      throw std::runtime_error("JsonManager: cannot write " + path + ": " + why);
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    const std::string why = std::strerror(errno);
+    ::unlink(temp.c_str());
+    throw std::runtime_error("JsonManager: cannot flush " + path + ": " + why);
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    const std::string why = std::strerror(errno);
+    ::unlink(temp.c_str());
+    throw std::runtime_error("JsonManager: cannot replace " + path + ": " + why);
+  }
+}
+
+engine::DeviceClock::TimePoint LocalNow() {
+  if (engine::Engine* e = engine::Engine::TryGet()) return e->clock().Local();
+  return engine::DeviceClock::LocalNow();
+}
+
+}  // namespace
+
+JsonManager::JsonManager() : m_strCommonDataKeyCode(PassPhrases::Table()) {}
+
+void JsonManager::Awake() {
+  m_strPath = kTableFolder;
+  m_strSaveDataKeyCode = PassPhrases::Save();
+}
+
+const std::string& JsonManager::SaveDataKey() {
+  m_strSaveDataKeyCode = PassPhrases::Save();
+  return m_strSaveDataKeyCode;
+}
+
+// ---- reading ------------------------------------------------------------------------------------
+
+JsonManager::ReadResult JsonManager::ReadDocument(const std::string& fileName, const std::string& folder,
+                                                  bool encrypted) {
+  const std::string path = folder + "/" + fileName;
+  ReadResult result;
+  std::string text;
+  std::string key;
+  if (folder == kTableFolder) {
+    const std::string resource = WithoutJsonExtensions(path);
+    if (!engine::Resources::Exists(resource)) return result;
+    std::optional<std::string> loaded = engine::Resources::LoadText(resource);
+    if (!loaded) {
+      result.state = ReadState::Unreadable;
+      result.reason = "cannot be read";
+      return result;
+    }
+    text = std::move(*loaded);
+    key = m_strCommonDataKeyCode;
+  } else {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return result;
+    result.state = ReadState::Unreadable;
+    if (fs::is_directory(path, ec) ||
+        fs::file_size(path, ec) > static_cast<uintmax_t>(std::numeric_limits<int32_t>::max()) || ec) {
+      result.reason = "cannot be read";
+      return result;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in || in.bad()) {
+      result.reason = "cannot be read";
+      return result;
+    }
+    key = m_strSaveDataKeyCode;
+  }
+  StripByteOrderMark(text);
+
+  std::string plain;
+  if (encrypted) {
+    std::optional<std::string> decrypted = TextCipher::Decrypt(text, key);
+    if (!decrypted) {
+      result.state = ReadState::Unreadable;
+      result.reason = "cannot be decrypted";
+      return result;
+    }
+    plain = std::move(*decrypted);
+  } else {
+    plain = std::move(text);
+  }
+  JsonNode node = JsonNode::Parse(plain);
+  if (node.IsNone()) {
+    result.state = ReadState::Unreadable;
+    result.reason = "is not JSON";
+    return result;
+  }
+  result.state = ReadState::Read;
+  result.node = std::move(node);
+  return result;
+}
+
+JsonNode JsonManager::Get_JsonData(const std::string& fileName, bool encrypted) {
+  return Get_JsonData(fileName, m_strPath, encrypted);
+}
+
+JsonNode JsonManager::Get_JsonData(const std::string& fileName, const std::string& folder, bool encrypted) {
+  ReadResult r = ReadDocument(fileName, folder, encrypted);
+  return r.state == ReadState::Read ? r.node : JsonNode();
+}
+
+// ---- writing ------------------------------------------------------------------------------------
+
+std::string JsonManager::SavePath(const std::string& fileName, const std::string& folder) {
+  return folder + "/" + fileName + (EndsWithJson(fileName) ? "" : ".json");
+}
+
+bool JsonManager::Save(const std::string& fileName, const JsonNode& json) { return Save(fileName, json, m_strPath); }
+
+bool JsonManager::Save(const std::string& fileName, const JsonNode& json, const std::string& folder) {
+  WriteFileAtomically(SavePath(fileName, folder), EncryptionString(json.ToString(), m_strSaveDataKeyCode));
+  return true;
+}
+
+void JsonManager::MoveAside(const std::string& path, const std::string& reason) {
+  const std::string stamp = TextFormat::FormatDate(LocalNow(), "yyyyMMddHHmmss");
+  std::string aside = path + ".bad-" + stamp;
+  std::error_code ec;
+  for (int n = 1; fs::exists(aside, ec); ++n) aside = path + ".bad-" + stamp + "-" + std::to_string(n);
+  engine::Log::Warning("JsonManager: " + path + " " + reason + "; moved aside to " + aside);
+  fs::rename(path, aside, ec);
+  // Never write over a file we could not keep.
+  if (ec) throw std::runtime_error("JsonManager: cannot move " + path + " aside: " + ec.message());
+}
+
+bool JsonManager::Write(const std::string& fileName, const std::string& folder, const JsonNode& entry,
+                        const std::vector<std::string>& pathKeys) {
+  const int members = entry.IsObject() ? entry.Count() : 0;
+  if (members == 0) throw std::runtime_error("JsonManager: an entry write needs an object with a member");
+  const std::string entryKey = entry.KeyAt(members - 1);
+  const JsonNode entryValue = entry[members - 1];
+
+  ReadResult read = ReadDocument(fileName, folder, true);
+  const std::string readPath = folder + "/" + fileName;
+  if (read.state == ReadState::Unreadable) {
+    MoveAside(readPath, read.reason);
+    read.state = ReadState::Missing;
+  }
+  if (read.state == ReadState::Read && !read.node.IsObject()) {
+    // A root that is no object is replaced; keep what it held unless it held nothing.
+    if (!(read.node.IsString() && read.node.Value().empty())) MoveAside(readPath, "holds no JSON object");
+    read.node = JsonNode::Object();
+  }
+
+  JsonNode root;
+  if (read.state == ReadState::Missing) {
+    root = entry.Clone();
+  } else {
+    root = read.node;
+    JsonNode at = root;
+    for (const std::string& key : pathKeys) {
+      if (!at.HasKey(key)) break;
+      at = at[key];
+    }
+    at.Set(entryKey, entryValue);
+  }
+  return Save(fileName, root, folder);
+}
+
+bool JsonManager::Write(const std::string& fileName, const std::string& folder, const std::string& name,
+                        const JsonNode& json, const std::vector<std::string>& pathKeys) {
+  ReadResult read = ReadDocument(fileName, folder, true);
+  if (read.state != ReadState::Read || !read.node.IsObject()) {
+    throw std::runtime_error("JsonManager: member write into " + folder + "/" + fileName + ", which is " +
+                             (read.state == ReadState::Missing ? "missing" : "unreadable"));
+  }
+  JsonNode at = read.node;
+  for (const std::string& key : pathKeys) {
+    if (!at.HasKey(key)) break;
+    at = at[key];
+  }
+  at.Set(name, json[name]);
+  return Save(fileName, read.node, folder);
+}
+
+void JsonManager::Remove_File(const std::string& fileName, const std::string& folder) {
+  std::error_code ec;
+  fs::remove(SavePath(fileName, folder), ec);
+}
+
+// ---- the cipher ---------------------------------------------------------------------------------
+
+std::string JsonManager::EncryptionString(const std::string& text, const std::string& passPhrase) {
+  return TextCipher::Encrypt(text, passPhrase);
+}
+
+std::string JsonManager::DecryptionString(const std::string& text, const std::string& passPhrase) {
+  std::optional<std::string> plain = TextCipher::Decrypt(text, passPhrase);
+  if (!plain) throw std::runtime_error("JsonManager: text is not Base64 or has another pass phrase");
+  return *plain;
+}
+
+std::string JsonManager::EncryptionString_SaveData(const std::string& text) {
+  return EncryptionString(text, m_strSaveDataKeyCode);
+}
+
+std::string JsonManager::EncryptionString_ServerId(const std::string& text, const std::string& passPhrase) {
+  return EncryptionString(text, passPhrase);
+}
+
+std::string JsonManager::DecryptionString_ServerId(const std::string& text, const std::string& passPhrase) {
+  return DecryptionString(text, passPhrase);
+}
+
+}  // namespace game

@@ -1,0 +1,480 @@
+#include "game/core/JsonNode.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+using ojson = nlohmann::ordered_json;
+
+struct JsonNode::Doc {
+  ojson root;
+  // Bumped by every change, so handles know when their cached place may have moved.
+  uint64_t version = 1;
+};
+
+namespace {
+
+enum class Walk { Found, Absent, None };
+
+// A step no write can make: an index before the start, or past the end of an object.
+constexpr int kNowhere = -2;
+
+struct WalkResult {
+  Walk walk;
+  ojson* value;
+};
+
+template <class StepT>
+WalkResult WalkPath(ojson& root, const std::vector<StepT>& path) {
+  ojson* cur = &root;
+  for (const StepT& step : path) {
+    if (step.index == kNowhere) return {Walk::Absent, nullptr};
+    if (step.index >= 0) {
+      if (cur->is_array()) {
+        if (static_cast<size_t>(step.index) >= cur->size()) return {Walk::Absent, nullptr};
+        cur = &(*cur)[static_cast<size_t>(step.index)];
+      } else if (cur->is_object()) {
+        return {Walk::Absent, nullptr};
+      } else {
+        return {Walk::None, nullptr};
+      }
+    } else {
+      if (cur->is_object()) {
+        auto it = cur->find(step.key);
+        if (it == cur->end()) return {Walk::Absent, nullptr};
+        cur = &it.value();
+      } else if (cur->is_array()) {
+        return {Walk::Absent, nullptr};
+      } else {
+        return {Walk::None, nullptr};
+      }
+    }
+  }
+  return {Walk::Found, cur};
+}
+
+ojson& J(void* p) { return *static_cast<ojson*>(p); }
+
+std::string_view Trim(std::string_view s) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Numeric text as the runtime's invariant float parse takes it: blanks around, a sign, digits with
+// one point, an exponent. No thousands separators, no hex, no infinities.
+std::optional<double> ParseNumber(std::string_view text) {
+  std::string_view s = Trim(text);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty()) return std::nullopt;
+  for (char c : s) {
+    if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E')) return std::nullopt;
+  }
+  double v = 0.0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+std::optional<int64_t> ParseInteger(std::string_view text) {
+  std::string_view s = Trim(text);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  int64_t v = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+std::string ShortestText(double v) {
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  if (ec != std::errc()) return "0";
+  return std::string(buf, end);
+}
+
+int64_t Truncate(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= 9.2e18) return std::numeric_limits<int64_t>::max();
+  if (v <= -9.2e18) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(v);
+}
+
+int ClampInt(int64_t v) {
+  return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+ojson ValueOf(void* resolved) { return resolved ? J(resolved) : ojson(nullptr); }
+
+}  // namespace
+
+// ---- construction -------------------------------------------------------------------------------
+
+JsonNode::JsonNode(std::shared_ptr<Doc> doc, std::vector<Step> path, void* resolved, uint64_t version)
+    : doc_(std::move(doc)), path_(std::move(path)), cached_(resolved), cachedVersion_(version) {}
+
+JsonNode::JsonNode(std::string_view text) : doc_(std::make_shared<Doc>()) { doc_->root = std::string(text); }
+JsonNode::JsonNode(int64_t value) : doc_(std::make_shared<Doc>()) { doc_->root = value; }
+JsonNode::JsonNode(float value) : doc_(std::make_shared<Doc>()) {
+  // The float's own shortest text, read back as a double: what the game wrote is what it reads.
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  double d = static_cast<double>(value);
+  if (ec == std::errc()) std::from_chars(buf, end, d);
+  doc_->root = d;
+}
+JsonNode::JsonNode(double value) : doc_(std::make_shared<Doc>()) { doc_->root = value; }
+JsonNode::JsonNode(bool value) : doc_(std::make_shared<Doc>()) { doc_->root = value; }
+
+JsonNode JsonNode::Object() {
+  JsonNode n;
+  n.doc_ = std::make_shared<Doc>();
+  n.doc_->root = ojson::object();
+  return n;
+}
+
+JsonNode JsonNode::Array() {
+  JsonNode n;
+  n.doc_ = std::make_shared<Doc>();
+  n.doc_->root = ojson::array();
+  return n;
+}
+
+JsonNode JsonNode::Null() {
+  JsonNode n;
+  n.doc_ = std::make_shared<Doc>();
+  n.doc_->root = nullptr;
+  return n;
+}
+
+JsonNode JsonNode::Parse(std::string_view text) {
+  if (Trim(text).empty()) return JsonNode(std::string_view{});
+  ojson parsed = ojson::parse(text.begin(), text.end(), nullptr, false);
+  if (parsed.is_discarded()) return {};
+  JsonNode n;
+  n.doc_ = std::make_shared<Doc>();
+  n.doc_->root = std::move(parsed);
+  return n;
+}
+
+JsonNode JsonNode::ParseStrict(std::string_view text, std::string& error) {
+  try {
+    JsonNode n;
+    n.doc_ = std::make_shared<Doc>();
+    n.doc_->root = ojson::parse(text.begin(), text.end());
+    error.clear();
+    return n;
+  } catch (const ojson::exception& ex) {
+    error = ex.what();
+    return {};
+  }
+}
+
+// ---- resolution ---------------------------------------------------------------------------------
+
+void* JsonNode::Resolve() const {
+  if (!doc_) return nullptr;
+  if (cached_ && cachedVersion_ == doc_->version) return cached_;
+  WalkResult r = WalkPath(doc_->root, path_);
+  cached_ = r.walk == Walk::Found ? r.value : nullptr;
+  cachedVersion_ = doc_->version;
+  return cached_;
+}
+
+void* JsonNode::Materialise(Kind leaf) {
+  if (!doc_) return nullptr;
+  if (void* p = Resolve()) return p;
+  ojson* cur = &doc_->root;
+  bool changed = false;
+  for (size_t i = 0; i < path_.size(); ++i) {
+    const Step& step = path_[i];
+    if (step.index == kNowhere) return nullptr;
+    const bool last = i + 1 == path_.size();
+    ojson fresh;
+    if (last) {
+      fresh = leaf == Kind::Object ? ojson::object() : leaf == Kind::Array ? ojson::array() : ojson(nullptr);
+    } else {
+      fresh = path_[i + 1].index >= 0 ? ojson::array() : ojson::object();
+    }
+    if (step.index >= 0) {
+      if (!cur->is_array()) return nullptr;
+      if (static_cast<size_t>(step.index) >= cur->size()) {
+        // An element past the end is made as the next one, as appending does.
+        cur->push_back(std::move(fresh));
+        path_[i].index = static_cast<int>(cur->size() - 1);
+        cur = &cur->back();
+        changed = true;
+      } else {
+        cur = &(*cur)[static_cast<size_t>(step.index)];
+      }
+    } else {
+      if (!cur->is_object()) return nullptr;
+      auto it = cur->find(step.key);
+      if (it == cur->end()) {
+        cur = &((*cur)[step.key] = std::move(fresh));
+        changed = true;
+      } else {
+        cur = &it.value();
+      }
+    }
+  }
+  if (changed) ++doc_->version;
+  cached_ = cur;
+  cachedVersion_ = doc_->version;
+  return cur;
+}
+
+void JsonNode::Touched(void* self) {
+  // Only what this value holds changed, so its own place still stands.
+  ++doc_->version;
+  cached_ = self;
+  cachedVersion_ = doc_->version;
+}
+
+JsonNode::Kind JsonNode::kind() const {
+  if (!doc_) return Kind::None;
+  if (void* p = Resolve()) {
+    const ojson& j = J(p);
+    switch (j.type()) {
+      case ojson::value_t::object: return Kind::Object;
+      case ojson::value_t::array: return Kind::Array;
+      case ojson::value_t::string: return Kind::String;
+      case ojson::value_t::boolean: return Kind::Bool;
+      case ojson::value_t::number_integer:
+      case ojson::value_t::number_unsigned:
+      case ojson::value_t::number_float: return Kind::Number;
+      default: return Kind::Null;
+    }
+  }
+  return WalkPath(doc_->root, path_).walk == Walk::None ? Kind::None : Kind::Absent;
+}
+
+bool JsonNode::IsNull() const {
+  Kind k = kind();
+  return k == Kind::None || k == Kind::Absent || k == Kind::Null;
+}
+
+// ---- lookups ------------------------------------------------------------------------------------
+
+JsonNode JsonNode::operator[](std::string_view key) const {
+  const Kind k = kind();
+  if (k != Kind::Object && k != Kind::Array && k != Kind::Absent) return {};
+  std::vector<Step> path = path_;
+  path.push_back(Step{std::string(key), -1});
+  void* found = nullptr;
+  if (k == Kind::Object) {
+    ojson& obj = J(Resolve());
+    auto it = obj.find(std::string(key));
+    if (it != obj.end()) found = &it.value();
+  }
+  return JsonNode(doc_, std::move(path), found, doc_->version);
+}
+
+JsonNode JsonNode::operator[](int index) const {
+  const Kind k = kind();
+  if (k != Kind::Object && k != Kind::Array && k != Kind::Absent) return {};
+  std::vector<Step> path = path_;
+  void* found = nullptr;
+  if (k == Kind::Object) {
+    ojson& obj = J(Resolve());
+    if (index >= 0 && static_cast<size_t>(index) < obj.size()) {
+      auto it = std::next(obj.begin(), index);
+      path.push_back(Step{it.key(), -1});
+      found = &it.value();
+    } else {
+      path.push_back(Step{{}, kNowhere});
+    }
+  } else if (index < 0) {
+    path.push_back(Step{{}, kNowhere});
+  } else {
+    path.push_back(Step{{}, index});
+    if (k == Kind::Array) {
+      ojson& arr = J(Resolve());
+      if (static_cast<size_t>(index) < arr.size()) found = &arr[static_cast<size_t>(index)];
+    }
+  }
+  return JsonNode(doc_, std::move(path), found, doc_->version);
+}
+
+int JsonNode::Count() const {
+  void* p = Resolve();
+  if (!p) return 0;
+  const ojson& j = J(p);
+  return (j.is_object() || j.is_array()) ? static_cast<int>(j.size()) : 0;
+}
+
+bool JsonNode::HasKey(std::string_view key) const {
+  void* p = Resolve();
+  return p && J(p).is_object() && J(p).contains(std::string(key));
+}
+
+std::vector<std::string> JsonNode::Keys() const {
+  std::vector<std::string> keys;
+  void* p = Resolve();
+  if (!p || !J(p).is_object()) return keys;
+  for (auto it = J(p).begin(); it != J(p).end(); ++it) keys.push_back(it.key());
+  return keys;
+}
+
+std::string JsonNode::KeyAt(int index) const {
+  void* p = Resolve();
+  if (!p || !J(p).is_object() || index < 0 || static_cast<size_t>(index) >= J(p).size()) return {};
+  return std::next(J(p).begin(), index).key();
+}
+
+std::vector<JsonNode> JsonNode::Children() const {
+  std::vector<JsonNode> out;
+  const int n = Count();
+  out.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) out.push_back((*this)[i]);
+  return out;
+}
+
+// ---- changes ------------------------------------------------------------------------------------
+
+void JsonNode::Set(std::string_view key, const JsonNode& value) {
+  ojson copy = ValueOf(value.Resolve());
+  void* p = Materialise(Kind::Object);
+  if (!p || !J(p).is_object()) return;
+  J(p)[std::string(key)] = std::move(copy);
+  Touched(p);
+}
+
+void JsonNode::Add(const JsonNode& value) {
+  ojson copy = ValueOf(value.Resolve());
+  void* p = Materialise(Kind::Array);
+  if (!p || !J(p).is_array()) return;
+  J(p).push_back(std::move(copy));
+  Touched(p);
+}
+
+void JsonNode::Assign(const JsonNode& value) {
+  ojson copy = ValueOf(value.Resolve());
+  void* p = Materialise(Kind::Null);
+  if (!p) return;
+  J(p) = std::move(copy);
+  Touched(p);
+}
+
+JsonNode JsonNode::Remove(std::string_view key) {
+  void* p = Resolve();
+  if (!p || !J(p).is_object()) return {};
+  auto it = J(p).find(std::string(key));
+  if (it == J(p).end()) return {};
+  JsonNode removed = JsonNode::Null();
+  removed.doc_->root = std::move(it.value());
+  J(p).erase(it);
+  Touched(p);
+  return removed;
+}
+
+JsonNode JsonNode::RemoveAt(int index) {
+  void* p = Resolve();
+  if (!p || index < 0) return {};
+  ojson& j = J(p);
+  if ((!j.is_object() && !j.is_array()) || static_cast<size_t>(index) >= j.size()) return {};
+  JsonNode removed = JsonNode::Null();
+  if (j.is_array()) {
+    removed.doc_->root = std::move(j[static_cast<size_t>(index)]);
+    j.erase(static_cast<size_t>(index));
+  } else {
+    auto it = std::next(j.begin(), index);
+    removed.doc_->root = std::move(it.value());
+    j.erase(it);
+  }
+  Touched(p);
+  return removed;
+}
+
+// ---- conversions --------------------------------------------------------------------------------
+
+double JsonNode::AsDouble() const {
+  void* p = Resolve();
+  if (!p) return 0.0;
+  const ojson& j = J(p);
+  if (j.is_number()) return j.get<double>();
+  if (j.is_string()) return ParseNumber(j.get_ref<const std::string&>()).value_or(0.0);
+  return 0.0;
+}
+
+int64_t JsonNode::AsLong() const {
+  void* p = Resolve();
+  if (!p) return 0;
+  const ojson& j = J(p);
+  if (j.is_number_integer()) return j.get<int64_t>();
+  if (j.is_number_float()) return Truncate(j.get<double>());
+  if (j.is_string()) {
+    const std::string& s = j.get_ref<const std::string&>();
+    if (auto v = ParseInteger(s)) return *v;
+    return Truncate(ParseNumber(s).value_or(0.0));
+  }
+  return 0;
+}
+
+int JsonNode::AsInt() const { return ClampInt(AsLong()); }
+
+float JsonNode::AsFloat() const { return static_cast<float>(AsDouble()); }
+
+bool JsonNode::AsBool() const {
+  void* p = Resolve();
+  if (p && J(p).is_boolean()) return J(p).get<bool>();
+  if (p && J(p).is_null()) return false;
+  const std::string text = Value();
+  std::string lower(Trim(text));
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (lower == "true") return true;
+  if (lower == "false") return false;
+  return !text.empty();
+}
+
+std::string JsonNode::Value() const {
+  void* p = Resolve();
+  if (!p) return {};
+  const ojson& j = J(p);
+  switch (j.type()) {
+    case ojson::value_t::string: return j.get<std::string>();
+    case ojson::value_t::boolean: return j.get<bool>() ? "True" : "False";
+    case ojson::value_t::number_integer: return std::to_string(j.get<int64_t>());
+    case ojson::value_t::number_unsigned: return std::to_string(j.get<uint64_t>());
+    case ojson::value_t::number_float: return ShortestText(j.get<double>());
+    case ojson::value_t::null: return "null";
+    default: return {};
+  }
+}
+
+std::optional<std::string> JsonNode::AsText() const {
+  const Kind k = kind();
+  if (k == Kind::None || k == Kind::Absent) return std::nullopt;
+  return Value();
+}
+
+std::string JsonNode::ToString() const {
+  void* p = Resolve();
+  if (!p) return "null";
+  return J(p).dump(-1, ' ', false, ojson::error_handler_t::replace);
+}
+
+std::string JsonNode::ToPrettyString(int indent) const {
+  void* p = Resolve();
+  if (!p) return "null";
+  return J(p).dump(indent, ' ', false, ojson::error_handler_t::replace);
+}
+
+JsonNode JsonNode::Clone() const {
+  void* p = Resolve();
+  if (!p) return {};
+  JsonNode copy = JsonNode::Null();
+  copy.doc_->root = J(p);
+  return copy;
+}
+
+bool JsonNode::SameNode(const JsonNode& other) const {
+  void* a = Resolve();
+  return a && doc_ == other.doc_ && a == other.Resolve();
+}
+
+}  // namespace game

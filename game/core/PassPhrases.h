@@ -1,0 +1,15 @@
+// The pass phrases of the data tables, the saves and the server id. They are build settings
+// (config/settings.cmake) reaching the code as compile definitions; never log them.
+#pragma once
+#include <string>
+
+namespace game {
+
+class PassPhrases {
+ public:
+  static std::string Table();     // 7 characters
+  static std::string Save();      // 12 characters
+  static std::string ServerId();  // 10 characters
+};
+
+}  // namespace game

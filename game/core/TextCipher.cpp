@@ -1,0 +1,149 @@
+#include "game/core/TextCipher.h"
+
+#include <openssl/evp.h>
+#include <openssl/sha.h>
+
+#include <memory>
+#include <vector>
+
+namespace game {
+
+namespace {
+
+using Sha1 = std::array<uint8_t, SHA_DIGEST_LENGTH>;
+
+Sha1 Sha1Of(std::string_view a, const Sha1* b = nullptr) {
+  Sha1 out{};
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+  unsigned int len = 0;
+  EVP_DigestInit_ex(ctx.get(), EVP_sha1(), nullptr);
+  EVP_DigestUpdate(ctx.get(), a.data(), a.size());
+  if (b) EVP_DigestUpdate(ctx.get(), b->data(), b->size());
+  EVP_DigestFinal_ex(ctx.get(), out.data(), &len);
+  return out;
+}
+
+std::string_view View(const Sha1& h) { return {reinterpret_cast<const char*>(h.data()), h.size()}; }
+
+// Characters as the original runtime counts them (UTF-16 units), for the salt.
+size_t Utf16Length(std::string_view utf8) {
+  size_t n = 0;
+  for (unsigned char c : utf8) {
+    if ((c & 0xC0) != 0x80) n += (c >= 0xF0) ? 2 : 1;
+  }
+  return n;
+}
+
+int Base64Value(char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+  if (c >= '0' && c <= '9') return c - '0' + 52;
+  if (c == '+') return 62;
+  if (c == '/') return 63;
+  return -1;
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+}  // namespace
+
+// PBKDF1 with SHA-1 and 100 iterations, its output continued past one digest:
+//   P = UTF-8 of the pass phrase, S = ASCII decimal digits of its length in characters;
+//   base = SHA-1 applied 99 times, the first to P || S;
+//   block 0 = SHA-1(base); block n = SHA-1(ASCII digits of n || base) for n >= 1;
+//   key = block 0 (20 bytes) || block 1 [0, 12);
+//   IV  = block 0 [8, 16) || block 2 [0, 8). Not the continuation after the key: the stored
+//   tables and saves were made with this IV.
+TextCipher::KeyIv TextCipher::Derive(std::string_view passPhrase) {
+  std::string first(passPhrase);
+  first += std::to_string(Utf16Length(passPhrase));
+  Sha1 base = Sha1Of(first);
+  for (int i = 1; i < 99; ++i) base = Sha1Of(View(base));
+
+  const Sha1 block0 = Sha1Of(View(base));
+  const Sha1 block1 = Sha1Of("1", &base);
+  const Sha1 block2 = Sha1Of("2", &base);
+
+  KeyIv out;
+  std::copy(block0.begin(), block0.end(), out.key.begin());
+  std::copy(block1.begin(), block1.begin() + 12, out.key.begin() + 20);
+  std::copy(block0.begin() + 8, block0.begin() + 16, out.iv.begin());
+  std::copy(block2.begin(), block2.begin() + 8, out.iv.begin() + 8);
+  return out;
+}
+
+std::string TextCipher::Encrypt(std::string_view plain, std::string_view passPhrase) {
+  const KeyIv k = Derive(passPhrase);
+  CipherCtx ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  std::string out(plain.size() + 16, '\0');
+  int len = 0;
+  int total = 0;
+  EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, k.key.data(), k.iv.data());
+  EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &len,
+                    reinterpret_cast<const unsigned char*>(plain.data()), static_cast<int>(plain.size()));
+  total = len;
+  EVP_EncryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + total, &len);
+  total += len;
+  out.resize(static_cast<size_t>(total));
+  return Base64Encode(out);
+}
+
+std::optional<std::string> TextCipher::Decrypt(std::string_view base64, std::string_view passPhrase) {
+  if (base64.empty()) return std::string();
+  std::optional<std::string> bytes = Base64Decode(base64);
+  if (!bytes || bytes->empty() || bytes->size() % 16 != 0) return std::nullopt;
+  const KeyIv k = Derive(passPhrase);
+  CipherCtx ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  std::string out(bytes->size() + 16, '\0');
+  int len = 0;
+  if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, k.key.data(), k.iv.data()) != 1) return std::nullopt;
+  if (EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &len,
+                        reinterpret_cast<const unsigned char*>(bytes->data()), static_cast<int>(bytes->size())) != 1) {
+    return std::nullopt;
+  }
+  int total = len;
+  if (EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + total, &len) != 1) {
+    return std::nullopt;  // bad padding: another pass phrase, or not our cipher text
+  }
+  total += len;
+  out.resize(static_cast<size_t>(total));
+  return out;
+}
+
+std::string TextCipher::Base64Encode(std::string_view bytes) {
+  std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+  out.resize(static_cast<size_t>(n));
+  return out;
+}
+
+std::optional<std::string> TextCipher::Base64Decode(std::string_view text) {
+  std::string clean;
+  clean.reserve(text.size());
+  for (char c : text) {
+    if (!IsSpace(c)) clean.push_back(c);
+  }
+  if (clean.size() % 4 != 0) return std::nullopt;
+  size_t pad = 0;
+  while (pad < 2 && pad < clean.size() && clean[clean.size() - 1 - pad] == '=') ++pad;
+  std::string out;
+  out.reserve(clean.size() / 4 * 3);
+  uint32_t acc = 0;
+  int bits = 0;
+  for (size_t i = 0; i < clean.size() - pad; ++i) {
+    const int v = Base64Value(clean[i]);
+    if (v < 0) return std::nullopt;
+    acc = (acc << 6) | static_cast<uint32_t>(v);
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      out.push_back(static_cast<char>((acc >> bits) & 0xFF));
+    }
+  }
+  return out;
+}
+
+}  // namespace game

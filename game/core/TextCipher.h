@@ -1,0 +1,35 @@
+// The game's text cipher: a key and IV derived from a pass phrase, AES-256-CBC with PKCS#7 padding,
+// and Base64 for the cipher bytes. Tables and saves are stored in this format.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+class TextCipher {
+ public:
+  struct KeyIv {
+    std::array<uint8_t, 32> key{};
+    std::array<uint8_t, 16> iv{};
+  };
+
+  // The game's own derivation (its stored files need exactly this key and IV); see the .cpp.
+  static KeyIv Derive(std::string_view passPhrase);
+
+  // UTF-8 text to Base64 of its cipher bytes. The empty text gives one block of padding.
+  static std::string Encrypt(std::string_view plain, std::string_view passPhrase);
+  // Base64 to text; the empty text gives the empty text. Nothing on bad Base64, a wrong pass phrase
+  // or bad padding.
+  static std::optional<std::string> Decrypt(std::string_view base64, std::string_view passPhrase);
+
+  // Standard alphabet with "=" padding, no line breaks.
+  static std::string Base64Encode(std::string_view bytes);
+  // White space anywhere is skipped; anything else outside the alphabet, or a bad length, gives
+  // nothing.
+  static std::optional<std::string> Base64Decode(std::string_view text);
+};
+
+}  // namespace game

@@ -1,0 +1,11 @@
+# The table encrypter must stop on malformed tables and name the file and the fault of each.
+execute_process(COMMAND ${TOOL} encrypt ${SRC} ${WORK} RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "teashop-tables accepted malformed tables:\n${out}${err}")
+endif()
+foreach(expected "JsonBroken.json: not valid JSON" "JsonNested.json: row \"1\", column \"code\"")
+  string(FIND "${err}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "expected \"${expected}\" in:\n${err}")
+  endif()
+endforeach()
