@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Painter.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/world/Camera.h"
+
+using namespace engine;
+
+namespace {
+
+class SpriteCounter : public Painter {
+ public:
+  std::vector<Rect> rects;
+  void FillRect(const Rect&, const Color&, float) override {}
+  void StrokeRect(const Rect&, const Color&, float) override {}
+  void FillCircle(Vector2, float, const Color&) override {}
+  void DrawSprite(const Sprite&, const Rect& r, const Color&, float) override { rects.push_back(r); }
+  void DrawRadial(const Sprite&, const Rect&, const Color&, float) override {}
+  void DrawText(const TextLayoutResult&, Vector2, const TextStyle&, float) override {}
+  void PushClip(const Rect&) override {}
+  void PopClip() override {}
+};
+
+// Every skeleton test reads the authored descriptions from the source tree.
+class SkeletonTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = Resources::resourcesDir();
+    Resources::setResourcesDir(
+        (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content").string());
+    data_ = SkeletonData::Load("customer_sample");
+    ASSERT_NE(data_, nullptr);
+  }
+  void TearDown() override { Resources::setResourcesDir(previous_); }
+  void Step(int n = 1) {
+    for (int i = 0; i < n; ++i) engine_.Frame(1.0f / 60.0f);
+  }
+  SkeletonAnimation* MakeCustomer(const std::string& animation = "idle") {
+    auto* sa = GameObject::Create("Customer")->AddComponent<SkeletonAnimation>();
+    sa->skeletonDataName = "customer_sample";
+    sa->AnimationName = animation;
+    EXPECT_TRUE(sa->Initialize(true));
+    return sa;
+  }
+
+  Engine engine_;
+  std::string previous_;
+  std::shared_ptr<const SkeletonData> data_;
+};
+
+TEST_F(SkeletonTest, SamplesDescribeWhatTheGameAsksFor) {
+  for (const char* anim : {"idle", "walk", "happy", "angry", "drink"}) EXPECT_TRUE(data_->HasAnimation(anim)) << anim;
+  for (const char* slot : {"cup_cup", "tea", "cup_tail"}) EXPECT_GE(data_->FindSlotIndex(slot), 0) << slot;
+  EXPECT_NE(data_->FindSkin("halloween"), nullptr);
+  EXPECT_GE(data_->FindBoneIndex("head2"), 0);
+  auto door = SkeletonData::Load("title_door");
+  ASSERT_NE(door, nullptr);
+  EXPECT_TRUE(door->HasAnimation("open"));
+  EXPECT_TRUE(door->HasAnimation("idle"));
+  auto effect = SkeletonData::Load("get_effect");
+  ASSERT_NE(effect, nullptr);
+  EXPECT_TRUE(effect->HasAnimation("play"));
+}
+
+TEST_F(SkeletonTest, MissingDescriptionLogsAndGivesNone) {
+  Log::ClearRecent();
+  EXPECT_EQ(SkeletonData::Load("no_such_skeleton"), nullptr);
+  EXPECT_TRUE(Log::Contains("Skeleton: no_such_skeleton not found"));
+  std::string error;
+  EXPECT_EQ(SkeletonData::Parse(R"({"bones":[{"name":"root"}],"slots":[{"name":"s","bone":"nope"}]})", "x", &error),
+            nullptr);
+  EXPECT_NE(error.find("unknown bone"), std::string::npos);
+}
+
+TEST_F(SkeletonTest, LoopingAnimationCompletesEveryLoopWithItsEvents) {
+  AnimationState state(data_);
+  int completes = 0;
+  int entryCompletes = 0;
+  std::vector<std::string> events;
+  state.Complete.AddListener([&](TrackEntry*) { ++completes; });
+  state.Event.AddListener([&](TrackEntry*, const SkeletonEvent& e) { events.push_back(e.name); });
+  TrackEntry* walk = state.SetAnimation(0, "walk", true);
+  ASSERT_NE(walk, nullptr);
+  walk->Complete.AddListener([&](TrackEntry*) { ++entryCompletes; });
+  for (int i = 0; i < 120; ++i) state.Update(1.0f / 60.0f);  // 2 s of a 0.8 s loop
+  EXPECT_EQ(completes, 2);
+  EXPECT_EQ(entryCompletes, 2);
+  EXPECT_EQ(events.size(), 5u);  // steps at 0, 0.4, 0.8, 1.2, 1.6
+  EXPECT_EQ(state.GetCurrent(0), walk);
+}
+
+TEST_F(SkeletonTest, QueuedAnimationStartsWhenTheFirstEnds) {
+  AnimationState state(data_);
+  std::vector<std::string> log;
+  state.Start.AddListener([&](TrackEntry* e) { log.push_back("start " + e->animationName()); });
+  state.End.AddListener([&](TrackEntry* e) { log.push_back("end " + e->animationName()); });
+  state.Complete.AddListener([&](TrackEntry* e) { log.push_back("complete " + e->animationName()); });
+  state.SetAnimation(0, "happy", false);
+  TrackEntry* idle = state.AddAnimation(0, "idle", true, 0.0f);
+  ASSERT_NE(idle, nullptr);
+  for (int i = 0; i < 59; ++i) state.Update(1.0f / 60.0f);
+  EXPECT_EQ(state.GetCurrent(0)->animationName(), "happy");
+  state.Update(1.0f / 60.0f);
+  state.Update(1.0f / 60.0f);
+  EXPECT_EQ(state.GetCurrent(0), idle);
+  EXPECT_EQ(log, (std::vector<std::string>{"start happy", "complete happy", "end happy", "start idle"}));
+  EXPECT_NEAR(idle->trackTime, 1.0f / 60.0f, 1e-3f);  // the time left over went to the next entry
+}
+
+TEST_F(SkeletonTest, QueueAfterALoopWaitsForTheEndOfTheCurrentLoop) {
+  AnimationState state(data_);
+  state.SetAnimation(0, "walk", true);
+  for (int i = 0; i < 30; ++i) state.Update(1.0f / 60.0f);  // 0.5 s into the second half of the loop
+  state.AddAnimation(0, "drink", false, 0.0f);
+  for (int i = 0; i < 17; ++i) state.Update(1.0f / 60.0f);
+  EXPECT_EQ(state.GetCurrent(0)->animationName(), "walk");
+  for (int i = 0; i < 2; ++i) state.Update(1.0f / 60.0f);
+  EXPECT_EQ(state.GetCurrent(0)->animationName(), "drink");
+}
+
+TEST_F(SkeletonTest, UnknownAnimationAnswersNoneAndKeepsTheTrack) {
+  AnimationState state(data_);
+  TrackEntry* idle = state.SetAnimation(0, "idle", true);
+  EXPECT_EQ(state.SetAnimation(0, "dance", true), nullptr);
+  EXPECT_EQ(state.AddAnimation(0, "dance", true, 0), nullptr);
+  EXPECT_EQ(state.GetCurrent(0), idle);
+  int ends = 0;
+  idle->End.AddListener([&](TrackEntry*) { ++ends; });
+  state.ClearTrack(0);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(state.GetCurrent(0), nullptr);
+}
+
+TEST_F(SkeletonTest, TimeScaleZeroFreezes) {
+  SkeletonAnimation* sa = MakeCustomer("walk");
+  Step(10);
+  const float t = sa->state()->GetCurrent(0)->trackTime;
+  sa->timeScale = 0.0f;
+  Step(30);
+  EXPECT_EQ(sa->state()->GetCurrent(0)->trackTime, t);
+  sa->timeScale = 1.0f;
+  sa->state()->timeScale = 0.0f;
+  Step(30);
+  EXPECT_EQ(sa->state()->GetCurrent(0)->trackTime, t);
+  sa->state()->timeScale = 2.0f;
+  Step(30);
+  EXPECT_NEAR(sa->state()->GetCurrent(0)->trackTime, t + 1.0f, 1e-3f);
+}
+
+TEST_F(SkeletonTest, SkinsSwapAttachmentsAndUnknownSkinsAreRefused) {
+  Skeleton skeleton(data_);
+  const Attachment* plainBody = skeleton.FindSlot("body")->attachment();
+  ASSERT_NE(plainBody, nullptr);
+  EXPECT_EQ(skeleton.FindSlot("hat")->attachment(), nullptr);  // only the halloween skin has a hat
+
+  EXPECT_FALSE(skeleton.SetSkin("winter"));
+  EXPECT_EQ(skeleton.FindSlot("body")->attachment(), plainBody);
+
+  ASSERT_TRUE(skeleton.SetSkin("halloween"));
+  skeleton.SetSlotsToSetupPose();
+  EXPECT_NE(skeleton.FindSlot("body")->attachment(), plainBody);
+  EXPECT_NE(skeleton.FindSlot("hat")->attachment(), nullptr);
+  EXPECT_NE(skeleton.FindSlot("face")->attachment(), nullptr);  // from the default skin
+}
+
+TEST_F(SkeletonTest, CustomSkinRemapsSlotAttachments) {
+  Skeleton skeleton(data_);
+  Skin custom("custom");
+  custom.AddSkin(*data_->FindSkin("default"));
+  custom.AddSkin(*data_->FindSkin("halloween"));
+  Attachment red;
+  red.width = 0.5f;
+  red.height = 0.5f;
+  red.color = Color(1, 0, 0, 1);
+  custom.AddAttachment("cup_cup", "cup_cup", red);
+  skeleton.SetSkin(custom);
+  custom.AddAttachment("cup_cup", "cup_cup", Attachment{});  // the skeleton holds its own copy
+  skeleton.SetSlotsToSetupPose();
+  EXPECT_EQ(skeleton.FindSlot("cup_cup")->attachment()->color, Color(1, 0, 0, 1));
+  EXPECT_NE(skeleton.FindSlot("hat")->attachment(), nullptr);
+  EXPECT_TRUE(skeleton.SetAttachment("tea", "tea_empty"));
+  EXPECT_FALSE(skeleton.SetAttachment("tea", "milk"));
+  EXPECT_FALSE(skeleton.SetAttachment("saucer", "tea"));
+  EXPECT_EQ(skeleton.FindSlot("tea")->attachmentName(), "tea_empty");
+}
+
+TEST_F(SkeletonTest, BoneWorldPositionFollowsTheObjectAndTheFlip) {
+  SkeletonAnimation* sa = MakeCustomer("");
+  Transform* t = sa->transform();
+  t->setPosition({2, 3, 0});
+  Bone* head2 = sa->skeleton()->FindBone("head2");
+  ASSERT_NE(head2, nullptr);
+  const Vector3 at = head2->GetWorldPosition(t);
+  EXPECT_NEAR(at.x, 2.0f, 1e-4f);
+  EXPECT_NEAR(at.y, 3.0f + (130 + 110 + 62) * 0.01f, 1e-4f);
+  t->setPosition({-1, 0, 0});
+  t->setLocalScale({2, 2, 1});
+  EXPECT_NEAR(sa->BoneWorldPosition("head2").y, 2 * (130 + 110 + 62) * 0.01f, 1e-4f);
+
+  Bone* hand = sa->skeleton()->FindBone("hand_r");
+  const float right = hand->worldX();
+  sa->skeleton()->flipX = true;
+  sa->skeleton()->UpdateWorldTransform();
+  EXPECT_NEAR(hand->worldX(), -right, 1e-5f);
+}
+
+TEST_F(SkeletonTest, AnimationKeysPoseSlotsAndClearingRestoresTheSetup) {
+  SkeletonAnimation* sa = MakeCustomer("drink");
+  Step(50);
+  EXPECT_EQ(sa->skeleton()->FindSlot("tea")->attachmentName(), "tea");
+  Step(20);  // past 1.0 s
+  EXPECT_EQ(sa->skeleton()->FindSlot("tea")->attachmentName(), "tea_empty");
+  EXPECT_NE(sa->skeleton()->FindBone("arm_r")->rotation, 0.0f);
+  sa->state()->SetEmptyAnimation(0, 0.0f);
+  Step();
+  EXPECT_EQ(sa->skeleton()->FindSlot("tea")->attachmentName(), "tea");
+  EXPECT_EQ(sa->skeleton()->FindBone("arm_r")->rotation, 0.0f);
+  EXPECT_EQ(sa->state()->GetCurrent(0)->animationName(), "<empty>");
+}
+
+TEST_F(SkeletonTest, DrawsEachVisibleAttachmentThroughTheCamera) {
+  Camera* camera = Camera::CreateMain();
+  SkeletonAnimation* sa = MakeCustomer("idle");
+  SpriteCounter painter;
+  sa->Draw(painter, *camera);
+  int visible = 0;
+  for (const auto& slot : sa->skeleton()->slots()) visible += slot->attachment() ? 1 : 0;
+  EXPECT_EQ(static_cast<int>(painter.rects.size()), visible);
+  // The body hangs 1.4 units above the object at the screen's centre.
+  const Vector2 centre = painter.rects[3].center();
+  EXPECT_NEAR(centre.x, Camera::kScreenWidth / 2, 0.5f);
+  EXPECT_NEAR(centre.y, Camera::kScreenHeight / 2 + 1.4f * camera->pixelsPerUnit(), 0.5f);
+}
+
+TEST_F(SkeletonTest, InstantiatedSkeletonBuildsItsOwnRuntime) {
+  SkeletonAnimation* sa = MakeCustomer("walk");
+  sa->skeleton()->SetSkin("halloween");
+  GameObject* copy = GameObject::Instantiate(sa->gameObject());
+  auto* other = copy->GetComponent<SkeletonAnimation>();
+  ASSERT_NE(other, nullptr);
+  ASSERT_TRUE(other->valid());
+  EXPECT_NE(other->skeleton(), sa->skeleton());
+  EXPECT_EQ(other->skeleton()->skin(), nullptr);
+  EXPECT_EQ(other->state()->GetCurrent(0)->animationName(), "walk");
+}
+
+TEST_F(SkeletonTest, SkeletonGraphicDrawsInCanvasPixelsFromItsPivot) {
+  GameObject* go = GameObject::Create("Portrait", static_cast<Transform*>(nullptr), true);
+  go->transform()->setLocalPosition({300, 400, 0});
+  auto* sg = go->AddComponent<SkeletonGraphic>();
+  sg->skeletonDataName = "title_door";
+  sg->AnimationName = "open";
+  sg->loop = false;
+  ASSERT_TRUE(sg->Initialize(true));
+  sg->SetNativeSize();
+  EXPECT_NEAR(static_cast<RectTransform*>(go->transform())->sizeDelta().x, 420.0f, 1e-3f);
+  int completes = 0;
+  sg->state()->Complete.AddListener([&](TrackEntry*) { ++completes; });
+  Step(61);
+  EXPECT_EQ(completes, 1);
+  SpriteCounter painter;
+  sg->OnDraw(painter);
+  ASSERT_EQ(painter.rects.size(), 4u);
+  // The frame is 420 x 560 pixels, centred 280 pixels above the pivot.
+  EXPECT_NEAR(painter.rects[1].width, 420.0f, 0.01f);
+  EXPECT_NEAR(painter.rects[1].center().x, 300.0f, 0.01f);
+  EXPECT_NEAR(painter.rects[1].center().y, 680.0f, 0.01f);
+  // The door leaves are squeezed open.
+  EXPECT_LT(painter.rects[2].width, 30.0f);
+}
+
+}  // namespace
