@@ -20,6 +20,9 @@ struct Vector2 {
   constexpr Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
   constexpr Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
   constexpr bool operator==(const Vector2&) const = default;
+  // Axis 0 is x, 1 is y: lets layout and scrolling code serve both directions.
+  constexpr float operator[](int axis) const { return axis == 0 ? x : y; }
+  constexpr float& operator[](int axis) { return axis == 0 ? x : y; }
 
   float magnitude() const { return std::sqrt(x * x + y * y); }
   constexpr float sqrMagnitude() const { return x * x + y * y; }

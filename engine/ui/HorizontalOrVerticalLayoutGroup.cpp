@@ -8,7 +8,6 @@
 namespace engine {
 
 namespace {
-float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 float ScaleOn(const RectTransform* rect, int axis) {
   Vector3 s = rect->localScale();
   return axis == 0 ? s.x : s.y;
@@ -19,7 +18,7 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int ax
                                                     bool forceExpand, float& min, float& preferred,
                                                     float& flexible) const {
   if (!controlSize) {
-    min = Axis(child->sizeDelta(), axis);
+    min = (child->sizeDelta())[axis];
     preferred = min;
     flexible = 0;
   } else {
@@ -68,7 +67,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
-  float size = Axis(rectTransform()->size(), axis);
+  float size = (rectTransform()->size())[axis];
   bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
   bool useScale = axis == 0 ? childScaleWidth : childScaleHeight;
   bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
@@ -96,7 +95,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
       if (controlSize) {
         SetChildAlongAxis(child, axis, start, required, scale);
       } else {
-        float offsetInCell = (required - Axis(child->sizeDelta(), axis)) * alignment;
+        float offsetInCell = (required - (child->sizeDelta())[axis]) * alignment;
         SetChildPositionAlongAxis(child, axis, start + offsetInCell, scale);
       }
     });
@@ -128,7 +127,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     if (controlSize) {
       SetChildAlongAxis(child, axis, pos, childSize, scale);
     } else {
-      float offsetInCell = (childSize - Axis(child->sizeDelta(), axis)) * alignment;
+      float offsetInCell = (childSize - (child->sizeDelta())[axis]) * alignment;
       SetChildPositionAlongAxis(child, axis, pos + offsetInCell, scale);
     }
     pos += childSize * scale + spacing;

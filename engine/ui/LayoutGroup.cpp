@@ -6,10 +6,6 @@
 
 namespace engine {
 
-namespace {
-void SetAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
-float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-}  // namespace
 
 RectTransform* LayoutGroup::rectTransform() const {
   return dynamic_cast<RectTransform*>(transform());
@@ -42,7 +38,7 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
   float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
-  float available = Axis(rectTransform()->size(), axis);
+  float available = (rectTransform()->size())[axis];
   float surplus = available - required;
   return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * GetAlignmentOnAxis(axis);
 }
@@ -50,20 +46,20 @@ float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) c
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size, float scaleFactor) {
   child->setAnchors({0, 1}, {0, 1});
   Vector2 sizeDelta = child->sizeDelta();
-  SetAxis(sizeDelta, axis, size);
+  sizeDelta[axis] = size;
   child->setSizeDelta(sizeDelta);
   Vector2 anchored = child->anchoredPosition();
-  float pivot = Axis(child->pivot(), axis);
-  SetAxis(anchored, axis, axis == 0 ? pos + size * pivot * scaleFactor : -pos - size * (1.0f - pivot) * scaleFactor);
+  float pivot = (child->pivot())[axis];
+  anchored[axis] = axis == 0 ? pos + size * pivot * scaleFactor : -pos - size * (1.0f - pivot) * scaleFactor;
   child->setAnchoredPosition(anchored);
 }
 
 void LayoutGroup::SetChildPositionAlongAxis(RectTransform* child, int axis, float pos, float scaleFactor) {
   child->setAnchors({0, 1}, {0, 1});
-  float size = Axis(child->sizeDelta(), axis);
+  float size = (child->sizeDelta())[axis];
   Vector2 anchored = child->anchoredPosition();
-  float pivot = Axis(child->pivot(), axis);
-  SetAxis(anchored, axis, axis == 0 ? pos + size * pivot * scaleFactor : -pos - size * (1.0f - pivot) * scaleFactor);
+  float pivot = (child->pivot())[axis];
+  anchored[axis] = axis == 0 ? pos + size * pivot * scaleFactor : -pos - size * (1.0f - pivot) * scaleFactor;
   child->setAnchoredPosition(anchored);
 }
 

@@ -81,6 +81,11 @@ Rect RectTransform::worldRect() const {
 
 bool RectTransform::ContainsWorldPoint(Vector2 p) const { return worldRect().Contains(p); }
 
+Vector2 RectTransform::ScreenToLocal(Vector2 screen) const {
+  Vector3 p = InverseTransformPoint({screen.x, screen.y, 0});
+  return {p.x, p.y};
+}
+
 void RectTransform::CopyLocalFrom(const Transform& other) {
   Transform::CopyLocalFrom(other);
   if (const auto* r = dynamic_cast<const RectTransform*>(&other)) {

@@ -36,6 +36,8 @@ class RectTransform : public Transform {
   // The axis-aligned bounds of the world corners.
   Rect worldRect() const;
   bool ContainsWorldPoint(Vector2 p) const;
+  // A screen (canvas) point in this rectangle's local space, relative to its pivot.
+  Vector2 ScreenToLocal(Vector2 screen) const;
 
   Vector3 localPosition() const override;
   void setLocalPosition(Vector3 p) override;

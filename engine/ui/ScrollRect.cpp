@@ -14,14 +14,6 @@ namespace engine {
 
 namespace {
 
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-
-Vector2 LocalPoint(const RectTransform* rect, Vector2 screen) {
-  Vector3 p = rect->InverseTransformPoint({screen.x, screen.y, 0});
-  return {p.x, p.y};
-}
-
 // How far the content follows a drag past the edge: less and less the further it goes.
 float RubberDelta(float overStretching, float viewSize) {
   if (viewSize <= 0) return 0;
@@ -182,10 +174,10 @@ void ScrollRect::UpdateBounds() {
     Vector2 center = bounds.center();
     Vector2 size = bounds.size();
     for (int axis = 0; axis < 2; ++axis) {
-      float excess = Axis(viewBounds_.size(), axis) - Axis(size, axis);
+      float excess = viewBounds_.size()[axis] - size[axis];
       if (excess > 0) {
-        At(center, axis) -= excess * (Axis(pivot, axis) - 0.5f);
-        At(size, axis) = Axis(viewBounds_.size(), axis);
+        center[axis] -= excess * (pivot[axis] - 0.5f);
+        size[axis] = viewBounds_.size()[axis];
       }
     }
     return Rect{center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
@@ -196,12 +188,12 @@ void ScrollRect::UpdateBounds() {
     // Content that shrank may leave a gap at an edge; close it at once.
     Vector2 delta{};
     for (int axis = 0; axis < 2; ++axis) {
-      float vMin = Axis(viewBounds_.min(), axis), vMax = Axis(viewBounds_.max(), axis);
-      float cMin = Axis(contentBounds_.min(), axis), cMax = Axis(contentBounds_.max(), axis);
+      float vMin = viewBounds_.min()[axis], vMax = viewBounds_.max()[axis];
+      float cMin = contentBounds_.min()[axis], cMax = contentBounds_.max()[axis];
       if (vMax > cMax) {
-        At(delta, axis) = std::min(vMin - cMin, vMax - cMax);
+        delta[axis] = std::min(vMin - cMin, vMax - cMax);
       } else if (vMin < cMin) {
-        At(delta, axis) = std::max(vMin - cMin, vMax - cMax);
+        delta[axis] = std::max(vMin - cMin, vMax - cMax);
       }
     }
     if (!horizontal) delta.x = 0;
@@ -280,14 +272,14 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
   if (!c) return;
   EnsureLayoutHasRebuilt();
   UpdateBounds();
-  float hidden = Axis(contentBounds_.size(), axis) - Axis(viewBounds_.size(), axis);
-  float contentMin = Axis(viewBounds_.min(), axis) - value * hidden;
+  float hidden = contentBounds_.size()[axis] - viewBounds_.size()[axis];
+  float contentMin = viewBounds_.min()[axis] - value * hidden;
   Vector2 anchored = c->anchoredPosition();
-  float target = Axis(anchored, axis) + contentMin - Axis(contentBounds_.min(), axis);
-  if (std::fabs(Axis(anchored, axis) - target) > 0.01f) {
-    At(anchored, axis) = target;
+  float target = anchored[axis] + contentMin - contentBounds_.min()[axis];
+  if (std::fabs(anchored[axis] - target) > 0.01f) {
+    anchored[axis] = target;
     c->setAnchoredPosition(anchored);
-    At(velocity_, axis) = 0;
+    velocity_[axis] = 0;
     UpdateBounds();
   }
 }
@@ -300,7 +292,7 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
   if (eventData.button != 0 || !isActiveAndEnabled() || !content()) return;
   UpdateBounds();
-  pointerStartLocalCursor_ = LocalPoint(viewRect(), eventData.position);
+  pointerStartLocalCursor_ = viewRect()->ScreenToLocal(eventData.position);
   contentStartPosition_ = content()->anchoredPosition();
   dragging_ = true;
 }
@@ -312,7 +304,7 @@ void ScrollRect::OnEndDrag(PointerEventData& eventData) {
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
   if (!dragging_ || eventData.button != 0 || !isActiveAndEnabled() || !content()) return;
-  Vector2 local = LocalPoint(viewRect(), eventData.position);
+  Vector2 local = viewRect()->ScreenToLocal(eventData.position);
   UpdateBounds();
   Vector2 position = contentStartPosition_ + (local - pointerStartLocalCursor_);
   Vector2 offset = CalculateOffset(position - content()->anchoredPosition());
@@ -356,19 +348,19 @@ void ScrollRect::LateUpdate() {
     if (!dragging_ && (!(offset == Vector2{}) || !(velocity_ == Vector2{}))) {
       Vector2 position = c->anchoredPosition();
       for (int axis = 0; axis < 2; ++axis) {
-        if (movementType == MovementType::Elastic && Axis(offset, axis) != 0) {
-          float speed = Axis(velocity_, axis);
+        if (movementType == MovementType::Elastic && offset[axis] != 0) {
+          float speed = velocity_[axis];
           float smoothTime = scrolling_ ? elasticity * 3.0f : elasticity;
-          float from = Axis(c->anchoredPosition(), axis);
-          At(position, axis) = SmoothDamp(from, from + Axis(offset, axis), speed, smoothTime, dt);
+          float from = (c->anchoredPosition())[axis];
+          position[axis] = SmoothDamp(from, from + offset[axis], speed, smoothTime, dt);
           if (std::fabs(speed) < 1) speed = 0;
-          At(velocity_, axis) = speed;
+          velocity_[axis] = speed;
         } else if (inertia) {
-          At(velocity_, axis) *= std::pow(decelerationRate, dt);
-          if (std::fabs(Axis(velocity_, axis)) < 1) At(velocity_, axis) = 0;
-          At(position, axis) += Axis(velocity_, axis) * dt;
+          velocity_[axis] *= std::pow(decelerationRate, dt);
+          if (std::fabs(velocity_[axis]) < 1) velocity_[axis] = 0;
+          position[axis] += velocity_[axis] * dt;
         } else {
-          At(velocity_, axis) = 0;
+          velocity_[axis] = 0;
         }
       }
       if (movementType == MovementType::Clamped) {

@@ -8,14 +8,6 @@
 
 namespace engine {
 
-namespace {
-float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-void SetAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
-Vector2 LocalPoint(const RectTransform* rect, Vector2 screen) {
-  Vector3 p = rect->InverseTransformPoint({screen.x, screen.y, 0});
-  return {p.x, p.y};
-}
-}  // namespace
 
 Scrollbar::Scrollbar(const Scrollbar& o)
     : Cloneable<Scrollbar, Selectable>(o),
@@ -93,11 +85,11 @@ void Scrollbar::UpdateVisuals() {
   float movement = std::clamp(value(), 0.0f, 1.0f) * (1.0f - size_);
   int a = axis();
   if (reverseValue()) {
-    SetAxis(anchorMin, a, 1.0f - movement - size_);
-    SetAxis(anchorMax, a, 1.0f - movement);
+    anchorMin[a] = 1.0f - movement - size_;
+    anchorMax[a] = 1.0f - movement;
   } else {
-    SetAxis(anchorMin, a, movement);
-    SetAxis(anchorMax, a, movement + size_);
+    anchorMin[a] = movement;
+    anchorMax[a] = movement + size_;
   }
   handle->setAnchors(anchorMin, anchorMax);
 }
@@ -120,7 +112,7 @@ void Scrollbar::RemapReferences(const CloneMap& map) {
 void Scrollbar::ClickRepeatStep() {
   RectTransform* handle = handleRect();
   if (!handle || handle->ContainsWorldPoint(pressPosition_)) return;
-  float coordinate = Axis(LocalPoint(handle, pressPosition_), axis());
+  float coordinate = (handle->ScreenToLocal(pressPosition_))[axis()];
   float change = coordinate < 0 ? size_ : -size_;
   float v = value() + (reverseValue() ? change : -change);
   v = std::clamp(v, 0.0f, 1.0f);
@@ -149,7 +141,7 @@ void Scrollbar::OnBeginDrag(PointerEventData& eventData) {
   offset_ = {};
   RectTransform* handle = handleRect();
   if (handle->ContainsWorldPoint(eventData.pressPosition)) {
-    offset_ = LocalPoint(handle, eventData.pressPosition) - handle->rect().center();
+    offset_ = handle->ScreenToLocal(eventData.pressPosition) - handle->rect().center();
   }
 }
 
@@ -159,14 +151,14 @@ void Scrollbar::OnDrag(PointerEventData& eventData) {
   RectTransform* handle = handleRect();
   if (!container || !handle) return;
   Rect c = container->rect();
-  Vector2 local = LocalPoint(container, eventData.position);
+  Vector2 local = container->ScreenToLocal(eventData.position);
   Vector2 handleCenter = local - offset_ - c.min();
   // The anchored part of the handle's size is what slides; its own size delta rides along.
   Vector2 handleCorner = handleCenter - (handle->size() - handle->sizeDelta()) * 0.5f;
   int a = axis();
-  float remaining = Axis(c.size(), a) * (1.0f - size_);
+  float remaining = c.size()[a] * (1.0f - size_);
   if (remaining <= 0) return;
-  float t = std::clamp(Axis(handleCorner, a) / remaining, 0.0f, 1.0f);
+  float t = std::clamp(handleCorner[a] / remaining, 0.0f, 1.0f);
   setValue(reverseValue() ? 1.0f - t : t);
 }
 

@@ -10,12 +10,6 @@
 namespace engine {
 
 namespace {
-float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-void SetAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
-Vector2 LocalPoint(const RectTransform* rect, Vector2 screen) {
-  Vector3 p = rect->InverseTransformPoint({screen.x, screen.y, 0});
-  return {p.x, p.y};
-}
 RectTransform* RectOf(const Ref<GameObject>& go) {
   return go ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
 }
@@ -112,9 +106,9 @@ void Slider::UpdateVisuals() {
     if (image && image->type == Image::Type::Filled) {
       image->fillAmount = t;
     } else if (reverseValue()) {
-      SetAxis(anchorMin, a, 1.0f - t);
+      anchorMin[a] = 1.0f - t;
     } else {
-      SetAxis(anchorMax, a, t);
+      anchorMax[a] = t;
     }
     fill->setAnchors(anchorMin, anchorMax);
   }
@@ -122,8 +116,8 @@ void Slider::UpdateVisuals() {
     Vector2 anchorMin{0, 0};
     Vector2 anchorMax{1, 1};
     float at = reverseValue() ? 1.0f - t : t;
-    SetAxis(anchorMin, a, at);
-    SetAxis(anchorMax, a, at);
+    anchorMin[a] = at;
+    anchorMax[a] = at;
     handle->setAnchors(anchorMin, anchorMax);
   }
 }
@@ -149,9 +143,9 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
   int a = axis();
   if (!clickRect) return;
   Rect r = clickRect->rect();
-  if (Axis(r.size(), a) <= 0) return;
-  Vector2 local = LocalPoint(clickRect, eventData.position) - r.min();
-  float t = std::clamp(Axis(local - offset_, a) / Axis(r.size(), a), 0.0f, 1.0f);
+  if (r.size()[a] <= 0) return;
+  Vector2 local = clickRect->ScreenToLocal(eventData.position) - r.min();
+  float t = std::clamp((local - offset_)[a] / r.size()[a], 0.0f, 1.0f);
   setNormalizedValue(reverseValue() ? 1.0f - t : t);
 }
 
@@ -162,7 +156,7 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
   RectTransform* handle = handleRect();
   // Grabbing the handle keeps it where it was grabbed; a press elsewhere jumps the value there.
   if (handle && ParentRect(handle) && handle->ContainsWorldPoint(eventData.pressPosition)) {
-    offset_ = LocalPoint(handle, eventData.pressPosition);
+    offset_ = handle->ScreenToLocal(eventData.pressPosition);
   } else {
     UpdateDrag(eventData);
   }

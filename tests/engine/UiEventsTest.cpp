@@ -17,6 +17,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiBuilder.h"
+#include "tests/engine/UiTestFixture.h"
 
 using namespace engine;
 
@@ -57,20 +58,8 @@ class DragArea : public Component, public IBeginDragHandler, public IDragHandler
   void OnEndDrag(PointerEventData&) override { events.push_back("end"); }
 };
 
-class UiEventsTest : public ::testing::Test {
+class UiEventsTest : public UiTestFixture {
  protected:
-  void SetUp() override { canvas_ = Canvas::CreateRoot("Canvas"); }
-  void Step(int n = 1) {
-    for (int i = 0; i < n; ++i) engine_.Frame(1.0f / 60.0f);
-  }
-  void Send(InputEvent::Kind kind, Vector2 p) {
-    Input::Enqueue({kind, p});
-    Step();
-  }
-  void Tap(Vector2 p) {
-    Send(InputEvent::Kind::PointerDown, p);
-    Send(InputEvent::Kind::PointerUp, p);
-  }
   // A button at a screen point, counting its clicks.
   Button* MakeButton(GameObject* parent, const std::string& name, Vector2 screen, int* clicks,
                      Vector2 size = {200, 100}) {
@@ -79,23 +68,20 @@ class UiEventsTest : public ::testing::Test {
     b->onClick.AddListener([clicks] { ++*clicks; });
     return b;
   }
-
-  Engine engine_;
-  GameObject* canvas_ = nullptr;
 };
 
 TEST_F(UiEventsTest, CanvasCoversTheScreenSoWorldPositionIsScreenPoint) {
-  auto* rt = UiBuilder::RectOf(canvas_);
+  auto* rt = UiBuilder::RectOf(canvas);
   EXPECT_EQ(rt->worldRect(), (Rect{0, 0, 1080, 1920}));
-  RectTransform* child = UiBuilder::CreateRect(canvas_, "W", {100, 50});
+  RectTransform* child = UiBuilder::CreateRect(canvas, "W", {100, 50});
   UiBuilder::Place(child, {0, 0}, {10, 20});
   EXPECT_EQ(child->worldRect(), (Rect{10, 20, 100, 50}));
 }
 
 TEST_F(UiEventsTest, LaterSiblingOnTopTakesTheClick) {
   int lower = 0, upper = 0;
-  MakeButton(canvas_, "Lower", {500, 500}, &lower);
-  MakeButton(canvas_, "Upper", {520, 510}, &upper);
+  MakeButton(canvas, "Lower", {500, 500}, &lower);
+  MakeButton(canvas, "Upper", {520, 510}, &upper);
   Tap({510, 505});
   EXPECT_EQ(lower, 0);
   EXPECT_EQ(upper, 1);
@@ -118,8 +104,8 @@ TEST_F(UiEventsTest, HigherSortingCanvasIsOnTopWhateverTheSceneOrder) {
 
 TEST_F(UiEventsTest, IsPointerOverGameObjectSeesRaycastTargetsOnly) {
   int clicks = 0;
-  Button* b = MakeButton(canvas_, "B", {300, 300}, &clicks);
-  Image* decor = UiBuilder::CreateImage(canvas_, "Decor", Color::white(), {100, 100});
+  Button* b = MakeButton(canvas, "B", {300, 300}, &clicks);
+  Image* decor = UiBuilder::CreateImage(canvas, "Decor", Color::white(), {100, 100});
   UiBuilder::RectOf(decor)->setPosition({800, 800, 0});
   decor->raycastTarget = false;
 
@@ -134,8 +120,8 @@ TEST_F(UiEventsTest, IsPointerOverGameObjectSeesRaycastTargetsOnly) {
 
 TEST_F(UiEventsTest, ClickNeedsReleaseOverTheSameTarget) {
   int a = 0, b = 0;
-  MakeButton(canvas_, "A", {200, 200}, &a);
-  MakeButton(canvas_, "B", {800, 200}, &b);
+  MakeButton(canvas, "A", {200, 200}, &a);
+  MakeButton(canvas, "B", {800, 200}, &b);
   Send(InputEvent::Kind::PointerDown, {200, 200});
   Input::Enqueue({InputEvent::Kind::PointerMove, {800, 200}});
   Input::Enqueue({InputEvent::Kind::PointerUp, {800, 200}});
@@ -145,7 +131,7 @@ TEST_F(UiEventsTest, ClickNeedsReleaseOverTheSameTarget) {
 }
 
 TEST_F(UiEventsTest, DragBeginsPastTheThresholdAndSuppressesTheClick) {
-  RectTransform* rt = UiBuilder::CreateRect(canvas_, "Handle", {400, 400});
+  RectTransform* rt = UiBuilder::CreateRect(canvas, "Handle", {400, 400});
   rt->gameObject()->AddComponent<Image>();
   auto* rec = rt->gameObject()->AddComponent<PointerRecorder>();
   Vector2 c = rt->worldRect().center();
@@ -160,7 +146,7 @@ TEST_F(UiEventsTest, DragBeginsPastTheThresholdAndSuppressesTheClick) {
 }
 
 TEST_F(UiEventsTest, SmallWobbleStillClicks) {
-  RectTransform* rt = UiBuilder::CreateRect(canvas_, "Handle", {400, 400});
+  RectTransform* rt = UiBuilder::CreateRect(canvas, "Handle", {400, 400});
   rt->gameObject()->AddComponent<Image>();
   auto* rec = rt->gameObject()->AddComponent<PointerRecorder>();
   Vector2 c = rt->worldRect().center();
@@ -171,7 +157,7 @@ TEST_F(UiEventsTest, SmallWobbleStillClicks) {
 }
 
 TEST_F(UiEventsTest, DragOverButtonGoesToTheDragAreaAndReleasesTheButton) {
-  RectTransform* area = UiBuilder::CreateRect(canvas_, "List", {800, 800});
+  RectTransform* area = UiBuilder::CreateRect(canvas, "List", {800, 800});
   auto* drag = area->gameObject()->AddComponent<DragArea>();
   int clicks = 0;
   Button* item = MakeButton(area->gameObject(), "Item", {540, 960}, &clicks);
@@ -190,8 +176,8 @@ TEST_F(UiEventsTest, DragOverButtonGoesToTheDragAreaAndReleasesTheButton) {
 
 TEST_F(UiEventsTest, CanvasGroupThatBlocksNoRaycastsLetsTheTapThrough) {
   int below = 0, above = 0;
-  MakeButton(canvas_, "Below", {540, 960}, &below);
-  RectTransform* overlay = UiBuilder::CreateRect(canvas_, "Overlay", {1080, 1920});
+  MakeButton(canvas, "Below", {540, 960}, &below);
+  RectTransform* overlay = UiBuilder::CreateRect(canvas, "Overlay", {1080, 1920});
   auto* group = overlay->gameObject()->AddComponent<CanvasGroup>();
   MakeButton(overlay->gameObject(), "Above", {540, 960}, &above);
 
@@ -218,11 +204,11 @@ TEST_F(UiEventsTest, NonInteractableButtonSwallowsTheTapWithoutClicking) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    RectTransform* holder = UiBuilder::CreateRect(canvas_, "Holder", {1080, 1920});
+    RectTransform* holder = UiBuilder::CreateRect(canvas, "Holder", {1080, 1920});
     auto* group = holder->gameObject()->AddComponent<CanvasGroup>();
     group->interactable = k.groupInteractable;
     int below = 0, clicks = 0;
-    MakeButton(canvas_, "Below", {540, 960}, &below);
+    MakeButton(canvas, "Below", {540, 960}, &below);
     holder->SetAsLastSibling();
     Button* b = MakeButton(holder->gameObject(), "B", {540, 960}, &clicks);
     b->interactable = k.buttonInteractable;
@@ -235,7 +221,7 @@ TEST_F(UiEventsTest, NonInteractableButtonSwallowsTheTapWithoutClicking) {
 }
 
 TEST_F(UiEventsTest, EnterAndExitFollowThePointerAcrossParents) {
-  RectTransform* outer = UiBuilder::CreateRect(canvas_, "Outer", {600, 600});
+  RectTransform* outer = UiBuilder::CreateRect(canvas, "Outer", {600, 600});
   outer->gameObject()->AddComponent<Image>();
   auto* outerRec = outer->gameObject()->AddComponent<PointerRecorder>();
   RectTransform* inner = UiBuilder::CreateRect(outer->gameObject(), "Inner", {100, 100});
@@ -250,7 +236,7 @@ TEST_F(UiEventsTest, EnterAndExitFollowThePointerAcrossParents) {
 }
 
 TEST_F(UiEventsTest, MaskRefusesTapsOutsideItsRectangle) {
-  Image* viewport = UiBuilder::CreatePanel(canvas_, "Viewport", {200, 200}, Color::white());
+  Image* viewport = UiBuilder::CreatePanel(canvas, "Viewport", {200, 200}, Color::white());
   viewport->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
   int clicks = 0;
   MakeButton(viewport->gameObject(), "Wide", {540, 960}, &clicks, {800, 100});
@@ -262,7 +248,7 @@ TEST_F(UiEventsTest, MaskRefusesTapsOutsideItsRectangle) {
 
 TEST_F(UiEventsTest, PressSelectsTheSelectableAndPressingElsewhereDropsIt) {
   int clicks = 0;
-  Button* b = MakeButton(canvas_, "B", {540, 960}, &clicks);
+  Button* b = MakeButton(canvas, "B", {540, 960}, &clicks);
   EventSystem* es = EventSystem::current();
   ASSERT_NE(es, nullptr);
   Tap({540, 960});
@@ -273,7 +259,7 @@ TEST_F(UiEventsTest, PressSelectsTheSelectableAndPressingElsewhereDropsIt) {
 
 TEST_F(UiEventsTest, ButtonTintFollowsItsState) {
   int clicks = 0;
-  Button* b = MakeButton(canvas_, "B", {540, 960}, &clicks);
+  Button* b = MakeButton(canvas, "B", {540, 960}, &clicks);
   Graphic* g = b->targetGraphic.get();
   Send(InputEvent::Kind::PointerDown, {540, 960});
   EXPECT_EQ(g->rendererColor(), b->colors.pressedColor);
@@ -286,9 +272,9 @@ class UiToggleTest : public UiEventsTest {
  protected:
   void SetUp() override {
     UiEventsTest::SetUp();
-    group_ = canvas_->AddComponent<ToggleGroup>();
+    group_ = canvas->AddComponent<ToggleGroup>();
     for (int i = 0; i < 3; ++i) {
-      Toggle* t = UiBuilder::CreateToggle(canvas_, "T" + std::to_string(i), "Option");
+      Toggle* t = UiBuilder::CreateToggle(canvas, "T" + std::to_string(i), "Option");
       UiBuilder::RectOf(t)->setPosition({540, 400.0f + 300.0f * i, 0});
       t->setGroup(group_);
       toggles_.push_back(t);
@@ -334,9 +320,9 @@ TEST_F(UiToggleTest, SwitchOffAllowedAndWithoutNotify) {
 
 TEST_F(UiEventsTest, InstantiatedButtonPointsAtItsOwnGraphic) {
   int clicks = 0;
-  Button* original = MakeButton(canvas_, "B", {300, 300}, &clicks);
+  Button* original = MakeButton(canvas, "B", {300, 300}, &clicks);
   original->colors.pressedColor = Color{1, 0, 0, 1};
-  GameObject* copy = GameObject::Instantiate(original->gameObject(), canvas_->transform());
+  GameObject* copy = GameObject::Instantiate(original->gameObject(), canvas->transform());
   auto* cloned = copy->GetComponent<Button>();
   ASSERT_NE(cloned, nullptr);
   EXPECT_EQ(cloned->targetGraphic.get(), copy->GetComponent<Graphic>());
@@ -356,10 +342,10 @@ TEST_F(UiEventsTest, InstantiatedButtonPointsAtItsOwnGraphic) {
 }
 
 TEST_F(UiEventsTest, InstantiatedToggleJoinsTheOriginalsGroup) {
-  auto* group = canvas_->AddComponent<ToggleGroup>();
-  Toggle* t = UiBuilder::CreateToggle(canvas_, "T", "Option");
+  auto* group = canvas->AddComponent<ToggleGroup>();
+  Toggle* t = UiBuilder::CreateToggle(canvas, "T", "Option");
   t->setGroup(group);
-  GameObject* copy = GameObject::Instantiate(t->gameObject(), canvas_->transform());
+  GameObject* copy = GameObject::Instantiate(t->gameObject(), canvas->transform());
   auto* ct = copy->GetComponent<Toggle>();
   EXPECT_EQ(ct->group(), group);
   EXPECT_EQ(ct->graphic.get(), copy->transform()->Find("Background/Checkmark")->gameObject()->GetComponent<Graphic>());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/UiTestFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -21,20 +22,8 @@ namespace {
 
 RectTransform* RectOf(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
 
-class WidgetTest : public ::testing::Test {
+class WidgetTest : public UiTestFixture {
  protected:
-  void SetUp() override { canvas = Canvas::CreateRoot("Canvas"); }
-  void Step(int n = 1) {
-    for (int i = 0; i < n; ++i) engine.Frame(1.0f / 60.0f);
-  }
-  void Send(InputEvent::Kind kind, Vector2 p) {
-    Input::Enqueue({kind, p});
-    Step();
-  }
-  void Tap(Vector2 p) {
-    Send(InputEvent::Kind::PointerDown, p);
-    Send(InputEvent::Kind::PointerUp, p);
-  }
   void Type(const std::string& text) {
     InputEvent e;
     e.kind = InputEvent::Kind::TextInput;
@@ -51,9 +40,6 @@ class WidgetTest : public ::testing::Test {
     rt->setAnchoredPosition(center);
     return go;
   }
-
-  Engine engine;
-  GameObject* canvas = nullptr;
 };
 
 // A 200 px wide slider from x 440 to 640 at y 960, with a fill and a 20 px handle.
