@@ -1,5 +1,6 @@
 #include "app/teashop/GameScenes.h"
 
-// Weak, so a strong definition elsewhere in the executable wins without editing this file.
-__attribute__((weak)) void RegisterGameScenes(engine::SceneManager& /*scenes*/) {}
-__attribute__((weak)) void RegisterGameScriptCommands(engine::ScenarioRunner& /*runner*/) {}
+#include "game/core/GameScenes.h"
+
+// The game's scenes; "Splash" registered makes it the first scene of the executable.
+void RegisterGameScenes(engine::SceneManager& scenes) { game::RegisterScenes(scenes); }
