@@ -347,4 +347,12 @@ void SaveManager::Seed_EmptySeat(int seat) {
                                  One(std::to_string(seat), record), {m_strCustomerInfoKey});
 }
 
+// ---- item, tray and kitchen records ----
+
+// ---- end of item, tray and kitchen records ----
+
+// ---- customer seat, interior, harvest, doll, quest, mini-quest, book and favourite records ----
+
+// ---- end of customer seat ... favourite records ----
+
 }  // namespace game

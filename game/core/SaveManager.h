@@ -130,6 +130,10 @@ class SaveManager : public Singleton<SaveManager> {
   std::optional<SaveItemInfo> Set_InitItemData(int itemCode);
   // {"<code>": {"Count", "Buying", "Enduarance"}}.
   JsonNode Get_Json_SaveItemInfo(const SaveItemInfo& info) const;
+  // ---- end of item, tray and kitchen records ----
+
+  // ---- customer seat, interior, harvest, doll, quest, mini-quest, book and favourite records ----
+  // ---- end of customer seat ... favourite records ----
 
   const std::string& ORIGIN_PATH() const { return m_strOriginPath; }
   const std::string& DEFAULT_PATH() const { return m_strSavePath; }
