@@ -17,7 +17,8 @@ class Bone {
   const std::string& name() const { return data_->name; }
   Bone* parent() const { return parent_; }
 
-  // Local pose, relative to the parent bone.
+  // Local pose, relative to the parent bone; code may set it (an animation overwrites only what it
+  // keys), and the skeleton's next UpdateWorldTransform takes it in.
   float x = 0.0f;
   float y = 0.0f;
   float rotation = 0.0f;
@@ -27,6 +28,14 @@ class Bone {
   void SetToSetupPose();
   // Works out the world transform from the parent's; the skeleton calls it parent first.
   void UpdateWorldTransform(float rootScaleX, float rootScaleY, Vector2 rootOffset);
+
+  // The 2 x 2 matrix and origin this bone's local pose is placed by: the parent's world transform,
+  // or the skeleton's scale and offset for the root.
+  struct Frame {
+    float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f;
+    Vector2 origin{};
+  };
+  Frame ParentFrame() const;
 
   // The world transform in the skeleton's space: a b / c d and the position.
   float a() const { return a_; }
@@ -39,6 +48,22 @@ class Bone {
   float worldRotationX() const;
   float worldScaleX() const;
   float worldScaleY() const;
+  Vector2 GetLocalPosition() const { return {x, y}; }
+  void SetLocalPosition(Vector2 p) {
+    x = p.x;
+    y = p.y;
+  }
+  // The bone's origin in the skeleton's space (worldX, worldY).
+  Vector2 GetSkeletonSpacePosition() const { return {worldX_, worldY_}; }
+
+  // The setters below work out the local pose that gives the asked-for world value under the
+  // parent as it was last posed, and refresh this bone's world transform (its children follow on the
+  // skeleton's next UpdateWorldTransform).
+  void SetPositionSkeletonSpace(Vector2 p);
+  // Degrees, as worldRotationX reads it.
+  void SetWorldRotation(float degrees);
+  void SetWorldScale(float worldScaleX, float worldScaleY);
+
   // A point in the bone's space mapped to the skeleton's space.
   Vector2 LocalToWorld(Vector2 local) const;
   // The bone's position in the scene, through the transform of the object showing the skeleton.
@@ -47,6 +72,9 @@ class Bone {
  private:
   const BoneData* data_;
   Bone* parent_;
+  // What the skeleton last posed the root with, so a setter can refresh the bone on its own.
+  float rootScaleX_ = 1.0f, rootScaleY_ = 1.0f;
+  Vector2 rootOffset_{};
   float a_ = 1.0f, b_ = 0.0f, c_ = 0.0f, d_ = 1.0f;
   float worldX_ = 0.0f, worldY_ = 0.0f;
 };

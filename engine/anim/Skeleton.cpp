@@ -5,6 +5,7 @@
 namespace engine {
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
+  if (const Skin* def = data_->defaultSkin()) defaultAttachments_ = def->Clone();
   for (const auto& b : data_->bones()) {
     Bone* parent = b.parent >= 0 ? bones_[static_cast<size_t>(b.parent)].get() : nullptr;
     bones_.push_back(std::make_unique<Bone>(&b, parent));
@@ -42,6 +43,7 @@ void Skeleton::SetSkin(const Skin& skin) { SetSkin(std::make_shared<const Skin>(
 void Skeleton::SetSkin(std::shared_ptr<const Skin> skin) {
   const bool hadSkin = skin_ != nullptr;
   skin_ = std::move(skin);
+  skinAttachments_ = skin_ ? skin_->Clone() : Skin();
   if (hadSkin) {
     ReattachByName();
   } else {
@@ -56,11 +58,8 @@ void Skeleton::SetSkin(std::shared_ptr<const Skin> skin) {
 
 const Attachment* Skeleton::Resolve(int slotIndex, std::string_view attachmentName) const {
   const std::string& slotName = data_->slots()[static_cast<size_t>(slotIndex)].name;
-  if (skin_) {
-    if (const Attachment* a = skin_->GetAttachment(slotName, attachmentName)) return a;
-  }
-  if (const Skin* def = data_->defaultSkin()) return def->GetAttachment(slotName, attachmentName);
-  return nullptr;
+  if (const Attachment* a = skinAttachments_.GetAttachment(slotName, attachmentName)) return a;
+  return defaultAttachments_.GetAttachment(slotName, attachmentName);
 }
 
 void Skeleton::ReattachByName() {
@@ -74,6 +73,10 @@ void Skeleton::ReattachByName() {
 const Attachment* Skeleton::GetAttachment(std::string_view slotName, std::string_view attachmentName) const {
   const int index = data_->FindSlotIndex(slotName);
   return index < 0 ? nullptr : Resolve(index, attachmentName);
+}
+
+Attachment* Skeleton::GetAttachment(std::string_view slotName, std::string_view attachmentName) {
+  return const_cast<Attachment*>(static_cast<const Skeleton&>(*this).GetAttachment(slotName, attachmentName));
 }
 
 bool Skeleton::SetAttachment(std::string_view slotName, std::string_view attachmentName) {

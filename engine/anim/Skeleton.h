@@ -1,5 +1,6 @@
 // A running skeleton made from a SkeletonData: bones in their current pose, slots with their
-// current attachments, and the skin the attachments come from.
+// current attachments, and the skin the attachments come from. It keeps its own copy of the
+// attachments it can show, so tinting one skeleton's attachment leaves others of the same data alone.
 #pragma once
 #include <memory>
 #include <string>
@@ -37,8 +38,11 @@ class Skeleton {
   void SetSkin(std::shared_ptr<const Skin> skin);
   const Skin* skin() const { return skin_.get(); }
 
-  // Looks in the current skin, then in the data's default skin.
+  // Looks in the current skin, then in the data's default skin; none when the slot or the
+  // attachment is missing. The attachment is this skeleton's own: changing it (its colour) shows on
+  // this skeleton only.
   const Attachment* GetAttachment(std::string_view slotName, std::string_view attachmentName) const;
+  Attachment* GetAttachment(std::string_view slotName, std::string_view attachmentName);
   // Shows the named attachment in a slot (an empty name hides the slot); false when the slot or
   // the attachment does not exist.
   bool SetAttachment(std::string_view slotName, std::string_view attachmentName);
@@ -64,12 +68,17 @@ class Skeleton {
  private:
   // Attaches each slot again by name through the current skin, after a skin change.
   void ReattachByName();
+
   const Attachment* Resolve(int slotIndex, std::string_view attachmentName) const;
 
   std::shared_ptr<const SkeletonData> data_;
   std::vector<std::unique_ptr<Bone>> bones_;
   std::vector<std::unique_ptr<Slot>> slots_;
   std::shared_ptr<const Skin> skin_;
+  // This skeleton's own copies: the data's default skin (kept for its life, so a tint on one of its
+  // attachments outlives skin changes) and the current skin's attachments.
+  Skin defaultAttachments_;
+  Skin skinAttachments_;
 };
 
 }  // namespace engine

@@ -11,7 +11,9 @@
 namespace engine {
 
 SpritePtr SkeletonPainter::SpriteFor(const Attachment& attachment) {
-  auto it = sprites_.find(&attachment);
+  const std::string key = attachment.atlas + '\n' + attachment.sprite + '\n' + attachment.name + '\n' +
+                          attachment.label + (attachment.circle ? "\no" : "\n#");
+  auto it = sprites_.find(key);
   if (it != sprites_.end()) return it->second;
   SpritePtr found;
   if (!attachment.atlas.empty()) {
@@ -29,7 +31,7 @@ SpritePtr SkeletonPainter::SpriteFor(const Attachment& attachment) {
     s->cornerRadius = 6.0f;
     found = s;
   }
-  sprites_[&attachment] = found;
+  sprites_[key] = found;
   return found;
 }
 

@@ -32,7 +32,8 @@ class SkeletonPainter {
  private:
   // The atlas sprite for an attachment when the manifest has it; else a placeholder of its size.
   SpritePtr SpriteFor(const Attachment& attachment);
-  std::map<const Attachment*, SpritePtr> sprites_;
+  // Keyed by what picks the picture, not by address: skins are rebuilt and skeletons swapped.
+  std::map<std::string, SpritePtr, std::less<>> sprites_;
 };
 
 }  // namespace engine

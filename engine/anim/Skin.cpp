@@ -21,6 +21,23 @@ const Attachment* Skin::GetAttachment(std::string_view slot, std::string_view na
   return at == it->second.end() ? nullptr : &at->second;
 }
 
+Attachment* Skin::GetAttachment(std::string_view slot, std::string_view name) {
+  return const_cast<Attachment*>(static_cast<const Skin&>(*this).GetAttachment(slot, name));
+}
+
+Skin Skin::Clone(std::string name) const {
+  Skin copy(*this);
+  if (!name.empty()) copy.name_ = std::move(name);
+  return copy;
+}
+
+bool Skin::RemapAttachment(std::string_view slot, std::string_view name, Attachment replacement) {
+  Attachment* at = GetAttachment(slot, name);
+  if (!at) return false;
+  *at = std::move(replacement);
+  return true;
+}
+
 void Skin::AddSkin(const Skin& other) {
   if (&other == this) return;
   for (const auto& [slot, attachments] : other.slots_) {

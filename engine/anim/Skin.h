@@ -38,10 +38,17 @@ class Skin {
   void AddAttachment(const std::string& slot, const std::string& name, Attachment attachment);
   void RemoveAttachment(const std::string& slot, const std::string& name);
   const Attachment* GetAttachment(std::string_view slot, std::string_view name) const;
+  Attachment* GetAttachment(std::string_view slot, std::string_view name);
   // Every attachment of another skin, replacing those of the same slot and name.
   void AddSkin(const Skin& other);
   // As AddSkin; attachments are values, so the copy never shares with the original.
   void CopySkin(const Skin& other) { AddSkin(other); }
+  // A copy to build a custom skin from; an empty name keeps this skin's name.
+  Skin Clone(std::string name = {}) const;
+  // The named attachment of a slot shows the replacement from now on, under the same name, so the
+  // setup pose and the animations that name it find it; false (and nothing added) when the skin has
+  // no such attachment for that slot.
+  bool RemapAttachment(std::string_view slot, std::string_view name, Attachment replacement);
   void Clear() { slots_.clear(); }
   bool empty() const { return slots_.empty(); }
   // Attachment names the skin has for a slot.

@@ -8,6 +8,15 @@
 
 namespace engine {
 
+// How a sprite is drawn beyond its rect, tint and rotation.
+struct SpriteDrawOptions {
+  // Mirror the picture in its own space, before the rotation, as a sprite renderer's flips do.
+  bool flipX = false;
+  bool flipY = false;
+  // Off: a placeholder shows no label, where a widget's own text is the one to read.
+  bool showLabel = true;
+};
+
 class Painter {
  public:
   virtual ~Painter() = default;
@@ -16,10 +25,13 @@ class Painter {
   virtual void FillCircle(Vector2 center, float radius, const Color& c) = 0;
   // A sprite stretched over the rect, tinted; rotation in degrees about the rect's centre.
   // fill (0..1) cuts a filled or radial image.
-  virtual void DrawSprite(const Sprite& s, const Rect& r, const Color& tint, float rotationDegrees = 0.0f) = 0;
+  virtual void DrawSprite(const Sprite& s, const Rect& r, const Color& tint, float rotationDegrees = 0.0f,
+                          const SpriteDrawOptions& options = {}) = 0;
   virtual void DrawRadial(const Sprite& s, const Rect& r, const Color& tint, float fill) = 0;
-  // A laid-out text whose box has its lower left at origin.
-  virtual void DrawText(const TextLayoutResult& text, Vector2 origin, const TextStyle& style, float alpha = 1.0f) = 0;
+  // A laid-out text whose box has its lower left at origin, turned by rotationDegrees about the
+  // screen point pivot.
+  virtual void DrawText(const TextLayoutResult& text, Vector2 origin, const TextStyle& style, float alpha = 1.0f,
+                        float rotationDegrees = 0.0f, Vector2 pivot = {}) = 0;
   // Clipping for masks; nested clips intersect.
   virtual void PushClip(const Rect& r) = 0;
   virtual void PopClip() = 0;

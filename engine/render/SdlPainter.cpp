@@ -303,13 +303,16 @@ void SdlPainter::FillCircle(Vector2 center, float radius, const Color& c) {
   impl_->FillConvex(EllipseOutline({center.x - radius, center.y - radius, radius * 2, radius * 2}), c);
 }
 
-void SdlPainter::DrawSprite(const Sprite& s, const Rect& r, const Color& tint, float rotationDegrees) {
+void SdlPainter::DrawSprite(const Sprite& s, const Rect& r, const Color& tint, float rotationDegrees,
+                            const SpriteDrawOptions& options) {
   if (r.width == 0 || r.height == 0) return;
-  // A negative size mirrors the picture, as a negative scale does.
+  // A negative size mirrors the picture, as a negative scale does; a flip on top mirrors it back.
   Rect box = r;
   int flip = SDL_FLIP_NONE;
-  if (box.width < 0) { box.x += box.width; box.width = -box.width; flip |= SDL_FLIP_HORIZONTAL; }
-  if (box.height < 0) { box.y += box.height; box.height = -box.height; flip |= SDL_FLIP_VERTICAL; }
+  if (box.width < 0) { box.x += box.width; box.width = -box.width; flip ^= SDL_FLIP_HORIZONTAL; }
+  if (box.height < 0) { box.y += box.height; box.height = -box.height; flip ^= SDL_FLIP_VERTICAL; }
+  if (options.flipX) flip ^= SDL_FLIP_HORIZONTAL;
+  if (options.flipY) flip ^= SDL_FLIP_VERTICAL;
 
   if (const ImageTexture* image = impl_->Image(s)) {
     SDL_Color col = ToSdl(tint);
@@ -338,7 +341,7 @@ void SdlPainter::DrawSprite(const Sprite& s, const Rect& r, const Color& tint, f
   impl_->FillConvex(outline, fill);
 
   const std::string& label = s.label.empty() ? s.name : s.label;
-  if (label.empty() || box.width < 12.0f || box.height < 10.0f || fill.a <= 0.02f) return;
+  if (!options.showLabel || label.empty() || box.width < 12.0f || box.height < 10.0f || fill.a <= 0.02f) return;
   TextStyle style;
   style.bold = true;
   style.richText = false;
@@ -411,8 +414,9 @@ void SdlPainter::DrawRadial(const Sprite& s, const Rect& r, const Color& tint, f
   impl_->FillConvex(pts, s.color * tint);  // a fan from the centre works for any part of a turn
 }
 
-void SdlPainter::DrawText(const TextLayoutResult& text, Vector2 origin, const TextStyle& style, float alpha) {
-  impl_->DrawLayout(text, origin, style, alpha, 0.0f, {});
+void SdlPainter::DrawText(const TextLayoutResult& text, Vector2 origin, const TextStyle& style, float alpha,
+                          float rotationDegrees, Vector2 pivot) {
+  impl_->DrawLayout(text, origin, style, alpha, rotationDegrees, pivot);
 }
 
 void SdlPainter::PushClip(const Rect& r) {

@@ -21,10 +21,13 @@ class SdlPainter : public Painter {
   void FillRect(const Rect& r, const Color& c, float cornerRadius = 0.0f) override;
   void StrokeRect(const Rect& r, const Color& c, float width = 2.0f) override;
   void FillCircle(Vector2 center, float radius, const Color& c) override;
-  void DrawSprite(const Sprite& s, const Rect& r, const Color& tint, float rotationDegrees = 0.0f) override;
+  // Placeholders are symmetric, so flips change only pictures; the label always reads the right way.
+  void DrawSprite(const Sprite& s, const Rect& r, const Color& tint, float rotationDegrees = 0.0f,
+                  const SpriteDrawOptions& options = {}) override;
   // Filled clockwise from the top.
   void DrawRadial(const Sprite& s, const Rect& r, const Color& tint, float fill) override;
-  void DrawText(const TextLayoutResult& text, Vector2 origin, const TextStyle& style, float alpha = 1.0f) override;
+  void DrawText(const TextLayoutResult& text, Vector2 origin, const TextStyle& style, float alpha = 1.0f,
+                float rotationDegrees = 0.0f, Vector2 pivot = {}) override;
   void PushClip(const Rect& r) override;
   void PopClip() override;
   void Clear(const Color& c) override;

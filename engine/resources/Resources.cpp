@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/SpriteAtlas.h"
 #include "engine/resources/SpriteManifest.h"
+#include "engine/resources/Texture2D.h"
 
 namespace engine {
 
@@ -149,6 +151,14 @@ std::shared_ptr<const AudioClip> Resources::LoadAudioClip(std::string_view name)
   std::string n = Trimmed(name);
   if (n.rfind("Sound/", 0) == 0) n = n.substr(6);
   return Audio::GetClip(n);
+}
+
+std::shared_ptr<const Texture2D> Resources::LoadTexture(std::string_view path) { return Texture2D::Load(path); }
+
+std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
+  const int dropped = Texture2D::UnloadUnused();
+  if (dropped > 0) Log::Info("Resources: unloaded " + std::to_string(dropped) + " unused pictures");
+  return AsyncOperation::Completed();
 }
 
 void Resources::Reload() { Store().manifest.reset(); }

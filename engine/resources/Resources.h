@@ -12,6 +12,8 @@ namespace engine {
 class SpriteAtlas;
 class SpriteManifest;
 class AudioClip;
+class AsyncOperation;
+class Texture2D;
 
 class Resources {
  public:
@@ -40,6 +42,11 @@ class Resources {
 
   // "Sound/<name>" or a bare name.
   static std::shared_ptr<const AudioClip> LoadAudioClip(std::string_view name);
+
+  // A PNG as pixels the game can read; see Texture2D::Load.
+  static std::shared_ptr<const Texture2D> LoadTexture(std::string_view path);
+  // Drops loaded pictures nobody holds any more. Done at once; the game polls the operation.
+  static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
 
   // Forgets the sprite manifest, so the next use reads sprites.json again.
   static void Reload();

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -34,11 +35,23 @@ Rect Image::drawRect() const {
   return {r.x, c.y - h * 0.5f, r.width, h};
 }
 
+bool Image::HasActiveTextChild() const {
+  const Transform* t = transform();
+  for (int i = 0; i < t->childCount(); ++i) {
+    const GameObject* child = t->GetChild(i)->gameObject();
+    if (!child->activeInHierarchy()) continue;
+    if (const Text* text = child->GetComponent<Text>(); text && text->enabled()) return true;
+  }
+  return false;
+}
+
 void Image::OnDraw(Painter& painter) {
   Rect r = drawRect();
   if (r.width <= 0 || r.height <= 0) return;
   Color c = drawColor();
   float rotation = transform()->rotationZ();
+  SpriteDrawOptions options;
+  options.showLabel = !(sprite && sprite->file.empty() && HasActiveTextChild());
 
   if (type == Type::Filled) {
     float f = std::clamp(fillAmount, 0.0f, 1.0f);
@@ -67,7 +80,7 @@ void Image::OnDraw(Painter& painter) {
     }
     painter.PushClip(cut);
     if (sprite) {
-      painter.DrawSprite(*sprite, r, c, rotation);
+      painter.DrawSprite(*sprite, r, c, rotation, options);
     } else {
       painter.FillRect(r, c);
     }
@@ -76,7 +89,7 @@ void Image::OnDraw(Painter& painter) {
   }
 
   if (sprite) {
-    painter.DrawSprite(*sprite, r, c, rotation);
+    painter.DrawSprite(*sprite, r, c, rotation, options);
   } else {
     painter.FillRect(r, c);
   }

@@ -28,6 +28,10 @@ class Image : public Cloneable<Image, Graphic> {
   Rect drawRect() const;
 
   void OnDraw(Painter& painter) override;
+
+ private:
+  // A placeholder's label is left off when an active Text child says what the widget is.
+  bool HasActiveTextChild() const;
 };
 
 }  // namespace engine

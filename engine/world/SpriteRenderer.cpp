@@ -35,11 +35,11 @@ Rect SpriteRenderer::bounds() const {
 
 void SpriteRenderer::Draw(Painter& painter, const Camera& camera) {
   if (!sprite || color.a <= 0.0f) return;
-  // Flips mirror the picture only; the placeholders are symmetric, so the box is drawn as is.
+  // Flips mirror the picture only, so the box is the same either way.
   Vector3 center = camera.WorldToScreenPoint(transform()->position());
   Vector2 s = worldSize() * camera.pixelsPerUnit();
   Rect r{center.x - s.x * 0.5f, center.y - s.y * 0.5f, s.x, s.y};
-  painter.DrawSprite(*sprite, r, color, transform()->rotationZ());
+  painter.DrawSprite(*sprite, r, color, transform()->rotationZ(), {flipX, flipY});
 }
 
 }  // namespace engine

@@ -51,7 +51,8 @@ void TextMesh::Draw(Painter& painter, const Camera& camera) {
   Vector2 box = TextLayout::Measure(text, style);
   TextLayoutResult laid = TextLayout::Layout(text, style, box);
   Vector3 p = camera.WorldToScreenPoint(transform()->position());
-  painter.DrawText(laid, OriginFor(p.xy(), box), style, 1.0f);
+  // Turned about its anchor point, which stays on the object.
+  painter.DrawText(laid, OriginFor(p.xy(), box), style, 1.0f, transform()->rotationZ(), p.xy());
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/Camera.h"
+#include "engine/world/CapsuleCollider2D.h"
 #include "engine/world/CircleCollider2D.h"
 #include "engine/world/Physics2D.h"
 #include "engine/world/PolygonCollider2D.h"
@@ -77,6 +78,38 @@ TEST_F(Physics2DTest, OverlapPointTestsEachShapeInTheWorld) {
   }
 }
 
+TEST_F(Physics2DTest, CapsuleHasRoundEndsAlongItsDirection) {
+  // 1 wide and 3 tall standing up: a straight part from y -1 to 1, half circles of radius 0.5 beyond.
+  auto* standing = Make<CapsuleCollider2D>("Standing", {0.0f, 0.0f});
+  standing->size = {1.0f, 3.0f};
+  // The same capsule lying down: the caps left and right.
+  auto* lying = Make<CapsuleCollider2D>("Lying", {10.0f, 0.0f});
+  lying->size = {3.0f, 1.0f};
+  lying->direction = CapsuleDirection2D::Horizontal;
+  // Wider than tall while standing: no straight part, a circle as wide as the capsule.
+  auto* squat = Make<CapsuleCollider2D>("Squat", {0.0f, 10.0f});
+  squat->size = {2.0f, 1.0f};
+  auto* turned = Make<CapsuleCollider2D>("Turned", {-10.0f, 0.0f});
+  turned->size = {1.0f, 3.0f};
+  turned->offset = {0.0f, 1.0f};
+  turned->transform()->setLocalRotationZ(90.0f);  // lies along x, shifted to the left by its offset
+
+  struct Case {
+    Vector2 point;
+    Collider2D* expected;
+  };
+  const Case cases[] = {
+      {{0.45f, 0.95f}, standing},  {{0.0f, 1.45f}, standing},  {{0.4f, 1.4f}, nullptr},  // a box would hold it
+      {{0.0f, -1.45f}, standing},  {{0.55f, 0.0f}, nullptr},
+      {{11.45f, 0.0f}, lying},     {{11.4f, 0.4f}, nullptr},   {{9.05f, 0.45f}, lying},  {{10.0f, 0.55f}, nullptr},
+      {{0.0f, 10.95f}, squat},     {{0.9f, 10.0f}, squat},     {{0.95f, 10.45f}, nullptr},
+      {{-12.45f, 0.0f}, turned},   {{-10.0f, 0.0f}, turned},   {{-7.6f, 0.0f}, nullptr},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Physics2D::OverlapPoint(c.point), c.expected) << c.point.x << "," << c.point.y;
+  }
+}
+
 TEST_F(Physics2DTest, OverlapPointAnswersInSceneOrderAndSkipsInactive) {
   GameObject* first = GameObject::Create("First");
   GameObject* second = GameObject::Create("Second");
@@ -126,6 +159,22 @@ TEST_F(TriggerTest, KinematicBodyPassingThroughGetsEnterStayThenExit) {
   EXPECT_GT(stays, 20u);
   EXPECT_EQ(stays % 2, 0u);
   EXPECT_GT(body_->position().x, 2.0f);
+}
+
+TEST_F(TriggerTest, CapsuleTouchesOnlyWhereItsCapsReach) {
+  auto* capsule = Make<CapsuleCollider2D>("Capsule", {0.0f, 0.0f});
+  capsule->size = {2.0f, 4.0f};  // caps of radius 1 from y 1 up and y -1 down
+  capsule->isTrigger = true;
+  capsule->gameObject()->AddComponent<TriggerRecorder>();
+  gate_->setEnabled(false);
+  // The mover's corner in the capsule's bounding box, yet clear of the round cap (centre (0, 1)).
+  mover_->transform()->setPosition({1.0f, 2.0f, 0.0f});
+  Step(3);
+  EXPECT_TRUE(g_events.empty());
+  mover_->transform()->setPosition({0.6f, 1.9f, 0.0f});
+  Step(3);
+  EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "Capsule.Enter:Mover"), 1);
+  EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "Mover.Enter:Capsule"), 1);
 }
 
 TEST_F(TriggerTest, DisablingOrDestroyingEndsTheContactAtOnce) {

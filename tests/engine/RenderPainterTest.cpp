@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/render/OffscreenTarget.h"
@@ -37,6 +38,18 @@ class RenderPainterTest : public ::testing::Test {
     for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
       for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x) n += IsBackground(x, y) ? 0 : 1;
     return n;
+  }
+
+  // A w x h picture on disk showing the logical screen as paint leaves it over green.
+  static std::string WritePicture(const std::string& name, int w, int h, const std::function<void(Painter&)>& paint) {
+    auto dir = std::filesystem::temp_directory_path() / "render_painter_test";
+    std::filesystem::create_directories(dir);
+    std::string file = (dir / name).string();
+    OffscreenTarget picture(w, h);
+    picture.painter().Clear(Color(0, 1, 0, 1));
+    paint(picture.painter());
+    EXPECT_TRUE(picture.SavePng(file));
+    return file;
   }
 
   static constexpr Color kBackground{20 / 255.0f, 40 / 255.0f, 60 / 255.0f, 1.0f};
@@ -118,14 +131,7 @@ TEST_F(RenderPainterTest, PlaceholderSpriteIsTintedShapeWithLegibleLabel) {
 }
 
 TEST_F(RenderPainterTest, SpriteFileIsDrawnWhenItLoads) {
-  auto dir = std::filesystem::temp_directory_path() / "render_painter_test";
-  std::filesystem::create_directories(dir);
-  std::string file = (dir / "green.png").string();
-  {
-    OffscreenTarget picture(4, 4);
-    picture.painter().Clear(Color(0, 1, 0, 1));
-    ASSERT_TRUE(picture.SavePng(file));
-  }
+  const std::string file = WritePicture("green.png", 4, 4, [](Painter&) {});
 
   Sprite s;
   s.name = "Leaf";
@@ -133,9 +139,57 @@ TEST_F(RenderPainterTest, SpriteFileIsDrawnWhenItLoads) {
   s.file = file;
   painter_->DrawSprite(s, {100, 100, 80, 80}, Color::white());
   ExpectRgb(At(140, 140), 0, 255, 0);
-  s.file = (dir / "missing.png").string();
+  s.file = (std::filesystem::path(file).parent_path() / "missing.png").string();
   painter_->DrawSprite(s, {300, 100, 80, 80}, Color::white());
   ExpectRgb(At(305, 105), 255, 0, 0);
+}
+
+TEST_F(RenderPainterTest, FlipsMirrorAPictureInItsOwnSpace) {
+  // Red in the lower left quarter, green elsewhere.
+  const std::string file =
+      WritePicture("quarters.png", 90, 160, [](Painter& p) { p.FillRect({0, 0, 540, 960}, Color(1, 0, 0, 1)); });
+  Sprite s;
+  s.file = file;
+  struct Case {
+    const char* name;
+    bool flipX, flipY, negativeWidth;
+    float rotation;
+    Vector2 red;  // the quarter of the 200 x 200 box at (100, 100) that shows red
+  };
+  const Case cases[] = {
+      {"none", false, false, false, 0.0f, {150, 150}},      {"x", true, false, false, 0.0f, {250, 150}},
+      {"y", false, true, false, 0.0f, {150, 250}},          {"both", true, true, false, 0.0f, {250, 250}},
+      {"x undoes a negative width", true, false, true, 0.0f, {150, 150}},
+      {"x then a half turn", true, false, false, 180.0f, {150, 250}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    painter_->Clear(kBackground);
+    SpriteDrawOptions options;
+    options.flipX = c.flipX;
+    options.flipY = c.flipY;
+    const Rect box = c.negativeWidth ? Rect(300, 100, -200, 200) : Rect(100, 100, 200, 200);
+    painter_->DrawSprite(s, box, Color::white(), c.rotation, options);
+    ExpectRgb(At(static_cast<int>(c.red.x), static_cast<int>(c.red.y)), 255, 0, 0);
+    for (Vector2 other : {Vector2{150, 150}, Vector2{250, 150}, Vector2{150, 250}, Vector2{250, 250}}) {
+      if (other.x != c.red.x || other.y != c.red.y) ExpectRgb(At(static_cast<int>(other.x), static_cast<int>(other.y)), 0, 255, 0);
+    }
+  }
+}
+
+TEST_F(RenderPainterTest, PlaceholderLabelCanBeLeftOff) {
+  Sprite s;
+  s.name = "Teapot";
+  s.color = Color(1, 1, 1, 1);
+  s.shape = Sprite::Shape::Box;
+  SpriteDrawOptions options;
+  options.showLabel = false;
+  painter_->DrawSprite(s, {100, 100, 300, 200}, Color(1, 0.5f, 0, 1), 0.0f, options);
+  int dark = 0;
+  for (int y = 150; y < 250; ++y)
+    for (int x = 150; x < 350; ++x) dark += At(x, y).r < 100 ? 1 : 0;
+  EXPECT_EQ(dark, 0);
+  ExpectRgb(At(250, 200), 255, 128, 0);
 }
 
 TEST_F(RenderPainterTest, RadialFillsClockwiseFromTheTop) {

@@ -24,12 +24,25 @@ namespace {
 class SpriteCounter : public Painter {
  public:
   std::vector<Rect> rects;
+  std::vector<std::string> names;
+  std::vector<Color> tints;
   void FillRect(const Rect&, const Color&, float) override {}
   void StrokeRect(const Rect&, const Color&, float) override {}
   void FillCircle(Vector2, float, const Color&) override {}
-  void DrawSprite(const Sprite&, const Rect& r, const Color&, float) override { rects.push_back(r); }
+  void DrawSprite(const Sprite& s, const Rect& r, const Color& tint, float, const SpriteDrawOptions&) override {
+    rects.push_back(r);
+    names.push_back(s.name);
+    tints.push_back(tint);
+  }
+  // The tint the attachment of that sprite name was drawn with; red when it was not drawn.
+  Color TintOf(const std::string& name) const {
+    for (size_t i = 0; i < names.size(); ++i) {
+      if (names[i] == name) return tints[i];
+    }
+    return Color(1, 0, 0, 1);
+  }
   void DrawRadial(const Sprite&, const Rect&, const Color&, float) override {}
-  void DrawText(const TextLayoutResult&, Vector2, const TextStyle&, float) override {}
+  void DrawText(const TextLayoutResult&, Vector2, const TextStyle&, float, float, Vector2) override {}
   void PushClip(const Rect&) override {}
   void PopClip() override {}
 };
@@ -280,6 +293,162 @@ TEST_F(SkeletonTest, SkeletonGraphicDrawsInCanvasPixelsFromItsPivot) {
   EXPECT_NEAR(painter.rects[1].center().y, 680.0f, 0.01f);
   // The door leaves are squeezed open.
   EXPECT_LT(painter.rects[2].width, 30.0f);
+}
+
+TEST_F(SkeletonTest, BoneWorldSettersHoldThroughTheNextPose) {
+  struct Case {
+    const char* name;
+    bool flipX;
+    float skeletonScale;
+    float parentRotation;
+  };
+  for (const Case& c : {Case{"plain", false, 1.0f, 0.0f}, Case{"turned parent", false, 1.0f, 40.0f},
+                        Case{"flipped", true, 1.0f, 40.0f}, Case{"scaled", false, 2.0f, -25.0f}}) {
+    SCOPED_TRACE(c.name);
+    Skeleton skeleton(data_);
+    skeleton.flipX = c.flipX;
+    skeleton.scaleX = skeleton.scaleY = c.skeletonScale;
+    skeleton.FindBone("arm_r")->rotation = c.parentRotation;
+    skeleton.UpdateWorldTransform();
+    Bone* hand = skeleton.FindBone("hand_r");
+
+    hand->SetWorldRotation(30.0f);
+    hand->SetWorldScale(2.0f, 0.5f);
+    hand->SetPositionSkeletonSpace({0.25f, 1.5f});
+    EXPECT_NEAR(hand->worldRotationX(), 30.0f, 1e-3f);  // at once, before the skeleton poses again
+    skeleton.UpdateWorldTransform();
+    EXPECT_NEAR(hand->worldRotationX(), 30.0f, 1e-3f);
+    EXPECT_NEAR(hand->worldScaleX(), 2.0f, 1e-4f);
+    EXPECT_NEAR(hand->worldScaleY(), 0.5f, 1e-4f);
+    EXPECT_NEAR(hand->GetSkeletonSpacePosition().x, 0.25f, 1e-4f);
+    EXPECT_NEAR(hand->GetSkeletonSpacePosition().y, 1.5f, 1e-4f);
+  }
+}
+
+TEST_F(SkeletonTest, LocalPoseSetInCodeMovesTheChildrenOnTheNextPose) {
+  SkeletonAnimation* sa = MakeCustomer("idle");  // idle keys neither arm
+  Bone* arm = sa->skeleton()->FindBone("arm_l");
+  const Bone* hand = sa->skeleton()->FindBone("hand_r");
+  const Vector2 handBefore = hand->GetSkeletonSpacePosition();
+  Bone* body = sa->skeleton()->FindBone("body");
+  body->scaleX = 2.0f;
+  arm->rotation = 90.0f;
+  arm->SetLocalPosition(arm->GetLocalPosition() + Vector2{0.1f, 0.0f});
+  Step();
+  EXPECT_EQ(arm->rotation, 90.0f);
+  EXPECT_NEAR(arm->worldRotationX(), 90.0f, 1e-3f);
+  EXPECT_NE(hand->GetSkeletonSpacePosition().x, handBefore.x);
+}
+
+TEST_F(SkeletonTest, AttachmentLookupsAnswerNoneOrFalseForMissingParts) {
+  struct Case {
+    const char* slot;
+    const char* attachment;
+    bool exists;
+  };
+  Skeleton skeleton(data_);
+  for (const Case& c : {Case{"tea", "tea_empty", true}, Case{"hat", "hat", false}, Case{"tea", "milk", false},
+                        Case{"saucer", "tea", false}, Case{"", "", false}}) {
+    SCOPED_TRACE(std::string(c.slot) + "/" + c.attachment);
+    EXPECT_EQ(skeleton.GetAttachment(c.slot, c.attachment) != nullptr, c.exists);
+    EXPECT_EQ(skeleton.SetAttachment(c.slot, c.attachment), c.exists);
+  }
+  // A refused change leaves what the slot showed.
+  EXPECT_EQ(skeleton.FindSlot("tea")->attachmentName(), "tea_empty");
+  ASSERT_TRUE(skeleton.SetSkin("halloween"));
+  EXPECT_NE(skeleton.GetAttachment("hat", "hat"), nullptr);
+}
+
+TEST_F(SkeletonTest, TintingOneViewsAttachmentLeavesTheOthersAlone) {
+  Camera* camera = Camera::CreateMain();
+  SkeletonAnimation* tinted = MakeCustomer("idle");
+  SkeletonAnimation* plain = MakeCustomer("idle");
+  auto* ui = GameObject::Create("Portrait", static_cast<Transform*>(nullptr), true)->AddComponent<SkeletonGraphic>();
+  ui->skeletonDataName = "customer_sample";
+  ASSERT_TRUE(ui->Initialize(true));
+
+  const Color setup = data_->defaultSkin()->GetAttachment("tea", "tea")->color;
+  const Color green(0, 1, 0, 1);
+  Attachment* tea = tinted->skeleton()->GetAttachment("tea", "tea");
+  ASSERT_NE(tea, nullptr);
+  tea->color = green;
+  // It survives a skin change that does not replace the tea.
+  ASSERT_TRUE(tinted->skeleton()->SetSkin("halloween"));
+  Step();
+
+  SpriteCounter a, b, c;
+  tinted->Draw(a, *camera);
+  plain->Draw(b, *camera);
+  ui->OnDraw(c);
+  EXPECT_EQ(a.TintOf("tea"), green * tinted->skeleton()->FindSlot("tea")->color);
+  EXPECT_EQ(b.TintOf("tea"), setup * plain->skeleton()->FindSlot("tea")->color);
+  EXPECT_EQ(c.TintOf("tea"), setup * ui->skeleton()->FindSlot("tea")->color);
+  EXPECT_EQ(data_->defaultSkin()->GetAttachment("tea", "tea")->color, setup);
+}
+
+TEST_F(SkeletonTest, CustomSkinFromACopyRemapsTheCupSlots) {
+  Camera* camera = Camera::CreateMain();
+  SkeletonAnimation* custom = MakeCustomer("drink");
+  SkeletonAnimation* other = MakeCustomer("drink");
+  const Skin* normal = data_->FindSkin("default");
+
+  Skin skin = normal->Clone("custom");
+  EXPECT_EQ(skin.name(), "custom");
+  EXPECT_EQ(skin.attachmentCount(), normal->attachmentCount());
+  for (const char* slot : {"cup_cup", "tea", "cup_tail"}) {
+    Attachment gold = *normal->GetAttachment(slot, slot);
+    gold.sprite = std::string(slot) + "_gold";
+    gold.color = Color(1, 0.8f, 0, 1);
+    EXPECT_TRUE(skin.RemapAttachment(slot, slot, gold)) << slot;
+  }
+  EXPECT_FALSE(skin.RemapAttachment("hat", "hat", Attachment{}));  // the copied skin has no hat
+  EXPECT_FALSE(skin.RemapAttachment("saucer", "saucer", Attachment{}));
+  EXPECT_EQ(skin.GetAttachment("hat", "hat"), nullptr);
+  ASSERT_TRUE(custom->SetSkin(skin));
+  Step();
+
+  SpriteCounter drawn, untouched;
+  custom->Draw(drawn, *camera);
+  other->Draw(untouched, *camera);
+  for (const char* slot : {"cup_cup", "tea", "cup_tail"}) {
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(custom->skeleton()->FindSlot(slot)->attachmentName(), slot);
+    EXPECT_EQ(drawn.TintOf(std::string(slot) + "_gold").g, 0.8f * custom->skeleton()->FindSlot(slot)->color.g);
+    EXPECT_EQ(untouched.TintOf(std::string(slot) + "_gold"), Color(1, 0, 0, 1));  // not drawn
+  }
+  EXPECT_EQ(normal->GetAttachment("tea", "tea")->sprite, "tea");
+  // The drink still empties the cup: the attachment it names was not remapped.
+  Step(60);
+  EXPECT_EQ(custom->skeleton()->FindSlot("tea")->attachmentName(), "tea_empty");
+  auto* bare = GameObject::Create("Bare")->AddComponent<SkeletonAnimation>();
+  EXPECT_FALSE(bare->SetSkin(skin));  // nothing to show it on yet
+}
+
+TEST_F(SkeletonTest, SkeletonDataSwapsAtRunTime) {
+  Camera* camera = Camera::CreateMain();
+  SkeletonAnimation* sa = MakeCustomer("idle");
+  SpriteCounter before;
+  sa->Draw(before, *camera);  // fills the painter's picture cache with the customer's parts
+  sa->skeletonDataName = "title_door";
+  ASSERT_TRUE(sa->Initialize(true));
+  EXPECT_EQ(sa->skeleton()->data().name(), "title_door");
+  EXPECT_EQ(sa->state()->GetCurrent(0)->animationName(), "idle");
+  Step();
+  SpriteCounter after;
+  sa->Draw(after, *camera);
+  std::vector<std::string> shown;
+  for (const auto& slot : sa->skeleton()->slots()) {
+    if (slot->attachment() && slot->attachment()->width > 0) shown.push_back(slot->attachment()->sprite);
+  }
+  EXPECT_EQ(after.names, shown);
+
+  sa->skeletonDataName = "no_such_skeleton";
+  EXPECT_FALSE(sa->Initialize(true));
+  EXPECT_EQ(sa->skeleton(), nullptr);
+  Step();  // a failed name is not retried every frame, and nothing is drawn
+  SpriteCounter none;
+  sa->Draw(none, *camera);
+  EXPECT_TRUE(none.rects.empty());
 }
 
 }  // namespace

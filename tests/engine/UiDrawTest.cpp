@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,17 +34,20 @@ class RecordingPainter : public Painter {
   };
   std::vector<Call> calls;
   TextStyle lastTextStyle;
+  std::vector<bool> spriteLabels;  // whether each sprite was asked to show its placeholder label
 
   void FillRect(const Rect& r, const Color& c, float) override { calls.push_back({"fill", r, c}); }
   void StrokeRect(const Rect& r, const Color& c, float) override { calls.push_back({"stroke", r, c}); }
   void FillCircle(Vector2, float, const Color& c) override { calls.push_back({"circle", {}, c}); }
-  void DrawSprite(const Sprite& s, const Rect& r, const Color& tint, float) override {
+  void DrawSprite(const Sprite& s, const Rect& r, const Color& tint, float, const SpriteDrawOptions& options) override {
+    spriteLabels.push_back(options.showLabel);
     calls.push_back({"sprite:" + s.name, r, tint});
   }
   void DrawRadial(const Sprite& s, const Rect& r, const Color& tint, float) override {
     calls.push_back({"radial:" + s.name, r, tint});
   }
-  void DrawText(const TextLayoutResult& t, Vector2 origin, const TextStyle& style, float alpha) override {
+  void DrawText(const TextLayoutResult& t, Vector2 origin, const TextStyle& style, float alpha, float,
+                Vector2) override {
     std::string all;
     for (const auto& run : t.runs) all += run.text;
     lastTextStyle = style;
@@ -161,6 +166,47 @@ TEST_F(UiDrawTest, ImageSizesAndAspect) {
   fitted->gameObject()->SetActive(false);
   (void)plain;
   EXPECT_EQ(Draw().Names(), (std::vector<std::string>{"fill"}));
+}
+
+TEST_F(UiDrawTest, PlaceholderLabelGivesWayToAnActiveTextChild) {
+  GameObject* canvas = Canvas::CreateRoot("Canvas");
+  Image* button = UiBuilder::CreateImage(canvas, "Button", MakeSprite("btn_green", {200, 80}));
+  Image* plain = UiBuilder::CreateImage(canvas, "Plain", MakeSprite("icon", {80, 80}));
+  UiBuilder::CreateImage(plain->gameObject(), "Badge", MakeSprite("badge", {20, 20}));  // not a text
+  Text* label = UiBuilder::CreateText(button->gameObject(), "ButtonText", "Buy");
+  auto pictured = std::make_shared<Sprite>(*MakeSprite("photo", {80, 80}));
+  pictured->file = "Tex/photo.png";
+  Image* photo = UiBuilder::CreateImage(canvas, "Photo", pictured);
+  UiBuilder::CreateText(photo->gameObject(), "Caption", "Me");
+
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    bool buttonLabel;
+  };
+  const Case cases[] = {
+      {"active text child", [] {}, false},
+      {"text child inactive", [&] { label->gameObject()->SetActive(false); }, true},
+      {"text disabled", [&] {
+         label->gameObject()->SetActive(true);
+         label->setEnabled(false);
+       }, true},
+      {"text back on", [&] { label->setEnabled(true); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    RecordingPainter p = Draw();
+    std::map<std::string, bool> shown;
+    for (size_t i = 0, k = 0; i < p.calls.size(); ++i) {
+      if (p.calls[i].what.rfind("sprite:", 0) == 0) shown[p.calls[i].what] = p.spriteLabels[k++];
+    }
+    EXPECT_EQ(shown["sprite:btn_green"], c.buttonLabel);
+    EXPECT_TRUE(shown["sprite:icon"]);
+    EXPECT_TRUE(shown["sprite:badge"]);
+    // A sprite with a picture file keeps its label for when the file is missing.
+    EXPECT_TRUE(shown["sprite:photo"]);
+  }
 }
 
 TEST_F(UiDrawTest, TextPreferredSizeGrowsWithItsText) {

@@ -28,20 +28,30 @@ class RecordingPainter : public Painter {
     Rect rect;
     Color tint;
     float rotation;
+    bool flipX;
+    bool flipY;
   };
   std::vector<SpriteCall> sprites;
   std::vector<Vector2> textOrigins;
   std::vector<int> textSizes;
+  struct Turn {
+    float degrees;
+    Vector2 pivot;
+  };
+  std::vector<Turn> textTurns;
 
   void FillRect(const Rect&, const Color&, float) override {}
   void StrokeRect(const Rect&, const Color&, float) override {}
   void FillCircle(Vector2, float, const Color&) override {}
-  void DrawSprite(const Sprite&, const Rect& r, const Color& tint, float rotation) override {
-    sprites.push_back({r, tint, rotation});
+  void DrawSprite(const Sprite&, const Rect& r, const Color& tint, float rotation,
+                  const SpriteDrawOptions& options) override {
+    sprites.push_back({r, tint, rotation, options.flipX, options.flipY});
   }
   void DrawRadial(const Sprite&, const Rect&, const Color&, float) override {}
-  void DrawText(const TextLayoutResult&, Vector2 origin, const TextStyle& style, float) override {
+  void DrawText(const TextLayoutResult&, Vector2 origin, const TextStyle& style, float, float rotation,
+                Vector2 pivot) override {
     textOrigins.push_back(origin);
+    textTurns.push_back({rotation, pivot});
     textSizes.push_back(style.fontSize);
   }
   void PushClip(const Rect&) override {}
@@ -103,6 +113,18 @@ TEST_F(WorldDrawablesTest, SpriteDrawsAtItsScreenRectWithTintAndRotation) {
   ExpectRect(painter.sprites[0].rect, {0.0f, 910.0f, 200.0f, 100.0f});
   EXPECT_EQ(painter.sprites[0].tint, r->color);
   EXPECT_FLOAT_EQ(painter.sprites[0].rotation, 30.0f);
+  EXPECT_FALSE(painter.sprites[0].flipX || painter.sprites[0].flipY);
+  // Flips go to the painter; the box stays where it was.
+  r->flipX = true;
+  r->Draw(painter, *cam_);
+  r->flipX = false;
+  r->flipY = true;
+  r->Draw(painter, *cam_);
+  ASSERT_EQ(painter.sprites.size(), 3u);
+  EXPECT_TRUE(painter.sprites[1].flipX && !painter.sprites[1].flipY);
+  EXPECT_TRUE(!painter.sprites[2].flipX && painter.sprites[2].flipY);
+  ExpectRect(painter.sprites[2].rect, painter.sprites[0].rect);
+  painter.sprites.resize(1);
 
   r->color.a = 0.0f;
   r->Draw(painter, *cam_);
@@ -163,6 +185,16 @@ TEST_F(WorldDrawablesTest, TextMeshAnchorPlacesTheTextAroundItsObject) {
   EXPECT_NEAR(painter.textOrigins[0].x, 640.0f, 1e-2f);
   EXPECT_NEAR(painter.textOrigins[0].y, 1060.0f, 1e-2f);
   EXPECT_EQ(painter.textSizes[0], 50);
+  EXPECT_EQ(painter.textTurns[0].degrees, 0.0f);
+
+  // A turned object turns its text about the anchor point on the screen.
+  t->anchor = TextAnchor::MiddleCenter;
+  go->transform()->setLocalRotationZ(45.0f);
+  t->Draw(painter, *cam_);
+  ASSERT_EQ(painter.textTurns.size(), 2u);
+  EXPECT_FLOAT_EQ(painter.textTurns[1].degrees, 45.0f);
+  EXPECT_NEAR(painter.textTurns[1].pivot.x, 640.0f, 1e-2f);
+  EXPECT_NEAR(painter.textTurns[1].pivot.y, 1060.0f, 1e-2f);
 }
 
 }  // namespace
