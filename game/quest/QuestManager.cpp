@@ -1,10 +1,18 @@
 #include "game/quest/QuestManager.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "game/core/SaveManager.h"
 
 namespace game {
 
 bool QuestManager::IsQuestClear(const std::string& code) const {
+  // Repeatable quests ("RQuest_") are cleared only for the round the manager keeps.
+  if (code.rfind("RQuest_", 0) != 0) {
+    const std::optional<SaveManager::QuestSaveInfo> saved = SaveManager::instance()->Get_QuestInfo(code);
+    if (saved && saved->m_iCompleteCount > 0) return true;
+  }
   auto it = m_clearDatas.find(code);
   return it != m_clearDatas.end() && it->second;
 }

@@ -30,7 +30,8 @@ class QuestManager : public Singleton<QuestManager> {
     END = 13,
   };
 
-  // Whether the quest of this code has been cleared; false for a code never seen.
+  // Whether the quest of this code has been cleared: its saved record (not for "RQuest_" codes)
+  // has a complete count above 0, or m_clearDatas marks it; false for a code never seen.
   bool IsQuestClear(const std::string& code) const;
   // Whether the code is among m_currentQuestCodes.
   bool IsCurrentQuest(const std::string& code) const;

@@ -1,0 +1,1 @@
+#include "game/hall/Area_Hall.h"

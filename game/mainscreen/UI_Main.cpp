@@ -1,0 +1,1 @@
+#include "game/mainscreen/UI_Main.h"

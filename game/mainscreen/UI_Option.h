@@ -1,0 +1,14 @@
+// Stands in until the main screen subsystem is built: the option screen as far as the back key looks.
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace game {
+
+class UI_Option : public engine::Component {
+ public:
+  // The how-to pages of the options.
+  engine::Ref<engine::GameObject> m_HowTo;
+};
+
+}  // namespace game

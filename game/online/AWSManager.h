@@ -1,0 +1,23 @@
+// The cloud services manager; for now only the version lookup the splash asks for, over the
+// platform's version service.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "game/core/Singleton.h"
+
+namespace game {
+
+class AWSManager : public Singleton<AWSManager> {
+ public:
+  static constexpr const char* kTypeName = "AWSManager";
+
+  // The platform text and the version text.
+  using FuncVersionInit = std::function<void(const std::string& platform, const std::string& version)>;
+
+  // Calls func once, later and on the main thread, with the version listed for the platform, or
+  // with "999.999.999" when the lookup fails.
+  void Get_Version(const std::string& platform, FuncVersionInit func);
+};
+
+}  // namespace game

@@ -1,0 +1,1 @@
+#include "game/tutorial/Tutorial.h"

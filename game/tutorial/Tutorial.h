@@ -1,0 +1,16 @@
+// Stands in until the tutorial subsystem is built: the tutorial screen and its tutorial objects.
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace game {
+
+class Tutorial : public engine::Component {
+ public:
+  // Element 0 is the object of the first tutorial.
+  std::vector<engine::Ref<engine::GameObject>> m_tutoObjects;
+};
+
+}  // namespace game
