@@ -19,6 +19,12 @@ namespace {
 class GameSettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The test run may point the game's own fetch elsewhere; these cases read the file alone.
+    for (const char* key : {"daytime_servers", "daytime_retry_ms", "store_url", "not_in_file"}) {
+      const char* old = std::getenv(GameSettings::EnvironmentName(key).c_str());
+      if (old) saved_.emplace_back(GameSettings::EnvironmentName(key), old);
+      ::unsetenv(GameSettings::EnvironmentName(key).c_str());
+    }
     char tmpl[] = "/tmp/settings-XXXXXX";
     root_ = mkdtemp(tmpl);
     engine::Resources::setResourcesDir(root_.string());
@@ -29,6 +35,7 @@ class GameSettingsTest : public ::testing::Test {
     for (const char* key : {"daytime_servers", "daytime_retry_ms", "store_url", "not_in_file"}) {
       ::unsetenv(GameSettings::EnvironmentName(key).c_str());
     }
+    for (const auto& [name, value] : saved_) ::setenv(name.c_str(), value.c_str(), 1);
     GameSettings::Reload();
     fs::remove_all(root_);
   }
@@ -42,6 +49,7 @@ class GameSettingsTest : public ::testing::Test {
 
   engine::Engine engine_;  // the resources folder is the engine's
   fs::path root_;
+  std::vector<std::pair<std::string, std::string>> saved_;
 };
 
 TEST_F(GameSettingsTest, ReadsTextsListsAndNumbersFromTheFile) {
