@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/script/ScenarioRunner.h"
 #include "engine/script/ScriptFailure.h"
+#include "game/core/ItemScriptCommands.h"
 #include "game/core/JsonNode.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/PassPhrases.h"
@@ -105,6 +106,7 @@ std::vector<std::string> SaveFileNames(const std::string& folder) {
 
 void GameScriptCommands::Register(ScenarioRunner& runner) {
   auto& t = runner.commands();
+  ItemScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);

@@ -130,9 +130,265 @@ class SaveManager : public Singleton<SaveManager> {
   std::optional<SaveItemInfo> Set_InitItemData(int itemCode);
   // {"<code>": {"Count", "Buying", "Enduarance"}}.
   JsonNode Get_Json_SaveItemInfo(const SaveItemInfo& info) const;
+  // The stored state of the item; none when it is not stored. The item file is read into its cache
+  // only when asked to refresh or when the cache is empty: item writes do not refresh it.
+  std::optional<SaveItemInfo> Get_SaveItemInfo(int itemCode, bool refresh);
+  // Stores the catalogue record's (ItemManager::ItemInfo) count, bought flag and endurance; taken
+  // as a template so this header need not know the catalogue.
+  template <class CatalogueItem>
+  void Save_ItemInfo(const CatalogueItem& item) {
+    Save_ItemInfo(SaveItemInfo{item.m_iItemCode, item.m_iItemCount, item.m_isBuying, item.m_iEnduarance});
+  }
+  // Entry write into ItemInfo.json: a stored item keeps its place, a new one goes last.
+  void Save_ItemInfo(const SaveItemInfo& record);
+
+  // One tray slot: the cup code, the tea code and eight zeros (ten zeros when empty).
+  struct SaveInventoryInfo {
+    int m_iInventoryNumber = 0;
+    std::vector<int> m_iCodes = std::vector<int>(10, 0);
+  };
+  // One kitchen display.
+  struct SaveKichenDisplayInfo {
+    int m_iDisplayNumber = 0;
+    std::vector<int> m_iCodes = std::vector<int>(12, 0);
+  };
+  // The manufactory: the cup code followed by up to five material codes.
+  struct SaveKichenManufactoryInfo {
+    std::vector<int> m_iManufactoryCodes = std::vector<int>(6, 0);
+  };
+  // "InventoryItem"/"<slot>" in the main file, then the main cache is read again.
+  void Save_InventoryInfo(int slot, const std::vector<int>& codes);
+  // Ten codes; none when the slot is not stored, or when its entry is not a list of at most ten.
+  std::optional<std::vector<int>> Get_InventoryInfo(int slot);
+  JsonNode Get_Json_SaveInventoryInfo(const SaveInventoryInfo& info) const;
+  // "KitchenDisplayInfo"/"<display>" in the main file, then the main cache is read again.
+  void Save_KichenDisplayInfo(int display, const std::vector<int>& codes);
+  // Twelve codes. A display number not below the member count of "KitchenDisplayInfo" (which
+  // counts "Manufactory" too) first stores twelve zeros for it.
+  std::vector<int> Get_KichenDisplayInfo(int display);
+  JsonNode Get_Json_SaveKichenDisplayInfo(const SaveKichenDisplayInfo& info) const;
+  // "KitchenDisplayInfo"/"Manufactory" = cup, codes, zeros (six in all); more than five codes are
+  // refused with a log line.
+  void Save_KichenManufactoryInfo(int cupCode, const std::vector<int>& codes);
+  // The stored manufactory codes; empty when none.
+  std::vector<int> Get_KichenManufactoryInfo();
+  JsonNode Get_Json_SaveKichenManufactoryInfo(const SaveKichenManufactoryInfo& info) const;
   // ---- end of item, tray and kitchen records ----
 
   // ---- customer seat, interior, harvest, doll, quest, mini-quest, book and favourite records ----
+  // One seat of CustomerInfo.json; the hall gives the fields their meaning.
+  struct SaveCustomerInfo {
+    int m_iCustomer = 0;
+    std::string m_strState;
+    // Seconds already spent.
+    float m_fTimeDelta = 0.0f;
+    int m_iOrderCode = 0;
+    int m_iCupCode = 0;
+    int m_iTeaCode = 0;
+    int m_iMenuPrice = 0;
+    std::string m_strDollSlotCode;
+    std::string m_strDollName;
+    // Ten codes; none when the stored seat had no "DollCodes" (such a record cannot be stored).
+    std::optional<std::vector<int>> m_iDollCodes;
+  };
+
+  // One placed interior item of InteriorInfo.json (or of a saved interior set).
+  struct SaveInteriorInfo {
+    int m_iInteriorIndex = 0;
+    // -1 for a record not in use.
+    int m_iItemCode = -1;
+    // "Hall_First" or "Hall_Second"; "" when not in use.
+    std::string m_strParent;
+    float m_fPosX = 0.0f;
+    float m_fPosY = 0.0f;
+    bool m_isFixed = false;
+    bool m_isUse = false;
+  };
+
+  // One harvest slot of HarvestInfo.json.
+  struct SaveHarvestInfo {
+    std::string m_strSlotKey;
+    int m_iPotCode = 0;
+    int m_iDirtCode = 0;
+    int m_iItemCode = 0;
+    std::string m_strLevel;
+    std::string m_strCondition;
+    // "yyyyMMddHHmmss".
+    std::string m_strLastTime;
+  };
+
+  // One doll of DollInfo.json: its slot, name, five parts and threads, hit points, lock flag and
+  // the accessories it wears by slot name.
+  struct SaveDollInfo {
+    // Positions of the part and thread codes in the save.
+    enum class PART { head = 0, body = 1, ear = 2, leg = 3, tail = 4 };
+    // Accessory slot name to the accessory's item code, in the order they were put on.
+    using DecoTable = std::vector<std::pair<std::string, int>>;
+
+    int Part(PART part) const { return m_iPartsCodes[static_cast<int>(part)]; }
+    int Thread(PART part) const { return m_iThreadCodes[static_cast<int>(part)]; }
+    // Normal dolls have -1 hit points; special dolls 0 to 100.
+    bool IsSpecial() const { return m_hp >= 0; }
+    // The accessory in that slot; none when the slot is empty.
+    std::optional<int> Get_Deco(const std::string& slot) const;
+    // A slot already worn keeps its place; a new one goes last.
+    void Set_Deco(const std::string& slot, int itemCode);
+    // False when the slot was empty.
+    bool Remove_Deco(const std::string& slot);
+
+    std::string m_strSlotKey;
+    std::string m_strDollName;
+    std::vector<int> m_iPartsCodes = std::vector<int>(5, 0);
+    std::vector<int> m_iThreadCodes = std::vector<int>(5, 0);
+    int m_hp = -1;
+    bool m_isLock = false;
+    DecoTable m_decoCodes;
+  };
+  // Slot key to doll, in file order; a slot whose stored array is empty holds null.
+  using DollTable = std::vector<std::pair<std::string, std::shared_ptr<SaveDollInfo>>>;
+
+  // One quest of QuestInfo.json.
+  struct QuestSaveInfo {
+    std::string m_strCode;
+    std::string m_strTime;
+    int m_iCompleteCount = 0;
+    int m_iNumber = 0;
+    std::optional<std::vector<int>> m_iRequireCount;
+    std::optional<std::vector<int>> m_iCurrentCount;
+  };
+
+  // One mini-quest of MiniQuestInfo.json.
+  struct MiniQuestSaveInfo {
+    std::string m_code;
+    int m_count = 0;
+    int m_clearCount = 0;
+  };
+
+  // Placed interior items (the interior decoration defines the type).
+  using InteriorItems = std::vector<class Item_Interior*>;
+
+  // Customer seats. A seat not stored is stored as the empty seat and given.
+  SaveCustomerInfo Get_SaveCustomerInfo(int seat);
+  // Nothing is written ("Wrong DataSet" logged) when the record has no doll codes.
+  void Save_CustomerInfo(int seat, const SaveCustomerInfo& info);
+  // {"<seat>": {...}}; none when the record has no doll codes.
+  JsonNode Get_Json_SaveCustomerInfo(int seat, const SaveCustomerInfo& info) const;
+  // Customer 0, empty texts, zero codes and time, ten zero doll codes.
+  static SaveCustomerInfo EmptySeatRecord();
+
+  // The hall layout. A missing or empty interior file gets the default layout first; the list
+  // position stands for the index (records not in use included).
+  std::vector<SaveInteriorInfo> Get_All_SaveInteriorInfo();
+  void Save_InteriorInfo(const SaveInteriorInfo& info);
+  // The stored records rewritten for these items, record i for item i; records beyond the items
+  // fall out of use (the file never shrinks).
+  std::vector<SaveInteriorInfo> Get_SaveInteriorInfoList(const InteriorItems& items);
+  void Save_InteriorInfo_All(const InteriorItems& items);
+  void Save_InteriorInfo_All(const std::vector<SaveInteriorInfo>& infos);
+  JsonNode Get_Json_SaveInteriorInfo(const SaveInteriorInfo& info) const;
+  // Wall, table and coaster in use, as General["StaticInterior"].
+  void Save_StaticInteior(int wall, int table, int coaster);
+  // Empty when none is stored.
+  std::vector<int> Get_StaticInteiorInfo();
+  JsonNode Get_Json_SaveStaticInteiorInfo(const std::vector<int>& codes) const;
+
+  // Saved interior sets, by the player's name. Saving under a stored name is refused (false).
+  bool Save_InteriorInfo_All_forCustom(const InteriorItems& items, const std::vector<int>& statics,
+                                       const std::string& name);
+  bool Save_InteriorInfo_All_forCustom(const std::vector<SaveInteriorInfo>& infos, const std::vector<int>& statics,
+                                       const std::string& name);
+  // A set record: no "Fixed".
+  JsonNode Get_Json_SaveCustomInteriorInfo(const SaveInteriorInfo& info) const;
+  // The set's records in use; empty for a set not stored.
+  std::vector<SaveInteriorInfo> Get_All_SaveCustomInteriorInfo(const std::string& name);
+  // Empty when the set or its codes are not stored.
+  std::vector<int> Get_StaticInterior_SaveCustomInteriorInfo(const std::string& name);
+  std::vector<std::string> Get_Keys_fromCustomInteriorData();
+  void Remove_CustomInterior(const std::string& name);
+  // Renames a set (it goes last, renumbered over its records in use). Refused, and logged, when
+  // the set is not stored or the new name is already taken; the same name keeps the set as it is.
+  // True when renamed.
+  bool Change_Slotkey(const std::string& current, const std::string& next);
+
+  // Harvest slots.
+  void Save_HarvestInfo(const std::string& slotKey, int potCode, int dirtCode, int itemCode, const std::string& level,
+                        const std::string& condition, const std::string& lastTime);
+  // Pot and dirt code 0.
+  void Save_HarvestInfo(const std::string& slotKey, int itemCode, const std::string& level,
+                        const std::string& condition, const std::string& lastTime);
+  // None when the slot is not stored; the record's slot key is left empty.
+  std::optional<SaveHarvestInfo> Get_SaveHarvestInfo(const std::string& slotKey);
+  JsonNode Get_Json_SaveHarvestInfo(const SaveHarvestInfo& info) const;
+
+  // Dolls. False, and nothing stored, for more than five part or thread codes; missing codes are 0.
+  // Hit points 0 report the downed-doll achievement.
+  bool Save_DollInfo(const std::string& slotKey, const std::string& name, const std::vector<int>& parts,
+                     const std::vector<int>& threads, int hp, bool isLock,
+                     const SaveDollInfo::DecoTable* decoCodes = nullptr);
+  // Null when the slot is not stored or its array is empty.
+  std::shared_ptr<SaveDollInfo> Get_SaveDollInfo(const std::string& slotKey);
+  // The doll table, built at the first call and kept up to date by Save_DollInfo.
+  const DollTable& Get_AllDollInfo();
+  DollTable Get_AllDollInfo_fromJson();
+  JsonNode Get_Json_SaveDollInfo(const SaveDollInfo& info) const;
+
+  // Quests.
+  void Save_Quest(const std::string& code, const std::string& time, int number, int completeCount,
+                  const std::optional<std::vector<int>>& requireCounts,
+                  const std::optional<std::vector<int>>& currentCounts);
+  // None when not stored, or (logged) when a stored count is not a number.
+  std::optional<QuestSaveInfo> Get_QuestInfo(const std::string& code);
+  // The last quest in file order with that number.
+  std::optional<QuestSaveInfo> Get_QuestInfo(int number);
+  JsonNode Get_Json_SaveQuestInfo(const QuestSaveInfo& info) const;
+
+  // Mini-quests; one not stored reads with zero counts (and is not stored).
+  void Save_MiniQuest(const MiniQuestSaveInfo& info);
+  MiniQuestSaveInfo Get_MiniQuestInfo(const std::string& code);
+  JsonNode Get_Json_SaveMiniQuestInfo(const MiniQuestSaveInfo& info) const;
+
+  // The collection book: "Tea" and "Doll" lists of item codes found. A removed code leaves a 0.
+  std::optional<std::vector<int>> Get_SaveBookInfo(const std::string& list);
+  bool Book_Contain(const std::string& list, int itemCode);
+  void Save_BookInfo(const std::string& list, int itemCode);
+  void Remove_BookInfo(const std::string& list, int itemCode);
+  // The cached "Book" after the change to its list.
+  JsonNode Get_Json_SaveGenaralInfo(const std::string& list, int itemCode);
+  JsonNode Get_RemoveJson_SaveGenaralInfo(const std::string& list, int itemCode);
+
+  // Favourites: "Tea" and "Doll" item codes, "CustomDoll" slot keys; made at the first favourite.
+  std::optional<std::vector<int>> Get_SaveFavoriteBookInfo(const std::string& list);
+  std::optional<std::vector<std::string>> GetStrings_SaveFavoriteBookInfo(const std::string& list);
+  bool FavoriteBook_Contain(const std::string& list, int itemCode);
+  bool FavoriteBook_Contain(const std::string& list, const std::string& text);
+  void Save_FavoriteBookInfo(const std::string& list, int itemCode);
+  void Save_FavoriteBookInfo(const std::string& list, const std::string& text);
+  // Removes the last element equal to the value.
+  void Remove_FavoriteBookInfo(const std::string& list, int itemCode);
+  void Remove_FavoriteBookInfo(const std::string& list, const std::string& text);
+  // {"Book_Favorite": {"Tea": [], "Doll": [], "CustomDoll": []}}.
+  JsonNode Set_FavoriteBase() const;
+  JsonNode Get_Json_SaveFavoriteGenaralInfo(const std::string& list, int itemCode);
+  JsonNode Get_Json_SaveFavoriteGenaralInfo(const std::string& list, const std::string& text);
+  JsonNode Get_Json_RemoveFavoriteGenaralInfo(const std::string& list, int itemCode);
+  JsonNode Get_Json_RemoveFavoriteGenaralInfo(const std::string& list, const std::string& text);
+
+  // Built at the first Get_AllDollInfo.
+  std::optional<DollTable> m_dollDict;
+
+ private:
+  // A section file for its cache: none when missing, and an unreadable one is kept aside first.
+  JsonNode LoadSection(SAVE_FILES kind);
+  // Reads the main file into its cache when the cache is empty.
+  JsonNode& MainCache();
+  // Before a member write into the main file: the file made sound and the cache loaded.
+  void PrepareMainWrite();
+  void AddFavorite(const std::string& list, const JsonNode& value);
+  void RemoveFavorite(const std::string& list, const JsonNode& value);
+  static std::shared_ptr<SaveDollInfo> ReadDoll(const std::string& slotKey, const JsonNode& array);
+  static std::optional<QuestSaveInfo> ReadQuest(const JsonNode& entry);
+
+ public:
   // ---- end of customer seat ... favourite records ----
 
   const std::string& ORIGIN_PATH() const { return m_strOriginPath; }

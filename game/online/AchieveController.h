@@ -1,0 +1,22 @@
+// Stands in until the online services are built: the achievement list the game reports to the
+// game-services platform.
+#pragma once
+
+namespace game {
+
+class AchieveController {
+ public:
+  // Only the values the catalogue reports; the numbers are the platform's achievement slots.
+  enum class ACHICVE {
+    GOLD1 = 0, GOLD2 = 1, GOLD3 = 2, GOLD4 = 3, GOLD5 = 4, GOLD6 = 5,
+    EARNINGS1 = 6, EARNINGS2 = 7, EARNINGS3 = 8, EARNINGS4 = 9, EARNINGS5 = 10, EARNINGS6 = 11,
+    EARNINGS7 = 12, EARNINGS8 = 13, EARNINGS9 = 14, EARNINGS10 = 15, EARNINGS11 = 16, EARNINGS12 = 17,
+    EARNINGS13 = 18, EARNINGS14 = 19,
+    USE_ITEM_TIMER1 = 29, USE_ITEM_TIMER2 = 30, USE_ITEM_TIMER3 = 31, USE_ITEM_TIMER4 = 32, USE_ITEM_TIMER5 = 33,
+    USE_ITEM_SUPP1 = 34, USE_ITEM_SUPP2 = 35, USE_ITEM_SUPP3 = 36, USE_ITEM_SUPP4 = 37, USE_ITEM_SUPP5 = 38,
+    USE_ITEM_HINT1 = 39, USE_ITEM_HINT2 = 40, USE_ITEM_HINT3 = 41, USE_ITEM_HINT4 = 42,
+    DOWN_DOLL = 88,
+  };
+};
+
+}  // namespace game
