@@ -1,5 +1,6 @@
 // teashop-tables: turns the plain JSON tables of content/tables into the game's encrypted table
-// format. The build runs it; a table that is not a valid table stops the build.
+// format. The build runs it; a table that is not a valid table, or that breaks the content rules of
+// schema.json beside the tables, stops the build before anything is written.
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "app/teashop-tables/DuplicateKeyScan.h"
+#include "app/teashop-tables/TableSchema.h"
 #include "game/core/JsonNode.h"
 #include "game/core/PassPhrases.h"
 #include "game/core/TextCipher.h"
@@ -53,28 +56,24 @@ std::string CheckTable(const JsonNode& table) {
   return {};
 }
 
-int Encrypt(const fs::path& src, const fs::path& dst, const std::set<std::string>& plain) {
-  if (!fs::is_directory(src)) {
-    std::cerr << "teashop-tables: " << src.string() << ": not a folder\n";
-    return 1;
-  }
-  fs::create_directories(dst);
+// The content rules; not a table itself, so it is neither checked as one nor shipped.
+constexpr const char* kSchemaFile = "schema.json";
+
+std::vector<fs::path> JsonFiles(const fs::path& src) {
   std::vector<fs::path> files;
   for (const auto& e : fs::directory_iterator(src)) {
-    if (e.is_regular_file()) files.push_back(e.path());
+    if (e.is_regular_file() && e.path().filename() != kSchemaFile) files.push_back(e.path());
   }
   std::sort(files.begin(), files.end());
+  return files;
+}
 
-  const std::string pass = game::PassPhrases::Table();
+// Every fault of the folder, one line each on the error stream; answers how many there were.
+int CheckFolder(const fs::path& src, const std::set<std::string>& plain) {
   int failures = 0;
-  int tables = 0;
-  for (const fs::path& file : files) {
-    const std::string name = file.filename().string();
+  for (const fs::path& file : JsonFiles(src)) {
+    if (file.extension() != ".json") continue;
     const std::string text = ReadAll(file);
-    if (file.extension() != ".json") {
-      WriteIfChanged(dst / name, text);  // plain text resources go as they are
-      continue;
-    }
     std::string error;
     JsonNode doc = JsonNode::ParseStrict(text, error);
     if (doc.IsNone()) {
@@ -82,21 +81,69 @@ int Encrypt(const fs::path& src, const fs::path& dst, const std::set<std::string
       ++failures;
       continue;
     }
-    if (plain.count(name)) {
-      WriteIfChanged(dst / name, text);  // read by the game as plain text (the save template)
-      continue;
+    // The reader would keep only the last of two members of one name.
+    for (const std::string& why : game::DuplicateKeyScan::Find(text)) {
+      std::cerr << "teashop-tables: " << file.string() << ": " << why << "\n";
+      ++failures;
     }
+    if (plain.count(file.filename().string())) continue;
     if (std::string why = CheckTable(doc); !why.empty()) {
       std::cerr << "teashop-tables: " << file.string() << ": " << why << "\n";
       ++failures;
-      continue;
     }
-    WriteIfChanged(dst / name, game::TextCipher::Encrypt(doc.ToString(), pass));
-    ++tables;
   }
-  if (failures) {
+  const fs::path schemaFile = src / kSchemaFile;
+  if (fs::exists(schemaFile)) {
+    game::TableSchema schema;
+    std::string error;
+    if (!schema.Load(schemaFile, error)) {
+      std::cerr << "teashop-tables: " << schemaFile.string() << ": " << error << "\n";
+      return failures + 1;
+    }
+    for (const std::string& fault : schema.Check(src)) {
+      std::cerr << "teashop-tables: " << (src / fault).string() << "\n";
+      ++failures;
+    }
+  }
+  return failures;
+}
+
+int Check(const fs::path& src, const std::set<std::string>& plain) {
+  if (!fs::is_directory(src)) {
+    std::cerr << "teashop-tables: " << src.string() << ": not a folder\n";
+    return 1;
+  }
+  if (int failures = CheckFolder(src, plain)) {
+    std::cerr << "teashop-tables: " << failures << " fault(s) in the tables\n";
+    return 1;
+  }
+  std::cout << "teashop-tables: the tables of " << src.string() << " are sound\n";
+  return 0;
+}
+
+int Encrypt(const fs::path& src, const fs::path& dst, const std::set<std::string>& plain) {
+  if (!fs::is_directory(src)) {
+    std::cerr << "teashop-tables: " << src.string() << ": not a folder\n";
+    return 1;
+  }
+  if (int failures = CheckFolder(src, plain)) {
     std::cerr << "teashop-tables: " << failures << " table(s) failed\n";
     return 1;
+  }
+  fs::create_directories(dst);
+  const std::string pass = game::PassPhrases::Table();
+  int tables = 0;
+  for (const fs::path& file : JsonFiles(src)) {
+    const std::string name = file.filename().string();
+    const std::string text = ReadAll(file);
+    if (file.extension() != ".json" || plain.count(name)) {
+      WriteIfChanged(dst / name, text);  // plain text resources and the save template go as they are
+      continue;
+    }
+    std::string error;
+    JsonNode doc = JsonNode::ParseStrict(text, error);
+    WriteIfChanged(dst / name, game::TextCipher::Encrypt(doc.ToString(), pass));
+    ++tables;
   }
   std::cout << "teashop-tables: " << tables << " table(s) encrypted into " << dst.string() << "\n";
   return 0;
@@ -113,15 +160,24 @@ int main(int argc, char** argv) {
   std::vector<std::string> plain;
   CLI::App* encrypt = app.add_subcommand(
       "encrypt",
-      "Encrypt every *.json table of SRC_DIR into DST_DIR with the table pass phrase. Each table must be an "
-      "object of rows whose cells are texts or numbers; other files are copied as they are.");
+      "Encrypt every *.json table of SRC_DIR into DST_DIR with the table pass phrase, after the checks of "
+      "\"check\"; other files are copied as they are.");
   encrypt->add_option("SRC_DIR", src, "folder of plain tables")->required();
   encrypt->add_option("DST_DIR", dst, "folder of the encrypted tables (made when missing)")->required();
   encrypt->add_option("--plain", plain, "a JSON file to check and copy unencrypted (the save template)");
 
+  CLI::App* check = app.add_subcommand(
+      "check",
+      "Check every table of SRC_DIR without writing anything: valid JSON, no repeated member names, an object "
+      "of rows of texts and numbers, and the content rules of SRC_DIR/schema.json when it is there.");
+  check->add_option("SRC_DIR", src, "folder of plain tables")->required();
+  check->add_option("--plain", plain, "a JSON file that is not a table (the save template)");
+
   CLI11_PARSE(app, argc, argv);
   try {
-    return Encrypt(src, dst, std::set<std::string>(plain.begin(), plain.end()));
+    const std::set<std::string> plainSet(plain.begin(), plain.end());
+    if (check->parsed()) return Check(src, plainSet);
+    return Encrypt(src, dst, plainSet);
   } catch (const std::exception& ex) {
     std::cerr << "teashop-tables: " << ex.what() << "\n";
     return 1;

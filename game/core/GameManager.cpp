@@ -18,7 +18,7 @@
 #include "game/hall/AreaManager.h"
 #include "game/hall/Area_Hall.h"
 #include "game/hall/UI_Title.h"
-#include "game/mainscreen/UIManager.h"
+#include "game/core/UIManager.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/mainscreen/UI_Option.h"
 #include "game/popup/PopupManager.h"

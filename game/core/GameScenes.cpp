@@ -20,13 +20,35 @@
 #include "game/core/NotifyManager_Velmora.h"
 #include "game/core/ProcessDeepLinkMngr.h"
 #include "game/core/SaveManager.h"
+#include "game/core/SoundManager.h"
 #include "game/core/SceneControler.h"
 #include "game/core/Splash.h"
 #include "game/core/TimeManager.h"
 #include "game/core/SplashPopup.h"
+#include "engine/world/Camera.h"
+#include "game/core/Constant.h"
+#include "game/core/InputManager.h"
+#include "game/doll/UI_Doll.h"
+#include "game/doll/UI_Spinning.h"
+#include "game/garden/UI_Harvest.h"
+#include "game/hall/Area.h"
 #include "game/hall/AreaManager.h"
-#include "game/mainscreen/UIManager.h"
+#include "game/hall/Area_Hall.h"
+#include "game/hall/UI_Hall.h"
+#include "game/hall/UI_Title.h"
+#include "game/kitchen/UI_Kitchen.h"
+#include "game/kitchen/UI_Roasting.h"
+#include "game/mainscreen/UI_Main.h"
+#include "game/mainscreen/UI_Main_Money.h"
+#include "game/mainscreen/UI_Option.h"
+#include "game/tutorial/Tutorial.h"
+#include "game/core/UIManager.h"
+#include "game/core/ItemManager.h"
+#include "game/data/DataBaseManager.h"
+#include "game/data/OutputManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/widgets/WidgetGallery2.h"
+#include "game/widgets/WidgetTestScene.h"
 
 namespace game {
 
@@ -88,6 +110,39 @@ engine::Slider* BuildProgressBar(GameObject* parent) {
   return slider;
 }
 
+// The registry object holds every screen of "Main" as a child; it finds them when it is added.
+void BuildScreenRegistry() {
+  GameObject* registry = GameObject::Create(UIManager::kTypeName);
+  GameObject::Create("UI_Main", registry)->AddComponent<UI_Main>();
+  GameObject::Create("UI_Main_Money", registry)->AddComponent<UI_Main_Money>();
+  GameObject::Create("UI_Kitchen", registry)->AddComponent<UI_Kitchen>();
+  GameObject::Create("UI_Harvest", registry)->AddComponent<UI_Harvest>();
+  GameObject::Create("UI_Doll", registry)->AddComponent<UI_Doll>();
+  GameObject::Create("UI_Title", registry)->AddComponent<UI_Title>();
+  GameObject::Create("UI_Hall", registry)->AddComponent<UI_Hall>();
+  GameObject::Create("UI_Roasting", registry)->AddComponent<UI_Roasting>();
+  GameObject::Create("UI_Spinning", registry)->AddComponent<UI_Spinning>();
+  GameObject* tutorial = GameObject::Create("Tutorial", registry);
+  tutorial->AddComponent<Tutorial>();
+  tutorial->SetActive(false);
+  GameObject::Create("UI_Option", registry)->AddComponent<UI_Option>();
+  registry->AddComponent<UIManager>();
+}
+
+// The strip: one area per flag bit, side by side one screen width apart; the view starts on the
+// first hall.
+void BuildAreaStrip() {
+  AreaManager* areas = AreaManager::instance();
+  for (int bit = 0; bit < 8; ++bit) {
+    const auto flag = static_cast<AreaManager::Area_Flag>(1 << bit);
+    GameObject* go = GameObject::Create(AreaManager::Name(flag), areas->gameObject());
+    go->transform()->setLocalPosition({static_cast<float>(bit) * Constant::fScreenFactorX, 0.0f, 0.0f});
+    Area* area = flag == AreaManager::Area_Flag::Hall_First ? go->AddComponent<Area_Hall>() : go->AddComponent<Area>();
+    areas->m_Area.push_back(area);
+  }
+  areas->Change_Area(AreaManager::Area_Flag::Hall_First);
+}
+
 }  // namespace
 
 void BuildSplashScene() {
@@ -142,10 +197,17 @@ void BuildMainScene() {
   // before the game manager, whose first frame needs the save, the tutorial and the areas.
   JsonManager::instance();
   SaveManager::instance();
+  SoundManager::instance();  // reads the saved volumes
   LanguageManager::instance();
+  // The names before the first item lookup; the items and names before the shared tables.
+  OutputManager::instance();
+  ItemManager::instance();
+  DataBaseManager::instance();
   TimeManager::instance();
-  UIManager::instance();
-  AreaManager::instance();
+  BuildScreenRegistry();
+  BuildAreaStrip();
+  // After the registry and the areas: it looks up the first hall when it is made.
+  InputManager::instance();
   TutorialManager::instance();
   GameManager::instance();
   LogManager::instance();
@@ -153,16 +215,23 @@ void BuildMainScene() {
   NotifyManager::instance();
   SceneControler::instance();
 
+  engine::Camera::CreateMain();
   GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
-  UiBuilder::Fill(UiBuilder::RectOf(UiBuilder::CreateImage(canvas, "Background", Resources::GetSprite("Common", "bg_main"))));
+  engine::Image* background = UiBuilder::CreateImage(canvas, "Background", Resources::GetSprite("Common", "bg_main"));
+  UiBuilder::Fill(UiBuilder::RectOf(background));
   engine::Text* title = UiBuilder::CreateText(canvas, "Title", "Main", 72, TextAnchor::MiddleCenter, {800.0f, 160.0f});
   title->bold = true;
+  // Backdrops, not widgets: a finger on them swipes the strip.
+  background->raycastTarget = false;
+  title->raycastTarget = false;
 }
 
 void RegisterScenes(engine::SceneManager& scenes) {
   scenes.Register("Splash", BuildSplashScene);
   scenes.Register("Loading", BuildLoadingScene);
   scenes.Register("Main", BuildMainScene);
+  scenes.Register("WidgetTest2", WidgetGallery2::BuildScene);
+  scenes.Register("WidgetTest1", BuildWidgetTestScene);
 }
 
 }  // namespace game

@@ -13,6 +13,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/script/ScenarioRunner.h"
 #include "engine/script/ScriptFailure.h"
+#include "game/core/InputScriptCommands.h"
+#include "game/core/DeviceScriptCommands.h"
 #include "game/core/ItemScriptCommands.h"
 #include "game/core/JsonNode.h"
 #include "game/core/LanguageManager.h"
@@ -107,6 +109,8 @@ std::vector<std::string> SaveFileNames(const std::string& folder) {
 void GameScriptCommands::Register(ScenarioRunner& runner) {
   auto& t = runner.commands();
   ItemScriptCommands::Register(runner);
+  DeviceScriptCommands::Register(runner);
+  InputScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);

@@ -14,10 +14,11 @@
 #include "game/core/JsonNode.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TimeManager.h"
+#include "game/data/OutputManager.h"
 #include "game/hall/AreaManager.h"
 #include "game/interior/InteriorManager.h"
 #include "game/kitchen/Area_Kitchen.h"
-#include "game/mainscreen/UIManager.h"
+#include "game/core/UIManager.h"
 #include "game/online/ServerManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/season/SeasonPassManager.h"
@@ -182,10 +183,10 @@ bool ItemManager::ReadRow(const JsonNode& row, int position, ItemInfo& info) con
   info.m_strCategory = row["Category"].Value();
   info.m_strSubCategory = row["SubCategory"].Value();
   info.m_strSubInfo = row["SubInfo"].Value();
-  // The table holds text codes of the localised name tables; until those are read the code is
-  // the name, as an unknown code stays.
-  info.m_strKorName = row["KorName"].Value();
-  info.m_strKorInfo = row["ItemInfo"].Value();
+  // The table holds text codes of the localised name tables; an unknown code stays as the name.
+  OutputManager* output = OutputManager::instance();
+  info.m_strKorName = output->Get_ItemOutput(row["KorName"].Value());
+  info.m_strKorInfo = output->Get_ItemOutput(row["ItemInfo"].Value());
   info.m_strSpineName = row["SpineName"].Value();
   info.m_strMainSpriteName = row["SpriteName"].Value();
   const std::string& name = info.m_strVariableName;

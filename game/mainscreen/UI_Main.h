@@ -1,6 +1,10 @@
-// Stands in until the main screen subsystem is built: the screens of the main screen that block the
-// quit popup while shown.
+// Stands in until the main screen subsystem is built: the main screen's buttons and sub-screens that
+// the registry, the back key and the story mode show or hide.
 #pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -8,11 +12,28 @@ namespace game {
 
 class UI_Main : public engine::Component {
  public:
+  // Shows (true) or hides the inventory, the special-shop button and the book button.
+  void Set_StoryMode_UI(bool on);
+  // Hide the book, the option screen and the adventure screen.
+  void TurnOff_Note();
+  void TurnOff_Option();
+  void TurnOff_Adventure();
+
+  // A money toast of the amount (hundredths) at the display of that currency; recorded in m_toasts
+  // until the money display is built.
+  void Instantiate_Toast(const std::string& currency, int amount) { m_toasts.emplace_back(currency, amount); }
+  std::vector<std::pair<std::string, int>> m_toasts;
+
   // The book, the adventure, yarn-bowl and option screens.
   engine::Ref<engine::GameObject> m_noteUI;
   engine::Ref<engine::GameObject> m_adventureUI;
   engine::Ref<engine::GameObject> m_yarnbowlUI;
   engine::Ref<engine::GameObject> m_optionUI;
+  // The special-shop and book buttons each carry a NewIcon among their children.
+  engine::Ref<engine::GameObject> m_btnSpecial;
+  engine::Ref<engine::GameObject> m_btnNote;
+  engine::Ref<engine::GameObject> m_btnAchive;
+  engine::Ref<engine::GameObject> m_inventory;
   bool m_canOpenInterior = true;
 };
 

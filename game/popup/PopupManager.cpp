@@ -1,6 +1,7 @@
 #include "game/popup/PopupManager.h"
 
 #include "engine/core/GameObject.h"
+#include "game/core/UIManager.h"
 #include "game/popup/SimplePopupController.h"
 
 namespace game {
@@ -25,6 +26,20 @@ bool PopupManager::Initiate_SimplePopup(const std::string& code, Click_Func left
   return true;
 }
 
+bool PopupManager::Initiate_ToastPopup(const std::string& text, float /*x*/, float /*y*/, float /*duration*/) {
+  m_toasts.push_back(GetOutputContext(text));
+  engine::Log::Info("PopupManager: toast " + m_toasts.back());
+  return true;
+}
+
+void PopupManager::OnClick_RightBox() {
+  if (m_cantTurnOff) return;
+  UIManager::instance()->Set_Active_MainUI(true);
+  if (m_simplePopupController) m_simplePopupController->m_openPopups.clear();
+  if (m_howTo) m_howTo->SetActive(false);
+  if (m_rightBox) m_rightBox->SetActive(false);
+}
+
 std::string PopupManager::GetOutputContext(const std::string& code) const { return code; }
 
 bool PopupManager::Initiate_GettingPopup(const std::string& title, const std::string& textCode, int itemCode,
@@ -40,6 +55,11 @@ void PopupManager::Initiate_GettingPopup_SetItemList(const std::vector<NoticeIte
     return;
   }
   m_gettingPopups.back().rows = rows;
+}
+
+void PopupManager::OnClick_Tuto() {
+  ++m_iTutoOpenCount;
+  if (m_rightBox) m_rightBox->SetActive(true);
 }
 
 }  // namespace game

@@ -38,6 +38,14 @@ class PopupManager : public Singleton<PopupManager> {
   // in m_gettingPopups until the popup is built.
   bool Initiate_GettingPopup(const std::string& title, const std::string& textCode, int itemCode,
                              PopupNotice::POPUP_TYPE type, const std::vector<std::string>& imageNames);
+  // The one-item form: the reward popup for that item with that title and text.
+  bool Initiate_GettingPopup(const std::string& title, const std::string& textCode, int itemCode,
+                             PopupNotice::POPUP_TYPE type) {
+    return Initiate_GettingPopup(title, textCode, itemCode, type, {});
+  }
+  // Shows the dim backdrop and the how-to-play menu; counted until the menu is built.
+  void OnClick_Tuto();
+  int m_iTutoOpenCount = 0;
   // Fills the open reward popup's item list with the rows, in order.
   void Initiate_GettingPopup_SetItemList(const std::vector<NoticeItemInfo>& rows);
 
@@ -52,6 +60,15 @@ class PopupManager : public Singleton<PopupManager> {
   };
   std::vector<GettingPopupCall> m_gettingPopups;
 
+  // Shows the text of the code (a plain text comes back unchanged) in the toast for 3 seconds,
+  // whatever position and duration are passed; recorded in m_toasts until the toast is built.
+  bool Initiate_ToastPopup(const std::string& text, float x = 0.0f, float y = 0.0f, float duration = 3.0f);
+  std::vector<std::string> m_toasts;
+
+  // What a tap on the dim backdrop does: unless m_cantTurnOff, shows the main screen again and
+  // closes every open popup, the how-to picture and the backdrop itself.
+  void OnClick_RightBox();
+
   // Switch the backdrop's tap off and on again.
   void TurnOffButton_RightBox() { m_isRightBoxButtonOn = false; }
   void TurnOnButton_RightBox() { m_isRightBoxButtonOn = true; }
@@ -61,6 +78,8 @@ class PopupManager : public Singleton<PopupManager> {
   engine::Ref<engine::GameObject> m_rightBox;
   engine::Ref<engine::GameObject> m_howTo;
   bool m_isRightBoxButtonOn = true;
+  // The open popups may not be closed by the backdrop.
+  bool m_cantTurnOff = false;
 };
 
 }  // namespace game

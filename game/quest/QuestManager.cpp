@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/Log.h"
 #include "game/core/SaveManager.h"
 
 namespace game {
@@ -19,6 +20,17 @@ bool QuestManager::IsQuestClear(const std::string& code) const {
 
 bool QuestManager::IsCurrentQuest(const std::string& code) const {
   return std::find(m_currentQuestCodes.begin(), m_currentQuestCodes.end(), code) != m_currentQuestCodes.end();
+}
+
+void QuestManager::Check_ClearQuest(const std::string& code) {
+  if (!IsCurrentQuest(code)) return;
+  m_clearDatas[code] = true;
+  SaveManager* save = SaveManager::instance();
+  if (const std::optional<SaveManager::QuestSaveInfo> saved = save->Get_QuestInfo(code)) {
+    save->Save_Quest(code, saved->m_strTime, saved->m_iNumber, saved->m_iCompleteCount + 1, saved->m_iRequireCount,
+                     saved->m_iCurrentCount);
+  }
+  engine::Log::Info("QuestManager: quest cleared " + code);
 }
 
 }  // namespace game

@@ -33,6 +33,9 @@ class QuestManager : public Singleton<QuestManager> {
   // Whether the quest of this code has been cleared: its saved record (not for "RQuest_" codes)
   // has a complete count above 0, or m_clearDatas marks it; false for a code never seen.
   bool IsQuestClear(const std::string& code) const;
+  // When the code is among the open quests: marks it cleared and saves its complete count plus one
+  // (the quest-clear widget comes with the quest screens). Otherwise nothing.
+  void Check_ClearQuest(const std::string& code);
   // Whether the code is among m_currentQuestCodes.
   bool IsCurrentQuest(const std::string& code) const;
 

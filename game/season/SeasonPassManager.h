@@ -1,6 +1,7 @@
 // Stands in until the season pass is built: the season-pass screen the back key looks at.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "game/core/Singleton.h"
@@ -18,6 +19,12 @@ class SeasonPassManager : public Singleton<SeasonPassManager> {
   // Recomputes the first claimable stage (counted here until the season pass is built).
   void Refresh_Get_New() { ++m_iRefreshGetNewCount; }
 
+  // Nothing while no season is current; otherwise adds that many "Starpowder" (the star effect
+  // toward the special button comes with the season pass).
+  void Get_Star_forPopup(int count);
+  // The mileage getting effect for that count; adds nothing. Counted here until the effect is built.
+  void Get_Mileage_forPopup(int count) { m_mileageForPopup.push_back(count); }
+  std::vector<int> m_mileageForPopup;
   engine::Ref<engine::GameObject> m_seasonPass;
   int m_iRefreshGetNewCount = 0;
   std::string m_currentSeasonCode;

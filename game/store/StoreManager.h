@@ -2,9 +2,13 @@
 #pragma once
 #include <map>
 #include <optional>
+#include <set>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "engine/core/Object.h"
+#include "game/core/ItemManager.h"
 #include "game/core/Singleton.h"
 
 namespace engine {
@@ -24,8 +28,38 @@ class StoreManager : public Singleton<StoreManager> {
   // the shop rows are read, the rows are the notes put in m_materiorShopNotes.
   std::optional<std::string> Get_MateriorShopNote(int itemCode) const;
 
+  // The same for the interior shop's rows (m_interiorShopNotes until its rows are read).
+  std::optional<std::string> Get_InteriorShopNote(int itemCode) const;
+  // Hides every shop screen, then shows the main screen again.
+  void Close_AllShopUI();
+
+  // Opens the shop screen of that type, then its category and sub-category; recorded in
+  // m_openedShop ("type/category/sub-category") until the shop screens are built.
+  void Open_Shop(ItemManager::SHOP_TYPE type);
+  void ChangeCategory(const std::string& category);
+  void ChangeSubCategory(const std::string& category, const std::string& subCategory);
+  std::string m_openedShop;
+
   engine::Ref<engine::GameObject> m_shopUI;
+  // The interior shop's info panel; carries a PopupInteriorShopInfo.
+  engine::Ref<engine::GameObject> m_interiorStorePopup;
   std::map<int, std::string> m_materiorShopNotes;
+  std::map<int, std::string> m_interiorShopNotes;
+
+  // A paper-pattern set or cotton pack, unpacked instead of counted: the codes in m_packDollItems
+  // until the store's pack table is built.
+  bool Is_PackDollItem(int itemCode) const { return m_packDollItems.count(itemCode) > 0; }
+  // Unpacks the set count times; recorded in m_packedDollItems (code, count). Gives true.
+  bool Pack_DollItems(int itemCode, int count);
+  // Nothing while a popup is open; otherwise hides the shop frame and shows the main screen again.
+  void Close_Shop();
+  // The object of the open shop list when it carries a ShopScroll, else none.
+  engine::GameObject* Get_CurrentSlotScroll() const;
+  std::set<int> m_packDollItems;
+  std::vector<std::pair<int, int>> m_packedDollItems;
+  int m_iCloseShopCount = 0;
+  // The open shop list; none when no list is open.
+  engine::Ref<engine::GameObject> m_currentSlotScroll;
 };
 
 }  // namespace game

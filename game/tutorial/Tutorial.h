@@ -11,6 +11,8 @@ class Tutorial : public engine::Component {
  public:
   // Element 0 is the object of the first tutorial.
   std::vector<engine::Ref<engine::GameObject>> m_tutoObjects;
+  // The swipe guide; hidden once the player touches the screen.
+  engine::Ref<engine::GameObject> m_guide_Slide;
 };
 
 }  // namespace game

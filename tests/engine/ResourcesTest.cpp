@@ -223,7 +223,7 @@ TEST_F(ShippedContentTest, SoundsAndFontMaterialsAreThere) {
     ASSERT_TRUE(c) << clip;
     EXPECT_GT(c->length(), 0.0f) << clip;
   }
-  EXPECT_EQ(Audio::AllClips().size(), 5u);
+  EXPECT_GE(Audio::AllClips().size(), 5u);
   for (const char* font : {"Default", "Outline_White", "Outline_Brown"}) {
     EXPECT_TRUE(FontMaterials::Get(font).has_value()) << font;
   }

@@ -19,7 +19,7 @@
 #include "game/events/MiniQuestController.h"
 #include "game/hall/AreaManager.h"
 #include "game/hall/UI_Title.h"
-#include "game/mainscreen/UIManager.h"
+#include "game/core/UIManager.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/mainscreen/UI_Option.h"
 #include "game/popup/PopupManager.h"

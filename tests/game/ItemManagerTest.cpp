@@ -19,7 +19,7 @@
 #include "game/core/PassPhrases.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TextCipher.h"
-#include "game/mainscreen/UIManager.h"
+#include "game/core/UIManager.h"
 #include "game/online/ServerManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/store/StoreManager.h"

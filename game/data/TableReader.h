@@ -1,0 +1,33 @@
+// Reads the game's data tables as rows in document order, keeping the first of a row key that a
+// table names twice, and the cell conversions every table loader shares.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/core/JsonNode.h"
+
+namespace game {
+
+class TableReader {
+ public:
+  struct Row {
+    std::string id;
+    JsonNode cells;
+  };
+
+  // The rows of a table in JsonManager's table folder, decrypted; nothing when the table is missing,
+  // cannot be read or is not an object of rows. A row key that appears twice keeps its first row
+  // (the JSON reader alone would keep the last) and is logged.
+  static std::optional<std::vector<Row>> Read(const std::string& fileName);
+
+  // A cell as text: a text itself, a number's decimal text; the empty text for a missing column.
+  static std::string Text(const JsonNode& row, const char* column);
+  // The text split at every comma, empty pieces kept: "" gives one empty piece.
+  static std::vector<std::string> Split(const std::string& text);
+  // A whole number as the runtime's integer parse takes it (blanks around, a sign, 32 bits).
+  static std::optional<int> WholeNumber(const std::string& text);
+  static std::string Lower(std::string text);
+};
+
+}  // namespace game

@@ -1,0 +1,1 @@
+#include "game/doll/UI_Spinning.h"

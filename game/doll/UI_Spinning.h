@@ -1,0 +1,9 @@
+// Stands in until the doll subsystem is built: the spinning screen, an empty screen the registry finds by type.
+#pragma once
+#include "engine/core/Component.h"
+
+namespace game {
+
+class UI_Spinning : public engine::Component {};
+
+}  // namespace game

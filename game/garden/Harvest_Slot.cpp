@@ -1,0 +1,1 @@
+#include "game/garden/Harvest_Slot.h"

@@ -1,0 +1,13 @@
+// Stands in until the harvest garden is built: a slot's time left, read by its want bubble.
+#pragma once
+#include "engine/core/Component.h"
+
+namespace game {
+
+class Harvest_Slot : public engine::Component {
+ public:
+  // Seconds left of the slot's current timer.
+  float m_fLastTime = 0.0f;
+};
+
+}  // namespace game

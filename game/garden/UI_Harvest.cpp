@@ -1,0 +1,1 @@
+#include "game/garden/UI_Harvest.h"

@@ -1,0 +1,1 @@
+#include "game/kitchen/UI_Roasting.h"

@@ -1,0 +1,30 @@
+// Stands in until the main screen subsystem is built: the money display of the main screen, which
+// shows the two currencies.
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class UI_Main_Money : public engine::Component {
+ public:
+  // Shows Heart as a whole number and Dollar (hundredths) divided by 100 as "{0:N2}".
+  void Refresh();
+
+  // The texts as formatted: "1,234.56" for 123456 hundredths, "7" for seven hearts.
+  static std::string DollarText(int hundredths);
+  static std::string HeartText(int hearts);
+
+  // The labels; either may be missing while the screen is not laid out.
+  engine::Text* m_textDollar = nullptr;
+  engine::Text* m_textHeart = nullptr;
+  std::string m_strDollar;
+  std::string m_strHeart;
+};
+
+}  // namespace game

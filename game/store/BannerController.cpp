@@ -1,0 +1,1 @@
+#include "game/store/BannerController.h"

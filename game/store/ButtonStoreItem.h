@@ -1,0 +1,10 @@
+// Stands in until the store screens are built: the store's item button, which takes the taps of
+// the item slot placed inside it.
+#pragma once
+#include "engine/core/Component.h"
+
+namespace game {
+
+class ButtonStoreItem : public engine::Cloneable<ButtonStoreItem> {};
+
+}  // namespace game

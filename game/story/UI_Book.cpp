@@ -1,0 +1,1 @@
+#include "game/story/UI_Book.h"

@@ -1,0 +1,19 @@
+// Stands in until the story subsystem is built: the collection book's tab buttons, each carrying a
+// "new" badge among its children.
+#pragma once
+#include <array>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace game {
+
+class UI_Book : public engine::Component {
+ public:
+  enum class BOOK_TYPE { ITEM = 0, DOLL = 1, CUSTOMER = 2, QUEST = 3, NONE = 4 };
+
+  // By BOOK_TYPE; any may be empty while the book is not laid out.
+  std::array<engine::Ref<engine::GameObject>, 4> m_buttons;
+};
+
+}  // namespace game

@@ -1,0 +1,114 @@
+#include "game/widgets/GetToastEffect.h"
+
+#include <cstdlib>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/core/Constant.h"
+#include "game/core/ResourceManager.h"
+#include "game/core/TextFormat.h"
+
+namespace game {
+
+using engine::UiBuilder;
+
+GetToastEffect* GetToastEffect::Layout(engine::GameObject* parent, const std::string& name) {
+  engine::GameObject* go = UiBuilder::CreateRect(parent, name, {320.0f, 80.0f})->gameObject();
+  engine::Image* icon = UiBuilder::CreateImage(go, "Icon", engine::Color::white(), {64.0f, 64.0f});
+  UiBuilder::Place(UiBuilder::RectOf(icon), {0.0f, 0.5f}, {32.0f, 0.0f});
+  engine::Text* sign = UiBuilder::CreateText(go, "Sign", "+", 44, engine::TextAnchor::MiddleCenter, {40.0f, 70.0f});
+  UiBuilder::Place(UiBuilder::RectOf(sign), {0.0f, 0.5f}, {90.0f, 0.0f});
+  engine::Text* amount = UiBuilder::CreateText(go, "Amount", "0", 44, engine::TextAnchor::MiddleLeft, {200.0f, 70.0f});
+  UiBuilder::Place(UiBuilder::RectOf(amount), {0.0f, 0.5f}, {212.0f, 0.0f});
+  for (engine::Graphic* g : {static_cast<engine::Graphic*>(icon), static_cast<engine::Graphic*>(sign),
+                             static_cast<engine::Graphic*>(amount)}) {
+    g->raycastTarget = false;
+  }
+  auto* toast = go->AddComponent<GetToastEffect>();
+  toast->m_icon = icon;
+  toast->m_signText = sign;
+  toast->m_amountText = amount;
+  return toast;
+}
+
+void GetToastEffect::RemapReferences(const engine::CloneMap& map) {
+  m_icon = map.Map(m_icon.get());
+  m_signText = map.Map(m_signText.get());
+  m_amountText = map.Map(m_amountText.get());
+}
+
+void GetToastEffect::OnDisable() { engine::GameObject::Destroy(gameObject()); }
+
+void GetToastEffect::Init_Toast(const std::string& _type, int _amount) {
+  transform()->setLocalScale({1.0f, 1.0f, 1.0f});
+  if (m_icon) m_icon->gameObject()->SetActive(true);
+  auto write = [this](const char* sign, const std::string& amount, engine::Color color) {
+    if (m_signText) {
+      m_signText->text = sign;
+      m_signText->color = color;
+    }
+    if (m_amountText) {
+      m_amountText->text = amount;
+      m_amountText->color = color;
+    }
+  };
+  auto setIcon = [this](const char* sprite) {
+    if (m_icon) m_icon->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, sprite);
+  };
+  const int magnitude = std::abs(_amount);
+  if (_type == "Dollar") {
+    setIcon("icon_money");
+    std::string amount = TextFormat::N2(static_cast<float>(magnitude) / 100.0f);
+    if (_amount > 0) {
+      write("+", amount, Constant::g_colMain);
+    } else {
+      write("-", amount, Constant::g_colDarkRed);
+    }
+  } else if (_type == "Star" || _type == "CandyCane" || _type == "LuckyBag" || _type == "Summer" || _type == "Halloween") {
+    const char* sprite = _type == "Star"        ? "icon_star"
+                         : _type == "CandyCane" ? "icon_candycane"
+                         : _type == "LuckyBag"  ? "icon_luckybag"
+                         : _type == "Summer"    ? "icon_volleyball"
+                                                : "icon_halloweencandy";
+    setIcon(sprite);
+    if (_amount > 0) write("+", std::to_string(magnitude), Constant::g_colMain);
+  } else {
+    setIcon("icon_cash");
+    if (_amount > 0) {
+      write("+", std::to_string(magnitude), Constant::g_colMain);
+    } else {
+      write("-", std::to_string(magnitude), Constant::g_colDarkRed);
+    }
+  }
+  StartTimer();
+}
+
+void GetToastEffect::Init_Toast_Count(int _amount) {
+  transform()->setLocalScale({1.0f, 1.0f, 1.0f});
+  if (m_icon) m_icon->gameObject()->SetActive(false);
+  const bool gain = _amount >= 1;
+  engine::Color color = gain ? Constant::g_colMain : Constant::g_colDarkRed;
+  if (m_signText) {
+    m_signText->text = gain ? "+" : "-";
+    m_signText->color = color;
+  }
+  if (m_amountText) {
+    m_amountText->text = std::to_string(std::abs(_amount));
+    m_amountText->color = color;
+  }
+  StartTimer();
+}
+
+void GetToastEffect::StartTimer() {
+  if (gameObject()->activeInHierarchy()) StartCoroutine(DestroyLater(), "DestroyLater");
+}
+
+engine::Routine GetToastEffect::DestroyLater() {
+  co_await engine::WaitSeconds(3.0);
+  engine::GameObject::Destroy(gameObject());
+}
+
+}  // namespace game

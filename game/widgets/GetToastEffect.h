@@ -1,0 +1,41 @@
+// The money-gain toast: a sign, an amount and an icon beside a counter, gone after 3 seconds.
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class GetToastEffect : public engine::Cloneable<GetToastEffect> {
+ public:
+  // A toast template under parent: "Icon", "Sign" and "Amount" in a row.
+  static GetToastEffect* Layout(engine::GameObject* parent, const std::string& name = "Toast");
+
+  void RemapReferences(const engine::CloneMap& map) override;
+  // Deactivating the toast (its screen closing) destroys it at once.
+  void OnDisable() override;
+
+  // Fills the toast for a currency or event item: "Dollar" in hundredths with two decimals, the event
+  // items as whole numbers (only when above 0), anything else as the premium currency.
+  void Init_Toast(const std::string& _type, int _amount);
+  // The icon-less form: a count with its sign.
+  void Init_Toast_Count(int _amount);
+
+  engine::Ref<engine::Image> m_icon;
+  engine::Ref<engine::Text> m_signText;
+  engine::Ref<engine::Text> m_amountText;
+
+ private:
+  void StartTimer();
+  engine::Routine DestroyLater();
+};
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include "game/widgets/UI_ScrollAddIcon.h"
+
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/popup/PopupManager.h"
+#include "game/store/StoreManager.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/widgets/SelectScroll.h"
+#include "game/widgets/SelectScroll_Parent.h"
+
+namespace game {
+
+UI_ScrollAddIcon* UI_ScrollAddIcon::Layout(engine::GameObject* parent, const std::string& name) {
+  auto* slot = Item_UI::LayoutAs<UI_ScrollAddIcon>(parent, name, {200.0f, 200.0f}, false, false);
+  engine::Text* plus = engine::UiBuilder::CreateText(slot->gameObject(), "Plus", "+", 96);
+  plus->raycastTarget = false;
+  return slot;
+}
+
+void UI_ScrollAddIcon::Init(SelectScroll_Parent* picker, ItemManager::SHOP_TYPE type, const std::string& category,
+                            const std::string& subCategory) {
+  m_selectScroll2 = picker;
+  m_type = type;
+  m_category = category;
+  m_subCategory = subCategory;
+}
+
+void UI_ScrollAddIcon::Init(SelectScroll* scroll, ItemManager::SHOP_TYPE type, const std::string& category,
+                            const std::string& subCategory) {
+  m_selectScroll = scroll;
+  m_type = type;
+  m_category = category;
+  m_subCategory = subCategory;
+}
+
+void UI_ScrollAddIcon::GoToShop() {
+  if (TutorialManager::instance()->m_isTuto) return;
+  StoreManager* store = StoreManager::instance();
+  store->Open_Shop(m_type);
+  if (!m_category.empty()) store->ChangeCategory(m_category);
+  if (!m_subCategory.empty()) store->ChangeSubCategory(m_category, m_subCategory);
+}
+
+void UI_ScrollAddIcon::OnClick() {
+  if (m_selectScroll2) {
+    Item_SelectScroll::OnClick();
+    return;
+  }
+  if (TutorialManager::instance()->m_isTuto) return;
+  if (m_selectScroll) m_selectScroll->ChangeCenter(gameObject());
+}
+
+void UI_ScrollAddIcon::OnPointerDown(engine::PointerEventData& /*eventData*/) {
+  if (m_selectScroll) m_selectScroll->ChangeCenter(gameObject());
+}
+
+std::string UI_ScrollAddIcon::Get_Name() { return PopupManager::instance()->GetOutputContext("system_0407"); }
+
+}  // namespace game

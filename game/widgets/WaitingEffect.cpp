@@ -1,0 +1,1 @@
+#include "game/widgets/WaitingEffect.h"

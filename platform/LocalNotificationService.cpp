@@ -1,0 +1,82 @@
+#include "platform/LocalNotificationService.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "engine/core/Log.h"
+
+namespace platform {
+
+namespace {
+std::string TimeText(LocalNotification::TimePoint t) {
+  using namespace std::chrono;
+  const auto day = floor<days>(t);
+  const year_month_day ymd{day};
+  const hh_mm_ss<milliseconds> hms{t - day};
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d-%02u-%02u %02d:%02d:%02d", static_cast<int>(ymd.year()),
+                static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), static_cast<int>(hms.hours().count()),
+                static_cast<int>(hms.minutes().count()), static_cast<int>(hms.seconds().count()));
+  return buf;
+}
+}  // namespace
+
+std::string LocalNotificationService::RegisterChannel(const std::string& id, const std::string& name,
+                                                      const std::string& description, int importance) {
+  auto it = std::find_if(channels_.begin(), channels_.end(), [&](const Channel& c) { return c.id == id; });
+  if (it == channels_.end()) {
+    channels_.push_back({id, name, description, importance});
+  } else {
+    *it = {id, name, description, importance};
+  }
+  calls_.push_back({"channel", -1, {id, "", "", "", "", {}, -1}});
+  engine::Log::Info("Notifications: channel \"" + id + "\"");
+  return id;
+}
+
+int LocalNotificationService::Store(LocalNotification n, const char* kind) {
+  // A device replaces a notification of the same id.
+  scheduled_.erase(std::remove_if(scheduled_.begin(), scheduled_.end(),
+                                  [&](const LocalNotification& s) { return s.id == n.id; }),
+                   scheduled_.end());
+  scheduled_.push_back(n);
+  calls_.push_back({kind, n.id, n});
+  engine::Log::Info("Notifications: scheduled " + std::to_string(n.id) + " on \"" + n.channel + "\" at " +
+                    TimeText(n.fireTime) + " local: " + n.title + " / " + n.text);
+  return n.id;
+}
+
+int LocalNotificationService::SendNotification(const LocalNotification& notification) {
+  return Store(notification, "send");
+}
+
+int LocalNotificationService::SendNotificationAutoId(const LocalNotification& notification) {
+  LocalNotification n = notification;
+  n.id = nextAutoId_++;
+  return Store(std::move(n), "send-auto");
+}
+
+void LocalNotificationService::CancelNotification(int id) {
+  scheduled_.erase(std::remove_if(scheduled_.begin(), scheduled_.end(),
+                                  [&](const LocalNotification& s) { return s.id == id; }),
+                   scheduled_.end());
+  calls_.push_back({"cancel", id, {}});
+  engine::Log::Info("Notifications: cancel " + std::to_string(id));
+}
+
+void LocalNotificationService::CancelAllDisplayedNotifications() {
+  // Nothing is ever shown locally (nothing fires while the game is the test), so only count it.
+  ++clearShown_;
+  calls_.push_back({"clear-shown", -1, {}});
+  engine::Log::Info("Notifications: clear shown");
+}
+
+std::optional<LocalNotification> LocalNotificationService::Find(int id) const {
+  for (const auto& n : scheduled_) {
+    if (n.id == id) return n;
+  }
+  return std::nullopt;
+}
+
+}  // namespace platform
