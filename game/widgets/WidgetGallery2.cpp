@@ -63,10 +63,10 @@ void WidgetGallery2::BuildScene() {
 
   // An item slot bound by code, and the picker it opens.
   Item_UI* slot = Item_UI::Layout(canvas, "Slot");
-  UiBuilder::Place(UiBuilder::RectOf(slot), {0.5f, 0.0f}, {-300.0f, 560.0f});
+  UiBuilder::Place(UiBuilder::RectOf(slot), {0.5f, 0.0f}, {-300.0f, 470.0f});
   slot->Init_Item_Count(101, 12345);
   gallery->m_chosen = UiBuilder::CreateText(canvas, "Chosen", "Chosen: none", 40, TextAnchor::MiddleLeft, {560.0f, 80.0f});
-  UiBuilder::Place(UiBuilder::RectOf(gallery->m_chosen), {0.5f, 0.0f}, {120.0f, 560.0f});
+  UiBuilder::Place(UiBuilder::RectOf(gallery->m_chosen), {0.5f, 0.0f}, {120.0f, 470.0f});
   engine::Button* open = UiBuilder::CreateButton(canvas, "OpenPicker", "Pick", {260.0f, 110.0f});
   UiBuilder::Place(UiBuilder::RectOf(open), {0.5f, 0.0f}, {300.0f, 430.0f});
 
@@ -76,12 +76,16 @@ void WidgetGallery2::BuildScene() {
   engine::Ref<WidgetGallery2> self = gallery;
   open->onClick.AddListener([self] {
     if (!self || !self->m_picker) return;
+    self->m_chosen->text = "Chosen:";
     std::vector<int> held;
     for (const auto& info : ItemManager::instance()->m_itemList) {
       if (info->m_iItemCount > 0 && held.size() < 6) held.push_back(info->m_iItemCode);
     }
     self->m_picker->Initialize(held, [self](int code) {
-      if (self && self->m_chosen) self->m_chosen->text = "Chosen: " + std::to_string(code);
+      if (!self || !self->m_chosen) return;
+      // Every value the picker reports, in order.
+      std::string& text = self->m_chosen->text;
+      text += (text.back() == ':' ? " " : ", ") + std::to_string(code);
     }, ItemManager::SHOP_TYPE::end, "", "");
   });
 }

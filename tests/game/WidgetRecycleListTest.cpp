@@ -123,7 +123,8 @@ TEST_F(RecycleListTest, ContentIsOneRowLongerThanTheCellsNeed) {
     Make(250.0f, c.count, c.segment > 1, c.segment);
     EXPECT_EQ(Content()->size().y, c.height) << c.count << " cells in rows of " << c.segment;
   }
-  EXPECT_EQ(impl->_maxIndex(), 4);
+  // Five cells, four rows alive: the fifth waits for a scroll.
+  EXPECT_EQ(impl->_maxIndex(), 3);
 }
 
 TEST_F(RecycleListTest, EmptyListMakesNoCell) {

@@ -1,0 +1,47 @@
+#include "game/popup/PopupToast.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+
+namespace game {
+
+using engine::UiBuilder;
+
+PopupToast* PopupToast::Layout(engine::GameObject* parent) {
+  engine::Image* band = UiBuilder::CreatePanel(parent, "PopupToast", {920.0f, 150.0f}, engine::Color{0.16f, 0.11f, 0.08f, 0.86f});
+  band->raycastTarget = false;
+  UiBuilder::Place(UiBuilder::RectOf(band), {0.5f, 0.5f}, {0.0f, 560.0f});
+  engine::Text* text = UiBuilder::CreateText(band->gameObject(), "Text", "", 40, engine::TextAnchor::MiddleCenter, {860.0f, 130.0f});
+  text->color = engine::Color::white();
+  text->raycastTarget = false;
+  auto* toast = band->gameObject()->AddComponent<PopupToast>();
+  band->gameObject()->SetActive(false);
+  return toast;
+}
+
+void PopupToast::Awake() {
+  if (m_isBound) return;
+  m_isBound = true;
+  m_vToastPos = transform()->localPosition();
+  m_text = gameObject()->GetComponentInChildren<engine::Text>(true);
+}
+
+void PopupToast::Update() {
+  m_fLastTime -= engine::Time::deltaTime();
+  if (m_fLastTime <= 0.0f) gameObject()->SetActive(false);
+}
+
+void PopupToast::Initiate(const std::string& text, float seconds) {
+  Awake();
+  gameObject()->SetActive(false);
+  gameObject()->SetActive(true);
+  if (m_text) m_text->text = text;
+  m_fLastTime = seconds;
+  transform()->setLocalPosition(m_vToastPos);
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+// The toast: a short message over the game that hides itself after its time, on the plain frame
+// time (it keeps counting while game time is paused). A new toast replaces the one showing.
+#pragma once
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/math/Vector3.h"
+#include "game/popup/Popup.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class PopupToast : public Popup {
+ public:
+  // The toast under parent, hidden: a dark rounded band with its label in a child "Text".
+  static PopupToast* Layout(engine::GameObject* parent);
+
+  void Awake() override;
+  void Update() override;
+
+  // Hides and shows the toast again (so one on screen starts over) with the text for that long,
+  // back at its layout position.
+  void Initiate(const std::string& text, float seconds);
+
+  float m_fLastTime = 3.0f;
+  engine::Vector3 m_vToastPos{};
+  engine::Ref<engine::Text> m_text;
+
+ private:
+  bool m_isBound = false;
+};
+
+}  // namespace game
