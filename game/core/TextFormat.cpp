@@ -132,10 +132,10 @@ std::string Custom(const Number& n, std::string_view pattern) {
 
 }  // namespace
 
-std::string TextFormat::FormatValue(const Arg& value, std::string_view spec) {
+std::string TextFormat::FormatValue(const Arg& value, std::string_view specifier) {
   if (const auto* s = std::get_if<std::string>(&value)) return *s;
   Number n = ToNumber(value);
-  if (spec.empty()) {
+  if (specifier.empty()) {
     // Plain: integers as they are, floats with their significant digits and no trailing zeros.
     std::string p = n.plain;
     if (p.find('.') != std::string::npos) {
@@ -144,11 +144,11 @@ std::string TextFormat::FormatValue(const Arg& value, std::string_view spec) {
     }
     return (n.negative && !IsZeroText(p) ? "-" : "") + p;
   }
-  char kind = static_cast<char>(spec[0] & ~0x20);
+  char kind = static_cast<char>(specifier[0] & ~0x20);
   bool standard = (kind == 'N' || kind == 'F' || kind == 'D') &&
-                  spec.substr(1).find_first_not_of("0123456789") == std::string_view::npos;
+                  specifier.substr(1).find_first_not_of("0123456789") == std::string_view::npos;
   if (standard) {
-    int digits = spec.size() > 1 ? std::atoi(std::string(spec.substr(1)).c_str()) : (kind == 'D' ? 0 : 2);
+    int digits = specifier.size() > 1 ? std::atoi(std::string(specifier.substr(1)).c_str()) : (kind == 'D' ? 0 : 2);
     if (kind == 'D') {
       std::string p = RoundDecimal(n.plain, 0);
       while (static_cast<int>(p.size()) < digits) p = "0" + p;
@@ -160,7 +160,7 @@ std::string TextFormat::FormatValue(const Arg& value, std::string_view spec) {
     std::string out = (kind == 'N' ? Group(head) : head) + tail;
     return (n.negative && !IsZeroText(r) ? "-" : "") + out;
   }
-  return Custom(n, spec);
+  return Custom(n, specifier);
 }
 
 std::string TextFormat::Format(std::string_view pattern, const std::vector<Arg>& args) {
@@ -188,13 +188,13 @@ std::string TextFormat::Format(std::string_view pattern, const std::vector<Arg>&
     }
     std::string_view inner = pattern.substr(i + 1, close - i - 1);
     std::string_view indexText = inner.substr(0, inner.find(':'));
-    std::string_view spec = inner.find(':') == std::string_view::npos ? std::string_view() : inner.substr(inner.find(':') + 1);
+    std::string_view specifier = inner.find(':') == std::string_view::npos ? std::string_view() : inner.substr(inner.find(':') + 1);
     bool numeric = !indexText.empty() && indexText.find_first_not_of("0123456789") == std::string_view::npos;
     size_t index = numeric ? static_cast<size_t>(std::atoi(std::string(indexText).c_str())) : 0;
     if (!numeric || index >= args.size()) {
       out += pattern.substr(i, close - i + 1);
     } else {
-      out += FormatValue(args[index], spec);
+      out += FormatValue(args[index], specifier);
     }
     i = close;
   }

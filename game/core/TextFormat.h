@@ -21,7 +21,7 @@ class TextFormat {
   // A placeholder without an argument is left as written; "{{" and "}}" are braces.
   static std::string Format(std::string_view pattern, const std::vector<Arg>& args);
   // One value with one format specifier ("N2", "D2", "00", "0.##", "#,###", "F1", "" for plain).
-  static std::string FormatValue(const Arg& value, std::string_view spec);
+  static std::string FormatValue(const Arg& value, std::string_view specifier);
 
   static std::string N2(double value) { return FormatValue(value, "N2"); }
   // Money is counted in hundredths: 123456 shows as "1,234.56".

@@ -11,7 +11,7 @@ namespace {
 
 struct FormatCase {
   TextFormat::Arg value;
-  const char* spec;
+  const char* specifier;
   const char* expected;
 };
 
@@ -35,7 +35,7 @@ TEST(TextFormatTest, NumberSpecifiers) {
       {12.5f, "", "12.5"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(TextFormat::FormatValue(c.value, c.spec), c.expected) << c.spec << " -> " << c.expected;
+    EXPECT_EQ(TextFormat::FormatValue(c.value, c.specifier), c.expected) << c.specifier << " -> " << c.expected;
   }
 }
 
