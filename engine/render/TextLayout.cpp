@@ -346,6 +346,7 @@ TextLayoutResult DoLayout(std::string_view text, const TextStyle& style, Vector2
     for (TextRun& run : line.runs) {
       run.position.x += x0;
       run.position.y = baseline - fonts.Descent(run.fontSize, run.bold);
+      run.lineBottom = bottom;
       result.runs.push_back(std::move(run));
     }
     top = bottom;

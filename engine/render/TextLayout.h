@@ -18,6 +18,9 @@ struct TextRun {
   Vector2 position;   // lower-left of the run in the box's space (box origin lower-left, y up)
   float width = 0;
   float height = 0;
+  // Bottom of the run's line box (same space). The drawn run's descent may reach below it, so a
+  // box's bottom is judged against this, not against position.y.
+  float lineBottom = 0;
 };
 
 struct TextLayoutResult {

@@ -51,8 +51,9 @@ void Text::OnDraw(Painter& painter) {
   s.color = color * rendererColor();
   TextLayoutResult layout = TextLayout::Layout(text, s, {r.width, r.height});
   if (verticalOverflow == VerticalWrapMode::Truncate) {
-    // Lines that fall below the box are cut, as a truncating text does.
-    std::erase_if(layout.runs, [](const TextRun& run) { return run.position.y < -0.5f; });
+    // Lines that fall below the box are cut, as a truncating text does. A line is judged by its
+    // line box: a bottom-aligned line's descenders reach a little below the box and must stay.
+    std::erase_if(layout.runs, [](const TextRun& run) { return run.lineBottom < -0.5f; });
   }
   painter.DrawText(layout, r.min(), s, groupAlpha());
 }

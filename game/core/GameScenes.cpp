@@ -34,11 +34,18 @@
 #include "game/hall/Area.h"
 #include "game/hall/AreaManager.h"
 #include "game/hall/Area_Hall.h"
+#include "game/hall/Hall_Customer.h"
+#include "game/doll/SignBoard.h"
+#include "game/garden/Area_Harvest.h"
+#include "game/kitchen/Area_Kitchen.h"
+#include "engine/world/SpriteRenderer.h"
+#include "engine/world/TextMesh.h"
 #include "game/hall/UI_Hall.h"
 #include "game/hall/UI_Title.h"
 #include "game/kitchen/UI_Kitchen.h"
 #include "game/kitchen/UI_Roasting.h"
 #include "game/mainscreen/UI_Main.h"
+#include "game/popup/PopupManager.h"
 #include "game/mainscreen/UI_Main_Money.h"
 #include "game/mainscreen/UI_Option.h"
 #include "game/tutorial/Tutorial.h"
@@ -47,6 +54,7 @@
 #include "game/data/DataBaseManager.h"
 #include "game/data/OutputManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/popup/PopupTestScene2.h"
 #include "game/widgets/WidgetGallery2.h"
 #include "game/widgets/WidgetTestScene.h"
 
@@ -129,18 +137,124 @@ void BuildScreenRegistry() {
   registry->AddComponent<UIManager>();
 }
 
-// The strip: one area per flag bit, side by side one screen width apart; the view starts on the
-// first hall.
+// A plain coloured box of the given world size, drawn behind what stands in the area.
+void BuildBox(GameObject* parent, const char* name, engine::Vector3 at, Vector2 size, Color tint, int order) {
+  // A one-unit white square whose placeholder carries no visible label, tinted and scaled here.
+  static const engine::SpritePtr plain = [] {
+    auto box = std::make_shared<engine::Sprite>();
+    box->name = "area_plain";
+    box->label = " ";
+    box->color = Color::white();
+    box->shape = engine::Sprite::Shape::Box;
+    return engine::SpritePtr(box);
+  }();
+  GameObject* go = GameObject::Create(name, parent);
+  go->transform()->setLocalPosition(at);
+  go->transform()->setLocalScale({size.x, size.y, 1.0f});
+  auto* sprite = go->AddComponent<engine::SpriteRenderer>();
+  sprite->sprite = plain;
+  sprite->color = tint;
+  sprite->sortingOrder = order;
+}
+
+// One area of the strip: a screen-sized wall and floor in the area's colour with its name at the
+// top. The object starts hidden, so the area wakes when the strip first lays it out, with its panel
+// and seats already in place.
+GameObject* BuildArea(AreaManager::Area_Flag flag, Color tint) {
+  GameObject* go = GameObject::Create(AreaManager::Name(flag), AreaManager::instance()->gameObject());
+  go->SetActive(false);
+  BuildBox(go, "Wall", {0.0f, 0.0f, 0.0f}, {Constant::fScreenFactorX, Constant::fScreenFactorY}, tint, -100);
+  BuildBox(go, "Floor", {0.0f, -6.6f, 0.0f}, {Constant::fScreenFactorX, 6.0f},
+           Color{tint.r * 0.85f, tint.g * 0.85f, tint.b * 0.85f, 1.0f}, -90);
+  GameObject* label = GameObject::Create("Name", go);
+  label->transform()->setLocalPosition({0.0f, 6.2f, 0.0f});
+  auto* text = label->AddComponent<engine::TextMesh>();
+  text->text = AreaManager::Name(flag);
+  text->fontSize = 60;
+  text->characterSize = 0.12f;
+  text->anchor = TextAnchor::MiddleCenter;
+  text->alignment = engine::TextAlignment::Center;
+  text->color = Color{0.2f, 0.25f, 0.23f, 1.0f};
+  return go;
+}
+
+// Two seats of the hall side by side under one group, each a chair behind the customer and a table
+// in front with the seat's coaster on it.
+void BuildSeats(Area_Hall* hall, GameObject* hallArea, int firstSeat) {
+  GameObject* group = GameObject::Create("Seats", hallArea);
+  group->transform()->setLocalPosition({0.0f, -3.2f, 0.0f});
+  for (int i = 0; i < 2; ++i) {
+    const int seatIndex = firstSeat + i;
+    const float x = i == 0 ? -2.6f : 2.6f;
+    const std::string n = std::to_string(seatIndex);
+    GameObject* chair = GameObject::Create("Chair" + n, group);
+    chair->transform()->setLocalPosition({x, 1.2f, 0.0f});
+    auto* chairSprite = chair->AddComponent<engine::SpriteRenderer>();
+    chairSprite->sprite = Resources::GetSprite("Interior", "funiture_chair_1");
+    chairSprite->sortingOrder = -20;
+    GameObject* table = GameObject::Create("Table" + n, group);
+    table->transform()->setLocalPosition({x, -0.9f, 0.0f});
+    auto* tableSprite = table->AddComponent<engine::SpriteRenderer>();
+    tableSprite->sprite = Resources::GetSprite("Common", "table");
+    tableSprite->sortingOrder = 10;
+
+    Hall_Customer* seat = Hall_Customer::Create_Seat(group, seatIndex);
+    seat->transform()->setLocalPosition({x, 0.0f, 0.0f});
+    if (engine::Transform* coster = group->transform()->Find("Coster" + n)) coster->setLocalPosition({x, -0.6f, 0.0f});
+    hall->m_customers[static_cast<size_t>(seatIndex)] = seat;
+  }
+}
+
+// The strip: one area per flag bit under the area manager, each with its screen as panel; the
+// first hall holds seats 0 and 1, the second hall seats 2 and 3, the doll workshop the sign board.
+// Panels are hidden but for the hall's, where the view starts, and the kitchen's (below).
 void BuildAreaStrip() {
   AreaManager* areas = AreaManager::instance();
-  for (int bit = 0; bit < 8; ++bit) {
-    const auto flag = static_cast<AreaManager::Area_Flag>(1 << bit);
-    GameObject* go = GameObject::Create(AreaManager::Name(flag), areas->gameObject());
-    go->transform()->setLocalPosition({static_cast<float>(bit) * Constant::fScreenFactorX, 0.0f, 0.0f});
-    Area* area = flag == AreaManager::Area_Flag::Hall_First ? go->AddComponent<Area_Hall>() : go->AddComponent<Area>();
-    areas->m_Area.push_back(area);
+  UIManager* ui = UIManager::instance();
+  using Flag = AreaManager::Area_Flag;
+  struct Layout {
+    Flag flag;
+    Color tint;
+    GameObject* panel;
+  };
+  auto panelOf = [](engine::Component* screen) { return screen ? screen->gameObject() : nullptr; };
+  const Layout layouts[] = {
+      {Flag::Title, Color{0.91f, 0.79f, 0.63f, 1.0f}, panelOf(ui->UI_TITLE())},
+      {Flag::Doll_Spnning, Color{0.80f, 0.74f, 0.88f, 1.0f}, panelOf(ui->UI_SPINNING())},
+      {Flag::Doll_Create, Color{0.93f, 0.78f, 0.80f, 1.0f}, panelOf(ui->UI_DOLL())},
+      {Flag::Hall_First, Color{0.95f, 0.89f, 0.78f, 1.0f}, panelOf(ui->UI_HALL())},
+      {Flag::Hall_Sceond, Color{0.90f, 0.86f, 0.76f, 1.0f}, nullptr},
+      {Flag::Kitchen, Color{0.78f, 0.88f, 0.84f, 1.0f}, panelOf(ui->UI_KITCHEN())},
+      {Flag::Tea_Harvest, Color{0.76f, 0.88f, 0.68f, 1.0f}, panelOf(ui->UI_HARVEST())},
+      {Flag::Tea_Roasting, Color{0.85f, 0.74f, 0.62f, 1.0f}, panelOf(ui->UI_ROASTING())},
+  };
+  GameObject* hallArea = nullptr;
+  GameObject* secondHall = nullptr;
+  for (const Layout& l : layouts) {
+    GameObject* go = BuildArea(l.flag, l.tint);
+    Area* area = nullptr;
+    switch (l.flag) {
+      case Flag::Hall_First: area = go->AddComponent<Area_Hall>(); hallArea = go; break;
+      case Flag::Kitchen: area = go->AddComponent<Area_Kitchen>(); break;
+      case Flag::Tea_Harvest: area = go->AddComponent<Area_Harvest>(); break;
+      default: area = go->AddComponent<Area>(); break;
+    }
+    if (l.flag == Flag::Hall_Sceond) secondHall = go;
+    if (l.flag == Flag::Doll_Create) {
+      GameObject* sign = GameObject::Create("SignBoard", go);
+      sign->transform()->setLocalPosition({3.4f, 2.0f, 0.0f});
+      sign->AddComponent<SignBoard>();
+    }
+    area->m_area_UI = l.panel;
+    // The kitchen's screen lays out its displays when it first starts and hides itself then.
+    if (l.panel && l.flag != Flag::Hall_First && l.flag != Flag::Kitchen) l.panel->SetActive(false);
+    areas->m_Area[static_cast<size_t>(AreaManager::Get_AreaIndex(l.flag))] = area;
   }
-  areas->Change_Area(AreaManager::Area_Flag::Hall_First);
+  auto* hall = hallArea->GetComponent<Area_Hall>();
+  hall->m_areaHall2 = secondHall->GetComponent<Area>();
+  BuildSeats(hall, hallArea, 0);
+  BuildSeats(hall, secondHall, 2);
+  areas->Change_Area(Flag::Hall_First);
 }
 
 }  // namespace
@@ -204,6 +318,9 @@ void BuildMainScene() {
   ItemManager::instance();
   DataBaseManager::instance();
   TimeManager::instance();
+  // The canvas before the registry: the registry brings up the popup manager, which lives in it.
+  GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
+  PopupManager::Layout(canvas);
   BuildScreenRegistry();
   BuildAreaStrip();
   // After the registry and the areas: it looks up the first hall when it is made.
@@ -216,13 +333,11 @@ void BuildMainScene() {
   SceneControler::instance();
 
   engine::Camera::CreateMain();
-  GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
-  engine::Image* background = UiBuilder::CreateImage(canvas, "Background", Resources::GetSprite("Common", "bg_main"));
-  UiBuilder::Fill(UiBuilder::RectOf(background));
-  engine::Text* title = UiBuilder::CreateText(canvas, "Title", "Main", 72, TextAnchor::MiddleCenter, {800.0f, 160.0f});
+  // The areas of the strip are the backdrop: the canvas draws over the world.
+  engine::Text* title = UiBuilder::CreateText(canvas, "Title", "Main", 48, TextAnchor::MiddleCenter, {800.0f, 100.0f});
+  UiBuilder::Place(UiBuilder::RectOf(title), kTop, {0.0f, -60.0f});
   title->bold = true;
-  // Backdrops, not widgets: a finger on them swipes the strip.
-  background->raycastTarget = false;
+  // Not a widget: a finger on it swipes the strip.
   title->raycastTarget = false;
 }
 
@@ -232,6 +347,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
   scenes.Register("Main", BuildMainScene);
   scenes.Register("WidgetTest2", WidgetGallery2::BuildScene);
   scenes.Register("WidgetTest1", BuildWidgetTestScene);
+  scenes.Register("PopupTest2", PopupTestScene2::BuildScene);
 }
 
 }  // namespace game

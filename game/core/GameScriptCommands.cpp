@@ -16,11 +16,14 @@
 #include "game/core/InputScriptCommands.h"
 #include "game/core/DeviceScriptCommands.h"
 #include "game/core/ItemScriptCommands.h"
+#include "game/hall/HallScriptCommands.h"
 #include "game/core/JsonNode.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/PassPhrases.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TextCipher.h"
+#include "game/kitchen/KitchenScriptCommands.h"
+#include "game/popup/PopupScriptCommands.h"
 
 namespace game {
 
@@ -111,6 +114,9 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   ItemScriptCommands::Register(runner);
   DeviceScriptCommands::Register(runner);
   InputScriptCommands::Register(runner);
+  KitchenScriptCommands::Register(runner);
+  PopupScriptCommands::Register(runner);
+  HallScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);

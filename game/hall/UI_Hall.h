@@ -14,6 +14,15 @@ class UI_Hall : public engine::Component {
   void Initialize();
 
   bool m_isInit = false;
+
+  // The fever display: shown, ended, and the gauge moved by units of 10; counted until the hall
+  // screen is built.
+  void Start_Pever() { m_isPeverShown = true; }
+  void End_Pever() { m_isPeverShown = false; }
+  void Increase_BuffGauge(int units) { m_iGaugeUnits += units; }
+  void Decrease_BuffGauge(int units) { m_iGaugeUnits -= units; }
+  bool m_isPeverShown = false;
+  int m_iGaugeUnits = 0;
 };
 
 }  // namespace game

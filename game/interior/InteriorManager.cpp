@@ -10,4 +10,10 @@ std::string InteriorManager::Name(Parent parent) {
   return std::to_string(static_cast<int>(parent));
 }
 
+void InteriorManager::Change_InteriorDeco(InteriorType type, int itemCode) {
+  if (type == InteriorType::Wall) m_iCurrentWall = itemCode;
+  else if (type == InteriorType::Table) m_iCurrentTable = itemCode;
+  else if (type == InteriorType::Coaster) m_iCurrentCoaster = itemCode;
+}
+
 }  // namespace game

@@ -1,5 +1,5 @@
 // Stands in until the interior decoration is built: the hall and item-type names the save store
-// records, and whether the interior edit mode is on.
+// records, whether the interior edit mode is on, and the wall, table and coaster in use.
 #pragma once
 #include <string>
 
@@ -21,6 +21,18 @@ class InteriorManager : public Singleton<InteriorManager> {
   bool MODE() const { return m_isMode; }
 
   bool m_isMode = false;
+
+  // Rebuilds the hall's tile grid from the placed items; counted in m_iRefreshCount until the
+  // interior is built.
+  void Refresh(bool /*all*/) { ++m_iRefreshCount; }
+  int m_iRefreshCount = 0;
+
+  // Shows the item as the hall's wall, tables or coasters and makes it the current one; other
+  // types change nothing (the hall's drawing comes with the interior decoration).
+  void Change_InteriorDeco(InteriorType type, int itemCode);
+  int m_iCurrentWall = 0;
+  int m_iCurrentTable = 0;
+  int m_iCurrentCoaster = 0;
 };
 
 }  // namespace game

@@ -18,11 +18,28 @@ class UI_Main : public engine::Component {
   void TurnOff_Note();
   void TurnOff_Option();
   void TurnOff_Adventure();
+  // Shows or hides the money panel (first flag) and the option, achievement, camera and
+  // season-pass buttons (second flag); recorded in the two flags until those are laid out.
+  void Set_MainUI(bool money, bool others) {
+    m_isMoneyShown = money;
+    m_isButtonsShown = others;
+  }
+  bool m_isMoneyShown = true;
+  bool m_isButtonsShown = true;
 
   // A money toast of the amount (hundredths) at the display of that currency; recorded in m_toasts
   // until the money display is built.
   void Instantiate_Toast(const std::string& currency, int amount) { m_toasts.emplace_back(currency, amount); }
   std::vector<std::pair<std::string, int>> m_toasts;
+  // The decoration's move when the view changes area: 1 "go_right", 2 "go_left", else "idle";
+  // recorded in m_decoMoves until the decoration is built.
+  void MainDeco_Move(int mode) { m_decoMoves.push_back(mode); }
+  std::vector<int> m_decoMoves;
+  // Shows or hides the serving tray panel.
+  void Set_InventoryActive(bool active);
+  // A quest widget for the code and its owner; recorded until the widgets are built.
+  void Init_QuestWidget(const std::string& code, const std::string& owner) { m_questWidgets.emplace_back(code, owner); }
+  std::vector<std::pair<std::string, std::string>> m_questWidgets;
 
   // The book, the adventure, yarn-bowl and option screens.
   engine::Ref<engine::GameObject> m_noteUI;

@@ -2,7 +2,14 @@
 
 #include <string>
 
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "game/popup/PopupBan.h"
+#include "game/popup/PopupLogin.h"
+#include "game/core/SaveManager.h"
 
 namespace game {
 
@@ -14,6 +21,69 @@ void ServerManager::Acheive(AchieveController::ACHICVE achieve) {
 void ServerManager::Cloud_Save(bool toastOnFailure) {
   ++m_iCloudSaveCount;
   engine::Log::Info(std::string("ServerManager: cloud save asked") + (toastOnFailure ? " (toast on failure)" : ""));
+}
+
+std::string ServerManager::Get_CloudSaveTime() const { return SaveManager::instance()->Get_GeneralInfo("SaveTime"); }
+
+void ServerManager::FinishLogin(LoginKind kind) {
+  // Results come on a later frame, never inside the call.
+  Invoke([this, kind] {
+    if (m_loginFails) {
+      engine::Log::Warning("ServerManager: login failed");
+      return;
+    }
+    m_loginKind = kind;
+    engine::Log::Info("ServerManager: login " + std::to_string(static_cast<int>(kind)));
+    if (PopupLogin* panel = PopupLogin::Current()) panel->Set_LoginButton();
+  }, 0.0f);
+}
+
+void ServerManager::Try_StoreLogin(bool start) {
+  m_loginCalls.push_back(start ? "store" : "store_off");
+  if (!start) {
+    if (m_loginKind == LoginKind::Store) m_loginKind = LoginKind::None;
+    return;
+  }
+  FinishLogin(LoginKind::Store);
+}
+
+void ServerManager::Try_FacebookLogin(bool start) {
+  m_loginCalls.push_back(start ? "facebook" : "facebook_off");
+  if (!start) {
+    if (m_loginKind == LoginKind::Facebook) m_loginKind = LoginKind::None;
+    SaveManager::instance()->Save_GeneralInfo("Login", "None");
+    return;
+  }
+  FinishLogin(LoginKind::Facebook);
+}
+
+void ServerManager::Try_GuestLogin() {
+  m_loginCalls.push_back("guest");
+  if (engine::Application::deviceUniqueIdentifier().empty()) {
+    engine::Log::Warning("ServerManager: no device id for a guest login");
+    return;
+  }
+  FinishLogin(LoginKind::Guest);
+}
+
+bool ServerManager::Check_Ban() {
+  const std::string id = engine::Application::deviceUniqueIdentifier();
+  for (const std::string& banned : m_banList) {
+    if (banned == id) {
+      BanUser();
+      return true;
+    }
+  }
+  return false;
+}
+
+void ServerManager::BanUser() {
+  // Its own canvas above every other: nothing else can be touched while it shows.
+  PopupBan* ban = PopupBan::Layout(engine::Canvas::CreateRoot("BanPopup", 1000));
+  ban->Initialize();
+  Cloud_Save(false);
+  engine::Time::setTimeScale(0.0f);
+  engine::Log::Info("ServerManager: user banned");
 }
 
 }  // namespace game

@@ -40,7 +40,7 @@ const std::map<std::string, std::string>& OutputTexts() {
     if (table.IsObject()) {
       for (const std::string& key : table.Keys()) {
         JsonNode row = table[key];
-        texts.emplace(row["Code"].ToString(), row["Context"].ToString());
+        texts.emplace(row["Code"].Value(), row["Context"].Value());
       }
     }
   }
@@ -59,12 +59,13 @@ void SetRightBox(M* m, bool on) {
 }
 
 template <class M>
-void Simple(M* m, const std::string& code, PopupCalls::Click_Func l, PopupCalls::Click_Func r, const std::string& atlas) {
+void Simple(M* m, const std::string& code, PopupCalls::Click_Func l, PopupCalls::Click_Func r, const std::string& atlas,
+            const std::string& content) {
   if constexpr (requires { m->Initiate_SimplePopup(code, l, r, ResourceManager::ATLAS::Icon, "", 0, ""); }) {
     m->Initiate_SimplePopup(code, std::move(l), std::move(r),
-                            atlas == "Banner" ? ResourceManager::ATLAS::Banner : ResourceManager::ATLAS::Icon, "", 0, "");
+                            atlas == "Banner" ? ResourceManager::ATLAS::Banner : ResourceManager::ATLAS::Icon, "", 0, content);
   } else {
-    m->Initiate_SimplePopup(code, std::move(l), std::move(r), atlas, "", 0, "");
+    m->Initiate_SimplePopup(code, std::move(l), std::move(r), atlas, "", 0, content);
   }
 }
 
@@ -152,8 +153,9 @@ void PopupCalls::SetCantTurnOff(bool value) { Manager()->m_cantTurnOff = value; 
 bool PopupCalls::CantTurnOff() { return Manager()->m_cantTurnOff; }
 void PopupCalls::CloseAll() { Manager()->OnClick_RightBox(); }
 
-void PopupCalls::SimplePopup(const std::string& code, Click_Func left, Click_Func right, const std::string& atlas) {
-  Simple(Manager(), code, std::move(left), std::move(right), atlas);
+void PopupCalls::SimplePopup(const std::string& code, Click_Func left, Click_Func right, const std::string& atlas,
+                             const std::string& content) {
+  Simple(Manager(), code, std::move(left), std::move(right), atlas, content);
 }
 
 void PopupCalls::GettingPopup(const std::string& title, const std::string& textCode, int itemCode,

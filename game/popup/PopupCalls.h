@@ -33,7 +33,8 @@ class PopupCalls {
   // Closes every popup the manager owns (the blocker's tap).
   static void CloseAll();
   // A simple popup of the table; the icon atlas by name ("Icon", "Banner").
-  static void SimplePopup(const std::string& code, Click_Func left, Click_Func right, const std::string& atlas);
+  static void SimplePopup(const std::string& code, Click_Func left, Click_Func right, const std::string& atlas,
+                          const std::string& content = "");
   static void GettingPopup(const std::string& title, const std::string& textCode, int itemCode,
                            PopupNotice::POPUP_TYPE type, const std::vector<std::string>& images);
   static void GettingPopup_SetItemList(const std::vector<NoticeItemInfo>& rows);

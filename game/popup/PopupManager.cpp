@@ -1,65 +1,793 @@
 #include "game/popup/PopupManager.h"
 
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/DeviceClock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/core/SoundManager.h"
+#include "game/core/SoundResource.h"
+#include "game/core/TextFormat.h"
+#include "game/core/TimeManager.h"
 #include "game/core/UIManager.h"
+#include "game/data/TableReader.h"
+#include "game/mainscreen/UI_Main.h"
+#include "game/online/ServerManager.h"
+#include "game/popup/PopupNotice.h"
+#include "game/popup/PopupPhoto.h"
+#include "game/popup/PopupSimple.h"
+#include "game/popup/PopupTerms.h"
+#include "game/popup/PopupToast.h"
+#include "game/popup/Popup_FirstTopupReward.h"
 #include "game/popup/SimplePopupController.h"
+#include "game/season/SeasonPassManager.h"
+#include "game/tutorial/Tutorial.h"
+#include "game/widgets/RandomScrollEffect.h"
 
 namespace game {
 
+using engine::GameObject;
+using engine::UiBuilder;
+
+namespace {
+
+void Hide(GameObject* go) {
+  if (go) go->SetActive(false);
+}
+template <class T>
+void Hide(const engine::Ref<T>& c) {
+  if (c) c->gameObject()->SetActive(false);
+}
+void Hide(const engine::Ref<GameObject>& go) { Hide(go.get()); }
+
+GameObject* ChildNamed(const GameObject* go, const char* name) {
+  engine::Transform* t = go->transform()->Find(name);
+  return t ? t->gameObject() : nullptr;
+}
+
+template <class T>
+T* ComponentOfChild(const GameObject* go, const char* name) {
+  GameObject* child = ChildNamed(go, name);
+  return child ? child->GetComponent<T>() : nullptr;
+}
+
+UI_Main* MainScreen() { return UIManager::instance()->UI_MAIN(); }
+
+// Today as the game counts days: the device's UTC clock plus 9 hours, as the number yyyyMMdd.
+int GameToday() {
+  const auto now = engine::DeviceClock::UtcNow() + std::chrono::hours(9);
+  const std::string text = TextFormat::FormatDate(std::chrono::time_point_cast<std::chrono::milliseconds>(now), "yyyyMMddHHmmss");
+  return TableReader::WholeNumber(text.substr(0, 8)).value_or(-1);
+}
+
+}  // namespace
+
+PopupManager* PopupManager::Layout(GameObject* parent) {
+  engine::RectTransform* root = UiBuilder::CreateRect(parent, kTypeName, {1080.0f, 1920.0f});
+  UiBuilder::Fill(root);
+  GameObject* go = root->gameObject();
+  // Built while off, so no popup wakes before the whole tree and the manager are in place.
+  go->SetActive(false);
+  // Drawn above every screen of the canvas it sits in.
+  auto* canvas = go->AddComponent<engine::Canvas>();
+  canvas->overrideSorting = true;
+  canvas->sortingOrder = 50;
+
+  engine::Image* dim = UiBuilder::CreatePanel(go, "RightBox", {1080.0f, 1920.0f}, engine::Color{0.0f, 0.0f, 0.0f, 0.6f});
+  UiBuilder::Fill(UiBuilder::RectOf(dim));
+  dim->gameObject()->AddComponent<engine::Button>()->targetGraphic = dim;
+  dim->gameObject()->SetActive(false);
+
+  PopupNotice::Layout(go);
+  PopupPhoto::Layout(go, "PhotoForShare", true)->gameObject()->SetActive(false);
+  PopupPhoto::Layout(go, "PhotoForDisplay", false)->gameObject()->SetActive(false);
+  PopupTerms::Layout(go, "GameTerms")->gameObject()->SetActive(false);
+  PopupTerms::Layout(go, "Withdrawal")->gameObject()->SetActive(false);
+  Popup_FirstTopupReward::Layout(go)->gameObject()->SetActive(false);
+  RandomScrollEffect::Layout(go);
+
+  GameObject* stack = UiBuilder::CreateRect(go, "SimplePopupController", {1080.0f, 1920.0f})->gameObject();
+  UiBuilder::Fill(UiBuilder::RectOf(stack));
+  SimplePopupController::Layout(stack);
+  PopupToast::Layout(go);
+  auto* manager = go->AddComponent<PopupManager>();
+  go->SetActive(true);
+  return manager;
+}
+
 void PopupManager::Awake() {
-  m_simplePopupController = GetComponent<SimplePopupController>();
-  if (!m_simplePopupController) m_simplePopupController = gameObject()->AddComponent<SimplePopupController>();
+  m_outputData.clear();
+  m_simplePopupDict.clear();
+  m_itemPopupDict.clear();
+  m_randomDataList.clear();
+  FindChildren();
+  GetToastPopupDataFromJson(LanguageManager::instance()->m_currentLanguage);
+  GetSimplePopupDataFromJson();
+  GetItemPopupDataFromJson();
+  GetRandomItemDataFromJson();
 }
 
-bool PopupManager::IsTurnOff_All() const {
-  if (m_simplePopupController && !m_simplePopupController->m_openPopups.empty()) return false;
-  if (m_rightBox && m_rightBox->activeSelf()) return false;
-  return !(m_howTo && m_howTo->activeSelf());
+void PopupManager::FindChildren() {
+  GameObject* go = gameObject();
+  m_popupToast = go->GetComponentInChildren<PopupToast>(true);
+  m_popupNotice = go->GetComponentInChildren<PopupNotice>(true);
+  m_Withdrawalterms = ComponentOfChild<PopupTerms>(go, "Withdrawal");
+  m_peverEffect = ChildNamed(go, "PeverEffect");
+  m_rightBox = ChildNamed(go, "RightBox");
+  m_howtoImage = ChildNamed(go, "HowTo");
+  m_popupItem = ChildNamed(go, "PopupItem");
+  m_rating = ChildNamed(go, "Popup_Rating");
+  m_GameTermsObject = ComponentOfChild<PopupTerms>(go, "GameTerms");
+  m_photoForShare = ComponentOfChild<PopupPhoto>(go, "PhotoForShare");
+  m_photoForDisplay = ComponentOfChild<PopupPhoto>(go, "PhotoForDisplay");
+  m_firstTopupReward = go->GetComponentInChildren<Popup_FirstTopupReward>(true);
+  m_randomEffect = go->GetComponentInChildren<RandomScrollEffect>(true);
+  m_controller = go->GetComponentInChildren<SimplePopupController>(true);
+  if (!m_controller) {
+    // A manager made on first use, without the scene's layout, still stacks real popups.
+    m_controller = GameObject::Create("SimplePopupController", go, true)->AddComponent<SimplePopupController>();
+  }
+  if (!m_popupToast) m_popupToast = PopupToast::Layout(go);
+  if (m_rightBox) {
+    if (auto* button = m_rightBox->GetComponent<engine::Button>()) {
+      button->onClick.AddListener([this] {
+        if (m_isRightBoxButtonOn) OnClick_RightBox();
+      });
+    }
+  }
 }
 
-bool PopupManager::Initiate_SimplePopup(const std::string& code, Click_Func left, Click_Func right,
-                                        const std::string& iconAtlas, const std::string& /*priceType*/,
-                                        int /*price*/, const std::string& /*name*/) {
-  engine::Log::Info("PopupManager: simple popup " + code + " (icons " + iconAtlas + ")");
-  if (!m_simplePopupController) Awake();
-  m_simplePopupController->Open(code, std::move(left), std::move(right));
-  return true;
+void PopupManager::LateUpdate() {
+  if (!engine::Input::GetBackKeyUp() || m_cantTurnOff) return;
+  TimeManager::instance()->Resume();
+  OnClick_RightBox();
 }
 
-bool PopupManager::Initiate_ToastPopup(const std::string& text, float /*x*/, float /*y*/, float /*duration*/) {
-  m_toasts.push_back(GetOutputContext(text));
-  engine::Log::Info("PopupManager: toast " + m_toasts.back());
-  return true;
+// ---- closing ----
+
+engine::Routine PopupManager::ClearFirstAfter() {
+  co_await engine::WaitSeconds(1.0);
+  m_isFirst = false;
+}
+
+void PopupManager::HideOwned(GameObject* given, bool fromSimple) {
+  if (fromSimple) {
+    Hide(m_popupToast);
+    Hide(m_popupItem);
+    Hide(m_popupTyping);
+  } else {
+    Hide(m_popupTyping);
+    Hide(m_popupToast);
+    Hide(m_popupItem);
+  }
+  Hide(m_popupNotice);
+  Hide(m_popupTuto);
+  Hide(m_rightBox);
+  Hide(m_howtoImage);
+  Hide(m_firstTopupReward);
+  if (fromSimple) Hide(given);
+  Hide(m_rating);
+  Hide(m_vote);
+  // The fortune cookie decides itself whether it closes; it is not built yet.
+  Hide(m_photoForShare);
+  Hide(m_photoForDisplay);
+  Hide(m_Withdrawalterms);
+  UIManager* ui = UIManager::instance();
+  if (ui->IsTutorialActive()) ui->UI_TUTO()->Replay_Game();
 }
 
 void PopupManager::OnClick_RightBox() {
   if (m_cantTurnOff) return;
-  UIManager::instance()->Set_Active_MainUI(true);
-  if (m_simplePopupController) m_simplePopupController->m_openPopups.clear();
-  if (m_howTo) m_howTo->SetActive(false);
-  if (m_rightBox) m_rightBox->SetActive(false);
+  if (UI_Main* main = MainScreen()) main->Set_MainUI(true, true);
+  if (m_isFirst) {
+    StartCoroutine(ClearFirstAfter(), "ClearFirst");
+    return;
+  }
+  HideOwned(nullptr, false);
 }
 
-std::string PopupManager::GetOutputContext(const std::string& code) const { return code; }
+void PopupManager::Simple_PopupEnd(GameObject* popupObject) {
+  if (m_cantTurnOff) return;
+  if (UI_Main* main = MainScreen()) main->Set_MainUI(true, true);
+  if (m_isFirst) {
+    StartCoroutine(ClearFirstAfter(), "ClearFirst");
+    return;
+  }
+  if (!m_controller->Turn_Off_SimplePopup()) return;
+  HideOwned(popupObject, true);
+}
+
+bool PopupManager::IsTurnOff_All() const {
+  if (m_controller && !m_controller->Is_TurnOff_All()) return false;
+  if (m_rightBox && m_rightBox->activeSelf()) return false;
+  return !(m_howtoImage && m_howtoImage->activeSelf());
+}
+
+void PopupManager::ShowRightBox() {
+  if (m_rightBox) m_rightBox->SetActive(true);
+}
+
+void PopupManager::Disable_RightBox() { Hide(m_rightBox); }
+
+// The tap stays a tap on the blocker (so it still swallows touches); only what it does is switched.
+void PopupManager::TurnOffButton_RightBox() { m_isRightBoxButtonOn = false; }
+
+void PopupManager::TurnOnButton_RightBox() { m_isRightBoxButtonOn = true; }
+
+// ---- toasts and texts ----
+
+bool PopupManager::Initiate_ToastPopup(const std::string& text, float /*x*/, float /*y*/, float /*duration*/) {
+  if (!m_popupToast) return false;
+  const std::string shown = GetOutputContext(text);
+  m_popupToast->Initiate(shown, 3.0f);
+  m_toasts.push_back(shown);
+  engine::Log::Info("PopupManager: toast " + shown);
+  return true;
+}
+
+void PopupManager::GetToastPopupDataFromJson(LanguageManager::Language language) {
+  if (!m_outputData.empty()) return;
+  const std::string file = "JsonOutput_" + LanguageManager::Name(language) + ".json";
+  std::optional<std::vector<TableReader::Row>> rows = TableReader::Read(file);
+  if (!rows) {
+    // Said once; the next lookup tries again, so a table that turns up later is read.
+    if (std::find(m_missingOutput.begin(), m_missingOutput.end(), language) == m_missingOutput.end()) {
+      engine::Log::Error("PopupManager: " + file + " is missing or unreadable; texts show their codes");
+      m_missingOutput.push_back(language);
+    }
+    return;
+  }
+  for (const TableReader::Row& row : *rows) {
+    OutputData data{TableReader::Text(row.cells, "Code"), TableReader::Text(row.cells, "Context"),
+                    TableReader::Text(row.cells, "Kind"), TableReader::Text(row.cells, "Owner")};
+    const std::string code = data.m_strCode;
+    if (!m_outputData.emplace(code, std::move(data)).second) {
+      engine::Log::Warning("PopupManager: output code " + code + " given twice; the first is kept");
+    }
+  }
+}
+
+std::string PopupManager::GetOutputContext(const std::string& code) {
+  if (m_outputData.empty()) GetToastPopupDataFromJson(LanguageManager::instance()->m_currentLanguage);
+  auto it = m_outputData.find(code);
+  return it == m_outputData.end() ? code : it->second.m_strContext;
+}
+
+const PopupManager::OutputData* PopupManager::GetOutputData(const std::string& code) {
+  if (m_outputData.empty()) GetToastPopupDataFromJson(LanguageManager::instance()->m_currentLanguage);
+  auto it = m_outputData.find(code);
+  return it == m_outputData.end() ? nullptr : &it->second;
+}
+
+// ---- simple popups ----
+
+void PopupManager::GetSimplePopupDataFromJson() {
+  std::optional<std::vector<TableReader::Row>> rows = TableReader::Read("JsonSimplePopupData.json");
+  if (!rows) {
+    engine::Log::Error("PopupManager: JsonSimplePopupData.json is missing or unreadable");
+    return;
+  }
+  auto translate = [this](const std::string& code) { return GetOutputContext(code); };
+  for (const TableReader::Row& row : *rows) m_simplePopupDict.emplace(row.id, SimplePopupData::FromRow(row.cells, translate));
+}
+
+const SimplePopupData* PopupManager::Row(const std::string& code) {
+  auto it = m_simplePopupDict.find(code);
+  if (it != m_simplePopupDict.end()) return &it->second;
+  engine::Log::Warning("PopupManager: simple popup " + code + " is not in the table");
+  return nullptr;
+}
+
+PopupSimple* PopupManager::NewPopup(bool isLong) {
+  return isLong ? m_controller->Get_SimplePopupLongObject() : m_controller->Get_SimplePopupObject();
+}
+
+bool PopupManager::Opened(PopupSimple* popup) {
+  m_controller->Record(popup);
+  return true;
+}
+
+namespace {
+// The row with its code, which the table leaves unset, so the popup knows what it shows.
+SimplePopupData WithCode(const SimplePopupData& row, const std::string& code) {
+  SimplePopupData copy = row;
+  copy.code = code;
+  return copy;
+}
+
+ResourceManager::ATLAS AtlasByName(const std::string& name) {
+  for (int i = 0; i < static_cast<int>(ResourceManager::ATLAS::End); ++i) {
+    const auto atlas = static_cast<ResourceManager::ATLAS>(i);
+    if (ResourceManager::AtlasName(atlas) == name) return atlas;
+  }
+  return ResourceManager::ATLAS::Icon;
+}
+}  // namespace
+
+bool PopupManager::Initiate_SimplePopup(const std::string& code, Click_Func left, Click_Func right, ATLAS atlas,
+                                        const std::string& priceType, int price, const std::string& name) {
+  return Initiate_SimplePopup(code, std::move(left), std::move(right), atlas, priceType, price, std::vector<std::string>{name});
+}
+
+bool PopupManager::Initiate_SimplePopup(const std::string& code, Click_Func left, Click_Func right,
+                                        const std::string& atlasName, const std::string& priceType, int price,
+                                        const std::string& name) {
+  return Initiate_SimplePopup(code, std::move(left), std::move(right), AtlasByName(atlasName), priceType, price, name);
+}
+
+bool PopupManager::Initiate_SimplePopup(const std::string& code, Click_Func left, Click_Func right, ATLAS atlas,
+                                        const std::string& priceType, int price,
+                                        const std::vector<std::string>& contentList) {
+  const SimplePopupData* row = Row(code);
+  if (!row) return false;
+  PopupSimple* popup = NewPopup(false);
+  popup->Init(WithCode(*row, code), std::move(left), std::move(right), atlas, priceType, price, contentList);
+  return Opened(popup);
+}
+
+bool PopupManager::Initiate_SimplePopup_DataSave(const std::string& code, Click_Func left, Click_Func right,
+                                                 ATLAS atlas, const std::string& priceType, int price,
+                                                 const std::string& name) {
+  if (!Initiate_SimplePopup(code, std::move(left), std::move(right), atlas, priceType, price, name)) return false;
+  const std::string saved = ServerManager::instance()->Get_CloudSaveTime();
+  std::optional<TextFormat::TimePoint> when = saved.empty() ? std::nullopt : TextFormat::ParseDate(saved, "yyyyMMddHHmmss");
+  if (!when) return true;
+  const auto language = LanguageManager::instance()->m_currentLanguage;
+  if (language == LanguageManager::Language::kor || language == LanguageManager::Language::jp) *when += std::chrono::hours(9);
+  Get_CurrentSimplePopup()->AddContext("\n(" + TextFormat::FormatDate(*when, "yyyy.MM.dd HH:mm:ss") + ")");
+  return true;
+}
+
+bool PopupManager::Initiate_SimplePopup_long(const std::string& code, Click_Func left, Click_Func right,
+                                             ATLAS /*atlas*/, const std::string& /*priceType*/, int /*price*/,
+                                             const std::string& imageName) {
+  const SimplePopupData* row = Row(code);
+  if (!row) return false;
+  PopupSimple* popup = NewPopup(true);
+  popup->Init_long(WithCode(*row, code), std::move(left), std::move(right), imageName);
+  return Opened(popup);
+}
+
+bool PopupManager::Initiate_SimplePopup_changeIcon(const std::string& code, Click_Func left, Click_Func right,
+                                                   ATLAS atlas, const std::string& iconName) {
+  const SimplePopupData* row = Row(code);
+  if (!row) return false;
+  PopupSimple* popup = NewPopup(false);
+  popup->Init(WithCode(*row, code), std::move(left), std::move(right), atlas, iconName);
+  return Opened(popup);
+}
+
+bool PopupManager::Initiate_SimplePopup_forReproduct(const std::string& code, Click_Func left, Click_Func right,
+                                                     const ItemManager::ItemInfo* item,
+                                                     const std::vector<std::string>& names, int heartPrice,
+                                                     int dollarPrice) {
+  const SimplePopupData* row = Row(code);
+  if (!row) return false;
+  PopupSimple* popup = NewPopup(false);
+  popup->Init_forReproduct(WithCode(*row, code), item, std::move(left), std::move(right), names, heartPrice, dollarPrice);
+  return Opened(popup);
+}
+
+bool PopupManager::Initiate_SimplePopup(const ItemManager::ItemInfo* item, const std::string& code, Click_Func left,
+                                        Click_Func right, ATLAS atlas, const std::string& priceType, int price) {
+  const SimplePopupData* row = Row(code);
+  if (!row) return false;
+  PopupSimple* popup = NewPopup(false);
+  popup->Init(WithCode(*row, code), item, std::move(left), std::move(right), atlas, priceType, price);
+  return Opened(popup);
+}
+
+bool PopupManager::Initiate_SimplePopup(const ItemManager::ItemInfo* item, const std::string& code, Click_Func left,
+                                        Click_Func right, const std::string& priceType,
+                                        const std::vector<std::string>& prices, ATLAS atlas) {
+  const SimplePopupData* row = Row(code);
+  if (!row) return false;
+  PopupSimple* popup = NewPopup(false);
+  popup->Init(WithCode(*row, code), item, std::move(left), std::move(right), priceType, prices, atlas);
+  return Opened(popup);
+}
+
+bool PopupManager::Initiate_SimplePopup(int itemCode, const std::string& code, Click_Func left, Click_Func right,
+                                        ATLAS atlas, const std::string& priceType, int price) {
+  return Initiate_SimplePopup(ItemManager::instance()->Get_ItemInfo(itemCode), code, std::move(left), std::move(right),
+                              atlas, priceType, price);
+}
+
+bool PopupManager::Initiate_SimplePopup(int itemCode, const std::string& code, Click_Func left, Click_Func right,
+                                        ATLAS atlas, const std::string& priceType, int price,
+                                        const std::vector<std::string>& contentList) {
+  const ItemManager::ItemInfo* item = ItemManager::instance()->Get_ItemInfo(itemCode);
+  if (!Initiate_SimplePopup(item, code, std::move(left), std::move(right), atlas, priceType, price)) return false;
+  const SimplePopupData* row = Row(code);
+  PopupSimple* popup = Get_CurrentSimplePopup();
+  if (!item || !popup) return true;
+  std::vector<TextFormat::Arg> args;
+  for (const std::string& s : contentList) args.emplace_back(s);
+  const std::string& content = item->m_strVariableName == "item_buff" ? item->m_strKorInfo : row->contentcode;
+  if (popup->m_textTitle) popup->m_textTitle->text = item->m_strKorName;
+  if (popup->m_textItemContent) popup->m_textItemContent->text = TextFormat::Format(content, args);
+  return true;
+}
+
+void PopupManager::Set_SimplepopupTimer(float seconds) {
+  if (PopupSimple* popup = Get_CurrentSimplePopup()) popup->SetTime(seconds);
+}
+
+void PopupManager::Change_ButtonType_inSimplePopup(const std::string& left, const std::string& right) {
+  if (PopupSimple* popup = Get_CurrentSimplePopup()) popup->Set_ButtonType(left, right);
+}
+
+PopupSimple* PopupManager::Get_CurrentSimplePopup() const {
+  if (!m_controller) return nullptr;
+  PopupSimple* current = m_controller->CurrentPopup();
+  // Closed popups are destroyed at the end of the frame; until then they are no longer current.
+  for (const auto& open : m_controller->m_simplePopupQueue) {
+    if (open.get() == current) return current;
+  }
+  return nullptr;
+}
+
+// ---- getting popups ----
+
+void PopupManager::AfterGetting(bool playClip) {
+  if (playClip) SoundManager::instance()->Play_Audio("sfx_new", false);
+}
+
+namespace {
+PopupNotice* Shown(const engine::Ref<PopupNotice>& notice) {
+  if (!notice) return nullptr;
+  notice->gameObject()->SetActive(true);
+  return notice.get();
+}
+}  // namespace
+
+bool PopupManager::Initiate_GettingPopup(const std::string& title, const std::string& textCode,
+                                         const std::vector<int>& itemCodes, PopupNotice::POPUP_TYPE type,
+                                         const std::string& context) {
+  ShowRightBox();
+  m_gettingPopups.push_back({title, textCode, itemCodes.empty() ? 0 : itemCodes[0], type, {}, {}});
+  if (PopupNotice* notice = Shown(m_popupNotice)) notice->SetGettingPopup(title, textCode, itemCodes, type, context);
+  AfterGetting(true);
+  return true;
+}
+
+bool PopupManager::Initiate_GettingPopup(const std::string& title, const std::string& textCode, int itemCode,
+                                         PopupNotice::POPUP_TYPE type) {
+  ShowRightBox();
+  m_gettingPopups.push_back({title, textCode, itemCode, type, {}, {}});
+  if (PopupNotice* notice = Shown(m_popupNotice)) notice->SetGettingPopup(title, textCode, itemCode, type, std::string());
+  AfterGetting(true);
+  engine::Log::Info("PopupManager: getting popup for item " + std::to_string(itemCode));
+  return true;
+}
 
 bool PopupManager::Initiate_GettingPopup(const std::string& title, const std::string& textCode, int itemCode,
                                          PopupNotice::POPUP_TYPE type, const std::vector<std::string>& imageNames) {
+  ShowRightBox();
   m_gettingPopups.push_back({title, textCode, itemCode, type, imageNames, {}});
-  engine::Log::Info("PopupManager: reward popup for item " + std::to_string(itemCode));
+  if (PopupNotice* notice = Shown(m_popupNotice)) notice->SetGettingPopup(title, textCode, itemCode, type, imageNames);
+  AfterGetting(true);
+  engine::Log::Info("PopupManager: getting popup for item " + std::to_string(itemCode));
+  return true;
+}
+
+bool PopupManager::Initiate_GettingPopup_Doll(const std::string& key, const std::string& title,
+                                              const SaveManager::SaveDollInfo& info, const std::string& name,
+                                              bool isSpecial, bool openBase, bool inputBox) {
+  ShowRightBox();
+  if (PopupNotice* notice = Shown(m_popupNotice)) notice->SetGettingPopup_Doll(key, title, info, name, isSpecial, openBase, inputBox);
+  AfterGetting(true);
+  return true;
+}
+
+bool PopupManager::Initiate_GettingPopup_Doll(const std::string& key, const std::string& title,
+                                              const std::vector<std::string>& parts,
+                                              const std::vector<std::string>& colors, const std::string& name,
+                                              bool isSpecial, bool openBase, bool inputBox) {
+  ShowRightBox();
+  if (PopupNotice* notice = Shown(m_popupNotice)) {
+    notice->SetGettingPopup_Doll(key, title, parts, colors, name, isSpecial, openBase, inputBox);
+  }
+  AfterGetting(true);
+  return true;
+}
+
+bool PopupManager::Initiate_GettingPopup_Doll(const std::string& key, const std::string& title,
+                                              const std::string& context, const std::vector<std::string>& parts,
+                                              const std::vector<std::string>& colors, const std::string& name,
+                                              bool isSpecial, bool openBase, bool inputBox) {
+  ShowRightBox();
+  if (PopupNotice* notice = Shown(m_popupNotice)) {
+    notice->SetGettingPopup_Doll(key, title, context, parts, colors, name, isSpecial, openBase, inputBox);
+  }
+  AfterGetting(true);
+  return true;
+}
+
+bool PopupManager::Initiate_GettingPopup_Doll(const std::string& key, const std::string& title,
+                                              const std::string& context, const SaveManager::SaveDollInfo& info,
+                                              const std::string& name, bool isSpecial, bool openBase, bool inputBox) {
+  ShowRightBox();
+  if (PopupNotice* notice = Shown(m_popupNotice)) {
+    notice->SetGettingPopup_Doll(key, title, context, info, name, isSpecial, openBase, inputBox);
+  }
+  AfterGetting(true);
+  return true;
+}
+
+bool PopupManager::Initiate_GettingPopupDisplay_Doll(const std::string& key, const SaveManager::SaveDollInfo& info,
+                                                     bool fromNote) {
+  ShowRightBox();
+  if (PopupNotice* notice = Shown(m_popupNotice)) notice->SetGettingPopup_DisplayDoll(key, info, fromNote);
+  AfterGetting(true);
+  return true;
+}
+
+bool PopupManager::Initiate_GettingPopupDisplay_Doll_noHP(const std::string& key, const std::string& titleCode,
+                                                          const SaveManager::SaveDollInfo& info, bool fromNote) {
+  ShowRightBox();
+  if (PopupNotice* notice = Shown(m_popupNotice)) notice->SetGettingPopup_DisplayDoll_noHP(key, titleCode, info, fromNote);
+  AfterGetting(true);
+  return true;
+}
+
+bool PopupManager::Initiate_GettingPopupDisplay_Doll(int dollItemCode, const std::vector<std::string>& parts,
+                                                     const std::vector<std::string>& colors, bool fromNote) {
+  ShowRightBox();
+  if (PopupNotice* notice = Shown(m_popupNotice)) notice->SetGettingPopup_DisplayDoll(dollItemCode, parts, colors, fromNote);
+  AfterGetting(true);
+  return true;
+}
+
+bool PopupManager::Initiate_GettingPopupDisplay_Tea(int itemCode, const std::vector<std::string>& imageNames) {
+  ShowRightBox();
+  if (PopupNotice* notice = Shown(m_popupNotice)) notice->SetGettingPopup_DisplayTea(itemCode, imageNames);
+  AfterGetting(true);
   return true;
 }
 
 void PopupManager::Initiate_GettingPopup_SetItemList(const std::vector<NoticeItemInfo>& rows) {
-  if (m_gettingPopups.empty()) {
-    engine::Log::Warning("PopupManager: item list given with no reward popup open");
+  if (!m_gettingPopups.empty()) m_gettingPopups.back().rows = rows;
+  if (m_popupNotice) {
+    m_popupNotice->Set_NoticeItems(rows);
+  } else if (m_gettingPopups.empty()) {
+    engine::Log::Warning("PopupManager: item list given with no getting popup open");
+  }
+}
+
+// ---- roulettes and tables ----
+
+void PopupManager::GetItemPopupDataFromJson() {
+  std::optional<std::vector<TableReader::Row>> rows = TableReader::Read("JsonItemPopup.json");
+  if (!rows) {
+    engine::Log::Error("PopupManager: JsonItemPopup.json is missing or unreadable");
     return;
   }
-  m_gettingPopups.back().rows = rows;
+  auto translate = [this](const std::string& code) { return GetOutputContext(code); };
+  for (const TableReader::Row& row : *rows) {
+    ItemPopupData data = ItemPopupData::FromRow(row.cells, translate);
+    const std::string code = data.code;
+    if (!m_itemPopupDict.emplace(code, std::move(data)).second) {
+      engine::Log::Warning("PopupManager: item popup " + code + " given twice; the first is kept");
+    }
+  }
+}
+
+void PopupManager::GetRandomItemDataFromJson() {
+  if (!m_randomDataList.empty()) return;
+  std::optional<std::vector<TableReader::Row>> rows = TableReader::Read("JsonRandomReward.json");
+  if (!rows) {
+    engine::Log::Error("PopupManager: JsonRandomReward.json is missing or unreadable");
+    return;
+  }
+  for (const TableReader::Row& row : *rows) {
+    RandomRewardData data = RandomRewardData::FromRow(row.cells);
+    const ItemManager::ItemInfo* item = ItemManager::instance()->Get_ItemInfo(data.giveitem);
+    if (!item) {
+      engine::Log::Warning("PopupManager: reward " + data.code + " names no item " + data.giveitem + "; left out");
+      continue;
+    }
+    data.giveitem = std::to_string(item->m_iItemCode);
+    m_randomDataList.push_back(std::move(data));
+  }
+}
+
+std::vector<RandomRewardData> PopupManager::Get_RandomItemList(int /*count*/) {
+  if (m_randomDataList.empty()) GetRandomItemDataFromJson();
+  const int today = GameToday();
+  auto eligible = [today](const RandomRewardData& row) {
+    if (row.expiredate.empty()) return true;
+    std::optional<int> last = TableReader::WholeNumber(row.expiredate);
+    return !last || *last >= today;
+  };
+  const int n = static_cast<int>(m_randomDataList.size());
+  std::vector<int> open;
+  for (int i = 0; i < n; ++i) {
+    if (eligible(m_randomDataList[i])) open.push_back(i);
+  }
+  std::vector<RandomRewardData> picked;
+  if (open.size() < 5) {
+    // Too few rows to draw five distinct ones: the reel gets what there is, repeated, rather than
+    // a draw that never ends.
+    engine::Log::Error("PopupManager: " + std::to_string(open.size()) + " rewards can be drawn today, 5 needed");
+    for (size_t i = 0; !open.empty() && picked.size() < 5; ++i) picked.push_back(m_randomDataList[open[i % open.size()]]);
+    return picked;
+  }
+  std::vector<int> positions;
+  while (positions.size() < 5) {
+    const int at = engine::Random::Range(0, n);
+    if (!eligible(m_randomDataList[at])) continue;
+    if (std::find(positions.begin(), positions.end(), at) != positions.end()) continue;
+    positions.push_back(at);
+  }
+  for (int at : positions) picked.push_back(m_randomDataList[at]);
+  return picked;
+}
+
+void PopupManager::Init_RandomRoullet(std::function<void(int)> func) {
+  std::vector<RandomRewardData> list = Get_RandomItemList(5);
+  ShowRightBox();
+  TurnOffButton_RightBox();
+  if (m_randomEffect) {
+    m_randomEffect->Init_RandomEffect(list, std::move(func));
+  } else {
+    engine::Log::Error("PopupManager: no roulette laid out");
+    TurnOnButton_RightBox();
+  }
+}
+
+void PopupManager::Init_RandomRoullet_dollDeco(const std::vector<int>& itemCodes, std::function<void(int)> func) {
+  ShowRightBox();
+  TurnOffButton_RightBox();
+  if (m_randomEffect) {
+    m_randomEffect->Init_RandomEffect(itemCodes, std::move(func));
+  } else {
+    TurnOnButton_RightBox();
+  }
+}
+
+void PopupManager::Init_RandomRoullet_dollDeco(const std::vector<int>& itemCodes, const std::vector<int>& counts,
+                                               std::function<void(int)> func) {
+  ShowRightBox();
+  TurnOffButton_RightBox();
+  if (m_randomEffect) {
+    m_randomEffect->Init_RandomEffect(itemCodes, counts, std::move(func));
+  } else {
+    TurnOnButton_RightBox();
+  }
+}
+
+// ---- other popups ----
+
+void PopupManager::Display_GameTerms() {
+  m_cantTurnOff = true;
+  ShowRightBox();
+  if (m_GameTermsObject) m_GameTermsObject->gameObject()->SetActive(true);
+  TimeManager::instance()->Pause();
+  if (m_GameTermsObject) m_GameTermsObject->Init_Terms();
+}
+
+void PopupManager::Display_Terms_ForShop() {
+  ShowRightBox();
+  if (!m_Withdrawalterms) return;
+  m_Withdrawalterms->gameObject()->SetActive(true);
+  m_Withdrawalterms->Init_Terms_FosShop();
+}
+
+void PopupManager::Display_HowTo(const std::string& pageName) {
+  if (UI_Main* main = MainScreen()) main->Set_MainUI(false, false);
+  m_isFirst = false;
+  if (m_howtoImage) m_howtoImage->SetActive(true);
+  engine::Log::Info("PopupManager: how-to page " + pageName);
+}
+
+void PopupManager::Display_HowTo_first(const std::string& pageName) {
+  m_isFirst = true;
+  if (auto* sound = gameObject()->GetComponentInChildren<SoundResource>(true)) {
+    sound->Play_SFXSound("sfx_new", false);
+  } else {
+    SoundManager::instance()->Play_Audio("sfx_new", false);
+  }
+  Initiate_ToastPopup("toast_0148");
+  if (m_howtoImage) m_howtoImage->SetActive(true);
+  engine::Log::Info("PopupManager: first how-to page " + pageName);
+}
+
+void PopupManager::Display_Photo_Doll(const SaveManager::SaveDollInfo& info) {
+  ShowRightBox();
+  for (PopupPhoto* photo : {m_photoForShare.get(), m_photoForDisplay.get()}) {
+    if (!photo) continue;
+    photo->gameObject()->SetActive(true);
+    photo->Init_Photo_Doll(info);
+  }
+}
+
+void PopupManager::Display_Photo_Doll(int dollItemCode) {
+  ShowRightBox();
+  for (PopupPhoto* photo : {m_photoForShare.get(), m_photoForDisplay.get()}) {
+    if (!photo) continue;
+    photo->gameObject()->SetActive(true);
+    photo->Init_Photo_Doll(dollItemCode);
+  }
+}
+
+void PopupManager::Display_Photo_Tea(int itemCode) {
+  ShowRightBox();
+  for (PopupPhoto* photo : {m_photoForShare.get(), m_photoForDisplay.get()}) {
+    if (!photo) continue;
+    photo->gameObject()->SetActive(true);
+    photo->Init_Photo_Tea(itemCode);
+  }
+}
+
+void PopupManager::Display_PopupVote() {
+  if (SeasonPassManager::instance()->m_currentSeasonCode == "SP_2110") {
+    Initiate_ToastPopup("toast_0257");
+    return;
+  }
+  if (m_vote) m_vote->SetActive(true);
+  ShowRightBox();
+}
+
+void PopupManager::Reset_VoteData() {
+  if (!m_vote || !m_vote->activeSelf()) return;
+  Hide_Vote();
+}
+
+void PopupManager::Hide_Vote() {
+  Hide(m_vote);
+  Hide(m_rightBox);
+}
+
+void PopupManager::Display_FirstTopupPopup() {
+  ShowRightBox();
+  if (m_firstTopupReward) m_firstTopupReward->gameObject()->SetActive(true);
+}
+
+void PopupManager::TurnOff_FirstTopupPopup() {
+  Hide(m_rightBox);
+  Hide(m_firstTopupReward);
+}
+
+void PopupManager::Display_RemoveTypingPopup(Click_Func /*left*/, Click_Func /*right*/) {
+  ShowRightBox();
+  if (m_popupTyping) m_popupTyping->SetActive(true);
+}
+
+void PopupManager::TurnOff_RemoveTypingPopup() {
+  Hide(m_rightBox);
+  Hide(m_popupTyping);
 }
 
 void PopupManager::OnClick_Tuto() {
   ++m_iTutoOpenCount;
-  if (m_rightBox) m_rightBox->SetActive(true);
+  ShowRightBox();
+  if (m_popupTuto) m_popupTuto->SetActive(true);
+}
+
+engine::Routine PopupManager::HidePeverAfter() {
+  co_await engine::WaitSeconds(1.5);
+  Hide(m_peverEffect);
+}
+
+void PopupManager::Start_PeverEffect() {
+  if (!m_peverEffect) return;
+  m_peverEffect->SetActive(true);
+  StartCoroutine(HidePeverAfter(), "Pever");
+}
+
+void PopupManager::Start_PeverEffect_TodayMenu() {
+  if (!m_peverEffect) m_peverEffect = ChildNamed(gameObject(), "Pever");
+  Start_PeverEffect();
 }
 
 }  // namespace game

@@ -1,20 +1,39 @@
-// Stands in until the popup subsystem is built: what start-up and the back key ask of the popups.
+// Owns every modal popup of "Main" and the dim blocker under them: opens toasts, simple popups,
+// getting popups and roulettes for every other subsystem, closes them all at a tap on the blocker
+// or the back key (unless m_cantTurnOff), and holds the tables they are built from, the output
+// texts behind every text code first.
 #pragma once
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "game/core/ItemManager.h"
+#include "game/core/LanguageManager.h"
+#include "game/core/ResourceManager.h"
+#include "game/core/SaveManager.h"
 #include "game/core/Singleton.h"
+#include "game/data/ItemPopupData.h"
+#include "game/data/RandomRewardData.h"
+#include "game/data/SimplePopupData.h"
 #include "game/popup/NoticeItemInfo.h"
 #include "game/popup/PopupNotice.h"
 
 namespace engine {
+class Button;
 class GameObject;
-}
+}  // namespace engine
 
 namespace game {
 
+class PopupPhoto;
+class PopupSimple;
+class PopupTerms;
+class PopupToast;
+class Popup_FirstTopupReward;
+class RandomScrollEffect;
 class SimplePopupController;
 
 class PopupManager : public Singleton<PopupManager> {
@@ -22,34 +41,123 @@ class PopupManager : public Singleton<PopupManager> {
   static constexpr const char* kTypeName = "PopupManager";
 
   using Click_Func = std::function<void()>;
+  using ATLAS = ResourceManager::ATLAS;
+  // The kinds of popup; no operation takes it.
+  enum class Type { TOAST = 0, ITEM = 1, SIMPLE = 2 };
 
+  // One row of the output-text table.
+  struct OutputData {
+    std::string m_strCode;
+    std::string m_strContext;
+    std::string m_strKind;
+    // "tutoman" makes the tutor speak the line in the tutorial's chat box.
+    std::string m_strOwner;
+  };
+
+  // The manager's object under parent with its popups (each hidden): the blocker "RightBox", the
+  // simple-popup stack, the toast, the roulette and the popups of the other screens. It sorts above
+  // the screens of the same canvas.
+  static PopupManager* Layout(engine::GameObject* parent);
+
+  // Creation: the empty tables, the popups among its children, then the output texts of the
+  // current language, the simple-popup, item-popup and random-reward tables.
   void Awake() override;
+  // The back key: unless m_cantTurnOff, resumes game time and closes all. It acts after every
+  // Update, so the screens that ask IsTurnOff_All about the same press see what it closes.
+  void LateUpdate() override;
 
-  // True when no simple popup is open, the dim backdrop is hidden and no how-to picture is shown.
+  // ---- closing and state ----
+  // Closes every popup the manager owns (not the simple popups, the game terms, the pack popup or
+  // the server notice); nothing while m_cantTurnOff. The first attempt after a first-time how-to
+  // page only brings the main screen back.
+  void OnClick_RightBox();
+  // Closes the top simple popup and, when it was the last, everything else and the given object.
+  void Simple_PopupEnd(engine::GameObject* popupObject);
+  // No simple popup, no blocker and no how-to page showing.
   bool IsTurnOff_All() const;
-  // Opens the simple popup of that code on top of those already open; gives true. The icon atlas
-  // is named by text until the resource manager's atlas list exists.
-  bool Initiate_SimplePopup(const std::string& code, Click_Func left, Click_Func right,
-                            const std::string& iconAtlas, const std::string& priceType, int price,
-                            const std::string& name);
-  // The text of the code in the current language; the code itself until the output table is read.
-  std::string GetOutputContext(const std::string& code) const;
-  // Opens the reward popup for the item with that title, text and pictures; gives true. Recorded
-  // in m_gettingPopups until the popup is built.
+  void Disable_RightBox();
+  // Switch the blocker's tap off and on; whether the blocker shows does not change.
+  void TurnOffButton_RightBox();
+  void TurnOnButton_RightBox();
+  SimplePopupController* Controller() const { return m_controller; }
+  bool CantTurnOff() const { return m_cantTurnOff; }
+  void CantTurnOff(bool value) { m_cantTurnOff = value; }
+  engine::GameObject* Loading() const { return m_loading.get(); }
+
+  // ---- toasts and texts ----
+  // The looked-up text for 3 seconds; position and duration are not used. False without a toast.
+  bool Initiate_ToastPopup(const std::string& text, float x = 0.0f, float y = 0.0f, float duration = 3.0f);
+  // Every text a toast showed, in order (for the checks of scripts and tests).
+  std::vector<std::string> m_toasts;
+  // The text of a code in the player's language; a text that is no code comes back unchanged.
+  std::string GetOutputContext(const std::string& code);
+  // The whole row, or none for an unknown code.
+  const OutputData* GetOutputData(const std::string& code);
+  // Reads the language's output table unless the table already holds a row.
+  void GetToastPopupDataFromJson(LanguageManager::Language language);
+
+  // ---- simple popups (each answers true; false and nothing shown for a code not in the table) ----
+  bool Initiate_SimplePopup(const std::string& code, Click_Func left, Click_Func right, ATLAS atlas,
+                            const std::string& priceType, int price, const std::string& name);
+  // The same with the atlas by its manifest name ("Icon", "Banner").
+  bool Initiate_SimplePopup(const std::string& code, Click_Func left, Click_Func right, const std::string& atlasName,
+                            const std::string& priceType, int price, const std::string& name);
+  bool Initiate_SimplePopup(const std::string& code, Click_Func left, Click_Func right, ATLAS atlas,
+                            const std::string& priceType, int price, const std::vector<std::string>& contentList);
+  // As the first form, with the last cloud save time appended on a new line.
+  bool Initiate_SimplePopup_DataSave(const std::string& code, Click_Func left, Click_Func right, ATLAS atlas,
+                                     const std::string& priceType, int price, const std::string& name);
+  bool Initiate_SimplePopup_long(const std::string& code, Click_Func left, Click_Func right, ATLAS atlas,
+                                 const std::string& priceType, int price, const std::string& imageName);
+  bool Initiate_SimplePopup_changeIcon(const std::string& code, Click_Func left, Click_Func right, ATLAS atlas,
+                                       const std::string& iconName);
+  bool Initiate_SimplePopup_forReproduct(const std::string& code, Click_Func left, Click_Func right,
+                                         const ItemManager::ItemInfo* item, const std::vector<std::string>& names,
+                                         int heartPrice, int dollarPrice);
+  bool Initiate_SimplePopup(const ItemManager::ItemInfo* item, const std::string& code, Click_Func left,
+                            Click_Func right, ATLAS atlas, const std::string& priceType, int price);
+  bool Initiate_SimplePopup(const ItemManager::ItemInfo* item, const std::string& code, Click_Func left,
+                            Click_Func right, const std::string& priceType, const std::vector<std::string>& prices,
+                            ATLAS atlas);
+  bool Initiate_SimplePopup(int itemCode, const std::string& code, Click_Func left, Click_Func right, ATLAS atlas,
+                            const std::string& priceType, int price);
+  // The item form, then the item's name as title and its text formatted with the content list.
+  bool Initiate_SimplePopup(int itemCode, const std::string& code, Click_Func left, Click_Func right, ATLAS atlas,
+                            const std::string& priceType, int price, const std::vector<std::string>& contentList);
+  // Adjust the most recent popup; nothing when it is closed.
+  void Set_SimplepopupTimer(float seconds);
+  void Change_ButtonType_inSimplePopup(const std::string& left, const std::string& right);
+  PopupSimple* Get_CurrentSimplePopup() const;
+
+  // ---- getting popups: the blocker, the popup, then the clip "sfx_new" ----
+  bool Initiate_GettingPopup(const std::string& title, const std::string& textCode, const std::vector<int>& itemCodes,
+                             PopupNotice::POPUP_TYPE type, const std::string& context);
+  bool Initiate_GettingPopup(const std::string& title, const std::string& textCode, int itemCode,
+                             PopupNotice::POPUP_TYPE type);
   bool Initiate_GettingPopup(const std::string& title, const std::string& textCode, int itemCode,
                              PopupNotice::POPUP_TYPE type, const std::vector<std::string>& imageNames);
-  // The one-item form: the reward popup for that item with that title and text.
-  bool Initiate_GettingPopup(const std::string& title, const std::string& textCode, int itemCode,
-                             PopupNotice::POPUP_TYPE type) {
-    return Initiate_GettingPopup(title, textCode, itemCode, type, {});
-  }
-  // Shows the dim backdrop and the how-to-play menu; counted until the menu is built.
-  void OnClick_Tuto();
-  int m_iTutoOpenCount = 0;
-  // Fills the open reward popup's item list with the rows, in order.
+  bool Initiate_GettingPopup_Doll(const std::string& key, const std::string& title,
+                                  const SaveManager::SaveDollInfo& info, const std::string& name, bool isSpecial,
+                                  bool openBase, bool inputBox);
+  bool Initiate_GettingPopup_Doll(const std::string& key, const std::string& title,
+                                  const std::vector<std::string>& parts, const std::vector<std::string>& colors,
+                                  const std::string& name, bool isSpecial, bool openBase, bool inputBox);
+  bool Initiate_GettingPopup_Doll(const std::string& key, const std::string& title, const std::string& context,
+                                  const std::vector<std::string>& parts, const std::vector<std::string>& colors,
+                                  const std::string& name, bool isSpecial, bool openBase, bool inputBox);
+  bool Initiate_GettingPopup_Doll(const std::string& key, const std::string& title, const std::string& context,
+                                  const SaveManager::SaveDollInfo& info, const std::string& name, bool isSpecial,
+                                  bool openBase, bool inputBox);
+  bool Initiate_GettingPopupDisplay_Doll(const std::string& key, const SaveManager::SaveDollInfo& info, bool fromNote);
+  bool Initiate_GettingPopupDisplay_Doll_noHP(const std::string& key, const std::string& titleCode,
+                                              const SaveManager::SaveDollInfo& info, bool fromNote);
+  bool Initiate_GettingPopupDisplay_Doll(int dollItemCode, const std::vector<std::string>& parts,
+                                         const std::vector<std::string>& colors, bool fromNote);
+  bool Initiate_GettingPopupDisplay_Tea(int itemCode, const std::vector<std::string>& imageNames);
+  // Hands the rows to the open getting popup's item list; the blocker is not touched.
   void Initiate_GettingPopup_SetItemList(const std::vector<NoticeItemInfo>& rows);
 
-  // What one reward popup was opened with.
+  // What one getting popup was opened with (kept for the checks of scripts and tests).
   struct GettingPopupCall {
     std::string title;
     std::string textCode;
@@ -60,26 +168,105 @@ class PopupManager : public Singleton<PopupManager> {
   };
   std::vector<GettingPopupCall> m_gettingPopups;
 
-  // Shows the text of the code (a plain text comes back unchanged) in the toast for 3 seconds,
-  // whatever position and duration are passed; recorded in m_toasts until the toast is built.
-  bool Initiate_ToastPopup(const std::string& text, float x = 0.0f, float y = 0.0f, float duration = 3.0f);
-  std::vector<std::string> m_toasts;
+  // ---- roulettes and tables ----
+  void GetItemPopupDataFromJson();
+  void GetRandomItemDataFromJson();
+  // Five distinct rows eligible today (UTC+9), in the order drawn; count is not used.
+  std::vector<RandomRewardData> Get_RandomItemList(int count);
+  // The blocker shown with its tap off, and the reel started (it turns the tap on again when done).
+  void Init_RandomRoullet(std::function<void(int)> func);
+  void Init_RandomRoullet_dollDeco(const std::vector<int>& itemCodes, std::function<void(int)> func);
+  void Init_RandomRoullet_dollDeco(const std::vector<int>& itemCodes, const std::vector<int>& counts,
+                                   std::function<void(int)> func);
 
-  // What a tap on the dim backdrop does: unless m_cantTurnOff, shows the main screen again and
-  // closes every open popup, the how-to picture and the backdrop itself.
-  void OnClick_RightBox();
+  // ---- other popups ----
+  void Display_GameTerms();
+  void Display_Terms_ForShop();
+  void Display_HowTo(const std::string& pageName);
+  void Display_HowTo_first(const std::string& pageName);
+  void Display_Photo_Doll(const SaveManager::SaveDollInfo& info);
+  void Display_Photo_Doll(int dollItemCode);
+  void Display_Photo_Tea(int itemCode);
+  void Display_PopupVote();
+  void Reset_VoteData();
+  void Hide_Vote();
+  void Display_FirstTopupPopup();
+  void TurnOff_FirstTopupPopup();
+  void Display_RemoveTypingPopup(Click_Func left, Click_Func right);
+  void TurnOff_RemoveTypingPopup();
+  // The blocker and the how-to-play menu.
+  void OnClick_Tuto();
+  int m_iTutoOpenCount = 0;
+  // The fever banner for 1.5 seconds; every start runs its own timer and the first to end hides it.
+  void Start_PeverEffect();
+  void Start_PeverEffect_TodayMenu();
+  // Shows nothing and answers false.
+  bool Display_Rating() { return false; }
 
-  // Switch the backdrop's tap off and on again.
-  void TurnOffButton_RightBox() { m_isRightBoxButtonOn = false; }
-  void TurnOnButton_RightBox() { m_isRightBoxButtonOn = true; }
-
-  SimplePopupController* m_simplePopupController = nullptr;
-  // The dim backdrop behind the popups and the how-to picture; none until the popups are laid out.
+  // ---- popups found among the children ----
+  engine::Ref<PopupToast> m_popupToast;
+  // The popups of screens not built yet are held as their objects.
+  engine::Ref<engine::GameObject> m_popupItem;
+  engine::Ref<PopupNotice> m_popupNotice;
+  engine::Ref<engine::GameObject> m_rating;
+  engine::Ref<PopupTerms> m_Withdrawalterms;
+  engine::Ref<engine::GameObject> m_peverEffect;
+  // The dim blocker; its button calls OnClick_RightBox.
   engine::Ref<engine::GameObject> m_rightBox;
-  engine::Ref<engine::GameObject> m_howTo;
-  bool m_isRightBoxButtonOn = true;
-  // The open popups may not be closed by the backdrop.
+  // The how-to page.
+  engine::Ref<engine::GameObject> m_howtoImage;
+  engine::Ref<engine::GameObject>& m_howTo = m_howtoImage;
+
+  // ---- popups given by the layout ----
+  engine::Ref<PopupTerms> m_GameTermsObject;
+  engine::Ref<engine::GameObject> m_popupTyping;
+  engine::Ref<PopupPhoto> m_photoForShare;
+  engine::Ref<PopupPhoto> m_photoForDisplay;
+  engine::Ref<engine::GameObject> m_popupTuto;
+  engine::Ref<engine::GameObject> m_tuto;
+  engine::Ref<engine::GameObject> m_PopupServerNotice;
+  engine::Ref<engine::GameObject> m_noticeObject;
+  engine::Ref<RandomScrollEffect> m_randomEffect;
+  engine::Ref<engine::GameObject> m_vote;
+  SimplePopupController* m_controller = nullptr;
+  SimplePopupController*& m_simplePopupController = m_controller;
+  engine::Ref<engine::GameObject> m_popup_Pack;
+  engine::Ref<engine::GameObject> m_popup_fortuneCookie;
+  engine::Ref<Popup_FirstTopupReward> m_firstTopupReward;
+  engine::Ref<engine::GameObject> m_loading;
+
+  // ---- tables ----
+  std::unordered_map<std::string, OutputData> m_outputData;
+  std::unordered_map<std::string, SimplePopupData> m_simplePopupDict;
+  std::unordered_map<std::string, ItemPopupData> m_itemPopupDict;
+  std::vector<RandomRewardData> m_randomDataList;
+
+  // ---- state ----
+  // While true neither the blocker nor the back key closes anything.
   bool m_cantTurnOff = false;
+  // A first-time how-to page is showing.
+  bool m_isFirst = false;
+  bool m_isRightBoxButtonOn = true;
+  std::string m_key;
+  static constexpr const char* m_noticeKey = "NoticeKey";
+
+ private:
+  void ShowRightBox();
+  void GetSimplePopupDataFromJson();
+  // The row of a popup code; logs and answers none for a code not in the table.
+  const SimplePopupData* Row(const std::string& code);
+  // Copies the filled popup's code and callbacks into the stack's records.
+  bool Opened(PopupSimple* popup);
+  PopupSimple* NewPopup(bool isLong);
+  void AfterGetting(bool playClip);
+  // The list of objects hidden by closing, then the tutorial's replay.
+  void HideOwned(engine::GameObject* given, bool fromSimple);
+  engine::Routine ClearFirstAfter();
+  engine::Routine HidePeverAfter();
+  void FindChildren();
+
+  // The languages whose missing output table has been logged.
+  std::vector<LanguageManager::Language> m_missingOutput;
 };
 
 }  // namespace game

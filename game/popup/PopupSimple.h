@@ -36,7 +36,7 @@ class PopupSimple : public engine::Cloneable<PopupSimple> {
 
   // Finds its parts by name, so a copy of a template points into its own tree.
   void Awake() override;
-  // The countdown, then the back key.
+  // The countdown. The back key is checked for every open popup by the stack.
   void Update() override;
 
   // The common form: the row with its text formatted by the content list.

@@ -19,6 +19,9 @@ PopupToast* PopupToast::Layout(engine::GameObject* parent) {
   text->color = engine::Color::white();
   text->raycastTarget = false;
   auto* toast = band->gameObject()->AddComponent<PopupToast>();
+  toast->m_vToastPos = band->transform()->localPosition();
+  toast->m_text = text;
+  toast->m_isBound = true;
   band->gameObject()->SetActive(false);
   return toast;
 }

@@ -22,6 +22,16 @@ bool QuestManager::IsCurrentQuest(const std::string& code) const {
   return std::find(m_currentQuestCodes.begin(), m_currentQuestCodes.end(), code) != m_currentQuestCodes.end();
 }
 
+bool QuestManager::CanUseHere(OPEN feature) const {
+  return feature == OPEN::GIVE_DOLL || feature == OPEN::GIVE_TEA || m_openFeatures.count(feature) != 0;
+}
+
+void QuestManager::Add_Quest(const std::string& code) {
+  if (IsCurrentQuest(code) || m_questDataDic.count(code) == 0) return;
+  m_currentQuestCodes.push_back(code);
+  engine::Log::Info("QuestManager: quest added " + code);
+}
+
 void QuestManager::Check_ClearQuest(const std::string& code) {
   if (!IsCurrentQuest(code)) return;
   m_clearDatas[code] = true;

@@ -2,10 +2,12 @@
 // Only what the save store asks of it so far; the quest screens and their logic come with the quests.
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "game/core/Singleton.h"
+#include "game/data/questData.h"
 
 namespace game {
 
@@ -38,6 +40,30 @@ class QuestManager : public Singleton<QuestManager> {
   void Check_ClearQuest(const std::string& code);
   // Whether the code is among m_currentQuestCodes.
   bool IsCurrentQuest(const std::string& code) const;
+
+  // Whether the feature is open: GIVE_DOLL and GIVE_TEA always, any other once it is among
+  // m_openFeatures (the quests fill it when they are built).
+  bool CanUseHere(OPEN feature) const;
+  std::set<OPEN> m_openFeatures;
+
+  // The hall's arrival terms: whether a main or repeat quest may be offered now, and which. Until
+  // the quests are built they answer from the fields below, which tests set.
+  bool Can_Quest() const { return m_canQuest; }
+  bool Can_RepeatQuest() const { return m_canRepeatQuest; }
+  std::string Get_QuestCode() const { return m_nextQuestCode; }
+  std::string Get_RandomQuestCode() const { return m_nextRepeatQuestCode; }
+  // Restart the arrival counters after an offer.
+  void Init_MainTerm() { m_canQuest = false; }
+  void Init_RepeatTerm() { m_canRepeatQuest = false; }
+  // Starts the quest: it joins the open quests unless it is there already.
+  void Add_Quest(const std::string& code);
+  // The quest table by code.
+  std::map<std::string, questData>& QuestDataDic() { return m_questDataDic; }
+  bool m_canQuest = false;
+  bool m_canRepeatQuest = false;
+  std::string m_nextQuestCode;
+  std::string m_nextRepeatQuestCode;
+  std::map<std::string, questData> m_questDataDic;
 
   // The codes of the quests open now.
   std::vector<std::string> m_currentQuestCodes;

@@ -1,12 +1,23 @@
 #include "game/season/SeasonPassManager.h"
 
 #include "game/core/ItemManager.h"
+#include "game/data/TableReader.h"
 
 namespace game {
 
 void SeasonPassManager::Get_Star_forPopup(int count) {
   if (m_currentSeasonCode.empty()) return;
   ItemManager::instance()->Add_Item(ItemManager::instance()->Get_ItemInfo(std::string("Starpowder")), count);
+}
+
+bool SeasonPassManager::Is_PrevSeasonItem(const std::string& seasonKey) const {
+  if (seasonKey.empty()) return true;
+  if (seasonKey.find("SP_") == std::string::npos) return false;
+  auto tail = [](const std::string& code) { return TableReader::WholeNumber(code.substr(code.rfind('_') + 1)); };
+  std::optional<int> key = tail(seasonKey);
+  std::optional<int> current = tail(m_currentSeasonCode.empty() ? std::string("SP_2104") : m_currentSeasonCode);
+  if (!key || !current) return false;
+  return *key <= *current;
 }
 
 }  // namespace game

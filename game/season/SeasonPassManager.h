@@ -1,4 +1,5 @@
-// Stands in until the season pass is built: the season-pass screen the back key looks at.
+// Stands in until the season pass is built: the season-pass screen the back key looks at, and the
+// season codes the shops compare.
 #pragma once
 #include <string>
 #include <vector>
@@ -28,6 +29,13 @@ class SeasonPassManager : public Singleton<SeasonPassManager> {
   engine::Ref<engine::GameObject> m_seasonPass;
   int m_iRefreshGetNewCount = 0;
   std::string m_currentSeasonCode;
+
+  // True exactly for the current season code.
+  bool Can_Display(const std::string& seasonCode) const { return seasonCode == m_currentSeasonCode; }
+  // True for an empty key; false without "SP_"; otherwise whether the number after the key's last
+  // "_" is not above the current season's ("SP_2104" while none is current); false when either
+  // number does not read.
+  bool Is_PrevSeasonItem(const std::string& seasonKey) const;
 };
 
 }  // namespace game

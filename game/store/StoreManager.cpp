@@ -1,7 +1,10 @@
 #include "game/store/StoreManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/core/UIManager.h"
+#include "game/data/TableReader.h"
+#include "game/season/SeasonPassManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/store/ShopScroll.h"
 
@@ -19,6 +22,35 @@ std::optional<std::string> StoreManager::Get_InteriorShopNote(int itemCode) cons
   auto it = m_interiorShopNotes.find(itemCode);
   if (it == m_interiorShopNotes.end()) return std::nullopt;
   return it->second;
+}
+
+const InteriorShopData* StoreManager::Get_InteriorShopData(int itemCode) {
+  if (!m_interiorShopRead) {
+    m_interiorShopRead = true;
+    if (auto rows = TableReader::Read("JsonShopData_Interior.json")) {
+      for (const TableReader::Row& row : *rows) {
+        InteriorShopData data = InteriorShopData::FromRow(row.cells);
+        std::optional<int> code = TableReader::WholeNumber(data.itemcode);
+        if (code) m_interiorShopRows.emplace(*code, data);
+      }
+    } else {
+      engine::Log::Error("StoreManager: interior shop table unreadable");
+    }
+  }
+  auto it = m_interiorShopRows.find(itemCode);
+  if (it == m_interiorShopRows.end()) return nullptr;
+  InteriorShopData& row = it->second;
+  SeasonPassManager* season = SeasonPassManager::instance();
+  if (!row.note.empty() && row.note != season->m_currentSeasonCode && season->Is_PrevSeasonItem(row.note) &&
+      row.pricetype == "sesson" && row.price != "0") {
+    row.pricetype = "heart";
+  }
+  return &row;
+}
+
+int StoreManager::Parse_Date(const std::string& time) {
+  if (time.empty()) return -1;
+  return TableReader::WholeNumber(time.substr(0, 8)).value_or(-1);
 }
 
 void StoreManager::Open_Shop(ItemManager::SHOP_TYPE type) { m_openedShop = ItemManager::Name(type); }

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "game/core/ItemManager.h"
 #include "game/core/Singleton.h"
+#include "game/data/InteriorShopData.h"
 
 namespace engine {
 class GameObject;
@@ -30,6 +31,14 @@ class StoreManager : public Singleton<StoreManager> {
 
   // The same for the interior shop's rows (m_interiorShopNotes until its rows are read).
   std::optional<std::string> Get_InteriorShopNote(int itemCode) const;
+  // The interior shop's row of the item, the table read at the first call; null without a row. A
+  // past season's priced "sesson" row is sold for hearts.
+  const InteriorShopData* Get_InteriorShopData(int itemCode);
+  // The yyyyMMdd of a "yyyyMMddHHmmss" text; -1 for an empty text.
+  static int Parse_Date(const std::string& time);
+  std::map<int, InteriorShopData> m_interiorShopRows;
+  bool m_interiorShopRead = false;
+
   // Hides every shop screen, then shows the main screen again.
   void Close_AllShopUI();
 

@@ -13,6 +13,9 @@ class StoryManager : public Singleton<StoryManager> {
  public:
   static constexpr const char* kTypeName = "StoryManager";
 
+  // True while a customer story plays in the hall.
+  bool m_isStory = false;
+
   // True when the customer's (any letter case) chapter is marked open.
   bool IsOpen(const std::string& customer, const std::string& chapter) const;
   // Marks a chapter open.

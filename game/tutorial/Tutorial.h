@@ -9,6 +9,9 @@ namespace game {
 
 class Tutorial : public engine::Component {
  public:
+  // The tutorial's hook after the popup manager closed its popups; counted until the tutorial is built.
+  void Replay_Game() { ++m_iReplayCount; }
+  int m_iReplayCount = 0;
   // Element 0 is the object of the first tutorial.
   std::vector<engine::Ref<engine::GameObject>> m_tutoObjects;
   // The swipe guide; hidden once the player touches the screen.

@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "game/hall/AreaManager.h"
+
 namespace game {
 
 bool TutorialManager::Start_Tutorial(STATE state, bool /*isSpinArea*/, bool immediate) {
   if (m_isTuto && !immediate) return false;
   m_isTuto = true;
   m_startedStates.push_back(state);
+  if (state != STATE::buff) AreaManager::instance()->MOVEABLE(false);
   engine::Log::Info("TutorialManager: start " + std::to_string(static_cast<int>(state)));
   return true;
 }

@@ -12,7 +12,7 @@ class TutorialManager : public Singleton<TutorialManager> {
  public:
   static constexpr const char* kTypeName = "TutorialManager";
 
-  enum class STATE { start = 0, plant = 2, dollmake = 4, spinning = 8, adventure = 9, spinning_help = 10, dollrepair = 11 };
+  enum class STATE { start = 0, plant = 2, dollmake = 4, buff = 5, spinning = 8, adventure = 9, spinning_help = 10, dollrepair = 11 };
 
   // The conditions the catalogue reports; only the values in use.
   enum class TUTO_CONDITION { CATCH_OOL = 6, HALL_EXPAND = 9 };
@@ -27,6 +27,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   std::vector<ConditionCall> m_conditions;
 
   // Starts the state's tutorial unless one runs and immediate is false; gives whether it started.
+  // Every tutorial but the fever's holds the area strip still while it guides.
   bool Start_Tutorial(STATE state, bool isSpinArea, bool immediate);
 
   Tutorial* m_tutoUI = nullptr;

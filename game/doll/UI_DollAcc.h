@@ -1,0 +1,22 @@
+// Stands in until the doll workshop is built: the doll accessory screen, which loads a saved doll.
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class UI_DollAcc : public engine::Cloneable<UI_DollAcc> {
+ public:
+  // Loads the saved doll into the screen; nothing when it is loaded already and no refresh is asked.
+  void Init_Doll(const std::string& key, bool refresh) {
+    if (key == m_dollKey && !refresh) return;
+    m_dollKey = key;
+    ++m_loadCount;
+  }
+
+  std::string m_dollKey;
+  int m_loadCount = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,228 @@
+// One seat of the hall and the customer seated in it: walks in, waits with a patience timer and a
+// mood, reacts to what it is served, leaves its cup on the coaster, and saves itself seat by seat so
+// that customers survive a restart. Also the seat's skeleton: animations, skins, the served cup and
+// the story characters shown on it.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class GameObject;
+class SkeletonAnimation;
+class SpriteRenderer;
+class Skin;
+}  // namespace engine
+
+namespace game {
+
+class Area_Hall;
+class Hall_Coster;
+class SoundResource;
+class UI_Hall;
+
+class Hall_Customer : public engine::Component {
+ public:
+  // Saved by name.
+  enum class State { ENTER = 0, WAIT = 1, EAT = 2, TAKE = 3, OUT = 4, REJECT = 5, Happy = 6, Dirty = 7, Empty = 8, CLOSE = 9 };
+  // The mood while waiting.
+  enum class Feel { SATISFY = 0, SMILE = 1, ANNOYING = 2, ANGRY = 3 };
+  // The skeleton's animation names.
+  enum class ANIMATION {
+    idle = 0, idle_happy, idle_happy2, idle_angry, drink, drink_angry, drink_happy, drink_happy2, putdown, putup,
+    walk, exit, Groomy_idle, Groomy_idle_happy, Groomy_idle_angry, Groomy_drink, Groomy_drink_angry,
+    Groomy_drink_happy, Groomy_putdown, Groomy_putup, Groomy_walk, Groomy_exit,
+  };
+  // The reaction to a serve; its name is the row of the customer's line table.
+  enum class Menu_Check {
+    Good_tea = 0, Happy_tea, Miss_Tea, Miss_Ice, Miss_Hot, Miss_Non, Miss_Nothing, Miss_doll, Good_doll, Happy_doll,
+    Present, SpecialPresent, Sick,
+  };
+  // What an arriving customer orders.
+  enum class Order { TEA = 0, DOLL = 1, BOTH = 2 };
+
+  static std::string Name(State state);
+  // None for a name no state has.
+  static std::optional<State> StateFromName(const std::string& name);
+  static std::string Name(Feel feel);
+  static std::string Name(ANIMATION animation);
+  static std::string Name(Menu_Check check);
+  // Whether an animation of that name loops when played at once, and when queued.
+  static bool LoopsWhenPlayed(const std::string& name);
+  static bool LoopsWhenQueued(const std::string& name);
+  // The mood for a timer and a patience, outside fever.
+  static Feel FeelFor(float timeLeft, float patience);
+
+  // Builds a seat under the parent: the seat object (this component, its skeleton, mood bubble,
+  // soul marker, chapter ribbon, sound and touch box) and, beside it, its coaster.
+  static Hall_Customer* Create_Seat(engine::GameObject* parent, int seatIndex);
+
+  // Patience in Japanese; the mood sprites.
+  void Awake() override;
+  // The dishes code and the kitchen.
+  void Start() override;
+  void Update() override;
+  // The release of a touch on the customer.
+  void OnMouseUp() override;
+  // The seat is saved as the game quits.
+  void OnApplicationQuit() override;
+
+  // At hall creation: finds the skeleton, binds the coaster, clears the story and empties the seat.
+  void Initialize(Area_Hall* hall, UI_Hall* hallScreen, int seatIndex);
+  void Change_State(State state);
+  void Save_Customer();
+  // Restores the seat from its saved record.
+  void Load_Customer();
+  void Set_Empty();
+  // The player reopens or closes the seat.
+  void Set_Open();
+  void Set_Close();
+  // ENTER or WAIT, and neither a quest nor a story customer.
+  bool CanRecive_Order() const;
+  // A waiting customer with a served tea goes Dirty (tutorial use).
+  void CheckAndChangeDirty_forTuto();
+
+  // Sets up an arriving customer: its kind, a tea order, its skeleton and skins, then ENTER. The
+  // hall calls it; until the orders are built a customer orders one tea from its list.
+  void Customer_Initialize();
+  // The kind the next customer takes when the hall does not choose; -1 lets the draw decide.
+  int m_iNextKind = -1;
+
+  // The serve of a tea; false when refused. Fixes the price, shows the cup in hand, the reaction
+  // chat and starts the drink.
+  bool Serve_Menu(int cupCode, int teaCode, bool isOrder, bool isPresent);
+  // Shows the customer's line for the reaction as a chat over its head; a reaction the line tables
+  // do not know shows no chat.
+  void Init_ReactChatBox(Menu_Check check);
+
+  // ---- animations and skins ----
+  void Set_Animation(ANIMATION animation);
+  void Set_Animation(const std::string& name);
+  void Add_Animation(ANIMATION animation);
+  void Add_Animation(const std::string& name);
+  // The gloomy fallback: a "Groomy_" name the skeleton lacks loses the prefix (and a trailing
+  // "2" form its last character).
+  std::string Set_AnimName(const std::string& name) const;
+  // Animal costume for kinds Animal_1 to Animal_3 when owned; answers the skin worn.
+  std::string Change_AnimalSkin(const std::string& skinName);
+  // The season skin, then the animal costume.
+  void Change_Skin_immediately();
+  void Change_Skin() {}
+  // Wears the cup and tea of the serve in hand.
+  void Set_CupSkin(int cupCode, int teaCode);
+  // Before a story scene uses the seat.
+  void Init_forStory();
+  // Shows a story character with an animation, holding an item when the name is a catalogue item.
+  void Set_Customer_forStory(const std::string& characterName, const std::string& animationName,
+                             const std::string& itemName);
+  // (0, the head's screen height, 0); 200 without a head bone or camera.
+  engine::Vector3 Get_Pos() const;
+  // The skin the skeleton wears now; empty without a skeleton.
+  std::string CurrentSkinName() const;
+  // The animation playing on track 0; empty when none.
+  std::string CurrentAnimation() const;
+
+  // ---- properties ----
+  int MENUCODE() const { return m_iMenuCode; }
+  const std::string& DOLLCODE() const { return m_strDollCode; }
+  State STATE() const { return m_eState; }
+  // Writes the state without a transition.
+  void STATE(State state) { m_eState = state; }
+  int CUSTOMER_KIND() const { return m_iCustomerKind; }
+  bool EMPTY() const { return m_eState == State::Empty; }
+  State GetCurrentState() const { return m_eState; }
+  bool IsQuest() const { return m_isQuest; }
+  void IsQuest(bool on) { m_isQuest = on; }
+  bool IsStory() const { return m_isStory; }
+  void IsStory(bool on) { m_isStory = on; }
+  bool IsDoingStory() const { return m_isStory_ing; }
+  void IsDoingStory(bool on) { m_isStory_ing = on; }
+  // The customer's name: the resource name of its kind ("Customer3", "Animal_1").
+  std::string CustomerName() const;
+
+  // ---- fields ----
+  engine::Ref<UI_Hall> m_UI_Hall;
+  engine::Ref<Area_Hall> m_area_Hall;
+  int m_iIndexNum = 0;
+  engine::Ref<Hall_Coster> m_coster;
+  engine::Ref<engine::SkeletonAnimation> m_skeletonAnimation;
+  engine::Ref<SoundResource> m_sound;
+  engine::Ref<engine::GameObject> m_kitchen;
+
+  State m_eState = State::Empty;
+  float m_fTimeDelta = 0.0f;
+  int m_iCustomerKind = 0;
+  int m_iMenuCode = -1;
+  std::string m_strDollCode;
+  std::string m_strDollName;
+  int m_iCupCode = -1;
+  int m_iTeaCode = -1;
+  int m_iMenuPrice = 0;
+  std::vector<int> m_iDollCodes = std::vector<int>(10, 0);
+  int m_iDishesCode = 0;
+  float m_fOrderTimeOne = 60.0f;
+
+  Feel m_eFeel = Feel::SATISFY;
+  std::vector<std::string> m_sprFeel;
+  engine::Ref<engine::GameObject> m_feelbase;
+  engine::Ref<engine::SpriteRenderer> m_spriteFeel;
+  Menu_Check m_eMenuCheck = Menu_Check::Good_tea;
+
+  bool m_isTakeReaction = false;
+  float m_fTakeTime = 0.0f;
+  bool m_isGetMenu = false;
+  bool m_isGetDoll = false;
+  bool m_isRightDoll = false;
+  bool m_isTakePresent = false;
+
+  bool m_isQuest = false;
+  bool m_isStory = false;
+  bool m_isChat = false;
+  bool m_isStory_ing = false;
+  std::string m_chapterName;
+  bool m_isOol = false;
+  engine::Ref<engine::GameObject> m_ool;
+  engine::Ref<engine::GameObject> m_storyStartButton;
+  std::string m_prevName;
+  std::string m_prevAnim;
+  // The last reaction line shown over the head, until the chat bubbles are built.
+  std::string m_strReactChat;
+
+  float m_fSaveTime = 3.0f;
+  // Initialize has run: the seat index is the hall's.
+  bool m_isInit = false;
+  static constexpr float m_fMaxSaveTime = 3.0f;
+  static constexpr float m_fEnterTime = 1.5f;
+  static constexpr float m_fOutTime = 3.0f;
+  static constexpr float m_fHeartTime = 0.8f;
+  static constexpr float m_fSmileTime = 0.6f;
+  static constexpr float m_fAnnoyingTime = 0.45f;
+  static constexpr float m_fAngryTime = 0.0f;
+
+ private:
+  void Update_Wait();
+  void Set_Feel(Feel feel);
+  void Place_FeelBubble();
+  void Show_Feel(bool on);
+  // Loads the kind's skeleton (a named character's for stories) and builds it.
+  void Load_Skeleton(const std::string& customerName);
+  // Season skin, when a season runs.
+  void Apply_SeasonSkin();
+  bool Wear(const std::string& skinName);
+  bool HasSkin(const std::string& skinName) const;
+  // "custom skin" built from a base skin with the cup slots remapped to these sprites.
+  void Wear_CupSkin(const std::string& baseSkin, const std::string& cupSprite, const std::string& teaSprite,
+                    const std::string& tailSprite);
+  void Clear_Animations();
+  void Stop_Sound();
+  bool IsFever() const;
+  void Gauge_Up(int units);
+  void Gauge_Down(int units);
+  std::string PlayName(const std::string& name) const;
+};
+
+}  // namespace game

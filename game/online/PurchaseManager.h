@@ -1,0 +1,24 @@
+// Stands in until the online services are built: the store's localised price texts by product id,
+// set by hand (m_prices) since no store is reachable.
+#pragma once
+#include <map>
+#include <string>
+
+#include "game/core/Singleton.h"
+
+namespace game {
+
+class PurchaseManager : public Singleton<PurchaseManager> {
+ public:
+  static constexpr const char* kTypeName = "PurchaseManager";
+
+  // The store's price text of the product; empty when the store has no such product.
+  std::string Get_Pricing(const std::string& productId) const {
+    auto it = m_prices.find(productId);
+    return it == m_prices.end() ? std::string() : it->second;
+  }
+
+  std::map<std::string, std::string> m_prices;
+};
+
+}  // namespace game

@@ -1,0 +1,599 @@
+#include "game/popup/PopupNotice.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/math/Color.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/core/GameConstant.h"
+#include "game/core/ItemManager.h"
+#include "game/core/ResourceManager.h"
+#include "game/core/SoundManager.h"
+#include "game/core/UIManager.h"
+#include "game/doll/DollObject.h"
+#include "game/mainscreen/UI_Main.h"
+#include "game/popup/PopupCalls.h"
+#include "game/popup/Popup_Notice_ItemList.h"
+#include "game/quest/QuestManager.h"
+#include "game/season/SeasonPassManager.h"
+#include "game/widgets/ButtonPopup.h"
+#include "game/widgets/Item_UI.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::UiBuilder;
+
+namespace {
+
+constexpr int kSlotCount = 3;
+
+GameObject* FindIn(const GameObject* go, std::string_view name) {
+  engine::Transform* t = go ? go->transform()->Find(name) : nullptr;
+  return t ? t->gameObject() : nullptr;
+}
+
+engine::Text* FirstText(GameObject* go) { return go ? go->GetComponentInChildren<engine::Text>(true) : nullptr; }
+
+// A typed name must not open rich-text tags in the labels it is shown in.
+std::string EscapeRich(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    out += c;
+    if (c == '<') out += "\u200B";
+  }
+  return out;
+}
+
+}  // namespace
+
+PopupNotice* PopupNotice::Layout(GameObject* parent) {
+  engine::Image* card = UiBuilder::CreatePanel(parent, "PopupNotice", {920.0f, 1280.0f}, engine::Color{1.0f, 0.98f, 0.95f, 1.0f});
+  GameObject* go = card->gameObject();
+  auto* p = go->AddComponent<PopupNotice>();
+  UiBuilder::CreateImage(go, "Effect_Halo", engine::Color{1.0f, 0.95f, 0.7f, 0.35f}, {700.0f, 700.0f});
+  engine::Image* glitter = UiBuilder::CreateImage(go, "ItemGlitter", engine::Color{1.0f, 1.0f, 0.8f, 0.25f}, {500.0f, 500.0f});
+  UiBuilder::Place(UiBuilder::RectOf(glitter), {0.5f, 0.5f}, {0.0f, 150.0f});
+  p->m_titleText = UiBuilder::CreateText(go, "Title", "", 54, engine::TextAnchor::MiddleCenter, {840.0f, 100.0f});
+  p->m_titleText->bold = true;
+  UiBuilder::Place(UiBuilder::RectOf(p->m_titleText.get()), {0.5f, 1.0f}, {0.0f, -80.0f});
+
+  GameObject* slots = UiBuilder::CreateRect(go, "Slots", {900.0f, 420.0f})->gameObject();
+  UiBuilder::Place(UiBuilder::RectOf(slots), {0.5f, 0.5f}, {0.0f, 200.0f});
+  for (int i = 0; i < kSlotCount; ++i) {
+    const float x = (static_cast<float>(i) - 1.0f) * 280.0f;
+    Item_UI* slot = Item_UI::Layout(slots, "Slot" + std::to_string(i), {200.0f, 200.0f});
+    UiBuilder::Place(UiBuilder::RectOf(slot), {0.5f, 0.5f}, {x, 30.0f});
+    engine::Text* label = UiBuilder::CreateText(slot->gameObject(), "Name", "", 30, engine::TextAnchor::MiddleCenter, {260.0f, 60.0f});
+    UiBuilder::Place(UiBuilder::RectOf(label), {0.5f, 0.0f}, {0.0f, -40.0f});
+    // A slot's first text must be its name label, not the count.
+    label->transform()->SetSiblingIndex(0);
+    p->m_popupItemSlot.emplace_back(slot);
+
+    GameObject* holder = UiBuilder::CreateRect(slots, "ItemImage" + std::to_string(i), {400.0f, 400.0f})->gameObject();
+    UiBuilder::Place(UiBuilder::RectOf(holder), {0.5f, 0.5f}, {x, 0.0f});
+    engine::Text* hl = UiBuilder::CreateText(holder, "Text", "", 36, engine::TextAnchor::MiddleCenter, {600.0f, 60.0f});
+    UiBuilder::Place(UiBuilder::RectOf(hl), {0.5f, 0.0f}, {0.0f, -20.0f});
+    UiBuilder::CreateImage(holder, "Picture", engine::Color{0.9f, 0.85f, 0.8f, 1.0f}, {300.0f, 300.0f});
+    UiBuilder::CreateRect(holder, "DollSpine", {360.0f, 360.0f});
+    if (i == 1) UiBuilder::CreateImage(holder, "Text_Title", engine::Color{0.31f, 0.475f, 0.416f, 0.2f}, {420.0f, 70.0f});
+    holder->SetActive(false);
+    p->m_itemImageRoots.emplace_back(holder);
+  }
+  p->m_baseImage = UiBuilder::CreateImage(slots, "BaseImage", engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, {200.0f, 200.0f});
+  p->m_baseImage->gameObject()->SetActive(false);
+
+  GameObject* base = UiBuilder::CreatePanel(go, "PopupBase", {820.0f, 260.0f}, engine::Color{0.95f, 0.92f, 0.88f, 1.0f})->gameObject();
+  UiBuilder::Place(UiBuilder::RectOf(base), {0.5f, 0.5f}, {0.0f, -200.0f});
+  p->m_popupBase = base;
+  p->m_contextText = UiBuilder::CreateText(base, "Context", "", 38, engine::TextAnchor::MiddleCenter, {780.0f, 240.0f});
+
+  GameObject* gauge = UiBuilder::CreateRect(go, "Gauge", {700.0f, 120.0f})->gameObject();
+  UiBuilder::Place(UiBuilder::RectOf(gauge), {0.5f, 0.5f}, {0.0f, -40.0f});
+  GameObject* sliderGo = UiBuilder::CreateImage(gauge, "Slider", engine::Color{0.85f, 0.84f, 0.8f, 1.0f}, {500.0f, 36.0f})->gameObject();
+  engine::Image* fill = UiBuilder::CreateImage(sliderGo, "Fill", engine::Color{0.48f, 0.62f, 0.45f, 1.0f}, {0.0f, 36.0f});
+  UiBuilder::Fill(UiBuilder::RectOf(fill));
+  auto* slider = sliderGo->AddComponent<engine::Slider>();
+  slider->setFillRect(UiBuilder::RectOf(fill));
+  slider->interactable = false;
+  UiBuilder::Place(UiBuilder::RectOf(UiBuilder::CreateText(gauge, "percent", "", 32, engine::TextAnchor::MiddleRight, {140.0f, 50.0f})),
+                   {1.0f, 0.5f}, {-10.0f, 0.0f});
+  UiBuilder::Place(UiBuilder::RectOf(UiBuilder::CreateText(gauge, "name", "", 32, engine::TextAnchor::MiddleLeft, {200.0f, 50.0f})),
+                   {0.0f, 1.0f}, {100.0f, 0.0f});
+  gauge->SetActive(false);
+  p->m_slider = gauge;
+
+  GameObject* nameBox = UiBuilder::CreatePanel(go, "DollNameBox", {820.0f, 220.0f}, engine::Color{0.95f, 0.92f, 0.88f, 1.0f})->gameObject();
+  UiBuilder::Place(UiBuilder::RectOf(nameBox), {0.5f, 0.0f}, {0.0f, 160.0f});
+  GameObject* field = UiBuilder::CreatePanel(nameBox, "InputField", {520.0f, 100.0f}, engine::Color{1.0f, 1.0f, 1.0f, 1.0f})->gameObject();
+  UiBuilder::Place(UiBuilder::RectOf(field), {0.0f, 0.5f}, {290.0f, 0.0f});
+  engine::Text* placeholder = UiBuilder::CreateText(field, "Placeholder", "", 34, engine::TextAnchor::MiddleLeft, {480.0f, 90.0f});
+  placeholder->color = engine::Color{0.6f, 0.6f, 0.6f, 1.0f};
+  engine::Text* typed = UiBuilder::CreateText(field, "Text", "", 34, engine::TextAnchor::MiddleLeft, {480.0f, 90.0f});
+  typed->supportRichText = false;
+  auto* input = field->AddComponent<engine::InputField>();
+  input->textComponent = typed;
+  input->placeholder = placeholder;
+  input->setCharacterLimit(10);
+  p->m_dollNameField = input;
+  p->m_nameInputText = placeholder;
+  ButtonPopup* confirm = ButtonPopup::Layout(nameBox, "ButtonInput", {220.0f, 100.0f});
+  UiBuilder::Place(UiBuilder::RectOf(confirm), {1.0f, 0.5f}, {-130.0f, 0.0f});
+  confirm->Initiate("OK", "", "button_green", "");
+  nameBox->SetActive(false);
+  p->m_dollNameBox = nameBox;
+  input->onValueChanged.AddListener([p](const std::string& t) {
+    p->InputName(t);
+    p->Can_ConfirmName();
+  });
+  confirm->onClick.AddListener([p] { p->OnClick_Input(); });
+
+  ButtonPopup* note = ButtonPopup::Layout(go, "NoteButton", {320.0f, 110.0f});
+  UiBuilder::Place(UiBuilder::RectOf(note), {0.5f, 0.0f}, {-180.0f, 80.0f});
+  note->Initiate("", "", "button_normal", "");
+  note->onClick.AddListener([p] { p->OnClick_NoteButton(); });
+  p->m_noteButton = note->gameObject();
+  p->m_noteButtonText = note->m_text;
+  ButtonPopup* share = ButtonPopup::Layout(go, "ShareButton", {320.0f, 110.0f});
+  UiBuilder::Place(UiBuilder::RectOf(share), {0.5f, 0.0f}, {180.0f, 80.0f});
+  share->Initiate("", "", "button_green", "");
+  share->onClick.AddListener([p] { p->OnClick_Share(); });
+  p->m_shareButton = share->gameObject();
+  p->m_shareButtonText = share->m_text;
+  note->gameObject()->SetActive(false);
+  share->gameObject()->SetActive(false);
+
+  p->m_noticeList = Popup_Notice_ItemList::Layout(go);
+  go->SetActive(false);
+  return p;
+}
+
+void PopupNotice::OnEnable() {
+  if (m_shareButtonText) m_shareButtonText->text = PopupCalls::Text("toast_0062");
+  if (m_noteButtonText) m_noteButtonText->text = PopupCalls::Text("toast_0063");
+  if (m_noticeList) m_noticeList->Disable_This();
+}
+
+std::string PopupNotice::ItemLabel(int itemCode) {
+  ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(itemCode);
+  if (!info) return "";
+  if (info->m_strVariableName == "SeasonPass") return PopupCalls::Text(SeasonPassManager::instance()->m_currentSeasonCode);
+  return info->m_strKorName;
+}
+
+std::string PopupNotice::MakeContext(const std::string& text, const std::string& content) {
+  if (text.find('{') == std::string::npos) return text;
+  const std::string head = "<color=#F98062><b>" + content + "</b></color>";
+  const size_t close = text.find('}');
+  return close == std::string::npos ? head + text : head + text.substr(close + 1);
+}
+
+void PopupNotice::ShowGlow(bool on) {
+  if (GameObject* halo = FindIn(gameObject(), "Effect_Halo")) halo->SetActive(on);
+  if (GameObject* glitter = FindIn(gameObject(), "ItemGlitter")) glitter->SetActive(on);
+}
+
+void PopupNotice::ResetSlots() {
+  for (auto& slot : m_popupItemSlot)
+    if (slot) slot->gameObject()->SetActive(false);
+  for (auto& holder : m_itemImageRoots) {
+    if (!holder) continue;
+    for (engine::Image* image : holder->GetComponentsInChildren<engine::Image>(true))
+      if (image->gameObject() != holder.get()) image->gameObject()->SetActive(false);
+    holder->SetActive(false);
+    if (GameObject* view = FindIn(holder, "DollSpine")) view->SetActive(false);
+  }
+}
+
+void PopupNotice::SetMessage(const std::string& text) {
+  if (text.empty()) {
+    m_popupBase->SetActive(false);
+    return;
+  }
+  m_popupBase->SetActive(true);
+  m_contextText->text = text;
+}
+
+void PopupNotice::SetTitle(const std::string& title) {
+  m_titleText->gameObject()->SetActive(!title.empty());
+  if (!title.empty()) m_titleText->text = title;
+}
+
+void PopupNotice::SingleItem(int itemCode) {
+  ResetSlots();
+  if (!ItemManager::instance()->Get_ItemInfo(itemCode)) return;
+  Item_UI* slot = m_popupItemSlot[1].get();
+  slot->gameObject()->SetActive(true);
+  m_baseImage->gameObject()->SetActive(false);
+  slot->Initialize(itemCode);
+  slot->transform()->setLocalScale({1.5f, 1.5f, 1.5f});
+  if (engine::Text* label = FirstText(slot->gameObject())) label->text = ItemLabel(itemCode);
+}
+
+void PopupNotice::MultiItem(int itemCode, int index) {
+  if (index < 0 || index >= static_cast<int>(m_popupItemSlot.size())) {
+    engine::Log::Warning("PopupNotice: no slot " + std::to_string(index) + " for item " + std::to_string(itemCode));
+    return;
+  }
+  Item_UI* slot = m_popupItemSlot[index].get();
+  if (!ItemManager::instance()->Get_ItemInfo(itemCode)) {
+    slot->gameObject()->SetActive(false);
+    return;
+  }
+  slot->gameObject()->SetActive(true);
+  m_itemImageRoots[index]->SetActive(false);
+  m_baseImage->gameObject()->SetActive(false);
+  slot->Initialize(itemCode);
+  slot->transform()->setLocalScale({1.0f, 1.0f, 1.0f});
+  if (engine::Text* label = FirstText(slot->gameObject())) label->text = ItemLabel(itemCode);
+}
+
+void PopupNotice::SetGettingPopup(const std::string& title, const std::string& textCode, const std::vector<int>& itemCodes,
+                                  POPUP_TYPE type, const std::string& context) {
+  ResetSlots();
+  ShowGlow(true);
+  gameObject()->SetActive(true);
+  m_slider->SetActive(false);
+  std::string text = PopupCalls::Text(textCode);
+  if (!text.empty() && !context.empty()) {
+    const size_t at = text.find("{0}");
+    if (at != std::string::npos) text.replace(at, 3, context);
+  }
+  SetMessage(text);
+  for (auto& slot : m_popupItemSlot) slot->gameObject()->SetActive(false);
+  SetTitle(title);
+  if (itemCodes.size() < 2) {
+    SingleItem(itemCodes.empty() ? 0 : itemCodes[0]);
+  } else {
+    for (size_t i = 0; i < itemCodes.size(); ++i)
+      if (itemCodes[i] >= 1) MultiItem(itemCodes[i], static_cast<int>(i));
+  }
+  Set_Type(type);
+}
+
+void PopupNotice::SetGettingPopup(const std::string& title, const std::string& textCode, int itemCode, POPUP_TYPE type,
+                                  const std::string& /*context*/) {
+  ResetSlots();
+  ShowGlow(true);
+  gameObject()->SetActive(true);
+  m_slider->SetActive(false);
+  SetMessage(MakeContext(PopupCalls::Text(textCode), ItemLabel(itemCode)));
+  for (auto& slot : m_popupItemSlot) slot->gameObject()->SetActive(false);
+  SetTitle(title);
+  SingleItem(itemCode);
+  Set_Type(type);
+}
+
+void PopupNotice::SetGettingPopup(const std::string& title, const std::string& textCode, int itemCode, POPUP_TYPE type,
+                                  const std::vector<std::string>& imageNames) {
+  ResetSlots();
+  ShowGlow(true);
+  gameObject()->SetActive(true);
+  m_slider->SetActive(false);
+  const std::string text = PopupCalls::Text(textCode);
+  SetMessage(text);
+  if (!text.empty()) m_contextText->text = itemCode < 1 ? "" : MakeContext(text, ItemLabel(itemCode));
+  SetTitle(title);
+  ComposedPicture(itemCode, imageNames, 1);
+  m_itemCode_ForShare = itemCode;
+  Set_Type(type);
+}
+
+void PopupNotice::ComposedPicture(int itemCode, const std::vector<std::string>& names, int slotIndex) {
+  m_baseImage->gameObject()->SetActive(false);
+  ResetSlots();
+  GameObject* holder = m_itemImageRoots[slotIndex].get();
+  holder->SetActive(true);
+  for (engine::Image* image : holder->GetComponentsInChildren<engine::Image>(true))
+    if (image->gameObject()->name() == "Composed") GameObject::Destroy(image->gameObject());
+  for (const std::string& name : names) {
+    GameObject* copy = GameObject::Instantiate(m_baseImage->gameObject(), holder->transform());
+    copy->setName("Composed");
+    auto* image = copy->GetComponent<engine::Image>();
+    image->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Item_Dummy, name);
+    image->SetNativeSize();
+    copy->transform()->setLocalScale({1.0f, 1.0f, 1.0f});
+    UiBuilder::RectOf(copy)->setAnchoredPosition({0.0f, 0.0f});
+    image->setEnabled(true);
+    copy->SetActive(true);
+  }
+  engine::Text* label = FindIn(holder, "Text") ? FindIn(holder, "Text")->GetComponent<engine::Text>() : nullptr;
+  if (label) label->transform()->SetAsLastSibling();
+  const std::string itemName = itemCode < 1 ? std::string() : ItemLabel(itemCode);
+  if (label) label->text = itemName;
+  if (engine::Text* slotLabel = FirstText(m_popupItemSlot[slotIndex]->gameObject())) slotLabel->text = itemName;
+}
+
+void PopupNotice::SetItemSlot(int itemCode, int slotIndex, const std::vector<std::string>& imageNames) {
+  if (slotIndex < 0 || slotIndex >= static_cast<int>(m_itemImageRoots.size())) return;
+  m_popupItemSlot[slotIndex]->gameObject()->SetActive(false);
+  GameObject* holder = m_itemImageRoots[slotIndex].get();
+  holder->SetActive(true);
+  if (GameObject* view = FindIn(holder, "DollSpine")) view->SetActive(false);
+  for (engine::Image* image : holder->GetComponentsInChildren<engine::Image>(true))
+    if (image->gameObject()->name() == "Composed") GameObject::Destroy(image->gameObject());
+  for (const std::string& name : imageNames) {
+    GameObject* copy = GameObject::Instantiate(m_baseImage->gameObject(), holder->transform());
+    copy->setName("Composed");
+    auto* image = copy->GetComponent<engine::Image>();
+    image->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Item_Dummy, name);
+    image->SetNativeSize();
+    copy->SetActive(true);
+  }
+  if (GameObject* label = FindIn(holder, "Text")) label->GetComponent<engine::Text>()->text = ItemLabel(itemCode);
+}
+
+void PopupNotice::Set_Type(POPUP_TYPE type) {
+  switch (type) {
+    case POPUP_TYPE::DOLL:
+      m_dollNameBox->SetActive(true);
+      m_noteButton->SetActive(false);
+      break;
+    case POPUP_TYPE::TEA:
+      m_dollNameBox->SetActive(false);
+      m_noteButton->SetActive(false);
+      m_shareButton->SetActive(true);
+      m_shareType = "Tea";
+      break;
+    case POPUP_TYPE::ADVENTURE:
+    case POPUP_TYPE::NORMAL:
+      m_dollNameBox->SetActive(false);
+      m_noteButton->SetActive(false);
+      m_shareButton->SetActive(false);
+      break;
+  }
+}
+
+GameObject* PopupNotice::DollView() const { return FindIn(m_itemImageRoots[1], "DollSpine"); }
+
+void PopupNotice::DrawDoll(const std::string& name) {
+  m_dollNameField->SetTextWithoutNotify("");
+  const std::string hint = PopupCalls::Text("toast_0060");
+  m_nameInputText->text = hint;
+  m_baseImage->gameObject()->SetActive(false);
+  ResetSlots();
+  GameObject* holder = m_itemImageRoots[1].get();
+  holder->SetActive(true);
+  DollView()->SetActive(true);
+  if (GameObject* picture = FindIn(holder, "Picture")) picture->GetComponent<engine::Image>()->setEnabled(false);
+  engine::Text* label = FindIn(holder, "Text")->GetComponent<engine::Text>();
+  if (GameObject* title = FindIn(holder, "Text_Title")) {
+    title->SetActive(true);
+    label->transform()->SetAsLastSibling();
+    label->transform()->setLocalScale({1.0f, 1.0f, 1.0f});
+    label->text = EscapeRich(name);
+  }
+  label->gameObject()->SetActive(!name.empty());
+}
+
+void PopupNotice::DrawDollFrom(const SaveManager::SaveDollInfo& info, const std::string& name) {
+  DrawDoll(name);
+  DollObject::Set_Doll_withSpine(info, DollView());
+}
+
+void PopupNotice::DrawDollFrom(const std::vector<std::string>& parts, const std::vector<std::string>& colors,
+                               const std::string& name) {
+  DrawDoll(name);
+  m_dollImageNames = parts;
+  m_dollColorCodes = colors;
+  DollObject::Set_Doll_withSpine(parts, colors, DollView());
+}
+
+void PopupNotice::ShareSavedDoll(const std::string& key) {
+  m_shareType = "Doll";
+  m_dollInfo_ForShare = SaveManager::instance()->Get_SaveDollInfo(key);
+  m_dollItemCode_ForShare = 0;
+}
+
+void PopupNotice::DollCommon(const std::string& key, const std::string& title, const std::string& name, bool isSpecial,
+                             bool openBase, bool inputBox) {
+  if (openBase) {
+    m_popupBase->SetActive(true);
+    m_shareButton->SetActive(true);
+    ShareSavedDoll(key);
+    m_contextText->text = PopupCalls::Text(isSpecial ? "system_0053" : "system_0064");
+  } else {
+    m_popupBase->SetActive(false);
+  }
+  SetTitle(title);
+  m_noteButton->SetActive(false);
+  m_dollNameBox->SetActive(inputBox);
+  m_shareButton->SetActive(!inputBox);
+  if (name.empty()) {
+    PopupCalls::TurnOffButton_RightBox();
+    return;
+  }
+  PopupCalls::TurnOnButton_RightBox();
+  if (m_turnOnNoteButton) {
+    m_noteButton->SetActive(true);
+    m_shareButton->SetActive(true);
+    ShareSavedDoll(key);
+  }
+}
+
+void PopupNotice::SetGettingPopup_Doll(const std::string& key, const std::string& title, const SaveManager::SaveDollInfo& info,
+                                       const std::string& name, bool isSpecial, bool openBase, bool inputBox) {
+  ShowGlow(true);
+  gameObject()->SetActive(true);
+  m_slider->SetActive(false);
+  m_shelfKey = key;
+  DrawDollFrom(info, name);
+  DollCommon(key, title, name, isSpecial, openBase, inputBox);
+}
+
+void PopupNotice::SetGettingPopup_Doll(const std::string& key, const std::string& title, const std::vector<std::string>& parts,
+                                       const std::vector<std::string>& colors, const std::string& name, bool isSpecial,
+                                       bool openBase, bool inputBox) {
+  ShowGlow(true);
+  gameObject()->SetActive(true);
+  m_slider->SetActive(false);
+  m_shelfKey = key;
+  DrawDollFrom(parts, colors, name);
+  DollCommon(key, title, name, isSpecial, openBase, inputBox);
+}
+
+void PopupNotice::SetGettingPopup_Doll(const std::string& key, const std::string& title, const std::string& contextCode,
+                                       const std::vector<std::string>& parts, const std::vector<std::string>& colors,
+                                       const std::string& name, bool isSpecial, bool openBase, bool inputBox) {
+  SetGettingPopup_Doll(key, title, parts, colors, name, isSpecial, openBase, inputBox);
+  if (!contextCode.empty()) m_contextText->text = PopupCalls::Text(contextCode);
+  PopupCalls::TurnOnButton_RightBox();
+}
+
+void PopupNotice::SetGettingPopup_Doll(const std::string& key, const std::string& title, const std::string& contextCode,
+                                       const SaveManager::SaveDollInfo& info, const std::string& name, bool isSpecial,
+                                       bool openBase, bool inputBox) {
+  SetGettingPopup_Doll(key, title, info, name, isSpecial, openBase, inputBox);
+  if (!contextCode.empty()) m_contextText->text = PopupCalls::Text(contextCode);
+  PopupCalls::TurnOnButton_RightBox();
+}
+
+void PopupNotice::Gauge(int hp) {
+  if (hp < 0) return;
+  m_slider->SetActive(true);
+  if (GameObject* s = FindIn(m_slider, "Slider")) s->GetComponent<engine::Slider>()->setValue(static_cast<float>(hp) * 0.01f);
+  if (GameObject* t = FindIn(m_slider, "percent")) t->GetComponent<engine::Text>()->text = std::to_string(hp) + "%";
+  if (GameObject* t = FindIn(m_slider, "name")) t->GetComponent<engine::Text>()->text = PopupCalls::Text("system_0173");
+  if (hp <= 14) PopupCalls::Toast("system_0319");
+}
+
+void PopupNotice::SetGettingPopup_DisplayDoll(const std::string& key, const SaveManager::SaveDollInfo& info, bool fromNote) {
+  ShowGlow(false);
+  gameObject()->SetActive(true);
+  m_slider->SetActive(false);
+  m_popupBase->SetActive(false);
+  m_dollNameBox->SetActive(false);
+  m_titleText->gameObject()->SetActive(false);
+  m_noteButton->SetActive(false);
+  m_dollInfoTmp = std::make_shared<SaveManager::SaveDollInfo>(info);
+  DrawDollFrom(info, info.m_strDollName);
+  m_shareButton->SetActive(true);
+  ShareSavedDoll(key);
+  Gauge(info.m_hp);
+  if (!fromNote) m_noteButton->SetActive(true);
+}
+
+void PopupNotice::SetGettingPopup_DisplayDoll_noHP(const std::string& key, const std::string& titleCode,
+                                                   const SaveManager::SaveDollInfo& info, bool fromNote) {
+  SetGettingPopup_DisplayDoll(key, info, fromNote);
+  ShowGlow(true);
+  m_slider->SetActive(false);
+  m_titleText->gameObject()->SetActive(true);
+  m_titleText->text = PopupCalls::Text(titleCode);
+}
+
+void PopupNotice::SetGettingPopup_DisplayDoll(int dollItemCode, const std::vector<std::string>& parts,
+                                              const std::vector<std::string>& colors, bool fromNote) {
+  ShowGlow(false);
+  gameObject()->SetActive(true);
+  m_slider->SetActive(false);
+  m_popupBase->SetActive(false);
+  m_dollNameBox->SetActive(false);
+  m_titleText->gameObject()->SetActive(false);
+  m_noteButton->SetActive(false);
+  DrawDollFrom(parts, colors, ItemLabel(dollItemCode));
+  m_shareType = "Doll";
+  m_dollItemCode_ForShare = dollItemCode;
+  m_dollInfo_ForShare.reset();
+  m_shareButton->SetActive(true);
+  if (!fromNote) m_noteButton->SetActive(true);
+}
+
+void PopupNotice::SetGettingPopup_DisplayTea(int itemCode, const std::vector<std::string>& imageNames) {
+  ShowGlow(false);
+  gameObject()->SetActive(true);
+  m_slider->SetActive(false);
+  m_popupBase->SetActive(false);
+  m_dollNameBox->SetActive(false);
+  m_titleText->gameObject()->SetActive(false);
+  m_noteButton->SetActive(false);
+  ComposedPicture(itemCode, imageNames, 1);
+  m_itemCode_ForShare = itemCode;
+  m_shareType = "Tea";
+  m_shareButton->SetActive(true);
+}
+
+void PopupNotice::Set_NoticeItems(const std::vector<NoticeItemInfo>& rows) {
+  if (m_noticeList) m_noticeList->Set_NoticeItems(rows);
+}
+
+int PopupNotice::Get_MaxCount() {
+  ItemManager* items = ItemManager::instance();
+  auto owned = [items](const char* name) {
+    ItemManager::ItemInfo* info = items->Get_ItemInfo(std::string(name));
+    return info ? info->m_iItemCount : 0;
+  };
+  return owned("item_MyDoll") + owned("pack_MyDoll") * GameConstant::m_packMyDollCount + 15;
+}
+
+void PopupNotice::InputName(const std::string& text) { m_dollName = text; }
+void PopupNotice::Can_ConfirmName() { m_canConfirm = true; }
+
+void PopupNotice::OnClick_Input() {
+  if (m_dollName.empty() || !m_canConfirm) return;
+  PopupCalls::SetCantTurnOff(false);
+  SaveManager* save = SaveManager::instance();
+  auto before = save->Get_SaveDollInfo(m_shelfKey);
+  if (!before) {
+    engine::Log::Warning("PopupNotice: no doll saved under " + m_shelfKey);
+    return;
+  }
+  const SaveManager::SaveDollInfo record = *before;
+  save->Save_DollInfo(m_shelfKey, m_dollName, record.m_iPartsCodes, record.m_iThreadCodes, record.m_hp, false);
+  m_dollInfoTmp = save->Get_SaveDollInfo(m_shelfKey);
+  m_turnOnNoteButton = true;
+  SetGettingPopup_Doll(m_shelfKey, "", record, m_dollName, false, true, false);
+  SeasonPassManager::instance()->Get_Star_forPopup(1);
+  engine::Log::Info("PopupNotice: doll " + m_shelfKey + " named");
+  m_canConfirm = false;
+  m_turnOnNoteButton = false;
+  m_shelfKey.clear();
+  m_dollName.clear();
+}
+
+void PopupNotice::OnClick_NoteButton() {
+  if (!m_dollInfoTmp) return;
+  SaveManager* save = SaveManager::instance();
+  for (int i = 0; i < Get_MaxCount(); ++i) {
+    const std::string key = "Note_" + std::to_string(i);
+    auto slot = save->Get_SaveDollInfo(key);
+    if (slot && slot->m_iPartsCodes[0] != 0) continue;
+    const SaveManager::SaveDollInfo doll = *m_dollInfoTmp;
+    save->Save_DollInfo(key, doll.m_strDollName, doll.m_iPartsCodes, doll.m_iThreadCodes, -1, false, &doll.m_decoCodes);
+    Increase_DollNoteCount();
+    PopupCalls::GettingPopup_Doll(doll.m_strSlotKey, PopupCalls::Text("toast_0061"), "toast_0186", doll, doll.m_strDollName,
+                                  false, true, false);
+    m_noteButton->SetActive(false);
+    engine::Log::Info("PopupNotice: doll recorded in " + key);
+    return;
+  }
+  PopupCalls::CloseAll();
+  PopupCalls::SimplePopup("simplepopup77", [this] { GoToNote(); }, nullptr, "Icon");
+}
+
+void PopupNotice::Increase_DollNoteCount() {
+  // The note quests count one more recorded doll; the quest manager clears them at their goal.
+  for (const char* code : {"MQuest_0022", "NQuest_0010", "NQuest_0011"})
+    if (QuestManager::instance()->IsCurrentQuest(code)) engine::Log::Info(std::string("PopupNotice: note count for ") + code);
+}
+
+void PopupNotice::GoToNote() {
+  if (UI_Main* main = UIManager::instance()->UI_MAIN(); main && main->m_noteUI) main->m_noteUI->SetActive(true);
+  SoundManager::instance()->Play_Audio("sfx_button1");
+}
+
+void PopupNotice::OnClick_Share() {
+  if (m_shareType == "Doll") {
+    if (m_dollInfo_ForShare) PopupCalls::Photo_Doll(*m_dollInfo_ForShare);
+    else if (m_dollItemCode_ForShare > 0) PopupCalls::Photo_Doll(m_dollItemCode_ForShare);
+  } else if (m_shareType == "Tea" && m_itemCode_ForShare > 0) {
+    PopupCalls::Photo_Tea(m_itemCode_ForShare);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,253 @@
+#include "game/popup/PopupTerms.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/math/Color.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/core/GameManager.h"
+#include "game/core/JsonManager.h"
+#include "game/core/JsonNode.h"
+#include "game/core/SaveManager.h"
+#include "game/core/TimeManager.h"
+#include "game/popup/PopupCalls.h"
+#include "game/widgets/ButtonPopup.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::UiBuilder;
+
+namespace {
+
+// One agreement row: a label with its explanation and a tick box, the whole row a button.
+engine::Text* Row(GameObject* list, const std::string& name, float y, std::function<void()> onTap, engine::Text** sub) {
+  engine::Image* bg = UiBuilder::CreatePanel(list, name, {820.0f, 130.0f}, engine::Color{0.96f, 0.94f, 0.9f, 1.0f});
+  UiBuilder::Place(UiBuilder::RectOf(bg), {0.5f, 1.0f}, {0.0f, y});
+  GameObject* row = bg->gameObject();
+  row->AddComponent<engine::Button>()->onClick.AddListener(std::move(onTap));
+  engine::Text* label = UiBuilder::CreateText(row, "Text", "", 36, engine::TextAnchor::MiddleLeft, {640.0f, 60.0f});
+  UiBuilder::Place(UiBuilder::RectOf(label), {0.0f, 0.5f}, {340.0f, sub ? 22.0f : 0.0f});
+  if (sub) {
+    *sub = UiBuilder::CreateText(row, "SubInfo", "", 26, engine::TextAnchor::MiddleLeft, {640.0f, 44.0f});
+    UiBuilder::Place(UiBuilder::RectOf(*sub), {0.0f, 0.5f}, {340.0f, -30.0f});
+    (*sub)->color = engine::Color{0.5f, 0.5f, 0.5f, 1.0f};
+  }
+  engine::Toggle* tick = UiBuilder::CreateToggle(row, "Toggle", "", {90.0f, 90.0f});
+  tick->interactable = false;
+  UiBuilder::Place(UiBuilder::RectOf(tick), {1.0f, 0.5f}, {-70.0f, 0.0f});
+  return label;
+}
+
+engine::Text* FullText(GameObject* parent, const std::string& name, GameObject** obj) {
+  GameObject* go = UiBuilder::CreateRect(parent, name, {800.0f, 1600.0f})->gameObject();
+  UiBuilder::Place(UiBuilder::RectOf(go), {0.5f, 1.0f});
+  engine::Text* text = UiBuilder::CreateText(go, "Text", "", 32, engine::TextAnchor::UpperLeft, {800.0f, 1600.0f});
+  go->SetActive(false);
+  *obj = go;
+  return text;
+}
+
+}  // namespace
+
+PopupTerms* PopupTerms::Layout(GameObject* parent, const std::string& name) {
+  engine::Image* card = UiBuilder::CreatePanel(parent, name, {920.0f, 1400.0f}, engine::Color{1.0f, 0.98f, 0.95f, 1.0f});
+  GameObject* go = card->gameObject();
+  auto* p = go->AddComponent<PopupTerms>();
+  p->m_title = UiBuilder::CreateText(go, "Title", "", 52, engine::TextAnchor::MiddleCenter, {800.0f, 100.0f});
+  p->m_title->bold = true;
+  UiBuilder::Place(UiBuilder::RectOf(p->m_title.get()), {0.5f, 1.0f}, {0.0f, -80.0f});
+
+  GameObject* list = UiBuilder::CreateRect(go, "TermsObj", {860.0f, 900.0f})->gameObject();
+  UiBuilder::Place(UiBuilder::RectOf(list), {0.5f, 0.5f}, {0.0f, 60.0f});
+  p->m_termsObj = list;
+  p->m_gameTermsText = Row(list, "GameTerms", -100.0f, [p] { p->OnClick_AgreeGameTerms(); }, nullptr);
+  p->m_personalInfoText = Row(list, "Personal", -250.0f, [p] { p->OnClick_AgreePersonal(); }, nullptr);
+  engine::Text* sub = nullptr;
+  p->m_nightText = Row(list, "Night", -400.0f, [p] { p->OnClick_AgreeNight(); }, &sub);
+  p->m_nightSubInfoText = sub;
+  p->m_allAgreeText = Row(list, "All", -580.0f, [p] { p->OnClick_AgreeAll(); }, &sub);
+  p->m_allAgreeSubInfoText = sub;
+  // The full texts open from buttons beside the two required rows.
+  engine::Button* viewTerms = UiBuilder::CreateButton(list, "ViewGameTerms", ">", {80.0f, 80.0f});
+  UiBuilder::Place(UiBuilder::RectOf(viewTerms), {1.0f, 1.0f}, {-180.0f, -100.0f});
+  viewTerms->onClick.AddListener([p] { p->Display_GameTerms(); });
+  engine::Button* viewPrivacy = UiBuilder::CreateButton(list, "ViewPersonal", ">", {80.0f, 80.0f});
+  UiBuilder::Place(UiBuilder::RectOf(viewPrivacy), {1.0f, 1.0f}, {-180.0f, -250.0f});
+  viewPrivacy->onClick.AddListener([p] { p->Display_PersonalInfo(); });
+
+  engine::Image* view = UiBuilder::CreatePanel(go, "ScrollView", {840.0f, 1000.0f}, engine::Color{0.98f, 0.96f, 0.93f, 1.0f});
+  UiBuilder::Place(UiBuilder::RectOf(view), {0.5f, 0.5f}, {0.0f, 40.0f});
+  GameObject* viewGo = view->gameObject();
+  auto* scroll = viewGo->AddComponent<engine::ScrollRect>();
+  scroll->horizontal = false;
+  p->m_scroll = scroll;
+  GameObject* obj = nullptr;
+  FullText(viewGo, "GameTermsObject", &obj);
+  p->m_gameTermsObject = obj;
+  FullText(viewGo, "PersonalInfoObject", &obj);
+  p->m_personalInfoObject = obj;
+  p->m_context = FullText(viewGo, "Context", &obj);
+  obj->SetActive(true);
+  p->m_context->gameObject()->SetActive(false);
+
+  engine::Button* back = UiBuilder::CreateButton(go, "Back", "<", {100.0f, 100.0f});
+  UiBuilder::Place(UiBuilder::RectOf(back), {0.0f, 1.0f}, {80.0f, -80.0f});
+  back->onClick.AddListener([p] { p->OnClick_Back(); });
+  p->m_back = back->gameObject();
+  back->gameObject()->SetActive(false);
+
+  ButtonPopup* confirm = ButtonPopup::Layout(go, "Confirm", {560.0f, 130.0f});
+  UiBuilder::Place(UiBuilder::RectOf(confirm), {0.5f, 0.0f}, {0.0f, 110.0f});
+  confirm->onClick.AddListener([p] { p->OnClick_Confirm(); });
+  p->m_button = confirm;
+  go->SetActive(false);
+  return p;
+}
+
+void PopupTerms::Get_Terms(LanguageManager::Language language) {
+  JsonNode table = JsonManager::instance()->Get_JsonData("JsonTerms_" + LanguageManager::Name(language), true);
+  if (!table.IsObject()) {
+    engine::Log::Error("PopupTerms: no terms table for " + LanguageManager::Name(language));
+    return;
+  }
+  for (const std::string& key : table.Keys()) {
+    JsonNode row = table[key];
+    m_tersm.emplace(row["Code"].Value(), row["Context"].Value());
+  }
+}
+
+void PopupTerms::Set_Terms() {
+  auto text = [this](const char* code) {
+    auto it = m_tersm.find(code);
+    return it == m_tersm.end() ? std::string() : it->second;
+  };
+  m_personalInfoObject->GetComponentInChildren<engine::Text>(true)->text = text("Privacy");
+  m_gameTermsObject->GetComponentInChildren<engine::Text>(true)->text = text("TermsOfService");
+}
+
+void PopupTerms::Init_Terms() {
+  if (m_tersm.empty()) Get_Terms(LanguageManager::instance()->CURRENT_LANGUAGE());
+  m_back->SetActive(false);
+  m_context->gameObject()->SetActive(false);
+  m_personalInfoObject->SetActive(false);
+  m_gameTermsObject->SetActive(false);
+  m_termsObj->SetActive(true);
+  m_title->text = PopupCalls::Text("system_0421");
+  m_gameTermsText->text = PopupCalls::Text("system_0216");
+  m_personalInfoText->text = PopupCalls::Text("system_0217");
+  m_nightText->text = PopupCalls::Text("system_0218");
+  m_nightSubInfoText->text = PopupCalls::Text("system_0219");
+  m_allAgreeText->text = PopupCalls::Text("system_0220");
+  m_allAgreeSubInfoText->text = PopupCalls::Text("system_0221");
+  Set_Terms();
+  Set_Active("GameTerms", true);
+  Set_Active("Personal", true);
+  Set_Active("Night", false);
+  Set_Active("All", false);
+}
+
+void PopupTerms::ShowTick(engine::Text* label, bool on) {
+  if (!label) return;
+  if (auto* tick = label->transform()->parent()->gameObject()->GetComponentInChildren<engine::Toggle>(true))
+    tick->SetIsOnWithoutNotify(on);
+}
+
+void PopupTerms::Set_Active(const std::string& row, bool on) {
+  if (row == "GameTerms") {
+    m_agreeGameTerms = on;
+    ShowTick(m_gameTermsText.get(), on);
+  } else if (row == "Personal") {
+    m_agreePersonalInfo = on;
+    ShowTick(m_personalInfoText.get(), on);
+  } else if (row == "Night") {
+    m_agreeNight = on;
+    ShowTick(m_nightText.get(), on);
+  } else if (row == "All") {
+    m_agreeAll = on;
+    ShowTick(m_allAgreeText.get(), on);
+  }
+  const bool ready = m_agreeGameTerms && m_agreePersonalInfo;
+  m_button->Initiate(PopupCalls::Text("system_0144"), "", ready ? "button_green" : "button_null", "");
+}
+
+void PopupTerms::OnClick_AgreeGameTerms() {
+  Set_Active("GameTerms", !m_agreeGameTerms);
+  Set_Active("All", false);
+}
+
+void PopupTerms::OnClick_AgreePersonal() {
+  Set_Active("Personal", !m_agreePersonalInfo);
+  Set_Active("All", false);
+}
+
+void PopupTerms::OnClick_AgreeNight() { Set_Active("Night", !m_agreeNight); }
+
+void PopupTerms::OnClick_AgreeAll() {
+  const bool value = !m_agreeAll;
+  Set_Active("GameTerms", value);
+  Set_Active("Personal", value);
+  Set_Active("Night", value);
+  Set_Active("All", value);
+}
+
+void PopupTerms::OnClick_Confirm() {
+  if (!m_agreeGameTerms || !m_agreePersonalInfo) {
+    PopupCalls::Toast("toast_0189");
+    return;
+  }
+  SaveManager::instance()->Save_GeneralInfo("SignTerms", "True");
+  SaveManager::instance()->Save_GeneralInfo("Night", m_agreeNight ? "True" : "False");
+  TimeManager::instance()->Resume();
+  engine::Log::Info("PopupTerms: terms accepted");
+  GameManager::instance()->Start_Tuto();
+  PopupCalls::SetCantTurnOff(false);
+  PopupCalls::CloseAll();
+  gameObject()->SetActive(false);
+}
+
+void PopupTerms::SetScrollContent(GameObject* content) {
+  if (m_scroll && content) m_scroll->setContent(UiBuilder::RectOf(content));
+}
+
+void PopupTerms::Display_GameTerms() {
+  m_back->SetActive(true);
+  m_personalInfoObject->SetActive(false);
+  m_gameTermsObject->SetActive(true);
+  m_termsObj->SetActive(false);
+  SetScrollContent(m_gameTermsObject.get());
+  m_title->text = PopupCalls::Text("system_0421");
+}
+
+void PopupTerms::Display_PersonalInfo() {
+  m_back->SetActive(true);
+  m_personalInfoObject->SetActive(true);
+  m_gameTermsObject->SetActive(false);
+  m_termsObj->SetActive(false);
+  SetScrollContent(m_personalInfoObject.get());
+  m_title->text = PopupCalls::Text("system_0424");
+}
+
+void PopupTerms::OnClick_Back() {
+  m_back->SetActive(false);
+  m_personalInfoObject->SetActive(false);
+  m_gameTermsObject->SetActive(false);
+  m_termsObj->SetActive(true);
+  m_title->text = PopupCalls::Text("system_0421");
+}
+
+void PopupTerms::Init_Terms_FosShop() {
+  m_title->text = PopupCalls::Text("tip9000");
+  m_termsObj->SetActive(false);
+  m_button->gameObject()->SetActive(false);
+  m_context->gameObject()->SetActive(true);
+  m_context->text = PopupCalls::Text("tip9001");
+  SetScrollContent(m_context->gameObject());
+}
+
+}  // namespace game

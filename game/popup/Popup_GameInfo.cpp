@@ -1,0 +1,115 @@
+#include "game/popup/Popup_GameInfo.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/math/Color.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/core/ItemManager.h"
+#include "game/core/UIManager.h"
+#include "game/hall/AreaManager.h"
+#include "game/mainscreen/UI_Main.h"
+#include "game/popup/PopupCalls.h"
+#include "game/quest/QuestManager.h"
+#include "game/store/StoreManager.h"
+#include "game/widgets/ButtonPopup.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::UiBuilder;
+
+namespace {
+
+// A feature's check: open goes ahead after closing every popup; closed only toasts.
+bool Open(QuestManager::OPEN feature, const char* refusal) {
+  if (!QuestManager::instance()->CanUseHere(feature)) {
+    PopupCalls::Toast(refusal);
+    return false;
+  }
+  PopupCalls::CloseAll();
+  return true;
+}
+
+}  // namespace
+
+Popup_GameInfo* Popup_GameInfo::Layout(GameObject* parent) {
+  engine::Image* card = UiBuilder::CreatePanel(parent, "GameInfo", {900.0f, 1300.0f}, engine::Color{1.0f, 0.98f, 0.95f, 1.0f});
+  GameObject* go = card->gameObject();
+  auto* p = go->AddComponent<Popup_GameInfo>();
+  struct Entry {
+    const char* name;
+    const char* label;
+    void (Popup_GameInfo::*action)();
+  };
+  const Entry entries[] = {{"TeaShop", "system_0600", &Popup_GameInfo::OnClick_TeaShopTuto},
+                           {"Harvest", "system_0601", &Popup_GameInfo::OnClick_Harvest},
+                           {"DollMake", "system_0602", &Popup_GameInfo::OnClick_DollMake},
+                           {"DollFix", "system_0603", &Popup_GameInfo::OnClick_DollFix},
+                           {"Adventure", "system_0604", &Popup_GameInfo::OnClick_Adventure},
+                           {"Spin", "system_0605", &Popup_GameInfo::OnClick_Spin}};
+  float y = -140.0f;
+  for (const Entry& e : entries) {
+    ButtonPopup* b = ButtonPopup::Layout(go, e.name, {620.0f, 120.0f});
+    UiBuilder::Place(UiBuilder::RectOf(b), {0.5f, 1.0f}, {0.0f, y});
+    b->Initiate(PopupCalls::Text(e.label), "", "button_normal", "");
+    auto action = e.action;
+    b->onClick.AddListener([p, action] { (p->*action)(); });
+    y -= 150.0f;
+  }
+  ButtonPopup* howTo = ButtonPopup::Layout(go, "HowTo_TeaMake", {620.0f, 120.0f});
+  UiBuilder::Place(UiBuilder::RectOf(howTo), {0.5f, 1.0f}, {0.0f, y});
+  howTo->Initiate(PopupCalls::Text("system_0606"), "", "button_green", "");
+  howTo->onClick.AddListener([p] { p->OnClick_HowTo("TeaMake"); });
+  go->SetActive(false);
+  return p;
+}
+
+void Popup_GameInfo::OnClick_TeaShopTuto() {
+  PopupCalls::CloseAll();
+  StoreManager* store = StoreManager::instance();
+  store->Open_Shop(ItemManager::SHOP_TYPE::material);
+  store->ChangeCategory("tea_mat");
+  store->ChangeSubCategory("tea_mat", "all");
+  engine::Log::Info("Popup_GameInfo: tea shop walkthrough");
+}
+
+void Popup_GameInfo::OnClick_Harvest() {
+  if (!Open(QuestManager::OPEN::HARVEST, "toast_0219")) return;
+  AreaManager::instance()->Change_Area(AreaManager::Area_Flag::Tea_Harvest);
+  engine::Log::Info("Popup_GameInfo: harvest walkthrough");
+}
+
+void Popup_GameInfo::OnClick_DollMake() {
+  if (!Open(QuestManager::OPEN::MAKE_DOLL, "toast_0218")) return;
+  AreaManager::instance()->Change_Area(AreaManager::Area_Flag::Doll_Create);
+  engine::Log::Info("Popup_GameInfo: doll making walkthrough");
+}
+
+void Popup_GameInfo::OnClick_DollFix() {
+  if (!Open(QuestManager::OPEN::FIX_DOLL, "toast_0225")) return;
+  AreaManager::instance()->Change_Area(AreaManager::Area_Flag::Doll_Create);
+  engine::Log::Info("Popup_GameInfo: doll repair walkthrough");
+}
+
+void Popup_GameInfo::OnClick_Adventure() {
+  if (!Open(QuestManager::OPEN::ADVENTURE, "toast_0223")) return;
+  AreaManager::instance()->Change_Area(AreaManager::Area_Flag::Tea_Harvest);
+  if (UI_Main* main = UIManager::instance()->UI_MAIN(); main && main->m_adventureUI) main->m_adventureUI->SetActive(true);
+  engine::Log::Info("Popup_GameInfo: adventure walkthrough");
+}
+
+void Popup_GameInfo::OnClick_Spin() {
+  if (!Open(QuestManager::OPEN::SPINNING, "toast_0221")) return;
+  AreaManager::instance()->Change_Area(AreaManager::Area_Flag::Doll_Spnning);
+  engine::Log::Info("Popup_GameInfo: spinning walkthrough");
+}
+
+void Popup_GameInfo::OnClick_HowTo(const std::string& pageName) {
+  PopupCalls::CloseAll();
+  engine::Log::Info("Popup_GameInfo: how-to page Howto_" + pageName);
+}
+
+}  // namespace game

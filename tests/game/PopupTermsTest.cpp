@@ -1,0 +1,60 @@
+// The terms popup: the starting ticks, agree-to-all, the refused and the accepted confirm.
+#include <gtest/gtest.h>
+
+#include "game/core/SaveManager.h"
+#include "game/core/TimeManager.h"
+#include "game/popup/PopupTerms.h"
+#include "game/widgets/ButtonPopup.h"
+#include "tests/game/PopupFixture.h"
+
+class PopupTermsTest : public PopupFixture {
+ protected:
+  void SetUp() override {
+    PopupFixture::SetUp();
+    terms = game::PopupTerms::Layout(manager, "GameTerms");
+    terms->gameObject()->SetActive(true);
+    terms->Init_Terms();
+  }
+  game::PopupTerms* terms = nullptr;
+};
+
+TEST_F(PopupTermsTest, OpensWithBothRequiredTicksAndLoadsTheTexts) {
+  EXPECT_TRUE(terms->m_agreeGameTerms);
+  EXPECT_TRUE(terms->m_agreePersonalInfo);
+  EXPECT_FALSE(terms->m_agreeNight);
+  EXPECT_FALSE(terms->m_agreeAll);
+  EXPECT_EQ(terms->m_tersm.count("TermsOfService"), 1u);
+  EXPECT_EQ(terms->m_tersm.count("Privacy"), 1u);
+}
+
+TEST_F(PopupTermsTest, AgreeAllFlipsEveryTickAndARequiredTickClearsAll) {
+  terms->OnClick_AgreeAll();
+  EXPECT_TRUE(terms->m_agreeGameTerms && terms->m_agreePersonalInfo && terms->m_agreeNight && terms->m_agreeAll);
+  terms->OnClick_AgreeNight();
+  EXPECT_TRUE(terms->m_agreeAll);
+  terms->OnClick_AgreeGameTerms();
+  EXPECT_FALSE(terms->m_agreeAll);
+  terms->OnClick_AgreeAll();
+  terms->OnClick_AgreeAll();
+  EXPECT_FALSE(terms->m_agreeGameTerms || terms->m_agreePersonalInfo || terms->m_agreeNight || terms->m_agreeAll);
+}
+
+TEST_F(PopupTermsTest, ConfirmWithoutPrivacyOnlyToasts) {
+  terms->OnClick_AgreePersonal();
+  terms->OnClick_Confirm();
+  EXPECT_EQ(popups->m_toasts.size(), 1u);
+  EXPECT_TRUE(game::SaveManager::instance()->Get_GeneralInfo("SignTerms").empty());
+  EXPECT_TRUE(terms->gameObject()->activeSelf());
+}
+
+TEST_F(PopupTermsTest, ConfirmStoresTheAgreementAndResumesGameTime) {
+  game::TimeManager* time = game::TimeManager::instance();
+  time->Pause();
+  popups->m_cantTurnOff = true;
+  terms->OnClick_Confirm();
+  EXPECT_EQ(game::SaveManager::instance()->Get_GeneralInfo("SignTerms"), "True");
+  EXPECT_EQ(game::SaveManager::instance()->Get_GeneralInfo("Night"), "False");
+  EXPECT_FLOAT_EQ(time->m_fTimeScale, 1.0f);
+  EXPECT_FALSE(popups->m_cantTurnOff);
+  EXPECT_FALSE(terms->gameObject()->activeSelf());
+}

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Text.h"
+#include "game/core/TimeManager.h"
+#include "game/popup/PopupToast.h"
+#include "tests/game/PopupTestFixture.h"
+
+namespace {
+
+class PopupToastTest : public popup_test::PopupFixture {
+ protected:
+  bool ToastShown() { return Shown(popups_->m_popupToast->gameObject()); }
+  std::string ToastText() { return popups_->m_popupToast->m_text->text; }
+};
+
+TEST_F(PopupToastTest, ACodeShowsItsTextAndAnUnknownCodeOrAFinishedTextShowsItself) {
+  Build();
+  ASSERT_TRUE(popups_->Initiate_ToastPopup("toast_0148"));
+  EXPECT_EQ(ToastText(), popups_->GetOutputContext("toast_0148"));
+  EXPECT_NE(ToastText(), "toast_0148");
+  popups_->Initiate_ToastPopup("toast_9999");
+  EXPECT_EQ(ToastText(), "toast_9999");
+  popups_->Initiate_ToastPopup("Tray is full");
+  EXPECT_EQ(ToastText(), "Tray is full");
+}
+
+TEST_F(PopupToastTest, ASecondToastASecondLaterEndsFourSecondsAfterTheFirstBegan) {
+  Build();
+  popups_->Initiate_ToastPopup("first");
+  Seconds(1.0f);
+  popups_->Initiate_ToastPopup("second");
+  EXPECT_EQ(ToastText(), "second");
+  Seconds(2.9f);
+  EXPECT_TRUE(ToastShown());
+  Seconds(0.15f);
+  EXPECT_FALSE(ToastShown());
+}
+
+TEST_F(PopupToastTest, PositionAndDurationAreIgnoredAndPausedGameTimeStillCounts) {
+  Build();
+  const engine::Vector3 home = popups_->m_popupToast->m_vToastPos;
+  popups_->m_popupToast->transform()->setLocalPosition({5.0f, 5.0f, 0.0f});
+  game::TimeManager::instance()->Pause();
+  popups_->Initiate_ToastPopup("long one", 100.0f, 200.0f, 10.0f);
+  EXPECT_EQ(popups_->m_popupToast->transform()->localPosition().y, home.y);
+  Seconds(3.1f);
+  EXPECT_FALSE(ToastShown());
+}
+
+TEST_F(PopupToastTest, ClosingAllHidesTheToastAtOnce) {
+  Build();
+  popups_->Initiate_ToastPopup("bye");
+  popups_->OnClick_RightBox();
+  EXPECT_FALSE(ToastShown());
+}
+
+}  // namespace
