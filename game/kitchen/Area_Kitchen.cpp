@@ -194,13 +194,6 @@ void Area_Kitchen::Initialize_Recipe() {
         left.erase(it);
       }
     }
-    if (i == 0) {
-      std::string dbg;
-      for (int c : shown) dbg += std::to_string(c) + ",";
-      dbg += " | ";
-      for (int c : r.m_iCodeList) dbg += std::to_string(c) + ",";
-      engine::Log::Info("DBG " + dbg);
-    }
     if (orderable) m_iOrderList.push_back(r.m_iItemCode);
     m_recipeDict[i] = std::move(r);
   }

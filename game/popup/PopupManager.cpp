@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "engine/core/DeviceClock.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -22,7 +23,16 @@
 #include "game/data/TableReader.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/online/ServerManager.h"
+#include "game/popup/PopupHowto.h"
+#include "game/popup/PopupItem.h"
 #include "game/popup/PopupNotice.h"
+#include "game/popup/Popup_FortuneCookie_Controller.h"
+#include "game/popup/Popup_GameInfo.h"
+#include "game/popup/Popup_GetPack.h"
+#include "game/popup/Popup_Pever.h"
+#include "game/popup/Popup_Rating.h"
+#include "game/popup/Popup_ServerNotice.h"
+#include "game/popup/Popup_Typing_Remove.h"
 #include "game/popup/PopupPhoto.h"
 #include "game/popup/PopupSimple.h"
 #include "game/popup/PopupTerms.h"
@@ -87,7 +97,21 @@ PopupManager* PopupManager::Layout(GameObject* parent) {
   dim->gameObject()->AddComponent<engine::Button>()->targetGraphic = dim;
   dim->gameObject()->SetActive(false);
 
+  auto hidden = [](engine::Component* c, const char* name) {
+    if (!c) return;
+    if (name) c->gameObject()->setName(name);
+    c->gameObject()->SetActive(false);
+  };
+  hidden(PopupItem::Layout(go), "PopupItem");
   PopupNotice::Layout(go);
+  hidden(Popup_GameInfo::Layout(go), "PopupTuto");
+  hidden(PopupHowto::Layout(go), "HowTo");
+  hidden(Popup_Rating::Layout(go), nullptr);
+  hidden(Popup_GetPack::Layout(go), nullptr);
+  hidden(Popup_FortuneCookie_Controller::Layout(go), nullptr);
+  hidden(Popup_Typing::LayoutAs<Popup_Typing_Remove>(go, "PopupTyping"), nullptr);
+  hidden(Popup_ServerNotice::Layout(go), "ServerNotice");
+  hidden(Popup_Pever::Layout(go), "PeverEffect");
   PopupPhoto::Layout(go, "PhotoForShare", true)->gameObject()->SetActive(false);
   PopupPhoto::Layout(go, "PhotoForDisplay", false)->gameObject()->SetActive(false);
   PopupTerms::Layout(go, "GameTerms")->gameObject()->SetActive(false);
@@ -100,6 +124,16 @@ PopupManager* PopupManager::Layout(GameObject* parent) {
   SimplePopupController::Layout(stack);
   PopupToast::Layout(go);
   auto* manager = go->AddComponent<PopupManager>();
+  // A popup's layout that asked for the manager before it existed got a bare one made on first
+  // use; this one replaces it, so every caller reaches the laid-out popups.
+  std::vector<GameObject*> strays;
+  for (GameObject* other : engine::Engine::Get().ObjectsInOrder()) {
+    if (other != go && !other->destroyPending() && other->GetComponent<PopupManager>()) strays.push_back(other);
+  }
+  for (GameObject* stray : strays) {
+    engine::Log::Info("PopupManager: a manager made before the layout is replaced");
+    GameObject::DestroyImmediate(stray);
+  }
   go->SetActive(true);
   return manager;
 }
@@ -124,8 +158,13 @@ void PopupManager::FindChildren() {
   m_peverEffect = ChildNamed(go, "PeverEffect");
   m_rightBox = ChildNamed(go, "RightBox");
   m_howtoImage = ChildNamed(go, "HowTo");
-  m_popupItem = ChildNamed(go, "PopupItem");
-  m_rating = ChildNamed(go, "Popup_Rating");
+  m_popupItem = go->GetComponentInChildren<PopupItem>(true);
+  m_rating = go->GetComponentInChildren<Popup_Rating>(true);
+  m_popupTyping = go->GetComponentInChildren<Popup_Typing_Remove>(true);
+  m_popup_Pack = go->GetComponentInChildren<Popup_GetPack>(true);
+  m_popup_fortuneCookie = go->GetComponentInChildren<Popup_FortuneCookie_Controller>(true);
+  m_popupTuto = ChildNamed(go, "PopupTuto");
+  m_PopupServerNotice = ChildNamed(go, "ServerNotice");
   m_GameTermsObject = ComponentOfChild<PopupTerms>(go, "GameTerms");
   m_photoForShare = ComponentOfChild<PopupPhoto>(go, "PhotoForShare");
   m_photoForDisplay = ComponentOfChild<PopupPhoto>(go, "PhotoForDisplay");
@@ -177,7 +216,7 @@ void PopupManager::HideOwned(GameObject* given, bool fromSimple) {
   if (fromSimple) Hide(given);
   Hide(m_rating);
   Hide(m_vote);
-  // The fortune cookie decides itself whether it closes; it is not built yet.
+  if (!fromSimple && m_popup_fortuneCookie) m_popup_fortuneCookie->Disable_FortuneCookie();
   Hide(m_photoForShare);
   Hide(m_photoForDisplay);
   Hide(m_Withdrawalterms);
@@ -687,6 +726,7 @@ void PopupManager::Display_HowTo(const std::string& pageName) {
   if (UI_Main* main = MainScreen()) main->Set_MainUI(false, false);
   m_isFirst = false;
   if (m_howtoImage) m_howtoImage->SetActive(true);
+  if (auto* page = m_howtoImage ? m_howtoImage->GetComponent<PopupHowto>() : nullptr) page->Init_Howto(pageName);
   engine::Log::Info("PopupManager: how-to page " + pageName);
 }
 
@@ -699,6 +739,7 @@ void PopupManager::Display_HowTo_first(const std::string& pageName) {
   }
   Initiate_ToastPopup("toast_0148");
   if (m_howtoImage) m_howtoImage->SetActive(true);
+  if (auto* page = m_howtoImage ? m_howtoImage->GetComponent<PopupHowto>() : nullptr) page->Init_Howto(pageName);
   engine::Log::Info("PopupManager: first how-to page " + pageName);
 }
 
@@ -758,9 +799,11 @@ void PopupManager::TurnOff_FirstTopupPopup() {
   Hide(m_firstTopupReward);
 }
 
-void PopupManager::Display_RemoveTypingPopup(Click_Func /*left*/, Click_Func /*right*/) {
+void PopupManager::Display_RemoveTypingPopup(Click_Func left, Click_Func right) {
   ShowRightBox();
-  if (m_popupTyping) m_popupTyping->SetActive(true);
+  if (!m_popupTyping) return;
+  m_popupTyping->gameObject()->SetActive(true);
+  m_popupTyping->Init(std::move(left), std::move(right));
 }
 
 void PopupManager::TurnOff_RemoveTypingPopup() {
@@ -780,14 +823,140 @@ engine::Routine PopupManager::HidePeverAfter() {
 }
 
 void PopupManager::Start_PeverEffect() {
+  if (!m_peverEffect) {
+    if (auto* banner = gameObject()->GetComponentInChildren<Popup_Pever>(true)) m_peverEffect = banner->gameObject();
+  }
   if (!m_peverEffect) return;
+  if (auto* banner = m_peverEffect->GetComponent<Popup_Pever>()) banner->Set_Pever_Hall();
   m_peverEffect->SetActive(true);
   StartCoroutine(HidePeverAfter(), "Pever");
 }
 
 void PopupManager::Start_PeverEffect_TodayMenu() {
   if (!m_peverEffect) m_peverEffect = ChildNamed(gameObject(), "Pever");
-  Start_PeverEffect();
+  if (!m_peverEffect) return;
+  if (auto* banner = m_peverEffect->GetComponent<Popup_Pever>()) banner->Set_Pever_Today();
+  m_peverEffect->SetActive(true);
+  StartCoroutine(HidePeverAfter(), "Pever");
+}
+
+// ---- item popups ----
+
+const ItemPopupData* PopupManager::ItemRow(const std::string& code) {
+  auto it = m_itemPopupDict.find(code);
+  if (it != m_itemPopupDict.end()) return &it->second;
+  engine::Log::Warning("PopupManager: item popup " + code + " is not in the table");
+  return nullptr;
+}
+
+PopupItem* PopupManager::ShownItemPopup() {
+  if (!m_popupItem) return nullptr;
+  ShowRightBox();
+  m_popupItem->gameObject()->SetActive(true);
+  return m_popupItem.get();
+}
+
+bool PopupManager::Initiate_ItemPopup(const std::string& code, int itemCode, Click_Func left, Click_Func middle,
+                                      Click_Func right, bool red, const std::vector<std::string>& images,
+                                      const std::vector<std::string>& texts) {
+  const ItemPopupData* row = ItemRow(code);
+  PopupItem* popup = row ? ShownItemPopup() : nullptr;
+  if (!popup) return false;
+  popup->Init(*row, itemCode, std::move(left), std::move(middle), std::move(right), red, images, texts);
+  return true;
+}
+
+bool PopupManager::Initiate_ItemPopup(const std::string& code, int itemCode, Click_Func left, Click_Func middle,
+                                      Click_Func right, bool red, const std::vector<std::string>& images,
+                                      const std::vector<std::string>& texts, const std::vector<std::string>& imageNames) {
+  const ItemPopupData* row = ItemRow(code);
+  PopupItem* popup = row ? ShownItemPopup() : nullptr;
+  if (!popup) return false;
+  popup->Init(*row, itemCode, std::move(left), std::move(middle), std::move(right), red, images, texts, imageNames);
+  return true;
+}
+
+bool PopupManager::Initiate_ItemPopup(const std::string& code, const Positions& positions, int itemCode,
+                                      Click_Func left, Click_Func middle, Click_Func right, bool red,
+                                      const std::vector<std::string>& images, const std::vector<std::string>& texts,
+                                      const std::vector<std::string>& upper, int displayItemCode,
+                                      const std::vector<std::string>& imageNames) {
+  const ItemPopupData* row = ItemRow(code);
+  PopupItem* popup = row ? ShownItemPopup() : nullptr;
+  if (!popup) return false;
+  popup->Init(*row, positions, itemCode, std::move(left), std::move(middle), std::move(right), red, images, texts, upper,
+              displayItemCode, imageNames);
+  return true;
+}
+
+bool PopupManager::Initiate_ItemPopup(const std::string& code, const Positions& positions,
+                                      const std::vector<int>& itemCodes, Click_Func left, Click_Func middle,
+                                      Click_Func right, bool red, const std::vector<std::string>& images,
+                                      const std::vector<std::string>& texts, const std::vector<std::string>& upper,
+                                      int displayItemCode, const std::vector<std::string>& imageNames) {
+  const ItemPopupData* row = ItemRow(code);
+  PopupItem* popup = row ? ShownItemPopup() : nullptr;
+  if (!popup) return false;
+  popup->Init(*row, positions, itemCodes, std::move(left), std::move(middle), std::move(right), red, images, texts,
+              upper, displayItemCode, imageNames);
+  return true;
+}
+
+void PopupManager::Set_ItemPopup_EndFunc(std::function<void()> func) {
+  if (m_popupItem) m_popupItem->Set_ButtonEndFunc(std::move(func));
+}
+
+void PopupManager::Set_ItemPopup_Upper(bool supplement, bool timer) {
+  if (m_popupItem) m_popupItem->SetUpperType({supplement ? "icon_medicine_s" : "", timer ? "icon_time_s" : ""});
+}
+
+// ---- server notices, pack and fortune cookie ----
+
+void PopupManager::NewNotice(const std::string& key, const std::string& title, const std::string& content,
+                             bool fromOption) {
+  if (!m_PopupServerNotice) return;
+  GameObject* copy = GameObject::Instantiate(m_PopupServerNotice.get(), transform());
+  copy->SetActive(true);
+  copy->transform()->setLocalScale({1.0f, 1.0f, 1.0f});
+  copy->transform()->setLocalPosition({0.0f, 0.0f, 0.0f});
+  m_noticeObject = copy->GetComponent<Popup_ServerNotice>();
+  if (m_noticeObject) m_noticeObject->Init_Notice(key, title, content, true, fromOption);
+}
+
+void PopupManager::Show_Notice(const std::string& key, const std::string& title, const std::string& content,
+                               bool fromOption) {
+  Popup_ServerNotice* open = m_noticeObject && m_noticeObject->gameObject()->activeInHierarchy() ? m_noticeObject.get() : nullptr;
+  if (fromOption) {
+    if (open) {
+      open->Init_Notice(key, title, content, false, true);
+    } else {
+      NewNotice(key, title, content, true);
+    }
+    return;
+  }
+  SaveManager* save = SaveManager::instance();
+  if (!m_key.empty() && save->Get_GeneralInfo(m_noticeKey) == m_key) return;
+  if (open) {
+    open->Init_Notice(key, title, content, false, false);
+    return;
+  }
+  if (m_key.empty()) m_key = key;
+  if (save->Get_GeneralInfo(m_noticeKey) == m_key) return;
+  NewNotice(key, title, content, false);
+}
+
+void PopupManager::Init_Popup_Pack(const std::string& spriteName, const ItemManager::ItemInfo* item, int count) {
+  if (!m_popup_Pack) return;
+  m_popup_Pack->Init_Pack(spriteName, item ? item->m_iItemCode : 0, count);
+  m_popup_Pack->gameObject()->SetActive(true);
+}
+
+void PopupManager::Init_Popup_FortuneCookie(int packItemCode, const ItemManager::ItemInfo* item, int count,
+                                            const std::string& fortuneCode) {
+  ShowRightBox();
+  if (!m_popup_fortuneCookie) return;
+  m_popup_fortuneCookie->Init_FortuneCookie(packItemCode, item ? item->m_iItemCode : 0, count, fortuneCode);
+  m_popup_fortuneCookie->gameObject()->SetActive(true);
 }
 
 }  // namespace game

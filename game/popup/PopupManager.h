@@ -4,12 +4,14 @@
 // texts behind every text code first.
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Vector2.h"
 #include "game/core/ItemManager.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/ResourceManager.h"
@@ -28,11 +30,18 @@ class GameObject;
 
 namespace game {
 
+class PopupHowto;
+class PopupItem;
 class PopupPhoto;
 class PopupSimple;
 class PopupTerms;
 class PopupToast;
 class Popup_FirstTopupReward;
+class Popup_FortuneCookie_Controller;
+class Popup_GetPack;
+class Popup_Rating;
+class Popup_ServerNotice;
+class Popup_Typing_Remove;
 class RandomScrollEffect;
 class SimplePopupController;
 
@@ -179,7 +188,33 @@ class PopupManager : public Singleton<PopupManager> {
   void Init_RandomRoullet_dollDeco(const std::vector<int>& itemCodes, const std::vector<int>& counts,
                                    std::function<void(int)> func);
 
+  // ---- item popups: the blocker, then the row of the code with the other arguments ----
+  using Positions = std::map<std::string, engine::Vector2>;
+  bool Initiate_ItemPopup(const std::string& code, int itemCode, Click_Func left, Click_Func middle, Click_Func right,
+                          bool red, const std::vector<std::string>& images, const std::vector<std::string>& texts);
+  bool Initiate_ItemPopup(const std::string& code, int itemCode, Click_Func left, Click_Func middle, Click_Func right,
+                          bool red, const std::vector<std::string>& images, const std::vector<std::string>& texts,
+                          const std::vector<std::string>& imageNames);
+  bool Initiate_ItemPopup(const std::string& code, const Positions& positions, int itemCode, Click_Func left,
+                          Click_Func middle, Click_Func right, bool red, const std::vector<std::string>& images,
+                          const std::vector<std::string>& texts, const std::vector<std::string>& upper,
+                          int displayItemCode, const std::vector<std::string>& imageNames);
+  bool Initiate_ItemPopup(const std::string& code, const Positions& positions, const std::vector<int>& itemCodes,
+                          Click_Func left, Click_Func middle, Click_Func right, bool red,
+                          const std::vector<std::string>& images, const std::vector<std::string>& texts,
+                          const std::vector<std::string>& upper, int displayItemCode,
+                          const std::vector<std::string>& imageNames);
+  void Set_ItemPopup_EndFunc(std::function<void()> func);
+  // The upper icons: "icon_medicine_s" for a supplement, "icon_time_s" for a timer.
+  void Set_ItemPopup_Upper(bool supplement, bool timer);
+
   // ---- other popups ----
+  // Server notices: at login every notice is skipped while the saved "NoticeKey" equals the first
+  // notice key offered in this scene; from the options every notice shows.
+  void Show_Notice(const std::string& key, const std::string& title, const std::string& content, bool fromOption);
+  void Init_Popup_Pack(const std::string& spriteName, const ItemManager::ItemInfo* item, int count);
+  void Init_Popup_FortuneCookie(int packItemCode, const ItemManager::ItemInfo* item, int count,
+                                const std::string& fortuneCode);
   void Display_GameTerms();
   void Display_Terms_ForShop();
   void Display_HowTo(const std::string& pageName);
@@ -205,10 +240,9 @@ class PopupManager : public Singleton<PopupManager> {
 
   // ---- popups found among the children ----
   engine::Ref<PopupToast> m_popupToast;
-  // The popups of screens not built yet are held as their objects.
-  engine::Ref<engine::GameObject> m_popupItem;
+  engine::Ref<PopupItem> m_popupItem;
   engine::Ref<PopupNotice> m_popupNotice;
-  engine::Ref<engine::GameObject> m_rating;
+  engine::Ref<Popup_Rating> m_rating;
   engine::Ref<PopupTerms> m_Withdrawalterms;
   engine::Ref<engine::GameObject> m_peverEffect;
   // The dim blocker; its button calls OnClick_RightBox.
@@ -219,19 +253,20 @@ class PopupManager : public Singleton<PopupManager> {
 
   // ---- popups given by the layout ----
   engine::Ref<PopupTerms> m_GameTermsObject;
-  engine::Ref<engine::GameObject> m_popupTyping;
+  engine::Ref<Popup_Typing_Remove> m_popupTyping;
   engine::Ref<PopupPhoto> m_photoForShare;
   engine::Ref<PopupPhoto> m_photoForDisplay;
   engine::Ref<engine::GameObject> m_popupTuto;
+  // The feature walkthroughs the how-to-play menu starts; not built yet.
   engine::Ref<engine::GameObject> m_tuto;
   engine::Ref<engine::GameObject> m_PopupServerNotice;
-  engine::Ref<engine::GameObject> m_noticeObject;
+  engine::Ref<Popup_ServerNotice> m_noticeObject;
   engine::Ref<RandomScrollEffect> m_randomEffect;
   engine::Ref<engine::GameObject> m_vote;
   SimplePopupController* m_controller = nullptr;
   SimplePopupController*& m_simplePopupController = m_controller;
-  engine::Ref<engine::GameObject> m_popup_Pack;
-  engine::Ref<engine::GameObject> m_popup_fortuneCookie;
+  engine::Ref<Popup_GetPack> m_popup_Pack;
+  engine::Ref<Popup_FortuneCookie_Controller> m_popup_fortuneCookie;
   engine::Ref<Popup_FirstTopupReward> m_firstTopupReward;
   engine::Ref<engine::GameObject> m_loading;
 
@@ -255,6 +290,10 @@ class PopupManager : public Singleton<PopupManager> {
   void GetSimplePopupDataFromJson();
   // The row of a popup code; logs and answers none for a code not in the table.
   const SimplePopupData* Row(const std::string& code);
+  const ItemPopupData* ItemRow(const std::string& code);
+  PopupItem* ShownItemPopup();
+  // A fresh notice popup from the template, remembered as the open one.
+  void NewNotice(const std::string& key, const std::string& title, const std::string& content, bool fromOption);
   // Copies the filled popup's code and callbacks into the stack's records.
   bool Opened(PopupSimple* popup);
   PopupSimple* NewPopup(bool isLong);

@@ -53,7 +53,7 @@ std::string EscapeRich(const std::string& text) {
 }  // namespace
 
 PopupNotice* PopupNotice::Layout(GameObject* parent) {
-  engine::Image* card = UiBuilder::CreatePanel(parent, "PopupNotice", {920.0f, 1280.0f}, engine::Color{1.0f, 0.98f, 0.95f, 1.0f});
+  engine::Image* card = UiBuilder::CreatePanel(parent, "PopupNotice", {920.0f, 1400.0f}, engine::Color{1.0f, 0.98f, 0.95f, 1.0f});
   GameObject* go = card->gameObject();
   auto* p = go->AddComponent<PopupNotice>();
   UiBuilder::CreateImage(go, "Effect_Halo", engine::Color{1.0f, 0.95f, 0.7f, 0.35f}, {700.0f, 700.0f});
@@ -89,7 +89,7 @@ PopupNotice* PopupNotice::Layout(GameObject* parent) {
   p->m_baseImage->gameObject()->SetActive(false);
 
   GameObject* base = UiBuilder::CreatePanel(go, "PopupBase", {820.0f, 260.0f}, engine::Color{0.95f, 0.92f, 0.88f, 1.0f})->gameObject();
-  UiBuilder::Place(UiBuilder::RectOf(base), {0.5f, 0.5f}, {0.0f, -200.0f});
+  UiBuilder::Place(UiBuilder::RectOf(base), {0.5f, 0.5f}, {0.0f, -170.0f});
   p->m_popupBase = base;
   p->m_contextText = UiBuilder::CreateText(base, "Context", "", 38, engine::TextAnchor::MiddleCenter, {780.0f, 240.0f});
 

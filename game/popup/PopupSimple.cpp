@@ -137,12 +137,12 @@ PopupSimple* PopupSimple::Layout(GameObject* parent, const std::string& name, bo
   content->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(content), {0.5f, 0.5f}, {0.0f, isLong ? -300.0f : -20.0f});
 
-  MoneyArea(w, "Money", -top + 315.0f)->SetActive(false);
-  MoneyArea(w, "Money2", -top + 240.0f)->SetActive(false);
+  MoneyArea(w, "Money", -top + 300.0f)->SetActive(false);
+  MoneyArea(w, "Money2", -top + 230.0f)->SetActive(false);
 
   engine::Image* stock = UiBuilder::CreatePanel(w, "DisplayItem", {230.0f, 110.0f}, Color{0.95f, 0.89f, 0.8f, 1.0f});
   stock->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(stock), {1.0f, 1.0f}, {-135.0f, -200.0f});
+  UiBuilder::Place(UiBuilder::RectOf(stock), {1.0f, 1.0f}, {-30.0f, -130.0f});
   engine::Image* stockImage = UiBuilder::CreateImage(stock->gameObject(), "Image", Color::white(), {60.0f, 60.0f});
   stockImage->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(stockImage), {0.0f, 0.5f}, {55.0f, 0.0f});
@@ -153,9 +153,9 @@ PopupSimple* PopupSimple::Layout(GameObject* parent, const std::string& name, bo
   stock->gameObject()->SetActive(false);
 
   ButtonPopup* left = ButtonPopup::Layout(w, "BtnLeft", {380.0f, 130.0f});
-  UiBuilder::Place(UiBuilder::RectOf(left), {0.5f, 0.0f}, {-210.0f, 110.0f});
+  UiBuilder::Place(UiBuilder::RectOf(left), {0.5f, 0.0f}, {-210.0f, 50.0f});
   ButtonPopup* right = ButtonPopup::Layout(w, "BtnRight", {380.0f, 130.0f});
-  UiBuilder::Place(UiBuilder::RectOf(right), {0.5f, 0.0f}, {210.0f, 110.0f});
+  UiBuilder::Place(UiBuilder::RectOf(right), {0.5f, 0.0f}, {210.0f, 50.0f});
 
   auto* popup = go->AddComponent<PopupSimple>();
   popup->m_isLong = isLong;

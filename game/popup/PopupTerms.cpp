@@ -31,11 +31,11 @@ engine::Text* Row(GameObject* list, const std::string& name, float y, std::funct
   UiBuilder::Place(UiBuilder::RectOf(bg), {0.5f, 1.0f}, {0.0f, y});
   GameObject* row = bg->gameObject();
   row->AddComponent<engine::Button>()->onClick.AddListener(std::move(onTap));
-  engine::Text* label = UiBuilder::CreateText(row, "Text", "", 36, engine::TextAnchor::MiddleLeft, {640.0f, 60.0f});
-  UiBuilder::Place(UiBuilder::RectOf(label), {0.0f, 0.5f}, {340.0f, sub ? 22.0f : 0.0f});
+  engine::Text* label = UiBuilder::CreateText(row, "Text", "", 36, engine::TextAnchor::MiddleLeft, {560.0f, 60.0f});
+  UiBuilder::Place(UiBuilder::RectOf(label), {0.0f, 0.5f}, {40.0f, sub ? 22.0f : 0.0f});
   if (sub) {
-    *sub = UiBuilder::CreateText(row, "SubInfo", "", 26, engine::TextAnchor::MiddleLeft, {640.0f, 44.0f});
-    UiBuilder::Place(UiBuilder::RectOf(*sub), {0.0f, 0.5f}, {340.0f, -30.0f});
+    *sub = UiBuilder::CreateText(row, "SubInfo", "", 26, engine::TextAnchor::MiddleLeft, {620.0f, 44.0f});
+    UiBuilder::Place(UiBuilder::RectOf(*sub), {0.0f, 0.5f}, {40.0f, -30.0f});
     (*sub)->color = engine::Color{0.5f, 0.5f, 0.5f, 1.0f};
   }
   engine::Toggle* tick = UiBuilder::CreateToggle(row, "Toggle", "", {90.0f, 90.0f});
@@ -93,6 +93,9 @@ PopupTerms* PopupTerms::Layout(GameObject* parent, const std::string& name) {
   FullText(viewGo, "PersonalInfoObject", &obj);
   p->m_personalInfoObject = obj;
   p->m_context = FullText(viewGo, "Context", &obj);
+  // Under the list, and shown only with a full text.
+  viewGo->transform()->SetSiblingIndex(1);
+  viewGo->SetActive(false);
   obj->SetActive(true);
   p->m_context->gameObject()->SetActive(false);
 
@@ -138,6 +141,8 @@ void PopupTerms::Init_Terms() {
   m_personalInfoObject->SetActive(false);
   m_gameTermsObject->SetActive(false);
   m_termsObj->SetActive(true);
+  m_button->gameObject()->SetActive(true);
+  SetScrollContent(nullptr);
   m_title->text = PopupCalls::Text("system_0421");
   m_gameTermsText->text = PopupCalls::Text("system_0216");
   m_personalInfoText->text = PopupCalls::Text("system_0217");
@@ -212,6 +217,7 @@ void PopupTerms::OnClick_Confirm() {
 }
 
 void PopupTerms::SetScrollContent(GameObject* content) {
+  if (m_scroll) m_scroll->gameObject()->SetActive(content != nullptr);
   if (m_scroll && content) m_scroll->setContent(UiBuilder::RectOf(content));
 }
 
@@ -238,6 +244,7 @@ void PopupTerms::OnClick_Back() {
   m_personalInfoObject->SetActive(false);
   m_gameTermsObject->SetActive(false);
   m_termsObj->SetActive(true);
+  SetScrollContent(nullptr);
   m_title->text = PopupCalls::Text("system_0421");
 }
 

@@ -65,9 +65,6 @@ void PopupTestScene2::BuildScene() {
   SaveManager::instance();
   SoundManager::instance();
   LanguageManager::instance();
-  OutputManager::instance();
-  ItemManager::instance();
-  TimeManager::instance();
 
   GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
   UiBuilder::Fill(UiBuilder::RectOf(UiBuilder::CreatePanel(canvas, "Background", {1080.0f, 1920.0f}, Color{0.93f, 0.9f, 0.86f, 1.0f})));
@@ -103,6 +100,10 @@ void PopupTestScene2::BuildScene() {
   PopupToast::Layout(managerGo);
   managerGo->AddComponent<PopupManager>();
   managerGo->SetActive(true);
+  // After the popup manager: the item names ask it for texts, which would make a bare one.
+  OutputManager::instance();
+  ItemManager::instance();
+  TimeManager::instance();
 
   engine::Text* status = UiBuilder::CreateText(canvas, "Status", "", 30, engine::TextAnchor::MiddleCenter, {1000.0f, 60.0f});
   UiBuilder::Place(UiBuilder::RectOf(status), {0.5f, 0.0f}, {0.0f, 50.0f});

@@ -14,7 +14,7 @@ using engine::UiBuilder;
 PopupToast* PopupToast::Layout(engine::GameObject* parent) {
   engine::Image* band = UiBuilder::CreatePanel(parent, "PopupToast", {920.0f, 150.0f}, engine::Color{0.16f, 0.11f, 0.08f, 0.86f});
   band->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(band), {0.5f, 0.5f}, {0.0f, 560.0f});
+  UiBuilder::Place(UiBuilder::RectOf(band), {0.5f, 0.5f}, {0.0f, 330.0f});
   engine::Text* text = UiBuilder::CreateText(band->gameObject(), "Text", "", 40, engine::TextAnchor::MiddleCenter, {860.0f, 130.0f});
   text->color = engine::Color::white();
   text->raycastTarget = false;

@@ -44,7 +44,7 @@ std::vector<std::string> RecordedDays() {
 }  // namespace
 
 Popup_FirstTopupReward* Popup_FirstTopupReward::Layout(GameObject* parent) {
-  engine::Image* card = UiBuilder::CreatePanel(parent, "FirstTopupReward", {920.0f, 1500.0f}, engine::Color{1.0f, 0.98f, 0.95f, 1.0f});
+  engine::Image* card = UiBuilder::CreatePanel(parent, "FirstTopupReward", {920.0f, 1440.0f}, engine::Color{1.0f, 0.98f, 0.95f, 1.0f});
   GameObject* go = card->gameObject();
   auto* p = go->AddComponent<Popup_FirstTopupReward>();
   p->m_title = UiBuilder::CreateText(go, "Title", "", 54, engine::TextAnchor::MiddleCenter, {840.0f, 90.0f});
@@ -57,7 +57,7 @@ Popup_FirstTopupReward* Popup_FirstTopupReward::Layout(GameObject* parent) {
   p->m_hana = UiBuilder::CreateText(hana->gameObject(), "Animation", "", 30, engine::TextAnchor::MiddleCenter, {280.0f, 60.0f});
   for (int i = 0; i < 3; ++i) {
     auto* day = Popup_FirstTopupReward_DayItems::Layout(go, "Day" + std::to_string(i + 1));
-    UiBuilder::Place(UiBuilder::RectOf(day), {0.5f, 1.0f}, {0.0f, -620.0f - 260.0f * static_cast<float>(i)});
+    UiBuilder::Place(UiBuilder::RectOf(day), {0.5f, 1.0f}, {0.0f, -600.0f - 220.0f * static_cast<float>(i)});
     day->m_parent = p;
     p->m_dayItems.emplace_back(day);
   }

@@ -19,7 +19,7 @@ using engine::GameObject;
 using engine::UiBuilder;
 
 Popup_FirstTopupReward_DayItems* Popup_FirstTopupReward_DayItems::Layout(GameObject* parent, const std::string& name) {
-  engine::Image* bg = UiBuilder::CreatePanel(parent, name, {820.0f, 240.0f}, engine::Color{0.97f, 0.94f, 0.89f, 1.0f});
+  engine::Image* bg = UiBuilder::CreatePanel(parent, name, {820.0f, 200.0f}, engine::Color{0.97f, 0.94f, 0.89f, 1.0f});
   GameObject* go = bg->gameObject();
   auto* d = go->AddComponent<Popup_FirstTopupReward_DayItems>();
   go->AddComponent<engine::Button>()->onClick.AddListener([d] { d->OnClick_Day(); });
@@ -34,7 +34,7 @@ Popup_FirstTopupReward_DayItems* Popup_FirstTopupReward_DayItems::Layout(GameObj
   layout->childAlignment = engine::TextAnchor::MiddleLeft;
   d->m_itemTemplate = Item_UI::Layout(row, "Item", {150.0f, 150.0f});
   d->m_itemTemplate->gameObject()->SetActive(false);
-  engine::Image* done = UiBuilder::CreatePanel(go, "Complete", {820.0f, 240.0f}, engine::Color{0.3f, 0.3f, 0.3f, 0.45f});
+  engine::Image* done = UiBuilder::CreatePanel(go, "Complete", {820.0f, 200.0f}, engine::Color{0.3f, 0.3f, 0.3f, 0.45f});
   UiBuilder::CreateText(done->gameObject(), "Text", "✔", 90, engine::TextAnchor::MiddleCenter, {200.0f, 200.0f});
   d->m_completeObj = done->gameObject();
   engine::Image* can = UiBuilder::CreatePanel(go, "CanRecive", {60.0f, 60.0f}, engine::Color{0.98f, 0.5f, 0.38f, 1.0f});

@@ -54,17 +54,25 @@ Popup_GameInfo* Popup_GameInfo::Layout(GameObject* parent) {
   for (const Entry& e : entries) {
     ButtonPopup* b = ButtonPopup::Layout(go, e.name, {620.0f, 120.0f});
     UiBuilder::Place(UiBuilder::RectOf(b), {0.5f, 1.0f}, {0.0f, y});
-    b->Initiate(PopupCalls::Text(e.label), "", "button_normal", "");
+    b->Initiate(e.label, "", "button_normal", "");
+    p->m_labels.emplace_back(b, e.label);
     auto action = e.action;
     b->onClick.AddListener([p, action] { (p->*action)(); });
     y -= 150.0f;
   }
   ButtonPopup* howTo = ButtonPopup::Layout(go, "HowTo_TeaMake", {620.0f, 120.0f});
   UiBuilder::Place(UiBuilder::RectOf(howTo), {0.5f, 1.0f}, {0.0f, y});
-  howTo->Initiate(PopupCalls::Text("system_0606"), "", "button_green", "");
+  howTo->Initiate("system_0606", "", "button_green", "");
+  p->m_labels.emplace_back(howTo, "system_0606");
   howTo->onClick.AddListener([p] { p->OnClick_HowTo("TeaMake"); });
   go->SetActive(false);
   return p;
+}
+
+void Popup_GameInfo::OnEnable() {
+  // The labels hold their text codes until the menu is first shown.
+  for (auto& [button, code] : m_labels)
+    if (button && button->m_text) button->m_text->text = PopupCalls::Text(code);
 }
 
 void Popup_GameInfo::OnClick_TeaShopTuto() {

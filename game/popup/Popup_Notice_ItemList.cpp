@@ -14,20 +14,20 @@ using engine::GameObject;
 using engine::UiBuilder;
 
 Popup_Notice_ItemList* Popup_Notice_ItemList::Layout(GameObject* parent) {
-  GameObject* go = UiBuilder::CreateRect(parent, "NoticeItemList", {860.0f, 300.0f})->gameObject();
-  UiBuilder::Place(UiBuilder::RectOf(go), {0.5f, 0.5f}, {0.0f, -120.0f});
+  GameObject* go = UiBuilder::CreateRect(parent, "NoticeItemList", {860.0f, 240.0f})->gameObject();
+  UiBuilder::Place(UiBuilder::RectOf(go), {0.5f, 0.5f}, {0.0f, -420.0f});
   auto* list = go->AddComponent<Popup_Notice_ItemList>();
   list->m_text = UiBuilder::CreateText(go, "Text", "", 34, engine::TextAnchor::MiddleCenter, {800.0f, 60.0f});
-  UiBuilder::Place(UiBuilder::RectOf(list->m_text.get()), {0.5f, 1.0f}, {0.0f, -30.0f});
-  GameObject* root = UiBuilder::CreateRect(go, "Root", {840.0f, 200.0f})->gameObject();
-  UiBuilder::Place(UiBuilder::RectOf(root), {0.5f, 0.0f}, {0.0f, 110.0f});
+  UiBuilder::Place(UiBuilder::RectOf(list->m_text.get()), {0.5f, 1.0f}, {0.0f, -20.0f});
+  GameObject* root = UiBuilder::CreateRect(go, "Root", {840.0f, 170.0f})->gameObject();
+  UiBuilder::Place(UiBuilder::RectOf(root), {0.5f, 0.0f}, {0.0f, 85.0f});
   auto* row = root->AddComponent<engine::HorizontalLayoutGroup>();
   row->spacing = 20.0f;
   row->childAlignment = engine::TextAnchor::MiddleCenter;
   row->childControlWidth = false;
   row->childControlHeight = false;
   list->m_root = root;
-  list->m_item = Item_UI::LayoutAs<Popup_Notice_Item>(go, "Item", {160.0f, 160.0f});
+  list->m_item = Item_UI::LayoutAs<Popup_Notice_Item>(go, "Item", {140.0f, 140.0f});
   list->m_item->gameObject()->SetActive(false);
   go->SetActive(false);
   return list;

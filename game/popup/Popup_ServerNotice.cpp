@@ -1,5 +1,6 @@
 #include "game/popup/Popup_ServerNotice.h"
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
@@ -21,7 +22,7 @@ using engine::GameObject;
 using engine::UiBuilder;
 
 Popup_ServerNotice* Popup_ServerNotice::Layout(GameObject* parent) {
-  engine::Image* card = UiBuilder::CreatePanel(parent, "ServerNotice", {920.0f, 1500.0f}, engine::Color{1.0f, 0.98f, 0.95f, 1.0f});
+  engine::Image* card = UiBuilder::CreatePanel(parent, "ServerNotice", {920.0f, 1360.0f}, engine::Color{1.0f, 0.98f, 0.95f, 1.0f});
   GameObject* go = card->gameObject();
   auto* p = go->AddComponent<Popup_ServerNotice>();
   p->m_titleText = UiBuilder::CreateText(go, "Title", "", 52, engine::TextAnchor::MiddleCenter, {840.0f, 90.0f});
@@ -29,7 +30,7 @@ Popup_ServerNotice* Popup_ServerNotice::Layout(GameObject* parent) {
   UiBuilder::Place(UiBuilder::RectOf(p->m_titleText.get()), {0.5f, 1.0f}, {0.0f, -70.0f});
   p->m_smallContextText = UiBuilder::CreateText(go, "SubTitle", "", 30, engine::TextAnchor::MiddleCenter, {840.0f, 60.0f});
   UiBuilder::Place(UiBuilder::RectOf(p->m_smallContextText.get()), {0.5f, 1.0f}, {0.0f, -140.0f});
-  engine::Image* view = UiBuilder::CreatePanel(go, "Scroll", {840.0f, 1000.0f}, engine::Color{0.97f, 0.95f, 0.92f, 1.0f});
+  engine::Image* view = UiBuilder::CreatePanel(go, "Scroll", {840.0f, 900.0f}, engine::Color{0.97f, 0.95f, 0.92f, 1.0f});
   UiBuilder::Place(UiBuilder::RectOf(view), {0.5f, 0.5f}, {0.0f, 20.0f});
   GameObject* root = UiBuilder::CreateRect(view->gameObject(), "Content", {820.0f, 1000.0f})->gameObject();
   UiBuilder::Place(UiBuilder::RectOf(root), {0.5f, 1.0f});
@@ -50,20 +51,33 @@ Popup_ServerNotice* Popup_ServerNotice::Layout(GameObject* parent) {
   t->m_noticeTitleText->bold = true;
   UiBuilder::Place(UiBuilder::RectOf(t->m_noticeTitleText.get()), {0.5f, 1.0f}, {0.0f, -35.0f});
   t->m_contextText = UiBuilder::CreateText(area, "Context", "", 30, engine::TextAnchor::UpperLeft, {800.0f, 330.0f});
-  UiBuilder::Place(UiBuilder::RectOf(t->m_contextText.get()), {0.5f, 0.0f}, {0.0f, 165.0f});
+  UiBuilder::Place(UiBuilder::RectOf(t->m_contextText.get()), {0.5f, 0.0f}, {0.0f, 10.0f});
   area->SetActive(false);
   p->m_textObj = t;
 
   ButtonPopup* never = ButtonPopup::Layout(go, "NeverSee", {360.0f, 120.0f});
   UiBuilder::Place(UiBuilder::RectOf(never), {0.5f, 0.0f}, {-200.0f, 100.0f});
-  never->onClick.AddListener([p] { p->OnClick_NeverSeeAgain(); });
   p->m_neverSeeButton = never;
   ButtonPopup* ok = ButtonPopup::Layout(go, "Confirm", {360.0f, 120.0f});
   UiBuilder::Place(UiBuilder::RectOf(ok), {0.5f, 0.0f}, {200.0f, 100.0f});
-  ok->onClick.AddListener([p] { p->OnClick_Confirm(); });
   p->m_button = ok;
   go->SetActive(false);
   return p;
+}
+
+void Popup_ServerNotice::Awake() {
+  if (m_neverSeeButton) m_neverSeeButton->onClick.AddListener([this] { OnClick_NeverSeeAgain(); });
+  if (m_button) m_button->onClick.AddListener([this] { OnClick_Confirm(); });
+}
+
+void Popup_ServerNotice::RemapReferences(const engine::CloneMap& map) {
+  m_titleText = map.Map(m_titleText.get());
+  m_smallContextText = map.Map(m_smallContextText.get());
+  m_textObj = map.Map(m_textObj.get());
+  m_textObjRoot = map.Map(m_textObjRoot.get());
+  m_button = map.Map(m_button.get());
+  m_neverSeeButton = map.Map(m_neverSeeButton.get());
+  m_textObjList.clear();
 }
 
 void Popup_ServerNotice::Init_Notice(const std::string& key, const std::string& title, const std::string& content,

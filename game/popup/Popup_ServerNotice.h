@@ -17,8 +17,12 @@ namespace game {
 class ButtonPopup;
 class Popup_ServerNotice_TextArea;
 
-class Popup_ServerNotice : public engine::Component {
+class Popup_ServerNotice : public engine::Cloneable<Popup_ServerNotice> {
  public:
+  // Each copy binds its own buttons when it first wakes.
+  void Awake() override;
+  void RemapReferences(const engine::CloneMap& map) override;
+
   // The template under parent (hidden); the manager copies it for each popup.
   static Popup_ServerNotice* Layout(engine::GameObject* parent);
 

@@ -152,7 +152,9 @@ TEST_P(GameManagerBackKeyTest, AnythingOpenKeepsTheQuitPopupAway) {
   GetParam().open(*this, screens_);
   const size_t before = popups()->m_openPopups.size();
   PressBack();
-  EXPECT_EQ(popups()->m_openPopups.size(), before) << GetParam().what;
+  // The back key may close what is open (a simple popup closes itself), but never adds the quit popup.
+  EXPECT_LE(popups()->m_openPopups.size(), before) << GetParam().what;
+  for (const auto& open : popups()->m_openPopups) EXPECT_NE(open.code, "simplepopup36") << GetParam().what;
 }
 
 GameObject* Shown(const std::string& name) { return GameObject::Create(name); }

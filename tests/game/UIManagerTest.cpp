@@ -265,7 +265,9 @@ TEST_F(UIManagerTest, StoryModeAndTurnOffCloseWhatIsOpen) {
   store_->m_shopUI = Child("Shop", storeObject_);
   ui->Set_Active_MainUI(false);
   ui->TurnOff_UI();
-  EXPECT_TRUE(popups->IsTurnOff_All());
+  // Closing everything as the backdrop does leaves the simple popups alone.
+  EXPECT_FALSE(popups->IsTurnOff_All());
+  EXPECT_EQ(popups->m_simplePopupController->m_openPopups.size(), 1u);
   EXPECT_TRUE(store_->IsTurnOff_All());
   EXPECT_TRUE(main_->gameObject()->activeSelf());
   EXPECT_FALSE(main_->m_noteUI->activeSelf());

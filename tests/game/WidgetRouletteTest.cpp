@@ -64,7 +64,7 @@ TEST_F(RouletteTest, GrantsThePrizeWhenChosenAndAnnouncesItWhenTheSlideEnds) {
   EXPECT_FLOAT_EQ(roulette_->m_itemsRoot->localPosition().x, -roulette_->m_startX);
   ASSERT_EQ(game::PopupManager::instance()->m_gettingPopups.size(), 1u);
   EXPECT_EQ(game::PopupManager::instance()->m_gettingPopups[0].itemCode, 9001);
-  EXPECT_EQ(game::PopupManager::instance()->m_gettingPopups[0].title, "system_0021");
+  EXPECT_EQ(game::PopupManager::instance()->m_gettingPopups[0].title, game::PopupManager::instance()->GetOutputContext("system_0021"));
   Step(60);
   EXPECT_EQ(told.size(), 1u);  // the end runs once per start
   EXPECT_EQ(Packed().size(), 1u);
@@ -106,7 +106,7 @@ TEST_F(RouletteTest, RowFormWinsRowTwoWithStarsAndMileageOnlyDuringTheEvent) {
   EXPECT_EQ(game::SeasonPassManager::instance()->m_mileageForPopup, std::vector<int>{5});
   EXPECT_EQ(game::MileageShopManager::instance()->MileageCount(), 5);
   Step(60 * 8);
-  EXPECT_EQ(game::PopupManager::instance()->m_gettingPopups.back().title, "system_0247");
+  EXPECT_EQ(game::PopupManager::instance()->m_gettingPopups.back().title, game::PopupManager::instance()->GetOutputContext("system_0247"));
 }
 
 TEST(RouletteCount, ARangeDrawsEveryValueBetweenItsEnds) {
