@@ -30,7 +30,7 @@ class PopupPhoto : public engine::Component {
   // Shares the last capture; nothing without one.
   void Sharing();
   bool QuestSharing() { return false; }
-  // The five paper part names of a doll item, from the last piece of its VariableName.
+  // The five paper part names of a doll item, from the last segment of its VariableName.
   static std::vector<std::string> PaperNames(const std::string& variableName);
 
   engine::Ref<engine::GameObject> m_photoForDoll;
