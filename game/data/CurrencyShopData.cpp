@@ -7,17 +7,10 @@ namespace game {
 
 CurrencyShopData CurrencyShopData::FromRow(const JsonNode& row) {
   CurrencyShopData r;
-  r.itemcode = TableReader::Text(row, "ItemCode");
+  r.ReadItemColumns(row);
   r.categoryoutput = TableReader::Split(TableReader::Text(row, "CategoryOutput"));
   r.subcategoryoutput = TableReader::Split(TableReader::Text(row, "SubCategoryOutput"));
-  r.subinfo = TableReader::Text(row, "SubInfo");
-  r.pricetype = TableReader::Text(row, "PriceType");
-  r.price = TableReader::Split(TableReader::Text(row, "Price"));
   r.sellprice = TableReader::Text(row, "SellPrice");
-  r.colortint = TableReader::Text(row, "ColorTint");
-  r.prerequisite = TableReader::Text(row, "Prerequisite");
-  r.note = TableReader::Text(row, "Note");
-  r.comment = TableReader::Text(row, "Comment");
   return r;
 }
 

@@ -19,14 +19,7 @@ ItemPopupData ItemPopupData::FromRow(const JsonNode& row, const std::function<st
   r.downtype1 = TableReader::Text(row, "DownType1");
   r.downtype2 = TableReader::Text(row, "DownType2");
   r.pricetype = TableReader::Text(row, "PriceType");
-  r.leftbuttoncode = resolve(TableReader::Text(row, "LeftButtonCode"));
-  r.leftbuttonsmallcode = resolve(TableReader::Text(row, "LeftButtonSmallCode"));
-  r.leftbuttontype = TableReader::Text(row, "LeftButtonType");
-  r.leftbuttonicon = TableReader::Text(row, "LeftButtonIcon");
-  r.rightbuttoncode = resolve(TableReader::Text(row, "RightButtonCode"));
-  r.rightbuttonsmallcode = resolve(TableReader::Text(row, "RightButtonSmallCode"));
-  r.rightbuttonoutline = TableReader::Text(row, "RightButtonOutline");
-  r.rightbuttonicon = TableReader::Text(row, "RightButtonIcon");
+  r.ReadButtons(row, resolve);
   return r;
 }
 

@@ -3,11 +3,13 @@
 #include <functional>
 #include <string>
 
+#include "game/data/PopupButtonColumns.h"
+
 namespace game {
 
 class JsonNode;
 
-struct ItemPopupData {
+struct ItemPopupData : PopupButtonColumns {
   std::string code;
   std::string iconimage;
   std::string uppertype;
@@ -16,14 +18,6 @@ struct ItemPopupData {
   std::string downtype1;
   std::string downtype2;
   std::string pricetype;
-  std::string leftbuttoncode;
-  std::string leftbuttonsmallcode;
-  std::string leftbuttontype;
-  std::string leftbuttonicon;
-  std::string rightbuttoncode;
-  std::string rightbuttonsmallcode;
-  std::string rightbuttonoutline;
-  std::string rightbuttonicon;
   std::string note;
   std::string comment;
 
@@ -48,22 +42,6 @@ struct ItemPopupData {
   const std::string& Downtype2() const { return downtype2; }
   std::string& Pricetype() { return pricetype; }
   const std::string& Pricetype() const { return pricetype; }
-  std::string& Leftbuttoncode() { return leftbuttoncode; }
-  const std::string& Leftbuttoncode() const { return leftbuttoncode; }
-  std::string& Leftbuttonsmallcode() { return leftbuttonsmallcode; }
-  const std::string& Leftbuttonsmallcode() const { return leftbuttonsmallcode; }
-  std::string& Leftbuttontype() { return leftbuttontype; }
-  const std::string& Leftbuttontype() const { return leftbuttontype; }
-  std::string& Leftbuttonicon() { return leftbuttonicon; }
-  const std::string& Leftbuttonicon() const { return leftbuttonicon; }
-  std::string& Rightbuttoncode() { return rightbuttoncode; }
-  const std::string& Rightbuttoncode() const { return rightbuttoncode; }
-  std::string& Rightbuttonsmallcode() { return rightbuttonsmallcode; }
-  const std::string& Rightbuttonsmallcode() const { return rightbuttonsmallcode; }
-  std::string& Rightbuttonoutline() { return rightbuttonoutline; }
-  const std::string& Rightbuttonoutline() const { return rightbuttonoutline; }
-  std::string& Rightbuttonicon() { return rightbuttonicon; }
-  const std::string& Rightbuttonicon() const { return rightbuttonicon; }
   std::string& Note() { return note; }
   const std::string& Note() const { return note; }
   std::string& Comment() { return comment; }

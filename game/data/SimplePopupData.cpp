@@ -17,14 +17,7 @@ SimplePopupData SimplePopupData::FromRow(const JsonNode& row, const std::functio
   r.pricetype = TableReader::Text(row, "PriceType");
   r.bannerimage = TableReader::Text(row, "PackageName");
   r.buffcount = TableReader::Text(row, "Buffcount");
-  r.leftbuttoncode = resolve(TableReader::Text(row, "LeftButtonCode"));
-  r.leftbuttonsmallcode = resolve(TableReader::Text(row, "LeftButtonSmallCode"));
-  r.leftbuttontype = TableReader::Text(row, "LeftButtonType");
-  r.leftbuttonicon = TableReader::Text(row, "LeftButtonIcon");
-  r.rightbuttoncode = resolve(TableReader::Text(row, "RightButtonCode"));
-  r.rightbuttonsmallcode = resolve(TableReader::Text(row, "RightButtonSmallCode"));
-  r.rightbuttonoutline = TableReader::Text(row, "RightButtonOutline");
-  r.rightbuttonicon = TableReader::Text(row, "RightButtonIcon");
+  r.ReadButtons(row, resolve);
   r.note = TableReader::Text(row, "Note");
   return r;
 }

@@ -4,11 +4,13 @@
 #include <functional>
 #include <string>
 
+#include "game/data/PopupButtonColumns.h"
+
 namespace game {
 
 class JsonNode;
 
-struct SimplePopupData {
+struct SimplePopupData : PopupButtonColumns {
   std::string code;
   std::string iconimage;
   std::string titlecode;
@@ -16,14 +18,6 @@ struct SimplePopupData {
   std::string pricetype;
   std::string bannerimage;
   std::string buffcount;
-  std::string leftbuttoncode;
-  std::string leftbuttonsmallcode;
-  std::string leftbuttontype;
-  std::string leftbuttonicon;
-  std::string rightbuttoncode;
-  std::string rightbuttonsmallcode;
-  std::string rightbuttonoutline;
-  std::string rightbuttonicon;
   std::string note;
   std::string comment;
 
@@ -46,22 +40,6 @@ struct SimplePopupData {
   const std::string& Bannerimage() const { return bannerimage; }
   std::string& Buffcount() { return buffcount; }
   const std::string& Buffcount() const { return buffcount; }
-  std::string& Leftbuttoncode() { return leftbuttoncode; }
-  const std::string& Leftbuttoncode() const { return leftbuttoncode; }
-  std::string& Leftbuttonsmallcode() { return leftbuttonsmallcode; }
-  const std::string& Leftbuttonsmallcode() const { return leftbuttonsmallcode; }
-  std::string& Leftbuttontype() { return leftbuttontype; }
-  const std::string& Leftbuttontype() const { return leftbuttontype; }
-  std::string& Leftbuttonicon() { return leftbuttonicon; }
-  const std::string& Leftbuttonicon() const { return leftbuttonicon; }
-  std::string& Rightbuttoncode() { return rightbuttoncode; }
-  const std::string& Rightbuttoncode() const { return rightbuttoncode; }
-  std::string& Rightbuttonsmallcode() { return rightbuttonsmallcode; }
-  const std::string& Rightbuttonsmallcode() const { return rightbuttonsmallcode; }
-  std::string& Rightbuttonoutline() { return rightbuttonoutline; }
-  const std::string& Rightbuttonoutline() const { return rightbuttonoutline; }
-  std::string& Rightbuttonicon() { return rightbuttonicon; }
-  const std::string& Rightbuttonicon() const { return rightbuttonicon; }
   std::string& Note() { return note; }
   const std::string& Note() const { return note; }
   std::string& Comment() { return comment; }

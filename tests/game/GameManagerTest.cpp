@@ -30,14 +30,13 @@
 #include "game/store/StoreManager.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialManager.h"
+#include "tests/game/ManagerTestFixture.h"
 
 namespace fs = std::filesystem;
 using engine::GameObject;
 using game::GameManager;
 
 namespace {
-
-std::string BuiltResources() { return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources").string(); }
 
 // The screens the back key looks at, each made hidden, under the registry as "Main" lays them out.
 struct Screens {
@@ -56,20 +55,9 @@ GameObject* Hidden(const std::string& name, GameObject* parent) {
   return go;
 }
 
-class GameManagerTest : public ::testing::Test {
+class GameManagerTest : public manager_test::ManagerTestFixture {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/gamemanager-XXXXXX";
-    root_ = mkdtemp(tmpl);
-    engine_ = std::make_unique<engine::Engine>();
-    engine::Resources::setResourcesDir(BuiltResources());
-    engine::Application::setPersistentDataPath(root_.string());
-    engine::Log::ClearRecent();
-  }
-  void TearDown() override {
-    engine_.reset();
-    fs::remove_all(root_);
-  }
+  GameManagerTest() : ManagerTestFixture("gamemanager") {}
 
   // The managers GameManager relies on, in their start order, then GameManager and its first frame.
   void StartMain() {
@@ -112,8 +100,6 @@ class GameManagerTest : public ::testing::Test {
   game::SimplePopupController* popups() { return game::PopupManager::instance()->m_simplePopupController; }
   std::string General(const std::string& key) { return game::SaveManager::instance()->Get_GeneralInfo(key); }
 
-  fs::path root_;
-  std::unique_ptr<engine::Engine> engine_;
   Screens screens_{};
   engine::Ref<GameObject> tutorialObject_;
   GameManager* gm_ = nullptr;

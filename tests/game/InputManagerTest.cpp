@@ -28,6 +28,7 @@
 #include "game/popup/SimplePopupController.h"
 #include "game/quest/QuestManager.h"
 #include "game/tutorial/Tutorial.h"
+#include "tests/game/ManagerTestFixture.h"
 
 namespace fs = std::filesystem;
 using engine::GameObject;
@@ -40,26 +41,13 @@ using Flag = game::AreaManager::Area_Flag;
 
 namespace {
 
-std::string BuiltResources() { return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources").string(); }
-
 // The camera shows 100 screen points per world unit; the pointer starts at the screen's centre.
 constexpr float kPx = 100.0f;
 const Vector2 kCentre{540.0f, 960.0f};
 
-class InputManagerTest : public ::testing::Test {
+class InputManagerTest : public manager_test::ManagerTestFixture {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/inputmanager-XXXXXX";
-    root_ = mkdtemp(tmpl);
-    engine_ = std::make_unique<engine::Engine>();
-    engine::Resources::setResourcesDir(BuiltResources());
-    engine::Application::setPersistentDataPath(root_.string());
-    engine::Log::ClearRecent();
-  }
-  void TearDown() override {
-    engine_.reset();
-    fs::remove_all(root_);
-  }
+  InputManagerTest() : ManagerTestFixture("inputmanager") {}
 
   // A strip of three unlocked areas (Title, the first hall, the kitchen), each with a screen, seen
   // through the usual camera, with the view on the first hall.
@@ -118,8 +106,6 @@ class InputManagerTest : public ::testing::Test {
   float StripX() { return areas_->transform()->position().x; }
   size_t OpenPopups() { return game::PopupManager::instance()->m_simplePopupController->m_openPopups.size(); }
 
-  fs::path root_;
-  std::unique_ptr<engine::Engine> engine_;
   AreaManager* areas_ = nullptr;
   game::Area_Hall* hall_ = nullptr;
   game::Tutorial* tutorial_ = nullptr;

@@ -29,6 +29,7 @@
 #include "game/story/UI_Book.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/widgets/NewIcon.h"
+#include "tests/game/ManagerTestFixture.h"
 
 namespace fs = std::filesystem;
 using engine::GameObject;
@@ -39,8 +40,6 @@ using Shop = game::ItemManager::SHOP_TYPE;
 using Tab = game::UI_Book::BOOK_TYPE;
 
 namespace {
-
-std::string BuiltResources() { return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources").string(); }
 
 GameObject* Child(const std::string& name, GameObject* parent, bool active = true) {
   GameObject* go = GameObject::Create(name, parent);
@@ -60,20 +59,9 @@ bool MarkShown(GameObject* button) {
   return mark->IsActive() && mark->gameObject()->activeSelf();
 }
 
-class UIManagerTest : public ::testing::Test {
+class UIManagerTest : public manager_test::ManagerTestFixture {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/uimanager-XXXXXX";
-    root_ = mkdtemp(tmpl);
-    engine_ = std::make_unique<engine::Engine>();
-    engine::Resources::setResourcesDir(BuiltResources());
-    engine::Application::setPersistentDataPath(root_.string());
-    engine::Log::ClearRecent();
-  }
-  void TearDown() override {
-    engine_.reset();
-    fs::remove_all(root_);
-  }
+  UIManagerTest() : ManagerTestFixture("uimanager") {}
 
   // The registry as "Main" lays it out: every screen a child, several of them hidden, and the shop
   // and popup managers switched off until the registry brings them up.
@@ -112,8 +100,6 @@ class UIManagerTest : public ::testing::Test {
   }
   int Code(const std::string& name) { return ItemManager::instance()->Get_ItemInfo(name)->m_iItemCode; }
 
-  fs::path root_;
-  std::unique_ptr<engine::Engine> engine_;
   game::UI_Main* main_ = nullptr;
   UI_Book* book_ = nullptr;
   GameObject* moneyObject_ = nullptr;
