@@ -1,6 +1,6 @@
 #include "game/hall/Inventory.h"
 
-#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -11,8 +11,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/ItemData_Tea.h"
-#include "game/core/SaveManager.h"
 #include "game/core/UIManager.h"
+#include "game/hall/Item_InventorySlot.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/popup/PopupManager.h"
 
@@ -43,31 +43,55 @@ void Inventory::Awake() {
     engine::Text* label = UiBuilder::CreateText(box->gameObject(), "Label", "", 30, engine::TextAnchor::MiddleCenter, {230.0f, 110.0f});
     label->color = engine::Color{0.2f, 0.15f, 0.1f, 1.0f};
     label->raycastTarget = false;
-    m_labels[static_cast<size_t>(i)] = label;
+    engine::Image* mark = UiBuilder::CreateImage(box->gameObject(), "Select", engine::Color{1.0f, 0.8f, 0.2f, 0.5f}, {240.0f, 12.0f});
+    mark->raycastTarget = false;
+    mark->gameObject()->SetActive(false);
+    auto* slot = box->gameObject()->AddComponent<Item_InventorySlot>();
+    slot->m_inventory = this;
+    slot->m_label = label;
+    slot->m_imageSelect = mark->gameObject();
+    slot->INDEX(i);
+    box->gameObject()->SetActive(false);
+    m_inventory[static_cast<size_t>(i)] = slot;
   }
-  // Restore stops at the first slot without a record, as the tray does.
+  Restore();
+}
+
+void Inventory::Restore() {
   SaveManager* save = SaveManager::instance();
   for (int i = 0; i < m_iInventorySize; ++i) {
     std::optional<std::vector<int>> rec = save->Get_InventoryInfo(i);
+    // The first slot without a record ends the restore; the later ones stay empty.
     if (!rec) break;
-    if ((*rec)[0] != 0 && ItemManager::instance()->Get_ItemInfo((*rec)[1])) m_inventory[static_cast<size_t>(i)] = {(*rec)[1], (*rec)[0]};
-    Show(i);
+    Item_InventorySlot* slot = Slot(i);
+    if (rec->size() >= 2 && (*rec)[0] != 0) {
+      if (!slot->Set_InventorySlot(ItemData_Tea((*rec)[1], (*rec)[0]), ItemManager::CATEGORY::Tea))
+        engine::Log::Warning("Inventory: slot " + std::to_string(i) + " holds unknown item " + std::to_string((*rec)[1]));
+      continue;
+    }
+    std::shared_ptr<SaveManager::SaveDollInfo> doll = save->Get_SaveDollInfo(slot->DollKey());
+    if (doll && !doll->m_iPartsCodes.empty() && doll->m_iPartsCodes[0] != 0) slot->Set_InventorySlot(*doll);
   }
 }
 
+int Inventory::Free_Slot() const {
+  for (int i = 0; i < m_iInventorySize; ++i)
+    if (Slot(i)->IsEmpty()) return i;
+  return -1;
+}
+
 bool Inventory::Inventory_Add(const ItemData& item, ItemManager::CATEGORY category) {
-  const auto* tea = dynamic_cast<const ItemData_Tea*>(&item);
-  for (int i = 0; category == ItemManager::CATEGORY::Tea && tea && i < m_iInventorySize; ++i) {
-    Slot& s = m_inventory[static_cast<size_t>(i)];
-    if (s.m_iTeaCode != 0) continue;
-    if (!ItemManager::instance()->Get_ItemInfo(tea->m_iItemCode)) return false;
-    s = {tea->m_iItemCode, tea->m_iCupCode};
-    std::vector<int> rec(10, 0);
-    rec[0] = s.m_iCupCode;
-    rec[1] = s.m_iTeaCode;
-    SaveManager::instance()->Save_InventoryInfo(i, rec);
-    Show(i);
-    engine::Log::Info("Inventory: tea " + std::to_string(s.m_iTeaCode) + " on slot " + std::to_string(i));
+  const int free = Free_Slot();
+  if (category == ItemManager::CATEGORY::Tea && free >= 0) return Slot(free)->Set_InventorySlot(item, category);
+  PopupManager::instance()->Initiate_ToastPopup("toast_0008");
+  engine::Log::Info("Fail to Add Inventory, Inventory is Full");
+  return false;
+}
+
+bool Inventory::Inventory_Add(const SaveManager::SaveDollInfo& doll) {
+  const int free = Free_Slot();
+  if (free >= 0) {
+    Slot(free)->Set_InventorySlot(doll);
     return true;
   }
   PopupManager::instance()->Initiate_ToastPopup("toast_0008");
@@ -75,26 +99,81 @@ bool Inventory::Inventory_Add(const ItemData& item, ItemManager::CATEGORY catego
   return false;
 }
 
-bool Inventory::Inventory_Full() const {
-  for (const Slot& s : m_inventory)
-    if (s.m_iTeaCode == 0) return false;
-  return true;
+bool Inventory::Inventory_Full() const { return Free_Slot() < 0; }
+
+bool Inventory::IsDollInArea(float x, float y) const {
+  for (int i = 0; i < m_iInventorySize; ++i)
+    if (Slot(i)->IsExistInArea(x, y)) return true;
+  return false;
+}
+
+void Inventory::Select_Item(std::optional<int> slot, bool select) {
+  for (int i = 0; i < m_iInventorySize; ++i) Slot(i)->Select(false);
+  if (!select) {
+    m_iSelect.reset();
+    return;
+  }
+  m_iSelect = slot;
+  if (slot && *slot >= 0 && *slot < m_iInventorySize) Slot(*slot)->Select(true);
+}
+
+void Inventory::Clear_Slot(Item_InventorySlot* slot) {
+  slot->Select(false);
+  slot->Set_Empty();
+  SaveManager::instance()->Save_InventoryInfo(slot->INDEX(), std::vector<int>(10, 0));
+}
+
+void Inventory::Select_Empty() {
+  Item_InventorySlot* slot = Select_ItemSlot();
+  if (!slot) return;
+  Clear_Slot(slot);
+  m_iSelect.reset();
+}
+
+bool Inventory::Remove_Inventory(int itemCode) {
+  for (int i = 0; i < m_iInventorySize; ++i) {
+    Item_InventorySlot* slot = Slot(i);
+    if (!slot->ITEM_INFO() || slot->ITEM_CODE() != itemCode) continue;
+    if (m_iSelect && *m_iSelect == i) m_iSelect.reset();
+    Clear_Slot(slot);
+    return true;
+  }
+  return false;
+}
+
+int Inventory::Get_InventoryItemCount(int itemCode) const {
+  int count = 0;
+  for (int i = 0; i < m_iInventorySize; ++i)
+    if (Slot(i)->ITEM_INFO() && Slot(i)->ITEM_CODE() == itemCode) ++count;
+  return count;
+}
+
+Item_InventorySlot* Inventory::Select_ItemSlot() const {
+  if (!m_iSelect || *m_iSelect < 0 || *m_iSelect >= m_iInventorySize) return nullptr;
+  return Slot(*m_iSelect);
+}
+
+std::optional<int> Inventory::Select_ItemCode() const {
+  Item_InventorySlot* slot = Select_ItemSlot();
+  if (!slot || !slot->ITEM_INFO()) return std::nullopt;
+  return slot->ITEM_CODE();
+}
+
+void Inventory::ItemSlotSelect_End() { Select_Item(std::nullopt, false); }
+
+Item_InventorySlot* Inventory::Slot(int slot) const {
+  if (slot < 0 || slot >= m_iInventorySize) return nullptr;
+  return m_inventory[static_cast<size_t>(slot)].get();
 }
 
 int Inventory::TEA_CODE(int slot) const {
-  return slot >= 0 && slot < m_iInventorySize ? m_inventory[static_cast<size_t>(slot)].m_iTeaCode : 0;
+  Item_InventorySlot* s = Slot(slot);
+  return s ? s->TEA_CODE() : 0;
 }
 
 int Inventory::CUP_CODE(int slot) const {
-  return slot >= 0 && slot < m_iInventorySize ? m_inventory[static_cast<size_t>(slot)].m_iCupCode : 0;
-}
-
-void Inventory::Show(int slot) {
-  engine::Text* label = m_labels[static_cast<size_t>(slot)];
-  if (!label) return;
-  const int code = m_inventory[static_cast<size_t>(slot)].m_iTeaCode;
-  ItemManager::ItemInfo* info = code ? ItemManager::instance()->Get_ItemInfo(code) : nullptr;
-  label->text = info ? info->m_strKorName : std::string();
+  Item_InventorySlot* s = Slot(slot);
+  return s ? s->CUP_CODE() : 0;
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -45,10 +46,14 @@ class RenderSceneTest : public ::testing::Test {
     SortingLayers::Set({"Background", "Default", "Front"});
     camera_ = GameObject::Create("Main Camera")->AddComponent<Camera>();
     camera_->gameObject()->setTag("MainCamera");
-    dir_ = std::filesystem::temp_directory_path() / "render_scene_test";
+    // One folder per test process: CTest runs the cases side by side.
+    dir_ = std::filesystem::temp_directory_path() / ("render_scene_test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
   }
-  void TearDown() override { SortingLayers::Reset(); }
+  void TearDown() override {
+    SortingLayers::Reset();
+    std::filesystem::remove_all(dir_);
+  }
   void Add(const std::string& name, const std::string& layer, int order, Rect where = {}, Color c = Color::white()) {
     GameObject::Create(name)->AddComponent<Square>(layer, order, where, c);
   }

@@ -1,0 +1,185 @@
+#include "game/hall/Item_InventorySlot.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/InputManager.h"
+#include "game/core/ItemData_Tea.h"
+#include "game/core/UIManager.h"
+#include "game/hall/Inventory.h"
+#include "game/kitchen/Wash.h"
+#include "game/popup/PopupManager.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kDishes = "Tea_dishes";
+}
+
+void Item_InventorySlot::Awake() {
+  if (!m_inventory) m_inventory = gameObject()->GetComponentInParent<Inventory>(true);
+}
+
+void Item_InventorySlot::Start() { Refresh_DishesCode(); }
+
+void Item_InventorySlot::RemapReferences(const engine::CloneMap& map) {
+  m_imageSelect = map.Map(m_imageSelect.get());
+  m_label = map.Map(m_label.get());
+}
+
+bool Item_InventorySlot::IsEmpty() const { return !gameObject()->activeSelf(); }
+
+void Item_InventorySlot::Refresh_DishesCode() {
+  ItemManager::ItemInfo* dishes = ItemManager::instance()->Get_ItemInfo(std::string(kDishes));
+  m_iDishesCode = dishes ? dishes->m_iItemCode : 0;
+}
+
+bool Item_InventorySlot::Set_InventorySlot(const ItemData& item, ItemManager::CATEGORY category) {
+  // Binding first: an unknown code must leave the slot and its record as they were.
+  ItemManager::ItemInfo* before = m_itemInfo;
+  if (!Initialize(item.m_iItemCode)) {
+    m_itemInfo = before;
+    return false;
+  }
+  gameObject()->SetActive(true);
+  Refresh_DishesCode();
+  m_iCupCode = 0;
+  if (category == ItemManager::CATEGORY::Tea) {
+    const auto* tea = dynamic_cast<const ItemData_Tea*>(&item);
+    m_iCupCode = tea ? tea->m_iCupCode : 0;
+    ItemManager::ItemInfo* cup = ItemManager::instance()->Get_ItemInfo(m_iCupCode);
+    m_strCupName = cup ? cup->m_strMainSpriteName : std::string();
+    m_isDirty = m_itemInfo->m_iItemCode == m_iDishesCode;
+    m_strTeaName = m_isDirty ? std::string() : m_itemInfo->m_strMainSpriteName;
+  }
+  m_dollInfo.reset();
+  Show_Label();
+  std::vector<int> rec(10, 0);
+  rec[0] = m_iCupCode;
+  rec[1] = m_itemInfo->m_iItemCode;
+  SaveManager::instance()->Save_InventoryInfo(m_iIndex, rec);
+  engine::Log::Info("Inventory: item " + std::to_string(rec[1]) + " on slot " + std::to_string(m_iIndex));
+  return true;
+}
+
+void Item_InventorySlot::Set_InventorySlot(const SaveManager::SaveDollInfo& doll) {
+  gameObject()->SetActive(true);
+  if (doll.m_isLock) {
+    // The locker that kept the doll on its shelf goes back to the player.
+    ItemManager* items = ItemManager::instance();
+    if (ItemManager::ItemInfo* locker = items->Get_ItemInfo(std::string("item_dolllocker"))) items->Add_Item(locker, 1);
+    PopupManager::instance()->Initiate_ToastPopup("toast_0188");
+  }
+  m_dollInfo = std::make_shared<SaveManager::SaveDollInfo>(doll);
+  m_dollInfo->m_isLock = false;
+  m_dollInfo->m_strSlotKey = DollKey();
+  m_itemInfo = nullptr;
+  m_iCupCode = 0;
+  m_isDirty = false;
+  m_strCupName.clear();
+  m_strTeaName.clear();
+  SaveManager::instance()->Save_DollInfo(DollKey(), m_dollInfo->m_strDollName, m_dollInfo->m_iPartsCodes,
+                                         m_dollInfo->m_iThreadCodes, m_dollInfo->m_hp, false, &m_dollInfo->m_decoCodes);
+  // The restore stops at the first slot without a tray record, and the first-run save has none: a
+  // doll on such a slot would be lost at the next start, so it gets an empty record.
+  if (!SaveManager::instance()->Get_InventoryInfo(m_iIndex))
+    SaveManager::instance()->Save_InventoryInfo(m_iIndex, std::vector<int>(10, 0));
+  Show_Label();
+  engine::Log::Info("Inventory: doll " + m_dollInfo->m_strDollName + " on slot " + std::to_string(m_iIndex));
+}
+
+void Item_InventorySlot::Set_Empty() {
+  gameObject()->SetActive(false);
+  m_itemInfo = nullptr;
+  if (m_dollInfo) Remove_Doll_inInventory();
+  Clear_Doll();
+  m_dollInfo.reset();
+  m_iCupCode = 0;
+  m_isDirty = false;
+  m_strCupName.clear();
+  m_strTeaName.clear();
+  Show_Label();
+}
+
+void Item_InventorySlot::Remove_Doll_inInventory() {
+  SaveManager::instance()->Save_DollInfo(DollKey(), "", std::vector<int>(5, 0), std::vector<int>(5, 0), -1, false);
+}
+
+// The doll's skeletal view is drawn by the doll workshop; until then the label names the doll.
+void Item_InventorySlot::Clear_Doll() {}
+
+void Item_InventorySlot::Select(bool select) {
+  if (select) {
+    if (UIManager::instance()->IsTutorialActive())
+      PopupManager::instance()->Initiate_ToastPopup("toast_0030");
+    else if (m_itemInfo)
+      PopupManager::instance()->Initiate_ToastPopup(m_itemInfo->m_strKorName);
+  }
+  if (m_imageSelect) m_imageSelect->SetActive(select);
+  m_isSelect = select;
+}
+
+void Item_InventorySlot::OnClick() {
+  engine::Log::Info("Inventory MouseUP!!!!!");
+  if (m_inventory) m_inventory->Select_Item(m_iIndex, !m_isSelect);
+}
+
+void Item_InventorySlot::Serve_Customer() {
+  if (m_inventory) m_inventory->Select_Empty();
+}
+
+bool Item_InventorySlot::IsExistInArea(float x, float y) const {
+  const auto* rt = dynamic_cast<const engine::RectTransform*>(transform());
+  if (!rt) return false;
+  const auto corners = rt->GetWorldCorners();
+  return x >= corners[0].x && y >= corners[0].y && x <= corners[2].x && y <= corners[2].y;
+}
+
+// The drop must be judged in the frame the finger is lifted, while the copy still exists.
+void Item_InventorySlot::Update() {
+  if (!m_cloneItem) return;
+  engine::GameObject* under = InputManager::instance()->RayCast();
+  Wash* sink = under ? under->GetComponent<Wash>() : nullptr;
+  const bool holdsCup = m_itemInfo != nullptr;
+  if (engine::Input::GetMouseButtonUp(0)) {
+    if (holdsCup && sink) {
+      engine::Log::Info("Inventory: cup from slot " + std::to_string(m_iIndex) + " dropped on the sink");
+      if (m_inventory) {
+        m_inventory->Select_Item(m_iIndex, true);
+        m_inventory->Select_Empty();
+      }
+      sink->Set_Wash(false);
+    } else if (under) {
+      // Serving customers and coasters by a drop waits for their serve calls; a tap serves meanwhile.
+      engine::Log::Info("Inventory: slot " + std::to_string(m_iIndex) + " dropped on " + under->name());
+    }
+  }
+  if (engine::Input::GetMouseButton(0) && holdsCup && sink) sink->Set_Wash(true);
+}
+
+Item* Item_InventorySlot::Set_Drag_Start() {
+  engine::Log::Info("Inventory: drag start on slot " + std::to_string(m_iIndex));
+  return Item::Set_Drag_Start();
+}
+
+void Item_InventorySlot::Set_Drag_End() {
+  engine::Log::Info("Inventory: drag end on slot " + std::to_string(m_iIndex));
+  Item::Set_Drag_End();
+}
+
+void Item_InventorySlot::Show_Label() {
+  engine::Text* label = m_label.get();
+  if (!label) return;
+  if (m_itemInfo)
+    label->text = m_itemInfo->m_strKorName;
+  else if (m_dollInfo)
+    label->text = m_dollInfo->m_strDollName;
+  else
+    label->text.clear();
+}
+
+}  // namespace game
