@@ -289,6 +289,17 @@ void PopupNotice::ComposedPicture(int itemCode, const std::vector<std::string>& 
   ResetSlots();
   GameObject* holder = m_itemImageRoots[slotIndex].get();
   holder->SetActive(true);
+  ComposeImages(holder, names, true);
+  engine::Text* label = FindIn(holder, "Text") ? FindIn(holder, "Text")->GetComponent<engine::Text>() : nullptr;
+  if (label) label->transform()->SetAsLastSibling();
+  const std::string itemName = itemCode < 1 ? std::string() : ItemLabel(itemCode);
+  if (label) label->text = itemName;
+  if (engine::Text* slotLabel = FirstText(m_popupItemSlot[slotIndex]->gameObject())) slotLabel->text = itemName;
+}
+
+// Replaces the pictures composed in a slot holder by copies of the base image, one per sprite name;
+// centred copies at scale 1 when the slot's own layout is to be reset.
+void PopupNotice::ComposeImages(GameObject* holder, const std::vector<std::string>& names, bool centred) {
   for (engine::Image* image : holder->GetComponentsInChildren<engine::Image>(true))
     if (image->gameObject()->name() == "Composed") GameObject::Destroy(image->gameObject());
   for (const std::string& name : names) {
@@ -297,16 +308,13 @@ void PopupNotice::ComposedPicture(int itemCode, const std::vector<std::string>& 
     auto* image = copy->GetComponent<engine::Image>();
     image->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Item_Dummy, name);
     image->SetNativeSize();
-    copy->transform()->setLocalScale({1.0f, 1.0f, 1.0f});
-    UiBuilder::RectOf(copy)->setAnchoredPosition({0.0f, 0.0f});
-    image->setEnabled(true);
+    if (centred) {
+      copy->transform()->setLocalScale({1.0f, 1.0f, 1.0f});
+      UiBuilder::RectOf(copy)->setAnchoredPosition({0.0f, 0.0f});
+      image->setEnabled(true);
+    }
     copy->SetActive(true);
   }
-  engine::Text* label = FindIn(holder, "Text") ? FindIn(holder, "Text")->GetComponent<engine::Text>() : nullptr;
-  if (label) label->transform()->SetAsLastSibling();
-  const std::string itemName = itemCode < 1 ? std::string() : ItemLabel(itemCode);
-  if (label) label->text = itemName;
-  if (engine::Text* slotLabel = FirstText(m_popupItemSlot[slotIndex]->gameObject())) slotLabel->text = itemName;
 }
 
 void PopupNotice::SetItemSlot(int itemCode, int slotIndex, const std::vector<std::string>& imageNames) {
@@ -315,16 +323,7 @@ void PopupNotice::SetItemSlot(int itemCode, int slotIndex, const std::vector<std
   GameObject* holder = m_itemImageRoots[slotIndex].get();
   holder->SetActive(true);
   if (GameObject* view = FindIn(holder, "DollSpine")) view->SetActive(false);
-  for (engine::Image* image : holder->GetComponentsInChildren<engine::Image>(true))
-    if (image->gameObject()->name() == "Composed") GameObject::Destroy(image->gameObject());
-  for (const std::string& name : imageNames) {
-    GameObject* copy = GameObject::Instantiate(m_baseImage->gameObject(), holder->transform());
-    copy->setName("Composed");
-    auto* image = copy->GetComponent<engine::Image>();
-    image->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Item_Dummy, name);
-    image->SetNativeSize();
-    copy->SetActive(true);
-  }
+  ComposeImages(holder, imageNames, false);
   if (GameObject* label = FindIn(holder, "Text")) label->GetComponent<engine::Text>()->text = ItemLabel(itemCode);
 }
 

@@ -103,6 +103,7 @@ class PopupNotice : public engine::Component {
 
  private:
   void ResetSlots();
+  void ComposeImages(engine::GameObject* holder, const std::vector<std::string>& names, bool centred);
   void ShowGlow(bool on);
   void SetMessage(const std::string& text);
   void SetTitle(const std::string& title);

@@ -21,6 +21,7 @@
 #include "game/core/TextCipher.h"
 #include "game/quest/QuestManager.h"
 #include "tests/game/ReferenceCipher.h"
+#include "tests/game/SaveFolderFixture.h"
 
 namespace fs = std::filesystem;
 using game::JsonNode;
@@ -30,49 +31,18 @@ using Area = game::SaveManager::AREA;
 
 namespace {
 
-constexpr const char* kTemplate = R"({
-  "General": {"Terms": "False"},
-  "InventoryItem": {},
-  "KitchenDisplayInfo": {},
-  "Book": {"Tea": [], "Doll": []}
-})";
-
 const std::vector<std::string> kFirstRunFiles = {
     "CustomInterior.json", "CustomerInfo.json", "DollInfo.json",      "GeneralInfo.json", "HarvestInfo.json",
     "InteriorInfo.json",   "ItemInfo.json",     "MiniQuestInfo.json", "QuestInfo.json",   "SaveData.json",
 };
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using save_test::ReadAll;
+using save_test::WriteAll;
+using save_test::kTemplate;
 
-void WriteAll(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
-
-// A data folder and a resource folder of its own; Restart() plays quitting and starting the game.
-class SaveManagerTest : public ::testing::Test {
+class SaveManagerTest : public save_test::SaveFolderFixture {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/savemanager-XXXXXX";
-    root_ = mkdtemp(tmpl);
-    fs::create_directories(root_ / "resources" / "Json");
-    WriteAll(root_ / "resources" / "Json" / "SaveData.json", kTemplate);
-    Restart();
-  }
-  void TearDown() override {
-    engine_.reset();
-    fs::remove_all(root_);
-  }
-  // A new engine on the same data folder; the store is not opened until asked for.
-  void Restart() {
-    engine_.reset();
-    engine_.emplace();
-    engine::Resources::setResourcesDir((root_ / "resources").string());
-    engine::Application::setPersistentDataPath((root_ / "data").string());
-    engine::Log::ClearRecent();
-  }
-  SaveManager* Store() { return SaveManager::instance(); }
-  fs::path save() const { return root_ / "data" / "Json"; }
+  SaveManagerTest() : SaveFolderFixture("savemanager") {}
 
   std::vector<std::string> Files() const {
     std::vector<std::string> names;
@@ -96,8 +66,6 @@ class SaveManagerTest : public ::testing::Test {
     return found;
   }
 
-  std::optional<engine::Engine> engine_;
-  fs::path root_;
 };
 
 // ---- the first run and later starts ---------------------------------------------------------------

@@ -24,6 +24,7 @@
 #include "game/online/ServerManager.h"
 #include "game/quest/QuestManager.h"
 #include "tests/game/ReferenceCipher.h"
+#include "tests/game/SaveFolderFixture.h"
 
 namespace fs = std::filesystem;
 using game::JsonNode;
@@ -34,43 +35,12 @@ using Ints = std::vector<int>;
 
 namespace {
 
-constexpr const char* kTemplate = R"({
-  "General": {"Terms": "False"},
-  "InventoryItem": {},
-  "KitchenDisplayInfo": {},
-  "Book": {"Tea": [], "Doll": []}
-})";
+using save_test::ReadAll;
+using save_test::WriteAll;
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteAll(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
-
-// A data folder of its own; Restart() plays quitting and starting the game on the same folder.
-class SaveRecordsTest : public ::testing::Test {
+class SaveRecordsTest : public save_test::SaveFolderFixture {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/saverecords-XXXXXX";
-    root_ = mkdtemp(tmpl);
-    fs::create_directories(root_ / "resources" / "Json");
-    WriteAll(root_ / "resources" / "Json" / "SaveData.json", kTemplate);
-    Restart();
-  }
-  void TearDown() override {
-    engine_.reset();
-    fs::remove_all(root_);
-  }
-  void Restart() {
-    engine_.reset();
-    engine_.emplace();
-    engine::Resources::setResourcesDir((root_ / "resources").string());
-    engine::Application::setPersistentDataPath((root_ / "data").string());
-    engine::Log::ClearRecent();
-  }
-  SaveManager* Store() { return SaveManager::instance(); }
-  fs::path save() const { return root_ / "data" / "Json"; }
+  SaveRecordsTest() : SaveFolderFixture("saverecords") {}
 
   // A save file read with the independent cipher.
   JsonNode Plain(const std::string& file) const {
@@ -99,8 +69,6 @@ class SaveRecordsTest : public ::testing::Test {
     return item;
   }
 
-  std::optional<engine::Engine> engine_;
-  fs::path root_;
 };
 
 // ---- customer seats ---------------------------------------------------------------------------------
