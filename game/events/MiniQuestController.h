@@ -1,10 +1,15 @@
-// Stands in until the mini-quests are built: whether the mini-quest popup is shown.
+// Stands in until the mini-quests are built: whether the mini-quest popup is shown, and what the
+// hall counts toward the mini-quests.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/core/Object.h"
 #include "game/core/Singleton.h"
 
 namespace engine {
 class GameObject;
+class Transform;
 }
 
 namespace game {
@@ -17,6 +22,12 @@ class MiniQuestController : public Singleton<MiniQuestController> {
   bool Enable_Popup() const;
 
   engine::Ref<engine::GameObject> m_popup;
+
+  // Counts an item toward the current theme's mini-quests, and a sold theme tea; recorded in
+  // m_reports until the mini-quests are built.
+  void Check_Quest(const std::string& itemName, int count) { m_reports.push_back("quest " + itemName + " " + std::to_string(count)); }
+  void Sell_ThemeTea(engine::Transform* /*at*/, const std::string& itemName, int count) { m_reports.push_back("sell " + itemName + " " + std::to_string(count)); }
+  std::vector<std::string> m_reports;
 };
 
 }  // namespace game

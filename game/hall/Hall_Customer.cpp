@@ -1,8 +1,10 @@
 #include "game/hall/Hall_Customer.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <memory>
+#include <optional>
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
@@ -17,6 +19,8 @@
 #include "engine/world/BoxCollider.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
+#include "engine/world/TextMesh.h"
+#include "game/core/Constant.h"
 #include "game/core/InputManager.h"
 #include "game/core/ItemManager.h"
 #include "game/core/LanguageManager.h"
@@ -24,12 +28,27 @@
 #include "game/core/SaveManager.h"
 #include "game/core/SoundResource.h"
 #include "game/core/TimeManager.h"
+#include "game/core/UIManager.h"
 #include "game/data/DataBaseManager.h"
+#include "game/data/TableReader.h"
+#include "game/doll/Area_Doll.h"
+#include "game/events/MiniQuestController.h"
 #include "game/hall/Area_Hall.h"
+#include "game/hall/Ghost.h"
 #include "game/hall/Hall_Coster.h"
+#include "game/hall/Inventory.h"
+#include "game/hall/Item_InventorySlot.h"
 #include "game/hall/UI_Hall.h"
+#include "game/kitchen/Area_Kitchen.h"
+#include "game/mainscreen/UI_Main.h"
 #include "game/popup/PopupManager.h"
+#include "game/quest/QuestManager.h"
+#include "game/season/MileageShopManager.h"
 #include "game/season/SeasonPassManager.h"
+#include "game/story/StoryManager.h"
+#include "game/story/UI_Book.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/widgets/GetToastEffect.h"
 
 namespace game {
 
@@ -76,6 +95,11 @@ std::string Lower(std::string s) {
 bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
 ItemManager::ItemInfo* CatalogueItem(int code) { return code > 0 ? ItemManager::instance()->Get_ItemInfo(code) : nullptr; }
+
+int ItemCodeOf(const char* variableName) {
+  ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(std::string(variableName));
+  return info ? info->m_iItemCode : -1;
+}
 
 }  // namespace
 
@@ -133,9 +157,24 @@ Hall_Customer* Hall_Customer::Create_Seat(GameObject* parent, int seatIndex) {
   GameObject* feel = GameObject::Create("Feel", seat);
   auto* feelSprite = feel->AddComponent<engine::SpriteRenderer>();
   GameObject* ool = GameObject::Create("Ool", seat);
+  GameObject* ghost = GameObject::Create("Ghost", ool);
+  ghost->AddComponent<Ghost>();
+  auto* ghostSprite = ghost->AddComponent<engine::SpriteRenderer>();
+  ghostSprite->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "Soul_Nightmare", true);
+  ghostSprite->sortingOrder = 30;
+  ghost->SetActive(false);
   ool->SetActive(false);
   GameObject* ribbon = GameObject::Create("StoryStartButton", seat);
-  GameObject::Create("Base", ribbon)->AddComponent<engine::SpriteRenderer>();
+  ribbon->transform()->setLocalPosition({0.0f, 4.0f, 0.0f});
+  auto* ribbonSprite = GameObject::Create("Base", ribbon)->AddComponent<engine::SpriteRenderer>();
+  ribbonSprite->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "ribbon", true);
+  ribbonSprite->sortingOrder = 30;
+  auto* ribbonText = GameObject::Create("Text", ribbon)->AddComponent<engine::TextMesh>();
+  ribbonText->fontSize = 36;
+  ribbonText->characterSize = 0.1f;
+  ribbonText->anchor = engine::TextAnchor::MiddleCenter;
+  ribbonText->alignment = engine::TextAlignment::Center;
+  ribbonText->sortingOrder = 31;
   ribbon->SetActive(false);
 
   auto* customer = seat->AddComponent<Hall_Customer>();
@@ -145,9 +184,9 @@ Hall_Customer* Hall_Customer::Create_Seat(GameObject* parent, int seatIndex) {
   customer->m_storyStartButton = ribbon;
 
   // Beside the seat, so that it stays while the customer's object is hidden.
-  GameObject* coster = GameObject::Create("Coster" + n, parent);
+  Hall_Coster* coster = Hall_Coster::Create(parent, "Coster" + n);
   coster->transform()->setLocalPosition({0.0f, -0.6f, 0.0f});
-  customer->m_coster = coster->AddComponent<Hall_Coster>();
+  customer->m_coster = coster;
   return customer;
 }
 
@@ -502,18 +541,31 @@ void Hall_Customer::OnMouseUp() {
   InputManager* input = InputManager::instance();
   if (input->RayCast() != gameObject() || input->m_isActingCancle) return;
   if (m_isStory) {
-    if (!m_chapterName.empty()) {
-      engine::Log::Info("Hall: " + Lower(CustomerName()) + " starts the story " + m_chapterName);
-    }
+    if (!m_chapterName.empty()) StoryManager::instance()->Play_Story(LowerName(), m_chapterName, true, m_isChat);
     m_chapterName.clear();
     m_isStory = false;
     return;
   }
-  // The tray hands its selected slot over once the serving tray is built.
-  engine::Log::Info("Hall: seat " + std::to_string(m_iIndexNum) + " tapped");
+  UI_Main* main = UIManager::instance()->UI_MAIN();
+  Item_InventorySlot* slot = main ? main->Get_ItemSlotSelect() : Inventory::Find()->Select_ItemSlot();
+  if (slot && slot->m_dollInfo) {
+    // Dolls are handed over once the doll orders are built; a doll without a first part does nothing.
+    if (!slot->m_dollInfo->m_iPartsCodes.empty() && slot->m_dollInfo->m_iPartsCodes[0] != 0)
+      engine::Log::Info("Hall: seat " + std::to_string(m_iIndexNum) + " is offered the doll " + slot->m_dollInfo->m_strDollName);
+    return;
+  }
+  Customer_Tea_Get(slot);
 }
 
-// ---- arrival and serving, as far as the lifecycle needs them ----
+// ---- arrival and orders ----
+
+std::string Hall_Customer::LowerName() const { return Lower(CustomerName()); }
+
+bool Hall_Customer::IsNewYear() {
+  return MileageShopManager::instance()->CurrentMileageDate(MileageShopManager::MileageShop_Type::NEWYEAR);
+}
+
+bool Hall_Customer::IsAnimal(const std::string& customerName) { return Contains(Lower(customerName), "animal"); }
 
 void Hall_Customer::Customer_Initialize() {
   int kind = m_iNextKind >= 0 ? m_iNextKind : (m_area_Hall ? m_area_Hall->Get_Custmer() : -1);
@@ -521,26 +573,273 @@ void Hall_Customer::Customer_Initialize() {
   m_iCustomerKind = kind;
   m_isChat = m_isQuest = m_isStory = m_isTakePresent = m_isOol = false;
   m_isTakeReaction = m_isGetMenu = m_isGetDoll = m_isRightDoll = false;
+  m_chapterName.clear();
   if (m_storyStartButton) m_storyStartButton->SetActive(false);
   if (m_ool) m_ool->SetActive(false);
   Clear_Animations();
-  Load_Skeleton(CustomerName());
+  if (m_UI_Hall) m_UI_Hall->Reset_DollInfo(m_iIndexNum);
   m_iMenuCode = -1;
   m_strDollCode.clear();
   m_strDollName.clear();
-  const std::vector<int> teas = DataBaseManager::instance()->Get_CustomerTeaList(Lower(CustomerName()));
-  for (int i = 0; i < 51 && !teas.empty() && m_iMenuCode < 0; ++i) {
-    const int code = teas[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(teas.size())))];
-    if (CatalogueItem(code)) m_iMenuCode = code;
+  const std::string name = CustomerName();
+
+  if (!IsFever()) {
+    StoryManager* stories = StoryManager::instance();
+    std::string chapter = stories->Open_Chapter(name);
+    bool isChat = false;
+    if (chapter.empty()) {
+      chapter = stories->Open_ChatChapter(name);
+      isChat = !chapter.empty();
+    }
+    if (!chapter.empty()) {
+      m_isChat = isChat;
+      Load_Skeleton(name);
+      m_chapterName = chapter;
+      Open_ChapterRibbon(chapter, isChat);
+      Set_Animation(ANIMATION::idle);
+      Change_State(State::ENTER);
+      m_fTimeDelta = 15.0f;
+      Stop_Sound();
+      engine::Log::Info("Hall: " + LowerName() + " comes to seat " + std::to_string(m_iIndexNum) + " with " +
+                        (isChat ? "the chat " : "the story ") + chapter);
+      return;
+    }
   }
-  if (m_iMenuCode < 0) {
-    if (ItemManager::ItemInfo* water = ItemManager::instance()->Get_ItemInfo("Water_1")) m_iMenuCode = water->m_iItemCode;
+
+  TutorialManager::instance()->Check_Condition(TutorialManager::TUTO_CONDITION::CUSTOMER_COME, 1, true);
+  QuestManager* quests = QuestManager::instance();
+  quests->Increase_Term();
+  if (!IsFever()) {
+    if (quests->Can_Quest()) Init_Quest(quests->Get_QuestCode(), "Main");
+    if (quests->Can_RepeatQuest()) Init_Quest(quests->Get_RandomQuestCode(), "Repeat");
   }
+
+  if (!m_isQuest && !m_isStory) {
+    // The skeleton comes before the soul roll, so the soul is placed over this customer's head.
+    Load_Skeleton(name);
+    if (quests->CanUseHere(QuestManager::OPEN::OOL)) Spawn_Soul();
+    int roll = engine::Random::Range(0, 100);
+    if (m_iCustomerKind >= static_cast<int>(Area_Hall::Kind::Animal_1)) roll = m_orderDoll - 1;
+    auto orderTea = [&]() {
+      m_iMenuCode = Get_Menu(name);
+      if (m_iMenuCode < 0) m_iMenuCode = ItemCodeOf("Water_1");
+    };
+    auto orderDoll = [&]() {
+      if (Get_DollKey().empty()) return false;
+      m_strDollCode = Get_DollKey();
+      const std::shared_ptr<SaveManager::SaveDollInfo> doll = SaveManager::instance()->Get_SaveDollInfo(m_strDollCode);
+      m_strDollName = doll ? doll->m_strDollName : std::string();
+      return true;
+    };
+    if (roll < m_orderDoll) {
+      orderTea();
+    } else if (roll < m_orderBoth) {
+      if (!orderDoll()) orderTea();
+    } else {
+      orderDoll();
+      orderTea();
+    }
+    if (m_iMenuCode > 0 && engine::Random::Range(0, 100) <= m_dailyQuestOrder) {
+      const int daily = quests->Get_DailyQuestMenu();
+      const std::vector<int> teas = DataBaseManager::instance()->Get_CustomerTeaList(LowerName());
+      Area_Kitchen* kitchen = Area_Kitchen::Get();
+      if (daily > 0 && kitchen && std::find(teas.begin(), teas.end(), daily) != teas.end()) {
+        const std::vector<int>& orderable = kitchen->Get_OrderMenu();
+        if (std::find(orderable.begin(), orderable.end(), daily) != orderable.end()) m_iMenuCode = daily;
+      }
+    }
+    if (UI_Main* main = UIManager::instance()->UI_MAIN()) {
+      main->Init_EventWidget(LowerName(), m_iIndexNum >= 2 ? AreaManager::Area_Flag::Hall_Sceond : AreaManager::Area_Flag::Hall_First,
+                             false, "");
+    }
+  }
+
+  if (m_UI_Hall) {
+    if (m_isQuest)
+      m_UI_Hall->Init_Bill("", m_iIndexNum, -1, "", "");
+    else
+      m_UI_Hall->Init_Bill("", m_iIndexNum, m_iMenuCode, m_strDollCode, m_strDollName);
+  }
+  if (engine::SkeletonAnimation* spine = m_skeletonAnimation.get(); spine && spine->skeletonData()) spine->Initialize(true);
   Change_Skin_immediately();
   Change_State(State::ENTER);
   Stop_Sound();
-  engine::Log::Info("Hall: " + Lower(CustomerName()) + " comes to seat " + std::to_string(m_iIndexNum) +
-                    " and orders " + std::to_string(m_iMenuCode));
+  engine::Log::Info("Hall: " + LowerName() + " comes to seat " + std::to_string(m_iIndexNum) + " and orders " +
+                    std::to_string(m_iMenuCode) + (m_strDollCode.empty() ? std::string() : " and the doll " + m_strDollCode));
+}
+
+int Hall_Customer::Get_Menu(const std::string& customerName) {
+  const std::vector<int> teas = DataBaseManager::instance()->Get_CustomerTeaList(Lower(customerName));
+  if (Area_Kitchen* kitchen = Area_Kitchen::Get(); kitchen && !teas.empty()) {
+    for (int i = 0; i < 51; ++i) {
+      const int code = kitchen->Get_RendomMenu();
+      if (std::find(teas.begin(), teas.end(), code) != teas.end()) return code;
+    }
+  }
+  return ItemCodeOf("Water_1");
+}
+
+std::string Hall_Customer::Get_DollKey() {
+  auto* workshop = dynamic_cast<Area_Doll*>(AreaManager::instance()->Get_Area(AreaManager::Area_Flag::Doll_Create));
+  if (!workshop) return {};
+  std::vector<std::string> keys = workshop->Get_DollKey_inShelf();
+  if (m_area_Hall) {
+    for (const engine::Ref<Hall_Customer>& seat : m_area_Hall->m_customers) {
+      if (!seat || seat->m_strDollCode.empty()) continue;
+      keys.erase(std::remove(keys.begin(), keys.end(), seat->m_strDollCode), keys.end());
+    }
+  }
+  if (keys.empty()) return {};
+  return keys[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(keys.size())))];
+}
+
+void Hall_Customer::Spawn_Soul() {
+  const int roll = engine::Random::Range(0, 100);
+  MileageShopManager* mileage = MileageShopManager::instance();
+  if (mileage->m_isEvent) m_spawnOol = 20;
+  const std::vector<std::string> visible = DataBaseManager::instance()->Get_Customers();
+  if (std::find(visible.begin(), visible.end(), LowerName()) == visible.end()) return;
+  if (roll >= m_spawnOol) {
+    if (m_ool) m_ool->SetActive(false);
+    return;
+  }
+  m_isOol = true;
+  engine::SkeletonAnimation* spine = m_skeletonAnimation.get();
+  if (!m_ool || !spine || !spine->skeleton() || !spine->skeleton()->FindBone("head2")) return;
+  m_ool->SetActive(true);
+  // Our skeletons are in world units, so the marker sits a little over the mood bubble.
+  const float head = spine->BoneWorldPosition("head2").y - transform()->position().y;
+  m_ool->transform()->setLocalPosition({0.0f, head + 2.5f, 0.0f});
+  std::vector<Ghost*> souls = m_ool->GetComponentsInChildren<Ghost>(true);
+  for (Ghost* soul : souls) soul->gameObject()->SetActive(false);
+  auto type = static_cast<Ghost::TYPE>(engine::Random::Range(0, 3));
+  if (mileage->m_isEvent && engine::Random::Range(0, 100) > 50) {
+    using T = MileageShopManager::MileageShop_Type;
+    if (mileage->CurrentMileageDate(T::HALLOWEEN)) type = Ghost::TYPE::Pumpkin;
+    else if (mileage->CurrentMileageDate(T::CHRISTMAS)) type = Ghost::TYPE::Chrismas;
+    else if (mileage->CurrentMileageDate(T::SUMMER)) type = Ghost::TYPE::Summer;
+  }
+  if (IsNewYear() && engine::Random::Range(0, 100) >= 51) type = Ghost::TYPE::Soul_2025;
+  if (!souls.empty()) souls.front()->Init(type);
+}
+
+void Hall_Customer::Open_ChapterRibbon(const std::string& chapter, bool isChat) {
+  if (m_storyStartButton) {
+    m_storyStartButton->SetActive(true);
+    if (engine::Transform* base = m_storyStartButton->transform()->Find("Base")) {
+      if (auto* sprite = base->gameObject()->GetComponent<engine::SpriteRenderer>())
+        sprite->color = isChat ? Constant::g_colGreen : Constant::g_colYellow;
+    }
+    if (auto* text = m_storyStartButton->GetComponentInChildren<engine::TextMesh>(true))
+      text->text = isChat ? PopupManager::instance()->GetOutputContext("system_0306") : chapter;
+  }
+  m_isStory = true;
+}
+
+void Hall_Customer::Init_Quest(const std::string& questCode, const std::string& kind) {
+  if (questCode.empty()) return;
+  QuestManager* quests = QuestManager::instance();
+  auto row = quests->QuestDataDic().find(questCode);
+  if (row == quests->QuestDataDic().end()) {
+    engine::Log::Warning("Hall: quest " + questCode + " is not in the quest table");
+    return;
+  }
+  const std::string owner = row->second.Owner();
+  if (owner == "tutoman" || (m_area_Hall && m_area_Hall->Is_CustomerHere(owner))) return;
+  quests->Add_Quest(questCode);
+  CustomerInit_Quest(questCode);
+  if (kind == "Main") quests->Init_MainTerm();
+  else quests->Init_RepeatTerm();
+}
+
+void Hall_Customer::CustomerInit_Quest(const std::string& questCode) {
+  m_isQuest = true;
+  QuestManager* quests = QuestManager::instance();
+  auto row = quests->QuestDataDic().find(questCode);
+  const std::string owner = row != quests->QuestDataDic().end() ? row->second.Owner() : std::string();
+  if (const int kind = Area_Hall::Get_CustomerNum(owner); kind >= 0) m_iCustomerKind = kind;
+  Load_Skeleton(owner);
+  engine::SkeletonAnimation* spine = m_skeletonAnimation.get();
+  const bool hasHead = spine && spine->skeleton() && spine->skeleton()->FindBone("head2");
+  if (!hasHead) {
+    if (m_UI_Hall) m_UI_Hall->Init_Quest(questCode, m_iIndexNum, {0.0f, 200.0f, 0.0f}, 0);
+    return;
+  }
+  if (m_UI_Hall) m_UI_Hall->Init_Quest(questCode, m_iIndexNum, Get_Pos(), 0);
+  Show_Feel(false);
+  if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Init_EventWidget(Lower(owner), AreaManager::Area_Flag::Hall_First, false, "");
+  Change_State(State::ENTER);
+  m_fTimeDelta = 15.0f;
+  m_iMenuCode = -1;
+  m_strDollCode.clear();
+  m_strDollName.clear();
+  Stop_Sound();
+}
+
+// ---- serving ----
+
+bool Hall_Customer::Is_PresentNoteTea(const std::string& variableName) {
+  static constexpr std::array<const char*, 7> kTeas = {"BraveTea_1",     "BraveTea_2",     "SincerityTea_1", "SincerityTea_2",
+                                                       "SupportTea_1",   "SupportTea_2",   "HeartTea_1"};
+  return std::any_of(kTeas.begin(), kTeas.end(), [&](const char* t) { return variableName == t; });
+}
+
+bool Hall_Customer::Customer_Tea_Get(Item_InventorySlot* slot) {
+  if (!slot || m_eState != State::WAIT || m_isQuest || m_isStory) return false;
+  // A slot without an item (a doll, or nothing) is no tea.
+  if (slot->TEA_CODE() <= 0 || slot->TEA_CODE() == m_iDishesCode) return false;
+  const bool isOrder = slot->TEA_CODE() == m_iMenuCode;
+  const bool isPresent = m_iMenuCode < 1;
+  if (!Serve_Menu(slot->CUP_CODE(), slot->TEA_CODE(), isOrder, isPresent)) return false;
+  if (UI_Main* main = UIManager::instance()->UI_MAIN())
+    main->ItemSlotSelect_End();
+  else
+    Inventory::Find()->Select_Empty();
+  return true;
+}
+
+void Hall_Customer::Add_TeaBook(int bookCode, ItemManager::ItemInfo* tea) {
+  SaveManager* save = SaveManager::instance();
+  if (bookCode < 1 || save->Book_Contain("Tea", bookCode)) return;
+  save->Save_BookInfo("Tea", bookCode);
+  UIManager::instance()->SetActive_NewIcon_inNote(UI_Book::BOOK_TYPE::ITEM, true, bookCode);
+  PopupManager* popups = PopupManager::instance();
+  const std::string sprite = tea ? tea->m_strMainSpriteName : std::string();
+  if (!popups->Initiate_GettingPopup(popups->GetOutputContext("system_0025"), "toast_0034", bookCode,
+                                     PopupNotice::POPUP_TYPE::TEA, {"cup_back", "cup_top", sprite, "cup_0"})) {
+    engine::Log::Warning("차 도감 에러");
+  }
+}
+
+void Hall_Customer::Present_SpecialTea(ItemManager::ItemInfo* tea) {
+  struct Special {
+    const char* teas[2];
+    const char* quest;
+    const char* hanaKind;
+  };
+  static constexpr std::array<Special, 3> kSpecials = {{
+      {{"BraveTea_1", "BraveTea_2"}, "NQuest_0015", "presentHana_BraveTea"},
+      {{"SincerityTea_1", "SincerityTea_2"}, "NQuest_0017", "presentHana_SincerityTea"},
+      {{"SupportTea_1", "SupportTea_2"}, "NQuest_0016", "presentHana_SupportTea"},
+  }};
+  for (const Special& special : kSpecials) {
+    if (tea->m_strVariableName != special.teas[0] && tea->m_strVariableName != special.teas[1]) continue;
+    QuestManager::instance()->Check_ClearQuest(special.quest);
+    if (engine::Random::Range(0, 100) <= m_getHeart - 1) {
+      ItemManager* items = ItemManager::instance();
+      items->Add_Item(items->Get_ItemInfo(std::string("Heart")), 1);
+      Instantiate_Toast("Heart", 1, 0.0f);
+    }
+    Gauge_Up(2);
+    StoryManager* stories = StoryManager::instance();
+    stories->Set_HanaData("HanaStory_7_title", special.hanaKind);
+    for (int n = 7; n <= 10; ++n) {
+      const std::string chapter = "HanaStory_" + std::to_string(n) + "_title";
+      if (!stories->CanDisplayStory("hana", chapter)) continue;
+      if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Init_StoryWidget(chapter);
+    }
+    return;
+  }
 }
 
 bool Hall_Customer::Serve_Menu(int cupCode, int teaCode, bool isOrder, bool isPresent) {
@@ -551,29 +850,119 @@ bool Hall_Customer::Serve_Menu(int cupCode, int teaCode, bool isOrder, bool isPr
   m_iTeaCode = teaCode;
   ItemManager::ItemInfo* tea = CatalogueItem(teaCode);
   ItemManager::ItemInfo* cup = CatalogueItem(cupCode);
-  int price = (tea ? tea->m_iPriceDollar : 0) + 2 * (cup ? cup->m_iUsePrice : 0);
+  const int cupPrice = 2 * (cup ? cup->m_iUsePrice : 0);
+  const std::string teaName = tea ? tea->m_strVariableName : std::string();
+  const int orderedBefore = m_iMenuCode;
+  int price = (tea ? tea->m_iPriceDollar : 0) + cupPrice;
+  QuestManager* quests = QuestManager::instance();
+  SeasonPassManager* season = SeasonPassManager::instance();
+  UI_Main* main = UIManager::instance()->UI_MAIN();
+
   if (isPresent) {
+    quests->Increase_RequireCount_Daily(QuestManager::TYPE::Gift, teaName, 1);
     price = 0;
+    Set_PresentInfo(teaName, "");
+    Set_PresentInfo(teaName, "Chat");
+    if (tea) Present_SpecialTea(tea);
+    if (tea && Is_PresentNoteTea(teaName)) Add_TeaBook(teaCode, tea);
+    quests->Increase_RequireCount_Daily(QuestManager::TYPE::Gift, "cup_silhouette", 1);
+    quests->Check_ClearQuest("MQuest_0025");
     m_fTimeDelta = m_fOrderTimeOne;
     Gauge_Up(1);
-    m_eMenuCheck = tea && tea->m_strSubCategory == "specialtea" ? Menu_Check::SpecialPresent : Menu_Check::Present;
   } else {
-    static constexpr std::array<float, 4> kFactor = {1.1f, 1.0f, 0.9f, 0.6f};
-    price = static_cast<int>(static_cast<float>(price) * kFactor[static_cast<size_t>(m_eFeel)]);
-    if (isOrder) {
-      Gauge_Up(m_eFeel == Feel::SATISFY ? 2 : m_eFeel == Feel::ANGRY ? -1 : 1);
-      m_eMenuCheck = m_eFeel == Feel::SATISFY ? Menu_Check::Happy_tea : Menu_Check::Good_tea;
-    } else {
+    const bool heartTea = teaName == "HeartTea_1";
+    if (heartTea) {
+      // The heart tea pleases whatever was ordered, and is paid as the order.
+      m_eFeel = Feel::SATISFY;
+      ItemManager::ItemInfo* ordered = CatalogueItem(m_iMenuCode);
+      price = (ordered ? ordered->m_iPriceDollar : 0) + cupPrice;
+      m_iMenuCode = teaCode;
+      isOrder = true;
+    }
+    switch (m_eFeel) {
+      case Feel::SATISFY:
+        price = static_cast<int>(static_cast<float>(price) * 1.1f);
+        if (isOrder) {
+          Gauge_Up(2);
+          if (engine::Random::Range(0, 100) <= m_getHeart - 1 && !heartTea) {
+            ItemManager* items = ItemManager::instance();
+            items->Add_Item(items->Get_ItemInfo(std::string("Heart")), 1);
+            if (main) main->Instantiate_Toast("Heart", 1);
+          }
+          if (!season->m_currentSeasonCode.empty()) {
+            season->Get_Star(2);
+            if (main) main->Instantiate_Toast("Star", 2);
+          }
+          Get_Mileage();
+        }
+        break;
+      case Feel::SMILE:
+        if (isOrder) {
+          Gauge_Up(1);
+          if (!season->m_currentSeasonCode.empty()) {
+            if (main) main->Instantiate_Toast("Star", 1);
+            season->Get_Star(1);
+          }
+          Get_Mileage();
+        }
+        break;
+      case Feel::ANNOYING:
+        price = static_cast<int>(static_cast<float>(price) * 0.9f);
+        if (isOrder) Gauge_Up(1);
+        break;
+      case Feel::ANGRY:
+        price = static_cast<int>(static_cast<float>(price) * 0.6f);
+        if (isOrder) Gauge_Down(1);
+        break;
+    }
+    if (!isOrder) {
       price = static_cast<int>(static_cast<float>(price) * 0.5f);
       Gauge_Down(1);
-      m_eMenuCheck = Menu_Check::Miss_Tea;
+      quests->Increase_RequireCount_Daily(QuestManager::TYPE::AnyServe, teaName, 1);
+    } else {
+      Set_RequiretInfo(teaName, "");
+      Set_RequiretInfo(teaName, "Chat");
+      Set_RequiretInfo("음료", "Chat");
+      quests->Increase_RequireCount_Daily(QuestManager::TYPE::Serve, teaName, 1);
+      quests->Increase_RequireCount_Daily(QuestManager::TYPE::AnyServe, teaName, 1);
+      quests->EventQuestController().SetCondition_CurrentEventQuest_Item("AnyServe/{해금된 완성차}", teaCode, 1);
+      MiniQuestController* mini = MiniQuestController::instance();
+      mini->Check_Quest(teaName, 1);
+      mini->Sell_ThemeTea(transform(), teaName, 1);
+      if (Area_Kitchen* kitchen = Area_Kitchen::Get()) Add_TeaBook(kitchen->Get_Recipe_BookCode(teaCode), tea);
     }
   }
   m_iMenuPrice = price;
   Set_CupSkin(cupCode, teaCode);
+
+  if (isPresent) {
+    m_eMenuCheck = tea && tea->m_strSubCategory == "specialtea" ? Menu_Check::SpecialPresent : Menu_Check::Present;
+  } else if (isOrder) {
+    m_eMenuCheck = m_eFeel == Feel::SATISFY ? Menu_Check::Happy_tea : Menu_Check::Good_tea;
+  } else {
+    ItemManager::ItemInfo* ordered = CatalogueItem(m_iMenuCode);
+    auto stem = [](const std::string& sprite) { return sprite.size() >= 2 ? sprite.substr(0, sprite.size() - 2) : std::string(); };
+    const std::string orderedSprite = ordered ? ordered->m_strMainSpriteName : std::string();
+    const std::string servedSprite = tea ? tea->m_strMainSpriteName : std::string();
+    if (ordered && tea && stem(orderedSprite) == stem(servedSprite))
+      m_eMenuCheck = !orderedSprite.empty() && orderedSprite.back() == '2' ? Menu_Check::Miss_Ice : Menu_Check::Miss_Hot;
+    else
+      m_eMenuCheck = Menu_Check::Miss_Tea;
+  }
   Init_ReactChatBox(m_eMenuCheck);
+
   Change_State(State::EAT);
+  if (main) main->Inventory_Select_Empty();
+  TutorialManager* tutorials = TutorialManager::instance();
+  tutorials->Check_Condition(TutorialManager::TUTO_CONDITION::SELL_ANY_TEA, 1, true);
+  if (ItemManager::ItemInfo* ordered = CatalogueItem(orderedBefore); ordered && ordered->m_strVariableName == "FreshLeaf_1")
+    tutorials->Check_Condition(TutorialManager::TUTO_CONDITION::FRESH_TEA, 1, true);
+  if (tutorials->m_isTuto) Change_State(State::Dirty);
   m_iMenuCode = -1;
+  // The consumed order and the price are on disk before anything else can happen.
+  Save_Customer();
+  engine::Log::Info("Hall: seat " + std::to_string(m_iIndexNum) + " served " + teaName + " for " + std::to_string(price) +
+                    (isPresent ? " as a present" : isOrder ? "" : " (not the order)"));
   return true;
 }
 
@@ -581,13 +970,109 @@ void Hall_Customer::Init_ReactChatBox(Menu_Check check) {
   Show_Feel(false);
   // A reaction no line table has comes back as no lines (with the table's own log line): the serve
   // goes on without a chat.
-  const DataBaseManager::CustomerLines& lines =
-      DataBaseManager::instance()->Get_CustomerInfo(Lower(CustomerName()), Name(check));
+  const DataBaseManager::CustomerLines& lines = DataBaseManager::instance()->Get_CustomerInfo(LowerName(), Name(check));
   const int count = lines.Count();
   const int n = 1 + (count > 0 ? engine::Random::Range(0, count) : 0);
   const DataBaseManager::CustomerInfo* line = lines.Find(std::to_string(n));
   m_strReactChat = line ? line->m_strContext : std::string();
-  if (line) engine::Log::Info("Hall: seat " + std::to_string(m_iIndexNum) + " says " + m_strReactChat);
+  if (!line) return;
+  engine::Log::Info("Hall: seat " + std::to_string(m_iIndexNum) + " says " + m_strReactChat);
+  if (m_UI_Hall) m_UI_Hall->Init_Bill_4(m_strReactChat, m_iIndexNum, false, Get_Pos());
+}
+
+void Hall_Customer::Instantiate_Toast(const std::string& type, int amount, float heightOffset) {
+  engine::SkeletonAnimation* spine = m_skeletonAnimation.get();
+  engine::Camera* camera = engine::Camera::main();
+  UI_Hall* screen = UIManager::instance()->UI_HALL();
+  if (!spine || !spine->skeleton() || !spine->skeleton()->FindBone("head2") || !camera || !screen) return;
+  const float head = spine->BoneWorldPosition("head2").y - transform()->position().y;
+  Vector3 at = transform()->position();
+  at.y += head + 0.5f + heightOffset;
+  GetToastEffect* toast = GetToastEffect::Instantiate_At(nullptr, screen->gameObject(), camera->WorldToScreenPoint(at));
+  toast->transform()->setLocalScale({1.5f, 1.5f, 1.0f});
+  toast->Init_Toast(type, amount);
+}
+
+void Hall_Customer::Get_Mileage() {
+  MileageShopManager* mileage = MileageShopManager::instance();
+  if (!mileage->m_isEvent) return;
+  mileage->MileageCount(mileage->MileageCount() + 1);
+  using T = MileageShopManager::MileageShop_Type;
+  const char* type = mileage->CurrentMileageDate(T::CHRISTMAS) ? "CandyCane"
+                     : mileage->CurrentMileageDate(T::NEWYEAR) ? "LuckyBag"
+                     : mileage->CurrentMileageDate(T::SUMMER)  ? "Summer"
+                                                               : "Halloween";
+  Instantiate_Toast(type, 1, 2.0f);
+}
+
+// ---- story requirement and present counts ----
+
+void Hall_Customer::Set_RequiretInfo(const std::string& itemName, const std::string& key) {
+  DataBaseManager* db = DataBaseManager::instance();
+  const std::vector<std::string> wanted =
+      key == "Chat" ? db->Get_CustomerRequireItemList_Chat(LowerName()) : db->Get_CustomerRequireItemList(LowerName());
+  if (wanted.empty()) return;
+  std::string item = itemName == "우울" ? std::string("우울이") : itemName;
+  int sameBase = 0;
+  std::string base;
+  if (ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(item); info && info->m_strCategory == "Tea") {
+    auto baseOf = [](const std::string& s) { return s.substr(0, s.find('_')); };
+    base = baseOf(item);
+    for (const std::string& entry : wanted) {
+      if (baseOf(entry) != base) continue;
+      item = entry;
+      ++sameBase;
+    }
+  }
+  auto holds = [&](const std::string& s) { return std::find(wanted.begin(), wanted.end(), s) != wanted.end(); };
+  if (item == "우울이" && holds("우울")) item = "우울";
+  if (!holds(item)) return;
+  if (sameBase > 1) {
+    Save_CustomerItemInfo(base + "_1", "_require" + key);
+    Save_CustomerItemInfo(base + "_2", "_require" + key);
+  } else {
+    Save_CustomerItemInfo(item, "_require" + key);
+  }
+}
+
+void Hall_Customer::Set_PresentInfo(const std::string& itemName, const std::string& key) {
+  DataBaseManager* db = DataBaseManager::instance();
+  const std::vector<std::string> wanted =
+      key == "Chat" ? db->Get_CustomerPresentItemList_Chat(LowerName()) : db->Get_CustomerPresentItemList(LowerName());
+  if (wanted.empty() || std::find(wanted.begin(), wanted.end(), itemName) == wanted.end()) return;
+  Save_CustomerItemInfo(itemName, "_present" + key);
+}
+
+void Hall_Customer::Save_CustomerItemInfo(const std::string& itemName, const std::string& suffix) {
+  SaveManager* save = SaveManager::instance();
+  const std::string key = LowerName() + suffix;
+  const std::string value = save->Get_GeneralInfo(key);
+  std::vector<std::string> entries;
+  if (!value.empty()) {
+    size_t from = 0;
+    while (true) {
+      const size_t slash = value.find('/', from);
+      entries.push_back(value.substr(from, slash - from));
+      if (slash == std::string::npos) break;
+      from = slash + 1;
+    }
+  }
+  bool found = false;
+  for (std::string& entry : entries) {
+    const size_t comma = entry.find(',');
+    if (entry.substr(0, comma) != itemName) continue;
+    const std::string countText = comma == std::string::npos ? std::string() : entry.substr(comma + 1);
+    // A count that does not read is logged and counts as none, so the delivery still counts once.
+    const std::optional<int> count = countText.empty() ? std::optional<int>(0) : TableReader::WholeNumber(countText);
+    if (!count) engine::Log::Warning("Hall: the count of " + itemName + " under " + key + " does not read: " + countText);
+    entry = itemName + "," + std::to_string(count.value_or(0) + 1);
+    found = true;
+    break;
+  }
+  if (!found) entries.push_back(itemName + ",1");
+  std::string joined;
+  for (size_t i = 0; i < entries.size(); ++i) joined += (i ? "/" : "") + entries[i];
+  save->Save_GeneralInfo(key, joined);
 }
 
 // ---- animations ----

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
+#include "game/core/ItemManager.h"
 
 namespace engine {
 class GameObject;
@@ -22,6 +23,7 @@ namespace game {
 
 class Area_Hall;
 class Hall_Coster;
+class Item_InventorySlot;
 class SoundResource;
 class UI_Hall;
 
@@ -86,18 +88,51 @@ class Hall_Customer : public engine::Component {
   // A waiting customer with a served tea goes Dirty (tutorial use).
   void CheckAndChangeDirty_forTuto();
 
-  // Sets up an arriving customer: its kind, a tea order, its skeleton and skins, then ENTER. The
-  // hall calls it; until the orders are built a customer orders one tea from its list.
+  // ---- arrival and orders ----
+  // Sets up an arriving customer at this seat: a ribbon (story or chat) customer, a quest owner, or
+  // an ordinary customer who orders a tea, a shelf doll or both and may carry a soul.
   void Customer_Initialize();
-  // The kind the next customer takes when the hall does not choose; -1 lets the draw decide.
+  // The kind the next customer takes instead of the hall's draw; -1 lets the draw decide.
   int m_iNextKind = -1;
+  // A tea the customer can order from what the kitchen can make; "Water_1" after 51 misses.
+  int Get_Menu(const std::string& customerName);
+  // A sellable shelf doll no seat has ordered, drawn uniformly; empty when none is left.
+  std::string Get_DollKey();
+  // The soul roll of an ordinary customer.
+  void Spawn_Soul();
+  // Shows the chapter ribbon: yellow with the chapter's name, green with the chat text for chats.
+  void Open_ChapterRibbon(const std::string& chapter, bool isChat);
+  // Makes this seat the owner of a main ("Main") or repeat ("Repeat") quest, when it may be offered.
+  void Init_Quest(const std::string& questCode, const std::string& kind);
+  void CustomerInit_Quest(const std::string& questCode);
+  // The New Year mileage event runs.
+  static bool IsNewYear();
+  // The name in lower case contains "animal".
+  static bool IsAnimal(const std::string& customerName);
 
-  // The serve of a tea; false when refused. Fixes the price, shows the cup in hand, the reaction
-  // chat and starts the drink.
+  // ---- serving ----
+  // Offers the tray slot's tea; true when the customer took it (the tray selection then ends).
+  bool Customer_Tea_Get(Item_InventorySlot* slot);
+  // The serve of a tea; false when refused. Fixes the price the coaster pays, counts the serve,
+  // shows the cup in hand and the reaction chat, and starts the drink.
   bool Serve_Menu(int cupCode, int teaCode, bool isOrder, bool isPresent);
   // Shows the customer's line for the reaction as a chat over its head; a reaction the line tables
   // do not know shows no chat.
   void Init_ReactChatBox(Menu_Check check);
+  // A floating amount over the customer's head, raised by the offset.
+  void Instantiate_Toast(const std::string& type, int amount, float heightOffset);
+  // The event mileage reward while a mileage event runs.
+  void Get_Mileage();
+  // The present teas the tea book records.
+  static bool Is_PresentNoteTea(const std::string& variableName);
+
+  // ---- story requirement and present counts ----
+  // Records a delivery the customer's story ("" key) or chat ("Chat") chapters require.
+  void Set_RequiretInfo(const std::string& itemName, const std::string& key);
+  // Records a present the customer's story or chat chapters ask for.
+  void Set_PresentInfo(const std::string& itemName, const std::string& key);
+  // Adds 1 to the item's count under the customer's name followed by the suffix.
+  void Save_CustomerItemInfo(const std::string& itemName, const std::string& suffix);
 
   // ---- animations and skins ----
   void Set_Animation(ANIMATION animation);
@@ -186,6 +221,8 @@ class Hall_Customer : public engine::Component {
   std::string m_chapterName;
   bool m_isOol = false;
   engine::Ref<engine::GameObject> m_ool;
+  // Soul chance in percent; 20 for good once a mileage event has run.
+  int m_spawnOol = 8;
   engine::Ref<engine::GameObject> m_storyStartButton;
   std::string m_prevName;
   std::string m_prevAnim;
@@ -202,6 +239,11 @@ class Hall_Customer : public engine::Component {
   static constexpr float m_fSmileTime = 0.6f;
   static constexpr float m_fAnnoyingTime = 0.45f;
   static constexpr float m_fAngryTime = 0.0f;
+  // Bounds of the order roll, the daily-quest tea roll and the heart chance, in percent.
+  static constexpr int m_orderDoll = 70;
+  static constexpr int m_orderBoth = 90;
+  static constexpr int m_dailyQuestOrder = 15;
+  static constexpr int m_getHeart = 10;
 
  private:
   void Update_Wait();
@@ -223,6 +265,10 @@ class Hall_Customer : public engine::Component {
   void Gauge_Up(int units);
   void Gauge_Down(int units);
   std::string PlayName(const std::string& name) const;
+  // The tea book learns a code: the new mark and the getting popup of the tea.
+  void Add_TeaBook(int bookCode, ItemManager::ItemInfo* tea);
+  void Present_SpecialTea(ItemManager::ItemInfo* tea);
+  std::string LowerName() const;
 };
 
 }  // namespace game

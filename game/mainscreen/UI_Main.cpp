@@ -1,6 +1,8 @@
 #include "game/mainscreen/UI_Main.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/hall/Inventory.h"
 
 namespace game {
 
@@ -21,5 +23,21 @@ void UI_Main::Set_InventoryActive(bool active) { Show(m_inventory, active); }
 void UI_Main::TurnOff_Note() { Show(m_noteUI, false); }
 void UI_Main::TurnOff_Option() { Show(m_optionUI, false); }
 void UI_Main::TurnOff_Adventure() { Show(m_adventureUI, false); }
+
+bool UI_Main::Inventory_Add(const ItemData& item, ItemManager::CATEGORY category) {
+  return Inventory::Find()->Inventory_Add(item, category);
+}
+
+bool UI_Main::Inventory_Full() { return Inventory::Find()->Inventory_Full(); }
+void UI_Main::Inventory_Select_Empty() { Inventory::Find()->Select_Empty(); }
+void UI_Main::ItemSlotSelect_End() { Inventory::Find()->Select_Empty(); }
+std::optional<int> UI_Main::Get_InventorySelect() { return Inventory::Find()->Select_ItemCode(); }
+Item_InventorySlot* UI_Main::Get_ItemSlotSelect() { return Inventory::Find()->Select_ItemSlot(); }
+
+void UI_Main::Init_EventWidget(const std::string& image, AreaManager::Area_Flag area, bool /*saving*/,
+                               const std::string& /*colour*/) {
+  m_eventWidgets.emplace_back(image, area);
+  engine::Log::Info("UI_Main: event widget " + image + " to " + AreaManager::Name(area));
+}
 
 }  // namespace game

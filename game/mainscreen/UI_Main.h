@@ -1,14 +1,20 @@
 // Stands in until the main screen subsystem is built: the main screen's buttons and sub-screens that
 // the registry, the back key and the story mode show or hide.
 #pragma once
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/core/ItemManager.h"
+#include "game/hall/AreaManager.h"
 
 namespace game {
+
+class ItemData;
+class Item_InventorySlot;
 
 class UI_Main : public engine::Component {
  public:
@@ -37,6 +43,21 @@ class UI_Main : public engine::Component {
   std::vector<int> m_decoMoves;
   // Shows or hides the serving tray panel.
   void Set_InventoryActive(bool active);
+  // The tray's operations, forwarded to the tray of this screen. ItemSlotSelect_End empties the
+  // selected slot, as Inventory_Select_Empty does.
+  bool Inventory_Add(const ItemData& item, ItemManager::CATEGORY category);
+  bool Inventory_Full();
+  void Inventory_Select_Empty();
+  void ItemSlotSelect_End();
+  std::optional<int> Get_InventorySelect();
+  Item_InventorySlot* Get_ItemSlotSelect();
+
+  // A heads-up widget with the image that leads to the area, and a story widget for a chapter;
+  // recorded until the widgets are built.
+  void Init_EventWidget(const std::string& image, AreaManager::Area_Flag area, bool saving, const std::string& colour);
+  void Init_StoryWidget(const std::string& chapter) { m_storyWidgets.push_back(chapter); }
+  std::vector<std::pair<std::string, AreaManager::Area_Flag>> m_eventWidgets;
+  std::vector<std::string> m_storyWidgets;
   // A quest widget for the code and its owner; recorded until the widgets are built.
   void Init_QuestWidget(const std::string& code, const std::string& owner) { m_questWidgets.emplace_back(code, owner); }
   std::vector<std::pair<std::string, std::string>> m_questWidgets;

@@ -43,4 +43,10 @@ void QuestManager::Check_ClearQuest(const std::string& code) {
   engine::Log::Info("QuestManager: quest cleared " + code);
 }
 
+void QuestManager::Increase_RequireCount_Daily(TYPE kind, const std::string& name, int amount) {
+  m_dailyReports.push_back({kind, name, amount});
+  engine::Log::Info("QuestManager: daily " + std::to_string(static_cast<int>(kind)) + " " + name + " +" +
+                    std::to_string(amount));
+}
+
 }  // namespace game

@@ -8,6 +8,7 @@
 
 #include "game/core/Singleton.h"
 #include "game/data/questData.h"
+#include "game/quest/EventQuestController.h"
 
 namespace game {
 
@@ -31,6 +32,25 @@ class QuestManager : public Singleton<QuestManager> {
     DOLL_DECO = 12,
     END = 13,
   };
+
+  // The kinds of progress other subsystems report.
+  enum class TYPE { Serve = 0, Harvest = 1, Dry = 2, Roast = 3, Earn = 4, doll = 5, Adventure = 6, Soul = 7, Gift = 8, AnyServe = 9, None = 10 };
+
+  // A daily quest's progress report; recorded in m_dailyReports until the daily quests are built.
+  void Increase_RequireCount_Daily(TYPE kind, const std::string& name, int amount);
+  struct DailyReport {
+    TYPE kind;
+    std::string name;
+    int amount;
+  };
+  std::vector<DailyReport> m_dailyReports;
+  // The tea the current daily "Serve" quest asks for, or -1 (set by tests until the quests are built).
+  int Get_DailyQuestMenu() const { return m_iDailyQuestMenu; }
+  int m_iDailyQuestMenu = -1;
+  // One more hall arrival toward the quest offers.
+  void Increase_Term() { ++m_iTermCount; }
+  int m_iTermCount = 0;
+  game::EventQuestController& EventQuestController() { return m_eventQuest; }
 
   // Whether the quest of this code has been cleared: its saved record (not for "RQuest_" codes)
   // has a complete count above 0, or m_clearDatas marks it; false for a code never seen.
@@ -69,6 +89,9 @@ class QuestManager : public Singleton<QuestManager> {
   std::vector<std::string> m_currentQuestCodes;
   // Cleared quests by code.
   std::map<std::string, bool> m_clearDatas;
+
+ private:
+  game::EventQuestController m_eventQuest;
 };
 
 }  // namespace game

@@ -10,6 +10,8 @@ void SeasonPassManager::Get_Star_forPopup(int count) {
   ItemManager::instance()->Add_Item(ItemManager::instance()->Get_ItemInfo(std::string("Starpowder")), count);
 }
 
+void SeasonPassManager::Get_Star(int count) { Get_Star_forPopup(count); }
+
 bool SeasonPassManager::Is_PrevSeasonItem(const std::string& seasonKey) const {
   if (seasonKey.empty()) return true;
   if (seasonKey.find("SP_") == std::string::npos) return false;

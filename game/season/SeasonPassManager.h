@@ -23,6 +23,8 @@ class SeasonPassManager : public Singleton<SeasonPassManager> {
   // Nothing while no season is current; otherwise adds that many "Starpowder" (the star effect
   // toward the special button comes with the season pass).
   void Get_Star_forPopup(int count);
+  // Adds that many season stars ("Starpowder") while a season runs.
+  void Get_Star(int count);
   // The mileage getting effect for that count; adds nothing. Counted here until the effect is built.
   void Get_Mileage_forPopup(int count) { m_mileageForPopup.push_back(count); }
   std::vector<int> m_mileageForPopup;

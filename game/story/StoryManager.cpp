@@ -1,5 +1,6 @@
 #include "game/story/StoryManager.h"
 
+#include "engine/core/Log.h"
 #include "game/data/TableReader.h"
 
 namespace game {
@@ -11,6 +12,38 @@ bool StoryManager::IsOpen(const std::string& customer, const std::string& chapte
 
 void StoryManager::Set_Open(const std::string& customer, const std::string& chapter) {
   m_openChapters[TableReader::Lower(customer)].insert(chapter);
+}
+
+namespace {
+std::string TakeFirst(std::map<std::string, std::vector<std::string>>& pending, const std::string& customer) {
+  auto it = pending.find(TableReader::Lower(customer));
+  if (it == pending.end() || it->second.empty()) return {};
+  std::string chapter = it->second.front();
+  it->second.erase(it->second.begin());
+  return chapter;
+}
+}  // namespace
+
+std::string StoryManager::Open_Chapter(const std::string& customer) {
+  std::string chapter = TakeFirst(m_pendingChapters, customer);
+  if (!chapter.empty()) Set_Open(customer, chapter);
+  return chapter;
+}
+
+std::string StoryManager::Open_ChatChapter(const std::string& customer) {
+  std::string chapter = TakeFirst(m_pendingChats, customer);
+  if (!chapter.empty()) Set_Open(customer, chapter);
+  return chapter;
+}
+
+bool StoryManager::CanDisplayStory(const std::string& customer, const std::string& chapter) const {
+  return IsOpen(customer, chapter) && m_watchedChapters.count(chapter) == 0;
+}
+
+void StoryManager::Play_Story(const std::string& customer, const std::string& chapter, bool inHall, bool isChat) {
+  m_playedChapters.push_back(chapter);
+  m_watchedChapters.insert(chapter);
+  engine::Log::Info("Story: " + customer + " plays " + chapter + (isChat ? " (chat)" : "") + (inHall ? " in the hall" : ""));
 }
 
 }  // namespace game

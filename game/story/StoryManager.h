@@ -1,9 +1,11 @@
 // Stands in until the stories are built: the table of open story chapters that the chapter
 // requirement queries ask.
 #pragma once
+#include <map>
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "game/core/Singleton.h"
 
@@ -20,6 +22,23 @@ class StoryManager : public Singleton<StoryManager> {
   bool IsOpen(const std::string& customer, const std::string& chapter) const;
   // Marks a chapter open.
   void Set_Open(const std::string& customer, const std::string& chapter);
+
+  // The customer's next story (chat) chapter whose requirements are met, opened now; empty when
+  // none. Until the stories are built the chapters waiting are those tests put in m_pendingChapters
+  // (m_pendingChats), by lower-case customer name.
+  std::string Open_Chapter(const std::string& customer);
+  std::string Open_ChatChapter(const std::string& customer);
+  std::map<std::string, std::vector<std::string>> m_pendingChapters;
+  std::map<std::string, std::vector<std::string>> m_pendingChats;
+  // An open chapter not yet watched.
+  bool CanDisplayStory(const std::string& customer, const std::string& chapter) const;
+  std::set<std::string> m_watchedChapters;
+  // Adds 1 to the counter kind of a Hana chapter; kept in m_hanaData until the stories are built.
+  void Set_HanaData(const std::string& chapter, const std::string& kind) { ++m_hanaData[chapter + "/" + kind]; }
+  std::map<std::string, int> m_hanaData;
+  // Plays the chapter; recorded until the story scenes are built.
+  void Play_Story(const std::string& customer, const std::string& chapter, bool inHall, bool isChat);
+  std::vector<std::string> m_playedChapters;
 
   // Lower-case customer name to its open chapters.
   std::unordered_map<std::string, std::set<std::string>> m_openChapters;

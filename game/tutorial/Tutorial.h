@@ -12,6 +12,8 @@ class Tutorial : public engine::Component {
   // The tutorial's hook after the popup manager closed its popups; counted until the tutorial is built.
   void Replay_Game() { ++m_iReplayCount; }
   int m_iReplayCount = 0;
+  // The current step of the tutorial screen.
+  int m_currentTutoIndex = 0;
   // Element 0 is the object of the first tutorial.
   std::vector<engine::Ref<engine::GameObject>> m_tutoObjects;
   // The swipe guide; hidden once the player touches the screen.

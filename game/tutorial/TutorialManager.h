@@ -15,7 +15,10 @@ class TutorialManager : public Singleton<TutorialManager> {
   enum class STATE { start = 0, plant = 2, dollmake = 4, buff = 5, spinning = 8, adventure = 9, spinning_help = 10, dollrepair = 11 };
 
   // The conditions the catalogue reports; only the values in use.
-  enum class TUTO_CONDITION { CATCH_OOL = 6, HALL_EXPAND = 9 };
+  enum class TUTO_CONDITION {
+    CUSTOMER_COME = 0, FRESH_TEA = 1, SELL_ANY_TEA = 2, FIRST_BUFF = 3, CLEAR_HARVEST = 4, MAKE_DOLL = 5,
+    CATCH_OOL = 6, MAKE_FIRST_DREAM = 7, MAKE_FIRST_REPAIR = 8, HALL_EXPAND = 9,
+  };
   // Counts the amount toward the condition and, with startNow, starts its tutorial (recorded in
   // m_conditions until the tutorials are built).
   void Check_Condition(TUTO_CONDITION condition, int amount, bool startNow);
@@ -29,6 +32,15 @@ class TutorialManager : public Singleton<TutorialManager> {
   // Starts the state's tutorial unless one runs and immediate is false; gives whether it started.
   // Every tutorial but the fever's holds the area strip still while it guides.
   bool Start_Tutorial(STATE state, bool isSpinArea, bool immediate);
+
+  // Hooks of the first tutorial after a cup went down the sink and after a dirty cup was paid for;
+  // counted until the tutorials are built.
+  void After_Wash() { ++m_iAfterWashCount; }
+  void Take_Dirty_toKitchen() { ++m_iTakeDirtyCount; }
+  int m_iAfterWashCount = 0;
+  int m_iTakeDirtyCount = 0;
+  // The running tutorial's step.
+  int m_index = 0;
 
   Tutorial* m_tutoUI = nullptr;
   // True while a tutorial runs.

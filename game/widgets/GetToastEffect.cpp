@@ -34,6 +34,19 @@ GetToastEffect* GetToastEffect::Layout(engine::GameObject* parent, const std::st
   return toast;
 }
 
+GetToastEffect* GetToastEffect::Instantiate_At(const GetToastEffect* templ, engine::GameObject* parent,
+                                               const engine::Vector3& screenPoint) {
+  GetToastEffect* toast = nullptr;
+  if (templ) {
+    engine::GameObject* copy = engine::GameObject::Instantiate(templ->gameObject(), parent ? parent->transform() : nullptr);
+    toast = copy->GetComponent<GetToastEffect>();
+  }
+  if (!toast) toast = Layout(parent, "MoneyToast");
+  toast->gameObject()->SetActive(true);
+  toast->transform()->setPosition({screenPoint.x, screenPoint.y, 0.0f});
+  return toast;
+}
+
 void GetToastEffect::RemapReferences(const engine::CloneMap& map) {
   m_icon = map.Map(m_icon.get());
   m_signText = map.Map(m_signText.get());

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class GameObject;
@@ -18,6 +19,10 @@ class GetToastEffect : public engine::Cloneable<GetToastEffect> {
  public:
   // A toast template under parent: "Icon", "Sign" and "Amount" in a row.
   static GetToastEffect* Layout(engine::GameObject* parent, const std::string& name = "Toast");
+
+  // A shown copy of the template (a fresh toast when there is none) under parent, at a screen point.
+  static GetToastEffect* Instantiate_At(const GetToastEffect* templ, engine::GameObject* parent,
+                                        const engine::Vector3& screenPoint);
 
   void RemapReferences(const engine::CloneMap& map) override;
   // Deactivating the toast (its screen closing) destroys it at once.

@@ -128,10 +128,10 @@ TEST_F(HallCustomerLifecycleTest, PatienceRunsOnDuringTheDrinkAndTheCupGoesToThe
   Seconds(1.6f);
   EXPECT_EQ(c->STATE(), State::Dirty);
   EXPECT_FALSE(c->gameObject()->activeSelf());
-  EXPECT_TRUE(c->m_coster->m_isDirty);
+  EXPECT_TRUE(c->m_coster->IsMoneyShown());
   EXPECT_EQ(c->m_coster->m_iCupCode, Code("Cup_Small_1"));
-  EXPECT_EQ(c->m_coster->m_iDishesCode, Code("Tea_dishes"));
-  EXPECT_EQ(c->m_coster->m_iPrice, c->m_iMenuPrice);
+  EXPECT_EQ(c->m_coster->m_iTeaCode, Code("Tea_dishes"));
+  EXPECT_EQ(c->m_coster->m_iTeaPrice, c->m_iMenuPrice);
 }
 
 TEST_F(HallCustomerLifecycleTest, TheOnlyOrderServedEndsTheVisitWhenTheDrinkEnds) {
@@ -249,11 +249,11 @@ TEST_F(HallCustomerLifecycleTest, EachSavedStateRestoresAsTheHallExpects) {
     EXPECT_EQ(c->STATE(), rc.expected) << rc.saved;
     EXPECT_EQ(c->gameObject()->activeSelf(), rc.active) << rc.saved;
     if (rc.expected == State::Dirty) {
-      EXPECT_EQ(c->m_coster->m_iPrice, 120);
+      EXPECT_EQ(c->m_coster->m_iTeaPrice, 120);
       EXPECT_EQ(c->m_coster->m_iCupCode, Code("Cup_Small_1"));
     }
     if (rc.expected == State::CLOSE) {
-      EXPECT_TRUE(c->m_coster->m_isClosed);
+      EXPECT_TRUE(c->m_coster->IsClosed());
     }
   }
 }

@@ -143,7 +143,7 @@ TEST_F(HallCustomerLooksTest, AStoryCharacterIsLoadedOnceAndOnlyLaterAnimationsR
   Hall_Customer* c = Seat(0);
   c->gameObject()->SetActive(false);
   c->Init_forStory();
-  EXPECT_FALSE(c->m_coster->m_isOn);
+  EXPECT_FALSE(c->m_coster->IsDrinkShown() || c->m_coster->IsClosed());
   c->Set_Customer_forStory("Hana", "idle", "");
   EXPECT_TRUE(c->gameObject()->activeSelf());
   EXPECT_EQ(c->m_skeletonAnimation->skeletonDataName, "hana");

@@ -1,0 +1,16 @@
+// Stands in until the tutorials are built: the tutorial's scripted hall customer, which takes a tray
+// item as any waiting customer does.
+#pragma once
+#include "game/hall/Hall_Customer.h"
+
+namespace game {
+
+class Item_InventorySlot;
+
+class Tuto_HallCustomer : public Hall_Customer {
+ public:
+  // True when the customer took the slot's item (the caller then empties the slot).
+  bool Tuto_Item_Serve(Item_InventorySlot* slot) { return Customer_Tea_Get(slot); }
+};
+
+}  // namespace game
