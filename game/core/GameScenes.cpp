@@ -36,6 +36,7 @@
 #include "game/hall/Area_Hall.h"
 #include "game/hall/Hall_Customer.h"
 #include "game/doll/SignBoard.h"
+#include "game/doll/Area_Doll.h"
 #include "game/garden/Area_Harvest.h"
 #include "game/kitchen/Area_Kitchen.h"
 #include "engine/world/SpriteRenderer.h"
@@ -237,6 +238,7 @@ void BuildAreaStrip() {
       case Flag::Hall_First: area = go->AddComponent<Area_Hall>(); hallArea = go; break;
       case Flag::Kitchen: area = go->AddComponent<Area_Kitchen>(); break;
       case Flag::Tea_Harvest: area = go->AddComponent<Area_Harvest>(); break;
+      case Flag::Doll_Create: area = go->AddComponent<Area_Doll>(); break;
       default: area = go->AddComponent<Area>(); break;
     }
     if (l.flag == Flag::Hall_Sceond) secondHall = go;

@@ -10,9 +10,15 @@
 #include "game/core/InputManager.h"
 #include "game/core/ItemData_Tea.h"
 #include "game/core/UIManager.h"
+#include "game/hall/Hall_Coster.h"
+#include "game/hall/Hall_Customer.h"
 #include "game/hall/Inventory.h"
 #include "game/kitchen/Wash.h"
 #include "game/popup/PopupManager.h"
+#include "game/quest/QuestManager.h"
+#include "game/tutorial/Tuto_HallCustomer.h"
+#include "game/tutorial/Tutorial.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace game {
 
@@ -145,18 +151,43 @@ void Item_InventorySlot::Update() {
   engine::GameObject* under = InputManager::instance()->RayCast();
   Wash* sink = under ? under->GetComponent<Wash>() : nullptr;
   const bool holdsCup = m_itemInfo != nullptr;
-  if (engine::Input::GetMouseButtonUp(0)) {
-    if (holdsCup && sink) {
-      engine::Log::Info("Inventory: cup from slot " + std::to_string(m_iIndex) + " dropped on the sink");
-      if (m_inventory) {
-        m_inventory->Select_Item(m_iIndex, true);
-        m_inventory->Select_Empty();
-      }
-      sink->Set_Wash(false);
-    } else if (under) {
-      // Serving customers and coasters by a drop waits for their serve calls; a tap serves meanwhile.
-      engine::Log::Info("Inventory: slot " + std::to_string(m_iIndex) + " dropped on " + under->name());
+  const std::string slot = "Inventory: slot " + std::to_string(m_iIndex);
+  auto select = [&]() {
+    if (m_inventory) m_inventory->Select_Item(m_iIndex, true);
+  };
+  auto emptySelected = [&]() {
+    if (m_inventory) m_inventory->Select_Empty();
+  };
+  if (engine::Input::GetMouseButtonUp(0) && under && holdsCup) {
+    if (auto* customer = under->GetComponent<Hall_Customer>()) {
+      // The tutorial's customer is a hall customer too, so this test reaches it as well.
+      engine::Log::Info(slot + " dropped on a customer");
+      select();
+      if (customer->Customer_Tea_Get(this)) emptySelected();
     }
+    if (auto* tutor = under->GetComponent<Tuto_HallCustomer>()) {
+      engine::Log::Info(slot + " dropped on the tutorial customer");
+      select();
+      if (tutor->Tuto_Item_Serve(this)) emptySelected();
+    }
+    if (sink) {
+      Tutorial* tuto = UIManager::instance()->UI_TUTO();
+      if (UIManager::instance()->IsTutorialActive() && tuto && tuto->m_currentTutoIndex < 29) return;
+      engine::Log::Info(slot + " dropped on the sink");
+      select();
+      emptySelected();
+      if (TutorialManager::instance()->m_isTuto) TutorialManager::instance()->After_Wash();
+      sink->Set_Wash(false);
+      QuestManager::instance()->EventQuestController().SetCondition_CurrentEventQuest("icon_wash", 1);
+    }
+    if (auto* coster = under->GetComponent<Hall_Coster>()) {
+      engine::Log::Info(slot + " dropped on a coaster");
+      select();
+      if (coster->Serve_Item(this)) emptySelected();
+    }
+  } else if (engine::Input::GetMouseButtonUp(0) && under && m_dollInfo) {
+    // Dolls are handed to customers and shelves once the doll orders and shelves are built.
+    engine::Log::Info(slot + " (a doll) dropped on " + under->name());
   }
   if (engine::Input::GetMouseButton(0) && holdsCup && sink) sink->Set_Wash(true);
 }

@@ -48,7 +48,7 @@ class HallCustomerFixture : public ::testing::Test {
   void Boot(game::LanguageManager::Language language = game::LanguageManager::Language::kor) {
     engine_.reset();
     engine_ = std::make_unique<engine::Engine>();
-    engine::Resources::setResourcesDir(BuiltResources());
+    engine::Resources::setResourcesDir(resources_.empty() ? BuiltResources() : resources_.string());
     engine::Application::setPersistentDataPath(root_.string());
     engine::Log::ClearRecent();
     game::SaveManager::instance();
@@ -87,6 +87,8 @@ class HallCustomerFixture : public ::testing::Test {
   }
 
   fs::path root_;
+  // The resources in use; empty for the built ones.
+  fs::path resources_;
   std::unique_ptr<engine::Engine> engine_;
   engine::GameObject* hall_ = nullptr;
 };

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/events/MiniQuestController.h"
+#include "game/hall/Area_Hall.h"
+#include "game/story/StoryManager.h"
+#include "game/tutorial/TutorialManager.h"
+#include "tests/game/ServingFixture.h"
+
+namespace {
+
+using game::Hall_Customer;
+using Feel = Hall_Customer::Feel;
+using Check = Hall_Customer::Menu_Check;
+using Type = game::QuestManager::TYPE;
+
+class ServingTest : public ServingFixture {
+ protected:
+  // The tea and cup prices the serve adds up: tea + 2 x cup use price.
+  void Prices(const std::string& tea, int teaPrice, const std::string& cup, int usePrice) {
+    Info(tea)->m_iPriceDollar = teaPrice;
+    Info(cup)->m_iUsePrice = usePrice;
+  }
+};
+
+struct PriceCase {
+  Feel feel;
+  bool ordered;
+  int price;
+};
+
+TEST_F(ServingTest, ThePriceIsFixedInSinglePrecisionByMoodAndHalvedForAnotherTea) {
+  Prices("Greentea_1", 1000, "Cup_Small_1", 100);
+  Prices("BlackTea_1", 1000, "Cup_Small_1", 100);
+  const std::vector<PriceCase> cases = {
+      {Feel::SATISFY, true, 1320}, {Feel::SMILE, true, 1200}, {Feel::ANNOYING, true, 1080}, {Feel::ANGRY, true, 720},
+      {Feel::SATISFY, false, 660}, {Feel::SMILE, false, 600}, {Feel::ANNOYING, false, 540}, {Feel::ANGRY, false, 360},
+  };
+  int seat = 0;
+  for (const PriceCase& pc : cases) {
+    Hall_Customer* c = Waiting(seat++ % 4);
+    c->m_iMenuCode = Code("Greentea_1");
+    c->m_eFeel = pc.feel;
+    ASSERT_TRUE(c->Serve_Menu(Code("Cup_Small_1"), Code(pc.ordered ? "Greentea_1" : "BlackTea_1"), pc.ordered, false));
+    EXPECT_EQ(c->m_iMenuPrice, pc.price) << Hall_Customer::Name(pc.feel) << (pc.ordered ? " ordered" : " wrong tea");
+    EXPECT_EQ(c->MENUCODE(), -1);
+    EXPECT_EQ(Saved(c->m_iIndexNum).m_iMenuPrice, pc.price);
+  }
+  // 135 x 1.1 is 148.5 and truncates; the wrong tea halves the truncated price.
+  Prices("Greentea_1", 135, "Cup_Small_1", 0);
+  Prices("BlackTea_1", 135, "Cup_Small_1", 0);
+  for (bool ordered : {true, false}) {
+    Hall_Customer* c = Waiting(0);
+    c->m_iMenuCode = Code("Greentea_1");
+    c->m_eFeel = Feel::SATISFY;
+    ASSERT_TRUE(c->Serve_Menu(Code("Cup_Small_1"), Code(ordered ? "Greentea_1" : "BlackTea_1"), ordered, false));
+    EXPECT_EQ(c->m_iMenuPrice, ordered ? 148 : 74);
+  }
+}
+
+TEST_F(ServingTest, TheHeartTeaCountsAsTheOrderAtFullMoodPricedByTheOrderedTea) {
+  Prices("BlackTea_1", 1000, "Cup_Small_1", 100);
+  Hall_Customer* c = Waiting(0);
+  c->m_iMenuCode = Code("BlackTea_1");
+  c->m_eFeel = Feel::ANGRY;
+  game::Inventory* tray = Tray();
+  game::Item_InventorySlot* slot = OnTray("HeartTea_1");
+  tray->Select_Item(slot->INDEX(), true);
+  ASSERT_TRUE(c->Customer_Tea_Get(slot));
+  EXPECT_EQ(c->m_iMenuPrice, 1320);
+  EXPECT_EQ(c->m_eFeel, Feel::SATISFY);
+  EXPECT_EQ(c->m_eMenuCheck, Check::Happy_tea);
+  EXPECT_EQ(Daily(Type::Serve), std::vector<std::string>{"HeartTea_1"});
+  // The tray slot went with the tea.
+  EXPECT_TRUE(slot->IsEmpty());
+  EXPECT_FALSE(tray->Select_ItemSlot());
+}
+
+TEST_F(ServingTest, TheReactionTellsAnotherFormOfTheOrderedTeaFromAnotherTea) {
+  struct Case {
+    const char* ordered;
+    const char* served;
+    Check check;
+  };
+  const std::vector<Case> cases = {{"Greentea_2", "Greentea_1", Check::Miss_Ice},
+                                   {"Greentea_1", "Greentea_2", Check::Miss_Hot},
+                                   {"Greentea_1", "BlackTea_1", Check::Miss_Tea}};
+  for (const Case& rc : cases) {
+    Hall_Customer* c = Waiting(0);
+    c->m_iMenuCode = Code(rc.ordered);
+    ASSERT_TRUE(c->Serve_Menu(Code("Cup_Small_1"), Code(rc.served), false, false));
+    EXPECT_EQ(c->m_eMenuCheck, rc.check) << rc.ordered << " / " << rc.served;
+  }
+}
+
+TEST_F(ServingTest, ACustomerRefusesDishesAndServesOutsideItsWait) {
+  Hall_Customer* entering = Arrive(0, 6);
+  game::Item_InventorySlot* tea = OnTray("Greentea_1");
+  EXPECT_FALSE(entering->Customer_Tea_Get(tea));
+  Hall_Customer* c = Waiting(1);
+  game::Item_InventorySlot* dishes = OnTray("Tea_dishes");
+  EXPECT_FALSE(c->Customer_Tea_Get(dishes));
+  EXPECT_FALSE(c->Customer_Tea_Get(nullptr));
+  c->IsQuest(true);
+  EXPECT_FALSE(c->Customer_Tea_Get(tea));
+  c->IsQuest(false);
+  EXPECT_FALSE(tea->IsEmpty());
+  EXPECT_FALSE(dishes->IsEmpty());
+  EXPECT_EQ(c->STATE(), State::WAIT);
+  EXPECT_TRUE(c->Customer_Tea_Get(tea));
+}
+
+TEST_F(ServingTest, APresentIsFreeCountedAsAGiftAndTakenOncePerCustomer) {
+  Hall_Customer* c = Waiting(0);
+  c->m_iMenuCode = -1;
+  c->m_strDollCode = "Shelf_0_0";
+  c->m_iMenuPrice = 900;  // the last serve at this seat
+  ASSERT_TRUE(c->Customer_Tea_Get(OnTray("Greentea_1")));
+  EXPECT_EQ(c->m_iMenuPrice, 0);
+  EXPECT_EQ(c->m_eMenuCheck, Check::Present);
+  EXPECT_EQ(Daily(Type::Gift), (std::vector<std::string>{"Greentea_1", "cup_silhouette"}));
+  EXPECT_TRUE(Daily(Type::Serve).empty());
+  // The patience starts again for the doll still ordered.
+  EXPECT_FLOAT_EQ(c->m_fTimeDelta, c->m_fOrderTimeOne);
+  c->m_isTakeReaction = false;
+  game::Item_InventorySlot* second = OnTray("BlackTea_1");
+  EXPECT_FALSE(c->Customer_Tea_Get(second));
+  EXPECT_FALSE(second->IsEmpty());
+}
+
+TEST_F(ServingTest, TheOrderedTeaCountsForTheQuestsMiniQuestsAndTutorialAnotherTeaOnlyAsAnyServe) {
+  Hall_Customer* c = Waiting(0);
+  c->m_iMenuCode = Code("FreshLeaf_1");
+  ASSERT_TRUE(c->Serve_Menu(Code("Cup_Small_1"), Code("FreshLeaf_1"), true, false));
+  EXPECT_EQ(Daily(Type::Serve), std::vector<std::string>{"FreshLeaf_1"});
+  EXPECT_EQ(Daily(Type::AnyServe), std::vector<std::string>{"FreshLeaf_1"});
+  const auto& events = game::QuestManager::instance()->EventQuestController().m_reports;
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].need, "AnyServe/{해금된 완성차}");
+  EXPECT_EQ(events[0].itemCode, Code("FreshLeaf_1"));
+  EXPECT_EQ(game::MiniQuestController::instance()->m_reports,
+            (std::vector<std::string>{"quest FreshLeaf_1 1", "sell FreshLeaf_1 1"}));
+  std::vector<game::TutorialManager::TUTO_CONDITION> counted;
+  for (const auto& call : game::TutorialManager::instance()->m_conditions) counted.push_back(call.condition);
+  using Cond = game::TutorialManager::TUTO_CONDITION;
+  EXPECT_NE(std::find(counted.begin(), counted.end(), Cond::SELL_ANY_TEA), counted.end());
+  EXPECT_NE(std::find(counted.begin(), counted.end(), Cond::FRESH_TEA), counted.end());
+
+  Hall_Customer* other = Waiting(1);
+  other->m_iMenuCode = Code("Greentea_1");
+  ASSERT_TRUE(other->Serve_Menu(Code("Cup_Small_1"), Code("BlackTea_1"), false, false));
+  EXPECT_EQ(Daily(Type::Serve).size(), 1u);
+  EXPECT_EQ(Daily(Type::AnyServe), (std::vector<std::string>{"FreshLeaf_1", "BlackTea_1"}));
+  EXPECT_EQ(events.size(), 1u);
+}
+
+TEST_F(ServingTest, DuringATutorialTheServedCustomerLeavesItsCupAtOnce) {
+  Hall_Customer* c = Waiting(0);
+  game::TutorialManager::instance()->m_isTuto = true;
+  ASSERT_TRUE(c->Serve_Menu(Code("Cup_Small_1"), c->MENUCODE(), true, false));
+  EXPECT_EQ(c->STATE(), State::Dirty);
+  EXPECT_TRUE(c->m_coster->CanTake());
+}
+
+// ---- story requirement and present counts ----
+
+class StoryCountTest : public ServingFixture {
+ protected:
+  // customer10's first chapter asks for these deliveries and presents.
+  void Chapter(const std::string& require, const std::string& present) {
+    TableOverride("Json_customer10_Story_kor.json", R"({"Chapter1_00": {"Key": "0", "Chapter": "Chapter1",
+      "TitleCode": "customer10_Chapter1", "SubInfo": "", "KorContext": "t", "EngContext": "", "Templet": "Title",
+      "Resource": "", "RequireStory": "", "RequireItem": ")" + require + R"(", "RequireItemCount": "3",
+      "RequirePresent": ")" + present + R"(", "RequirePresentCount": "1", "Note": ""}})");
+  }
+  Hall_Customer* Customer10() { return Waiting(0, 9); }
+  static std::string Value(const std::string& key) { return game::SaveManager::instance()->Get_GeneralInfo(key); }
+};
+
+TEST_F(StoryCountTest, AnotherGradeOfAWantedTeaCountsAsTheWantedOneOrAsBothGrades) {
+  Chapter("BraveTea_1,Cocoa_1", "");
+  Hall_Customer* c = Customer10();
+  c->Set_RequiretInfo("BraveTea_2", "");
+  EXPECT_EQ(Value("customer10_require"), "BraveTea_1,1");
+  c->Set_RequiretInfo("Greentea_1", "");
+  EXPECT_EQ(Value("customer10_require"), "BraveTea_1,1");
+  c->Set_RequiretInfo("Cocoa_1", "");
+  c->Set_RequiretInfo("BraveTea_1", "");
+  EXPECT_EQ(Value("customer10_require"), "BraveTea_1,2/Cocoa_1,1");
+
+  Chapter("BraveTea_1,BraveTea_2", "");
+  c = Customer10();
+  c->Set_RequiretInfo("BraveTea_2", "");
+  EXPECT_EQ(Value("customer10_require"), "BraveTea_1,3/Cocoa_1,1/BraveTea_2,1");
+}
+
+TEST_F(StoryCountTest, ACaughtSoulCountsAsTheWordTheListUses) {
+  for (const char* word : {"우울", "우울이"}) {
+    Chapter(word, "");
+    Customer10()->Set_RequiretInfo("우울", "");
+    EXPECT_EQ(Value("customer10_require"), std::string(word) + ",1");
+    game::SaveManager::instance()->Save_GeneralInfo("customer10_require", "");
+  }
+}
+
+TEST_F(StoryCountTest, PresentsCountOnlyWhenTheListHoldsThemExactlyAndUnreadableCountsStartAgain) {
+  Chapter("Cocoa_1", "Greentea_1");
+  Hall_Customer* c = Customer10();
+  c->Set_PresentInfo("Greentea_2", "");
+  EXPECT_EQ(Value("customer10_present"), "");
+  c->m_iMenuCode = -1;
+  c->m_strDollCode = "Shelf_0_0";
+  ASSERT_TRUE(c->Serve_Menu(Code("Cup_Small_1"), Code("Greentea_1"), false, true));
+  EXPECT_EQ(Value("customer10_present"), "Greentea_1,1");
+  // customer10's chats ask for no presents.
+  EXPECT_EQ(Value("customer10_presentChat"), "");
+  game::SaveManager::instance()->Save_GeneralInfo("customer10_present", "Greentea_1,x");
+  c->Save_CustomerItemInfo("Greentea_1", "_present");
+  EXPECT_EQ(Value("customer10_present"), "Greentea_1,1");
+}
+
+TEST_F(StoryCountTest, TheOrderedTeaCountsForStoriesAndAsADrinkForChats) {
+  Chapter("Cocoa_1", "");
+  Hall_Customer* c = Customer10();
+  c->m_iMenuCode = Code("Cocoa_1");
+  ASSERT_TRUE(c->Serve_Menu(Code("Cup_Small_1"), Code("Cocoa_1"), true, false));
+  EXPECT_EQ(Value("customer10_require"), "Cocoa_1,1");
+  EXPECT_EQ(Value("customer10_requireChat"), "음료,1");
+  // A restart keeps the counts.
+  Restart();
+  EXPECT_EQ(Value("customer10_requireChat"), "음료,1");
+}
+
+}  // namespace
