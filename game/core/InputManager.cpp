@@ -98,6 +98,12 @@ void InputManager::Update() {
   if (AreaManager::instance()->m_isMoveable) DragStrip();
 }
 
+// The drag ends after every Update of the release frame, so the view that was dragged can still
+// judge the drop against its copy whatever order the Updates run in.
+void InputManager::LateUpdate() {
+  if (m_iCloneItem && Input::GetMouseButtonUp(0)) Drag_ItemEnd();
+}
+
 void InputManager::CountIdleHall() {
   if (m_fPauseDeltaTime < 0.0f || !m_areaHall || !m_areaHall->m_isHallOpen) return;
   m_fPauseDeltaTime -= engine::Time::deltaTime();
@@ -128,7 +134,6 @@ void InputManager::CarryDragCopy() {
       copy->setPosition({world.x, world.y, copy->position().z});
     }
   }
-  if (Input::GetMouseButtonUp(0)) Drag_ItemEnd();
 }
 
 void InputManager::DragStrip() {

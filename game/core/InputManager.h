@@ -33,6 +33,7 @@ class InputManager : public Singleton<InputManager> {
   // Looks up the first hall.
   void Awake() override;
   void Update() override;
+  void LateUpdate() override;
 
   // The object hit first by a ray from the main camera through the pointer, within m_fRayDistance;
   // none when nothing is hit or there is no camera.

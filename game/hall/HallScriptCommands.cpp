@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/script/ScenarioRunner.h"
+#include "game/core/ItemManager.h"
+#include "game/hall/Hall_Coster.h"
 #include "game/hall/Hall_Customer.h"
 
 namespace game {
@@ -55,6 +57,30 @@ void HallScriptCommands::Register(ScenarioRunner& runner) {
     if (found == a.text(1)) return ScriptCheckResult::Pass();
     return ScriptCheckResult::Fail(want, found);
   }, "check mood SEAT MOOD");
+
+  t.AddCheck("order", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(2, 2);
+    const std::string want = "order " + a.text(0) + " " + a.text(1);
+    if (!r.running()) return ScriptCheckResult::Fail(want, "(the game is not running)");
+    Hall_Customer* seat = Seat(r, static_cast<int>(a.Integer(0)));
+    if (!seat) return ScriptCheckResult::Fail(want, "(no such seat)");
+    ItemManager::ItemInfo* tea = seat->MENUCODE() > 0 ? ItemManager::instance()->Get_ItemInfo(seat->MENUCODE()) : nullptr;
+    const std::string found = tea ? tea->m_strVariableName : std::string("none");
+    if (found == a.text(1)) return ScriptCheckResult::Pass();
+    return ScriptCheckResult::Fail(want, found);
+  }, "check order SEAT TEA|none");
+
+  t.AddCheck("coaster", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(2, 2);
+    const std::string want = "coaster " + a.text(0) + " " + a.text(1);
+    if (!r.running()) return ScriptCheckResult::Fail(want, "(the game is not running)");
+    Hall_Customer* seat = Seat(r, static_cast<int>(a.Integer(0)));
+    if (!seat || !seat->m_coster) return ScriptCheckResult::Fail(want, "(no such seat)");
+    const Hall_Coster* coaster = seat->m_coster.get();
+    const std::string found = coaster->CanTake() ? std::to_string(coaster->m_iTeaPrice) : std::string("none");
+    if (found == a.text(1)) return ScriptCheckResult::Pass();
+    return ScriptCheckResult::Fail(want, found);
+  }, "check coaster SEAT PRICE|none");
 }
 
 }  // namespace game

@@ -802,6 +802,7 @@ void Hall_Customer::Add_TeaBook(int bookCode, ItemManager::ItemInfo* tea) {
   SaveManager* save = SaveManager::instance();
   if (bookCode < 1 || save->Book_Contain("Tea", bookCode)) return;
   save->Save_BookInfo("Tea", bookCode);
+  engine::Log::Info("Hall: tea book learns " + std::to_string(bookCode));
   UIManager::instance()->SetActive_NewIcon_inNote(UI_Book::BOOK_TYPE::ITEM, true, bookCode);
   PopupManager* popups = PopupManager::instance();
   const std::string sprite = tea ? tea->m_strMainSpriteName : std::string();

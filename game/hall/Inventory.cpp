@@ -38,7 +38,6 @@ void Inventory::Awake() {
   for (int i = 0; i < m_iInventorySize; ++i) {
     engine::Image* box = UiBuilder::CreateImage(gameObject(), "Slot" + std::to_string(i),
                                                 engine::Color{0.95f, 0.9f, 0.8f, 0.9f}, {240.0f, 120.0f});
-    box->raycastTarget = false;
     UiBuilder::Place(UiBuilder::RectOf(box), {0.0f, 0.0f}, {30.0f + 260.0f * static_cast<float>(i), 80.0f});
     engine::Text* label = UiBuilder::CreateText(box->gameObject(), "Label", "", 30, engine::TextAnchor::MiddleCenter, {230.0f, 110.0f});
     label->color = engine::Color{0.2f, 0.15f, 0.1f, 1.0f};

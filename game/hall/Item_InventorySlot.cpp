@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/InputManager.h"
@@ -194,7 +195,19 @@ void Item_InventorySlot::Update() {
 
 Item* Item_InventorySlot::Set_Drag_Start() {
   engine::Log::Info("Inventory: drag start on slot " + std::to_string(m_iIndex));
-  return Item::Set_Drag_Start();
+  Item* copy = Item::Set_Drag_Start();
+  // The copy rides under the finger and must not catch the touches meant for what lies below it.
+  if (copy) {
+    for (engine::Graphic* g : copy->gameObject()->GetComponentsInChildren<engine::Graphic>(true)) g->raycastTarget = false;
+  }
+  return copy;
+}
+
+void Item_InventorySlot::OnPointerClick(engine::PointerEventData& /*eventData*/) { OnClick(); }
+
+void Item_InventorySlot::OnBeginDrag(engine::PointerEventData& /*eventData*/) {
+  if (IsEmpty() || (!m_itemInfo && !m_dollInfo)) return;
+  InputManager::instance()->DragItemStart(this);
 }
 
 void Item_InventorySlot::Set_Drag_End() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/ui/EventHandlers.h"
 #include "game/core/Item.h"
 
 namespace engine {
@@ -16,7 +17,11 @@ namespace game {
 class Inventory;
 class ItemData;
 
-class Item_InventorySlot : public engine::Cloneable<Item_InventorySlot, Item> {
+class Item_InventorySlot : public engine::Cloneable<Item_InventorySlot, Item>,
+                           public engine::IPointerClickHandler,
+                           public engine::IBeginDragHandler,
+                           public engine::IDragHandler,
+                           public engine::IEndDragHandler {
  public:
   static constexpr const char* m_dollKeyPrefix = "Inventory_";
 
@@ -56,6 +61,12 @@ class Item_InventorySlot : public engine::Cloneable<Item_InventorySlot, Item> {
 
   Item* Set_Drag_Start() override;
   void Set_Drag_End() override;
+  // The slot's picture is its button, and dragging it carries the slot's contents.
+  void OnPointerClick(engine::PointerEventData& eventData) override;
+  // A drag of a filled slot hands a copy to the finger; the drop is judged in Update.
+  void OnBeginDrag(engine::PointerEventData& eventData) override;
+  void OnDrag(engine::PointerEventData& /*eventData*/) override {}
+  void OnEndDrag(engine::PointerEventData& /*eventData*/) override {}
 
   engine::Ref<Inventory> m_inventory;
   engine::Ref<engine::GameObject> m_imageSelect;

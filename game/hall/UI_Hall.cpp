@@ -66,7 +66,7 @@ void UI_Hall::Show_Label(Hall_Customer* seat) {
   engine::TextMesh* label = found ? found->gameObject()->GetComponent<engine::TextMesh>() : nullptr;
   if (!label) {
     engine::GameObject* go = engine::GameObject::Create(kLabelName, seat->gameObject());
-    go->transform()->setLocalPosition({0.0f, 4.4f, 0.0f});
+    go->transform()->setLocalPosition({0.0f, 5.3f, 0.0f});
     label = go->AddComponent<engine::TextMesh>();
     label->fontSize = 40;
     label->characterSize = 0.1f;
