@@ -45,9 +45,11 @@ class OrdersTest : public ServingFixture {
     // The hall hands its seats its own screen when it starts; the test's screen stands in for it.
     for (int i = 0; i < 4; ++i) hallArea_->m_customers[static_cast<size_t>(i)]->Initialize(hallArea_, hallScreen_, i);
   }
+  // Owns the material and displays it, unless the first-run shelf already shows it.
   void Display(const std::string& name) {
     game::ItemManager::instance()->Add_Item(Info(name), 1);
     Info(name)->m_isBuying = true;
+    if (display_->Is_Contain(Code(name))) return;
     ASSERT_TRUE(display_->Setting_Display_Menu(Code(name), true, game::ItemManager::instance()->Is_RefrigeratorMat(Code(name))));
   }
   Hall_Customer* Arrival(int seat, int kind) {
