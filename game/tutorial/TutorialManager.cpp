@@ -2,16 +2,23 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
+#include "game/core/SaveManager.h"
 #include "game/hall/AreaManager.h"
 
 namespace game {
 
+// No tutorial can be played yet, so one asked to start is recorded and over at once: holding the
+// strip still or keeping the tutorial flag up would leave a new player stuck in the first hall.
 bool TutorialManager::Start_Tutorial(STATE state, bool /*isSpinArea*/, bool immediate) {
   if (m_isTuto && !immediate) return false;
-  m_isTuto = true;
   m_startedStates.push_back(state);
-  if (state != STATE::buff) AreaManager::instance()->MOVEABLE(false);
-  engine::Log::Info("TutorialManager: start " + std::to_string(static_cast<int>(state)));
+  engine::Log::Info("TutorialManager: start " + std::to_string(static_cast<int>(state)) + " (nothing to play yet)");
+  if (state == STATE::start) {
+    // What the end of the first tutorial does: the strip is free and the tutorial counts as played.
+    AreaManager::instance()->MOVEABLE(true);
+    SaveManager::instance()->Save_GeneralInfo("Tuto", "True");
+  }
   return true;
 }
 

@@ -30,7 +30,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   std::vector<ConditionCall> m_conditions;
 
   // Starts the state's tutorial unless one runs and immediate is false; gives whether it started.
-  // Every tutorial but the fever's holds the area strip still while it guides.
+  // Until the tutorials are built it only records the state.
   bool Start_Tutorial(STATE state, bool isSpinArea, bool immediate);
 
   // Hooks of the first tutorial after a cup went down the sink and after a dirty cup was paid for;

@@ -204,7 +204,9 @@ TEST_P(GameManagerTutoTest, SkipsTheFirstTutorialOnlyWhenTutoReadsAsTrue) {
     ASSERT_EQ(tutorials->m_startedStates.size(), 1u);
     EXPECT_EQ(tutorials->m_startedStates[0], game::TutorialManager::STATE::start);
     EXPECT_TRUE(tutorialObject_);
-    EXPECT_FALSE(game::AreaManager::instance()->m_isMoveable);
+    // Until the first tutorial is built it is over as soon as it starts.
+    EXPECT_TRUE(game::AreaManager::instance()->m_isMoveable);
+    EXPECT_EQ(game::SaveManager::instance()->Get_GeneralInfo("Tuto"), "True");
   }
 }
 
