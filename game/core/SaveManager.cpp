@@ -411,10 +411,13 @@ void SaveManager::Save_KichenDisplayInfo(int display, const std::vector<int>& co
 
 std::vector<int> SaveManager::Get_KichenDisplayInfo(int display) {
   if (m_jsonSaveData.IsNull()) m_jsonSaveData = ReadFile(m_strFileName);
-  if (display >= m_jsonSaveData[m_strKitchenDisplayKey].Count()) {
-    Save_KichenDisplayInfo(display, std::vector<int>(12, 0));
-  }
+  // Only a display never stored starts as twelve zeros. Going by the member count instead would
+  // wipe a stored refrigerator whenever some lower display had not been written yet.
   JsonNode stored = m_jsonSaveData[m_strKitchenDisplayKey][std::to_string(display)];
+  if (stored.IsNone() || stored.IsNull()) {
+    Save_KichenDisplayInfo(display, std::vector<int>(12, 0));
+    stored = m_jsonSaveData[m_strKitchenDisplayKey][std::to_string(display)];
+  }
   if (stored.IsNull()) return std::vector<int>(12, 0);
   std::optional<std::vector<int>> codes = FixedCodes(stored, 12);
   if (!codes) {

@@ -163,8 +163,7 @@ class SaveManager : public Singleton<SaveManager> {
   JsonNode Get_Json_SaveInventoryInfo(const SaveInventoryInfo& info) const;
   // "KitchenDisplayInfo"/"<display>" in the main file, then the main cache is read again.
   void Save_KichenDisplayInfo(int display, const std::vector<int>& codes);
-  // Twelve codes. A display number not below the member count of "KitchenDisplayInfo" (which
-  // counts "Manufactory" too) first stores twelve zeros for it.
+  // Twelve codes. A display never stored first stores twelve zeros for it.
   std::vector<int> Get_KichenDisplayInfo(int display);
   JsonNode Get_Json_SaveKichenDisplayInfo(const SaveKichenDisplayInfo& info) const;
   // "KitchenDisplayInfo"/"Manufactory" = cup, codes, zeros (six in all); more than five codes are

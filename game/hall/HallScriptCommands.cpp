@@ -1,5 +1,6 @@
 #include "game/hall/HallScriptCommands.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -28,59 +29,38 @@ Hall_Customer* Seat(ScenarioRunner& r, int index) {
   return nullptr;
 }
 
+// A check "NAME SEAT VALUE" that holds when what the seat shows equals VALUE; what it shows is
+// read by `read`, which gives a text in parentheses when the seat cannot be asked.
+void AddSeatCheck(ScenarioRunner& runner, const std::string& name, std::function<std::string(Hall_Customer&)> read) {
+  runner.commands().AddCheck(name, [name, read](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(2, 2);
+    const std::string want = name + " " + a.text(0) + " " + a.text(1);
+    if (!r.running()) return ScriptCheckResult::Fail(want, "(the game is not running)");
+    Hall_Customer* seat = Seat(r, static_cast<int>(a.Integer(0)));
+    if (!seat) return ScriptCheckResult::Fail(want, "(no such seat)");
+    const std::string found = read(*seat);
+    if (found == a.text(1)) return ScriptCheckResult::Pass();
+    return ScriptCheckResult::Fail(want, found);
+  }, "check " + name + " SEAT VALUE");
+}
+
 }  // namespace
 
 void HallScriptCommands::Register(ScenarioRunner& runner) {
-  auto& t = runner.commands();
-
-  t.AddCheck("customer", [](ScenarioRunner& r, const ScriptArgs& a) {
-    a.Expect(2, 2);
-    const std::string want = "customer " + a.text(0) + " " + a.text(1);
-    if (!r.running()) return ScriptCheckResult::Fail(want, "(the game is not running)");
-    Hall_Customer* seat = Seat(r, static_cast<int>(a.Integer(0)));
-    if (!seat) return ScriptCheckResult::Fail(want, "(no such seat)");
-    const std::string found = Hall_Customer::Name(seat->STATE());
-    if (found == a.text(1)) return ScriptCheckResult::Pass();
-    return ScriptCheckResult::Fail(want, found);
-  }, "check customer SEAT STATE");
-
-  t.AddCheck("mood", [](ScenarioRunner& r, const ScriptArgs& a) {
-    a.Expect(2, 2);
-    const std::string want = "mood " + a.text(0) + " " + a.text(1);
-    if (!r.running()) return ScriptCheckResult::Fail(want, "(the game is not running)");
-    Hall_Customer* seat = Seat(r, static_cast<int>(a.Integer(0)));
-    if (!seat) return ScriptCheckResult::Fail(want, "(no such seat)");
-    if (seat->STATE() != Hall_Customer::State::WAIT) {
-      return ScriptCheckResult::Fail(want, "(not waiting: " + Hall_Customer::Name(seat->STATE()) + ")");
-    }
-    const std::string found = Hall_Customer::Name(seat->m_eFeel);
-    if (found == a.text(1)) return ScriptCheckResult::Pass();
-    return ScriptCheckResult::Fail(want, found);
-  }, "check mood SEAT MOOD");
-
-  t.AddCheck("order", [](ScenarioRunner& r, const ScriptArgs& a) {
-    a.Expect(2, 2);
-    const std::string want = "order " + a.text(0) + " " + a.text(1);
-    if (!r.running()) return ScriptCheckResult::Fail(want, "(the game is not running)");
-    Hall_Customer* seat = Seat(r, static_cast<int>(a.Integer(0)));
-    if (!seat) return ScriptCheckResult::Fail(want, "(no such seat)");
-    ItemManager::ItemInfo* tea = seat->MENUCODE() > 0 ? ItemManager::instance()->Get_ItemInfo(seat->MENUCODE()) : nullptr;
-    const std::string found = tea ? tea->m_strVariableName : std::string("none");
-    if (found == a.text(1)) return ScriptCheckResult::Pass();
-    return ScriptCheckResult::Fail(want, found);
-  }, "check order SEAT TEA|none");
-
-  t.AddCheck("coaster", [](ScenarioRunner& r, const ScriptArgs& a) {
-    a.Expect(2, 2);
-    const std::string want = "coaster " + a.text(0) + " " + a.text(1);
-    if (!r.running()) return ScriptCheckResult::Fail(want, "(the game is not running)");
-    Hall_Customer* seat = Seat(r, static_cast<int>(a.Integer(0)));
-    if (!seat || !seat->m_coster) return ScriptCheckResult::Fail(want, "(no such seat)");
-    const Hall_Coster* coaster = seat->m_coster.get();
-    const std::string found = coaster->CanTake() ? std::to_string(coaster->m_iTeaPrice) : std::string("none");
-    if (found == a.text(1)) return ScriptCheckResult::Pass();
-    return ScriptCheckResult::Fail(want, found);
-  }, "check coaster SEAT PRICE|none");
+  AddSeatCheck(runner, "customer", [](Hall_Customer& seat) { return Hall_Customer::Name(seat.STATE()); });
+  AddSeatCheck(runner, "mood", [](Hall_Customer& seat) {
+    if (seat.STATE() != Hall_Customer::State::WAIT) return "(not waiting: " + Hall_Customer::Name(seat.STATE()) + ")";
+    return Hall_Customer::Name(seat.m_eFeel);
+  });
+  AddSeatCheck(runner, "order", [](Hall_Customer& seat) {
+    ItemManager::ItemInfo* tea = seat.MENUCODE() > 0 ? ItemManager::instance()->Get_ItemInfo(seat.MENUCODE()) : nullptr;
+    return tea ? tea->m_strVariableName : std::string("none");
+  });
+  AddSeatCheck(runner, "coaster", [](Hall_Customer& seat) {
+    const Hall_Coster* coaster = seat.m_coster.get();
+    if (!coaster) return std::string("(no coaster)");
+    return coaster->CanTake() ? std::to_string(coaster->m_iTeaPrice) : std::string("none");
+  });
 }
 
 }  // namespace game

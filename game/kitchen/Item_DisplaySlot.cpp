@@ -19,6 +19,7 @@
 #include "game/kitchen/UI_Kitchen.h"
 #include "game/online/MoPubManager.h"
 #include "game/popup/PopupManager.h"
+#include "game/store/StoreManager.h"
 #include "game/widgets/ButtonIngame.h"
 
 namespace game {
@@ -297,9 +298,8 @@ void Item_DisplaySlot::OnRemoveClick() {
 }
 
 void Item_DisplaySlot::Open_Shop_forDisplay() {
-  // The shop's bag for a display slot comes with the shop screens; until then the press is logged.
-  engine::Log::Info("Item_DisplaySlot: shop asked for display slot " + std::to_string(m_iIndex));
   if (m_display) m_display->Set_AllAddButton(false);
+  StoreManager::instance()->Open_Shop_forKitchenDisplay(m_iIndex);
 }
 
 }  // namespace game

@@ -50,10 +50,11 @@ engine::TextMesh* WorldText(GameObject* parent, const std::string& name, float y
   return text;
 }
 
-ButtonIngame* WorldButton(GameObject* parent, const std::string& name, Vector2 at, const std::string& label) {
+// In front of the slot's own touch box, so the ray reaches the button first.
+ButtonIngame* WorldButton(GameObject* parent, const std::string& name, Vector2 at, const std::string& label, float size) {
   GameObject* go = GameObject::Create(name, parent);
-  go->transform()->setLocalPosition({at.x, at.y, -0.1f});
-  go->AddComponent<engine::BoxCollider>()->size = {0.6f, 0.6f, 0.2f};
+  go->transform()->setLocalPosition({at.x, at.y, -0.4f});
+  go->AddComponent<engine::BoxCollider>()->size = {size, size, 0.2f};
   auto* button = go->AddComponent<ButtonIngame>();
   WorldText(go, "Label", 0.0f, 40)->text = label;
   go->SetActive(false);
@@ -85,6 +86,11 @@ void KitchenLayout::Build_Screen(UI_Kitchen* screen) {
   hint->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(hint), {0.0f, 0.0f}, {150.0f, 260.0f});
   screen->m_wash = hint->gameObject();
+
+  // The relocate switch: in its mode the empty slots offer their add buttons and slots can be moved.
+  engine::Button* relocate = UiBuilder::CreateButton(root, "BtnRelocate", "Relocate", {220.0f, 110.0f});
+  UiBuilder::Place(UiBuilder::RectOf(relocate), {1.0f, 0.0f}, {-190.0f, 480.0f});
+  relocate->onClick.AddListener([self]() { if (self) self->Set_RelocateMode(); });
 
   engine::RectTransform* panelRect = UiBuilder::CreateRect(root, "Manufactory", {360.0f, 520.0f});
   UiBuilder::Place(panelRect, {0.5f, 0.0f}, {0.0f, 520.0f});
@@ -136,8 +142,8 @@ Kitchen_Display* KitchenLayout::Build_Displays(GameObject* area) {
     ad->SetActive(false);
     GameObject* sound = GameObject::Create("Sound", s);
     sound->AddComponent<SoundResource>();
-    ButtonIngame* cancel = WorldButton(s, "BtnCancle", {0.8f, -0.8f}, "x");
-    ButtonIngame* add = WorldButton(s, "BtnAdd", {0.0f, 0.0f}, "+");
+    ButtonIngame* cancel = WorldButton(s, "BtnCancle", {0.8f, -0.8f}, "x", 0.6f);
+    ButtonIngame* add = WorldButton(s, "BtnAdd", {0.0f, 0.0f}, "+", 1.8f);
     auto* slot = s->AddComponent<Item_DisplaySlot>();
     slot->m_sprite = sprite;
     slot->m_spriteSelect = select;

@@ -7,6 +7,7 @@
 #include "game/core/SaveManager.h"
 #include "game/core/UIManager.h"
 #include "game/hall/Inventory.h"
+#include "game/kitchen/Area_Kitchen.h"
 #include "game/kitchen/KitchenLayout.h"
 #include "game/kitchen/Kitchen_Manufactory.h"
 #include "game/mainscreen/UI_Main.h"
@@ -99,6 +100,15 @@ void UI_Kitchen::Refrigerator_On() {
 void UI_Kitchen::Refrigerator_Off() {
   if (m_refrigerator_On) m_refrigerator_On->SetActive(false);
   if (m_refrigerator_Off) m_refrigerator_Off->SetActive(true);
+}
+
+void UI_Kitchen::Set_RelocateMode() {
+  if (UIManager::instance()->IsTutorialActive()) return;
+  Area_Kitchen* kitchen = Area_Kitchen::Get();
+  if (!kitchen) return;
+  const bool on = kitchen->Set_RelocateMode();
+  if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Set_InventoryActive(!on);
+  engine::Log::Info(std::string("UI_Kitchen: relocate mode ") + (on ? "on" : "off"));
 }
 
 }  // namespace game

@@ -25,6 +25,8 @@ class UI_Kitchen : public engine::Component {
   void OnEnable() override;
 
   void OnButtonCooking();
+  // The relocate switch: the displays' relocate mode on or off, the tray hidden while it is on.
+  void Set_RelocateMode();
   bool DisplaySlot_Clicked(Item_DisplaySlot* slot);
   bool DisplaySlot_Clicked(ItemManager::ItemInfo* info);
   bool Manufactory_Contain(int itemCode) const;

@@ -6,6 +6,7 @@
 #include "game/data/TableReader.h"
 #include "game/season/SeasonPassManager.h"
 #include "game/popup/PopupManager.h"
+#include "game/store/MaterialBag.h"
 #include "game/store/ShopScroll.h"
 
 namespace game {
@@ -61,6 +62,15 @@ void StoreManager::ChangeCategory(const std::string& category) {
 
 void StoreManager::ChangeSubCategory(const std::string& category, const std::string& subCategory) {
   m_openedShop = m_openedShop.substr(0, m_openedShop.find('/')) + "/" + category + "/" + subCategory;
+}
+
+void StoreManager::Open_Shop_forKitchenDisplay(int slotIndex) {
+  // No package offers exist until the shop screens are built, so there is nothing to clear.
+  Open_Shop(ItemManager::SHOP_TYPE::material);
+  ChangeCategory(ItemManager::Name(ItemManager::CATEGORY::tea_mat));
+  m_iKitchenDisplaySlot = slotIndex;
+  m_isOpenForKitchenDisplay = true;
+  MaterialBag::Find()->Open();
 }
 
 void StoreManager::Close_AllShopUI() {

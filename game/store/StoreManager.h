@@ -49,6 +49,12 @@ class StoreManager : public Singleton<StoreManager> {
   void ChangeSubCategory(const std::string& category, const std::string& subCategory);
   std::string m_openedShop;
 
+  // Opens the shop's bag on tea_mat for an empty slot of the shown kitchen display; a material
+  // picked there is placed on that slot (see MaterialBag).
+  void Open_Shop_forKitchenDisplay(int slotIndex);
+  int m_iKitchenDisplaySlot = -1;
+  bool m_isOpenForKitchenDisplay = false;
+
   engine::Ref<engine::GameObject> m_shopUI;
   // The interior shop's info panel; carries a PopupInteriorShopInfo.
   engine::Ref<engine::GameObject> m_interiorStorePopup;

@@ -92,6 +92,18 @@ TEST_F(SaveItemRecordsTest, StartingItemsAndNewItemsSurviveARestartInTheirFileLa
   EXPECT_EQ(file["5555"]["Enduarance"].AsInt(), 100);
 }
 
+// Refrigerators are stored before the lower shelves have ever been written: reading one must not
+// wipe it because fewer displays than its number are stored.
+TEST_F(SaveItemRecordsTest, AStoredRefrigeratorIsReadBackWhileLowerDisplaysWereNeverWritten) {
+  Store()->Save_KichenDisplayInfo(5, {1003, 0, 0});
+  Store()->Save_KichenDisplayInfo(6, {1104});
+  EXPECT_EQ(Store()->Get_KichenDisplayInfo(5)[0], 1003);
+  EXPECT_EQ(Store()->Get_KichenDisplayInfo(6)[0], 1104);
+  Restart();
+  EXPECT_EQ(Store()->Get_KichenDisplayInfo(5)[0], 1003);
+  EXPECT_EQ(Store()->Get_KichenDisplayInfo(3), std::vector<int>(12, 0));
+}
+
 TEST_F(SaveItemRecordsTest, TrayKitchenAndManufactorySurviveARestartInTheMainFile) {
   Store()->Save_InventoryInfo(2, {5, 9, 0, 0, 0, 0, 0, 0, 0, 0});
   Store()->Save_KichenManufactoryInfo(3, {7, 8});
