@@ -2,9 +2,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
+#include "engine/world/BoxCollider.h"
+#include "engine/world/Camera.h"
+#include "game/core/InputManager.h"
 #include "game/core/ItemData_Tea.h"
 #include "game/hall/Inventory.h"
 #include "game/hall/Item_InventorySlot.h"
+#include "game/quest/QuestManager.h"
+#include "game/tutorial/Tutorial.h"
 #include "tests/game/KitchenFixture.h"
 
 namespace {
@@ -166,6 +172,41 @@ TEST_F(TrayTest, ALockedDollReturnsItsLockerAndIsSavedUnlockedAndEmptyingClearsI
   EXPECT_EQ(stored->m_strDollName, "");
   EXPECT_EQ(stored->m_iPartsCodes, std::vector<int>(5, 0));
   EXPECT_EQ(stored->m_hp, -1);
+}
+
+// A cup dragged from the tray and let go over the sink, as the finger does it.
+TEST_F(TrayTest, TheSinkTakesADroppedCupButNotBeforeTheTutorialsWashingStep) {
+  using engine::Input;
+  using engine::InputEvent;
+  engine::Camera::CreateMain();
+  auto* tuto = engine::GameObject::Create("Tutorial")->AddComponent<game::Tutorial>();
+  game::UIManager::instance()->m_UI_Tuto = tuto;
+  ASSERT_TRUE(AddTea("NothingTea1"));
+  game::Item_InventorySlot* slot = Tray()->Slot(0);
+  engine::GameObject* sink = engine::GameObject::Find("Sink");
+  ASSERT_NE(sink, nullptr);
+  const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(sink->GetComponent<engine::BoxCollider>()->worldCenter());
+  const engine::Vector2 point{at.x, at.y};
+  const auto& washes = game::QuestManager::instance()->EventQuestController().m_reports;
+  auto drop = [&]() {
+    game::InputManager::instance()->DragItemStart(slot);
+    Input::Enqueue({InputEvent::Kind::PointerMove, point});
+    Input::Enqueue({InputEvent::Kind::PointerDown, point});
+    engine_->Frame(1.0f / 60.0f);
+    Input::Enqueue({InputEvent::Kind::PointerUp, point});
+    engine_->Frame(1.0f / 60.0f);
+    engine_->Frame(1.0f / 60.0f);
+  };
+  tuto->m_currentTutoIndex = 28;
+  drop();
+  EXPECT_EQ(Tray()->TEA_CODE(0), Code("NothingTea1"));
+  EXPECT_TRUE(washes.empty());
+  tuto->m_currentTutoIndex = 29;
+  drop();
+  EXPECT_TRUE(slot->IsEmpty());
+  EXPECT_EQ(Record(0), std::vector<int>(10, 0));
+  ASSERT_EQ(washes.size(), 1u);
+  EXPECT_EQ(washes[0].need, "icon_wash");
 }
 
 }  // namespace
