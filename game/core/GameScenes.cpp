@@ -123,7 +123,7 @@ engine::Slider* BuildProgressBar(GameObject* parent) {
 void BuildScreenRegistry() {
   GameObject* registry = GameObject::Create(UIManager::kTypeName);
   GameObject::Create("UI_Main", registry)->AddComponent<UI_Main>();
-  GameObject::Create("UI_Main_Money", registry)->AddComponent<UI_Main_Money>();
+  UI_Main_Money::Layout(registry);
   GameObject::Create("UI_Kitchen", registry)->AddComponent<UI_Kitchen>();
   GameObject::Create("UI_Harvest", registry)->AddComponent<UI_Harvest>();
   GameObject::Create("UI_Doll", registry)->AddComponent<UI_Doll>();

@@ -295,7 +295,7 @@ void Hall_Coster::Instantiate_Toast(const std::string& type, int amount) {
 void Hall_Coster::Instantiate_Toast(const engine::Vector3& screenPosition, const std::string& type, int amount) {
   UI_Hall* screen = UIManager::instance()->UI_HALL();
   if (!screen) return;
-  GetToastEffect* toast = GetToastEffect::Instantiate_At(m_moneyEffect.get(), screen->gameObject(), screenPosition);
+  GetToastEffect* toast = GetToastEffect::Instantiate_At(m_moneyEffect.get(), screen->Layer(), screenPosition);
   toast->Init_Toast(type, amount);
 }
 

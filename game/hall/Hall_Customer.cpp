@@ -989,7 +989,7 @@ void Hall_Customer::Instantiate_Toast(const std::string& type, int amount, float
   const float head = spine->BoneWorldPosition("head2").y - transform()->position().y;
   Vector3 at = transform()->position();
   at.y += head + 0.5f + heightOffset;
-  GetToastEffect* toast = GetToastEffect::Instantiate_At(nullptr, screen->gameObject(), camera->WorldToScreenPoint(at));
+  GetToastEffect* toast = GetToastEffect::Instantiate_At(nullptr, screen->Layer(), camera->WorldToScreenPoint(at));
   toast->transform()->setLocalScale({1.5f, 1.5f, 1.0f});
   toast->Init_Toast(type, amount);
 }

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/world/TextMesh.h"
 #include "game/core/ItemManager.h"
 #include "game/hall/AreaManager.h"
@@ -50,6 +52,16 @@ void UI_Hall::Reset_DollInfo(int seat) {
   if (!ValidSeat(seat)) return;
   m_bills[static_cast<size_t>(seat)].dollKey.clear();
   m_bills[static_cast<size_t>(seat)].dollName.clear();
+}
+
+engine::GameObject* UI_Hall::Layer() {
+  if (engine::Transform* found = transform()->Find("HallCanvas")) return found->gameObject();
+  engine::GameObject* go = engine::GameObject::Create("HallCanvas", gameObject(), true);
+  auto* rt = static_cast<engine::RectTransform*>(go->transform());
+  rt->setSizeDelta({1080.0f, 1920.0f});
+  rt->setAnchoredPosition({540.0f, 960.0f});
+  go->AddComponent<engine::Canvas>()->sortingOrder = 12;
+  return go;
 }
 
 void UI_Hall::Update() {

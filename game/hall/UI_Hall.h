@@ -8,6 +8,10 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace game {
 
 class Hall_Customer;
@@ -42,6 +46,9 @@ class UI_Hall : public engine::Component {
   void Init_Quest(const std::string& questCode, int seat, const engine::Vector3& position, int itemCode);
   // Drops the seat's doll snapshot before a new customer takes it.
   void Reset_DollInfo(int seat);
+  // The screen layer the floating amounts over seats and coasters go on, made on first use.
+  engine::GameObject* Layer();
+
   // A customer finished leaving its seat.
   void Refresh_ChatState() { ++m_iRefreshCount; }
 

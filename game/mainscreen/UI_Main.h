@@ -33,9 +33,9 @@ class UI_Main : public engine::Component {
   bool m_isMoneyShown = true;
   bool m_isButtonsShown = true;
 
-  // A money toast of the amount (hundredths) at the display of that currency; recorded in m_toasts
-  // until the money display is built.
-  void Instantiate_Toast(const std::string& currency, int amount) { m_toasts.emplace_back(currency, amount); }
+  // A floating amount (Dollar in hundredths) at the display of that currency, the Dollar display
+  // for "Dollar" and the Heart display otherwise; each is also kept in m_toasts.
+  void Instantiate_Toast(const std::string& currency, int amount);
   std::vector<std::pair<std::string, int>> m_toasts;
   // The decoration's move when the view changes area: 1 "go_right", 2 "go_left", else "idle";
   // recorded in m_decoMoves until the decoration is built.

@@ -1,10 +1,48 @@
 #include "game/mainscreen/UI_Main_Money.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/core/ItemManager.h"
 #include "game/core/TextFormat.h"
 
 namespace game {
+
+UI_Main_Money* UI_Main_Money::Layout(engine::GameObject* parent) {
+  using engine::UiBuilder;
+  engine::GameObject* go = engine::GameObject::Create("UI_Main_Money", parent, true);
+  auto* rt = static_cast<engine::RectTransform*>(go->transform());
+  rt->setSizeDelta({1080.0f, 1920.0f});
+  rt->setAnchoredPosition({540.0f, 960.0f});
+  go->AddComponent<engine::Canvas>()->sortingOrder = 15;
+  auto* money = go->AddComponent<UI_Main_Money>();
+  // Gold on the left, hearts on the right, each a badge with its amount.
+  struct Badge {
+    const char* name;
+    engine::Color color;
+    float x;
+    engine::Text** text;
+  };
+  const Badge badges[] = {{"Dollar", engine::Color{0.95f, 0.76f, 0.19f, 1.0f}, 30.0f, &money->m_textDollar},
+                          {"Heart", engine::Color{0.91f, 0.35f, 0.45f, 1.0f}, 560.0f, &money->m_textHeart}};
+  for (const Badge& b : badges) {
+    engine::Image* box = UiBuilder::CreateImage(go, b.name, engine::Color{1.0f, 1.0f, 1.0f, 0.85f}, {300.0f, 80.0f});
+    box->raycastTarget = false;
+    UiBuilder::Place(UiBuilder::RectOf(box), {0.0f, 1.0f}, {b.x, -150.0f});
+    engine::Image* icon = UiBuilder::CreateImage(box->gameObject(), "Icon", b.color, {60.0f, 60.0f});
+    icon->raycastTarget = false;
+    UiBuilder::Place(UiBuilder::RectOf(icon), {0.0f, 0.5f}, {10.0f, 0.0f});
+    engine::Text* text = UiBuilder::CreateText(box->gameObject(), "Amount", "", 40, engine::TextAnchor::MiddleRight, {210.0f, 70.0f});
+    text->color = engine::Color{0.2f, 0.15f, 0.1f, 1.0f};
+    text->raycastTarget = false;
+    UiBuilder::Place(UiBuilder::RectOf(text), {1.0f, 0.5f}, {-15.0f, 0.0f});
+    *b.text = text;
+  }
+  return money;
+}
 
 std::string UI_Main_Money::DollarText(int hundredths) { return TextFormat::Money(hundredths); }
 

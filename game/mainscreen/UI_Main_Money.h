@@ -6,13 +6,18 @@
 #include "engine/core/Component.h"
 
 namespace engine {
+class GameObject;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
 class UI_Main_Money : public engine::Component {
  public:
+  // The display under parent: a strip at the top of the screen with the two amounts.
+  static UI_Main_Money* Layout(engine::GameObject* parent);
+  void Start() override { Refresh(); }
+
   // Shows Heart as a whole number and Dollar (hundredths) divided by 100 as "{0:N2}".
   void Refresh();
 
