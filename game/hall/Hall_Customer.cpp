@@ -853,7 +853,6 @@ bool Hall_Customer::Serve_Menu(int cupCode, int teaCode, bool isOrder, bool isPr
   ItemManager::ItemInfo* cup = CatalogueItem(cupCode);
   const int cupPrice = 2 * (cup ? cup->m_iUsePrice : 0);
   const std::string teaName = tea ? tea->m_strVariableName : std::string();
-  const int orderedBefore = m_iMenuCode;
   int price = (tea ? tea->m_iPriceDollar : 0) + cupPrice;
   QuestManager* quests = QuestManager::instance();
   SeasonPassManager* season = SeasonPassManager::instance();
@@ -956,7 +955,8 @@ bool Hall_Customer::Serve_Menu(int cupCode, int teaCode, bool isOrder, bool isPr
   if (main) main->Inventory_Select_Empty();
   TutorialManager* tutorials = TutorialManager::instance();
   tutorials->Check_Condition(TutorialManager::TUTO_CONDITION::SELL_ANY_TEA, 1, true);
-  if (ItemManager::ItemInfo* ordered = CatalogueItem(orderedBefore); ordered && ordered->m_strVariableName == "FreshLeaf_1")
+  // The order as the serve left it: a heart tea has taken the place of whatever was ordered.
+  if (ItemManager::ItemInfo* ordered = CatalogueItem(m_iMenuCode); ordered && ordered->m_strVariableName == "FreshLeaf_1")
     tutorials->Check_Condition(TutorialManager::TUTO_CONDITION::FRESH_TEA, 1, true);
   if (tutorials->m_isTuto) Change_State(State::Dirty);
   m_iMenuCode = -1;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "game/events/MiniQuestController.h"
 #include "game/hall/Area_Hall.h"
 #include "game/story/StoryManager.h"
@@ -76,6 +77,24 @@ TEST_F(ServingTest, TheHeartTeaCountsAsTheOrderAtFullMoodPricedByTheOrderedTea) 
   // The tray slot went with the tea.
   EXPECT_TRUE(slot->IsEmpty());
   EXPECT_FALSE(tray->Select_ItemSlot());
+}
+
+// One satisfied serve in ten gives a heart, but never the heart tea's.
+TEST_F(ServingTest, ASatisfiedOrderSometimesGivesAHeartButTheHeartTeaNever) {
+  engine::Random::InitState(11);
+  game::ItemManager* items = game::ItemManager::instance();
+  auto hearts = [&](const std::string& tea) {
+    const int before = items->Heart();
+    Hall_Customer* c = Waiting(0);
+    for (int i = 0; i < 60; ++i) {
+      c->m_iMenuCode = Code("Greentea_1");
+      c->m_eFeel = Feel::SATISFY;
+      EXPECT_TRUE(c->Serve_Menu(Code("Cup_Small_1"), Code(tea), true, false));
+    }
+    return items->Heart() - before;
+  };
+  EXPECT_GT(hearts("Greentea_1"), 0);
+  EXPECT_EQ(hearts("HeartTea_1"), 0);
 }
 
 TEST_F(ServingTest, TheReactionTellsAnotherFormOfTheOrderedTeaFromAnotherTea) {
