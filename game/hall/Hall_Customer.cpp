@@ -157,12 +157,7 @@ Hall_Customer* Hall_Customer::Create_Seat(GameObject* parent, int seatIndex) {
   GameObject* feel = GameObject::Create("Feel", seat);
   auto* feelSprite = feel->AddComponent<engine::SpriteRenderer>();
   GameObject* ool = GameObject::Create("Ool", seat);
-  GameObject* ghost = GameObject::Create("Ghost", ool);
-  ghost->AddComponent<Ghost>();
-  auto* ghostSprite = ghost->AddComponent<engine::SpriteRenderer>();
-  ghostSprite->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "Soul_Nightmare", true);
-  ghostSprite->sortingOrder = 30;
-  ghost->SetActive(false);
+  Ghost::Create(ool);
   ool->SetActive(false);
   GameObject* ribbon = GameObject::Create("StoryStartButton", seat);
   ribbon->transform()->setLocalPosition({0.0f, 4.0f, 0.0f});
@@ -707,9 +702,9 @@ void Hall_Customer::Spawn_Soul() {
   engine::SkeletonAnimation* spine = m_skeletonAnimation.get();
   if (!m_ool || !spine || !spine->skeleton() || !spine->skeleton()->FindBone("head2")) return;
   m_ool->SetActive(true);
-  // Our skeletons are in world units, so the marker sits a little over the mood bubble.
+  // Our skeletons are in world units, so the marker sits over the mood bubble and the order.
   const float head = spine->BoneWorldPosition("head2").y - transform()->position().y;
-  m_ool->transform()->setLocalPosition({0.0f, head + 2.5f, 0.0f});
+  m_ool->transform()->setLocalPosition({0.0f, head + 3.4f, 0.0f});
   std::vector<Ghost*> souls = m_ool->GetComponentsInChildren<Ghost>(true);
   for (Ghost* soul : souls) soul->gameObject()->SetActive(false);
   auto type = static_cast<Ghost::TYPE>(engine::Random::Range(0, 3));

@@ -1,5 +1,6 @@
 #include "game/online/ServerManager.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/app/Application.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "game/data/TableReader.h"
 #include "game/popup/PopupBan.h"
 #include "game/popup/PopupLogin.h"
 #include "game/core/SaveManager.h"
@@ -16,6 +18,14 @@ namespace game {
 void ServerManager::Acheive(AchieveController::ACHICVE achieve) {
   m_reportedAchieves.push_back(achieve);
   engine::Log::Info("ServerManager: achievement " + std::to_string(static_cast<int>(achieve)) + " reported");
+}
+
+int ServerManager::Get_AchiveCount(const std::string& key) {
+  SaveManager* save = SaveManager::instance();
+  const std::optional<int> stored = TableReader::WholeNumber(save->Get_GeneralInfo(key));
+  const int next = (stored && *stored > 0 ? *stored : 0) + 1;
+  save->Save_GeneralInfo(key, std::to_string(next));
+  return next;
 }
 
 void ServerManager::Cloud_Save(bool toastOnFailure) {

@@ -18,6 +18,10 @@ class ServerManager : public Singleton<ServerManager> {
   // Uploads the save files (recorded here); the flag asks for a toast on failure.
   void Cloud_Save(bool toastOnFailure);
 
+  // Adds one to the general counter under the key (missing, empty or unreadable counts as 0), saves
+  // it and gives the new value.
+  int Get_AchiveCount(const std::string& key);
+
   // The time of the last cloud upload ("yyyyMMddHHmmss" UTC): the general value "SaveTime", or "".
   std::string Get_CloudSaveTime() const;
 
