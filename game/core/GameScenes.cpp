@@ -224,7 +224,8 @@ void BuildAreaStrip() {
       {Flag::Doll_Spnning, Color{0.80f, 0.74f, 0.88f, 1.0f}, panelOf(ui->UI_SPINNING())},
       {Flag::Doll_Create, Color{0.93f, 0.78f, 0.80f, 1.0f}, panelOf(ui->UI_DOLL())},
       {Flag::Hall_First, Color{0.95f, 0.89f, 0.78f, 1.0f}, panelOf(ui->UI_HALL())},
-      {Flag::Hall_Sceond, Color{0.90f, 0.86f, 0.76f, 1.0f}, nullptr},
+      // One hall screen serves both halls.
+      {Flag::Hall_Sceond, Color{0.90f, 0.86f, 0.76f, 1.0f}, panelOf(ui->UI_HALL())},
       {Flag::Kitchen, Color{0.78f, 0.88f, 0.84f, 1.0f}, panelOf(ui->UI_KITCHEN())},
       {Flag::Tea_Harvest, Color{0.76f, 0.88f, 0.68f, 1.0f}, panelOf(ui->UI_HARVEST())},
       {Flag::Tea_Roasting, Color{0.85f, 0.74f, 0.62f, 1.0f}, panelOf(ui->UI_ROASTING())},
@@ -249,7 +250,8 @@ void BuildAreaStrip() {
     }
     area->m_area_UI = l.panel;
     // The kitchen's screen lays out its displays when it first starts and hides itself then.
-    if (l.panel && l.flag != Flag::Hall_First && l.flag != Flag::Kitchen) l.panel->SetActive(false);
+    if (l.panel && l.flag != Flag::Hall_First && l.flag != Flag::Hall_Sceond && l.flag != Flag::Kitchen)
+      l.panel->SetActive(false);
     areas->m_Area[static_cast<size_t>(AreaManager::Get_AreaIndex(l.flag))] = area;
   }
   auto* hall = hallArea->GetComponent<Area_Hall>();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/core/SaveManager.h"
 #include "game/doll/UI_Doll_AddButton.h"
 
 namespace game {
@@ -22,6 +23,10 @@ class UI_DollMake : public engine::Cloneable<UI_DollMake> {
   void Check_ThreatOpen() { ++m_threatOpenCount; }
   // Redraws the doll from the current recipe, without a preview.
   void Reset() { ++m_resetCount; }
+
+  // The item code of the doll set the five parts make ("Doll_" and the species), or -1; the same
+  // test the bill popup uses, until the workshop's own is built.
+  static int JudgeSetDoll(const SaveManager::SaveDollInfo& doll);
 
   std::vector<std::pair<UI_Doll_AddButton::BODY_TYPE, std::string>> m_previews;
   int m_chooseModeCount = 0;

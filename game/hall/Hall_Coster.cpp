@@ -225,11 +225,7 @@ bool Hall_Coster::Serve_Item(Item_InventorySlot* slot) {
   return m_customer->Customer_Tea_Get(slot);
 }
 
-bool Hall_Coster::Serve_Doll(Item_InventorySlot* slot) {
-  if (!m_customer || !slot) return false;
-  engine::Log::Info("Hall: coaster of seat " + std::to_string(m_customer->m_iIndexNum) + " is offered a doll");
-  return false;
-}
+bool Hall_Coster::Serve_Doll(Item_InventorySlot* slot) { return m_customer && m_customer->Customer_Doll_Get(slot); }
 
 bool Hall_Coster::CanTake() const {
   // Only a customer who has left its cup behind owes anything; a waiting customer's seat must not

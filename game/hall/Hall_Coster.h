@@ -61,7 +61,7 @@ class Hall_Coster : public engine::Component {
   void Enable_Drink(bool on);
   // A tray cup dropped here is served to the seat's customer; true when it was taken.
   bool Serve_Item(Item_InventorySlot* slot);
-  // A tray doll dropped here; handed on once the doll orders are built.
+  // A tray doll dropped here goes to the seat's customer.
   bool Serve_Doll(Item_InventorySlot* slot);
   // A floating money label a world unit above the coaster, or at a screen point.
   void Instantiate_Toast(const std::string& type, int amount);

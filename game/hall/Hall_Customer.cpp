@@ -33,7 +33,9 @@
 #include "game/data/TableReader.h"
 #include "game/doll/Area_Doll.h"
 #include "game/events/MiniQuestController.h"
+#include "game/doll/UI_DollMake.h"
 #include "game/hall/Area_Hall.h"
+#include "game/hall/Hall_BillPopupUI.h"
 #include "game/hall/Ghost.h"
 #include "game/hall/Hall_Coster.h"
 #include "game/hall/Inventory.h"
@@ -495,8 +497,15 @@ void Hall_Customer::Load_Customer() {
     case State::WAIT:
     case State::ENTER:
       Change_State(*saved);
-      // The bills come back with the order bills; a customer with nothing left to order leaves.
-      if (m_iMenuCode <= 0 && m_strDollCode.empty()) Change_State(State::OUT);
+      if (m_iMenuCode <= 0 && m_strDollCode.empty()) {
+        Change_State(State::OUT);
+      } else if (m_UI_Hall) {
+        const bool doll = !m_strDollCode.empty();
+        if (doll) m_UI_Hall->Init_Bill("", m_iIndexNum, -1, m_strDollCode, m_strDollName);
+        if (m_iMenuCode > 0 && !m_UI_Hall->Load_TeaBill(m_iIndexNum, m_iMenuCode)) {
+          m_UI_Hall->Init_Bill("", m_iIndexNum, m_iMenuCode, doll ? m_strDollCode : std::string(), doll ? m_strDollName : std::string());
+        }
+      }
       break;
     default:
       break;
@@ -544,9 +553,8 @@ void Hall_Customer::OnMouseUp() {
   UI_Main* main = UIManager::instance()->UI_MAIN();
   Item_InventorySlot* slot = main ? main->Get_ItemSlotSelect() : Inventory::Find()->Select_ItemSlot();
   if (slot && slot->m_dollInfo) {
-    // Dolls are handed over once the doll orders are built; a doll without a first part does nothing.
-    if (!slot->m_dollInfo->m_iPartsCodes.empty() && slot->m_dollInfo->m_iPartsCodes[0] != 0)
-      engine::Log::Info("Hall: seat " + std::to_string(m_iIndexNum) + " is offered the doll " + slot->m_dollInfo->m_strDollName);
+    // A doll without a first part is no doll to hand over.
+    if (!slot->m_dollInfo->m_iPartsCodes.empty() && slot->m_dollInfo->m_iPartsCodes[0] != 0) Customer_Doll_Get(slot);
     return;
   }
   Customer_Tea_Get(slot);
@@ -999,6 +1007,153 @@ void Hall_Customer::Get_Mileage() {
                      : mileage->CurrentMileageDate(T::SUMMER)  ? "Summer"
                                                                : "Halloween";
   Instantiate_Toast(type, 1, 2.0f);
+}
+
+// ---- dolls, presents and rejected orders ----
+
+void Hall_Customer::End_TraySelection() {
+  if (UI_Main* main = UIManager::instance()->UI_MAIN())
+    main->ItemSlotSelect_End();
+  else
+    Inventory::Find()->Select_Empty();
+}
+
+bool Hall_Customer::Customer_Doll_Get(Item_InventorySlot* slot) {
+  if (!slot || m_eState != State::WAIT || m_isQuest || m_isStory) return false;
+  const std::shared_ptr<SaveManager::SaveDollInfo> doll = slot->DOLL_INFO();
+  if (!doll) return false;
+  if (!m_strDollCode.empty()) {
+    m_isRightDoll = doll->m_strSlotKey == m_strDollCode && doll->m_strDollName == m_strDollName;
+    if (m_isRightDoll) {
+      if (doll->m_hp < 1) {
+        const int price = Hall_BillPopupUI::Calculate_DollPrice(*doll);
+        ItemManager* items = ItemManager::instance();
+        items->Dollar(items->Dollar() + price);
+        QuestManager::instance()->Increase_RequireCount_Daily(QuestManager::TYPE::Earn, "Dollar", price);
+        Instantiate_Toast("Dollar", price, 0.0f);
+      } else {
+        Get_SpecialDollPrice();
+      }
+    }
+    Serve_Doll(*doll);
+    End_TraySelection();
+    return true;
+  }
+  if (m_isTakePresent || (m_coster && m_coster->DOLL_INFO()) || !QuestManager::instance()->CanUseHere(QuestManager::OPEN::GIVE_DOLL))
+    return false;
+  if (ItemManager::ItemInfo* set = CatalogueItem(UI_DollMake::JudgeSetDoll(*doll))) {
+    const std::string name = (doll->m_hp > 0 ? "Spe_" : "") + set->m_strVariableName;
+    Set_PresentInfo(name, "");
+    Set_PresentInfo(name, "Chat");
+  }
+  Present_Doll(*doll);
+  QuestManager::instance()->Increase_RequireCount_Daily(QuestManager::TYPE::Gift, "doll_silhouette", 1);
+  QuestManager::instance()->Check_ClearQuest("MQuest_0024");
+  End_TraySelection();
+  return true;
+}
+
+bool Hall_Customer::Customer_Doll_Get() { return Serve_Doll(); }
+
+void Hall_Customer::Keep_Doll(const SaveManager::SaveDollInfo& doll) {
+  m_iDollCodes.assign(10, 0);
+  for (size_t i = 0; i < 5 && i < doll.m_iPartsCodes.size(); ++i) m_iDollCodes[i] = doll.m_iPartsCodes[i];
+  for (size_t i = 0; i < 5 && i < doll.m_iThreadCodes.size(); ++i) m_iDollCodes[5 + i] = doll.m_iThreadCodes[i];
+  if (m_coster) m_coster->Set_Coster(doll);
+}
+
+void Hall_Customer::Use_SetItem(const SaveManager::SaveDollInfo& doll) {
+  if (ItemManager::ItemInfo* set = CatalogueItem(UI_DollMake::JudgeSetDoll(doll))) ItemManager::instance()->Remove_Item(set, 1);
+}
+
+bool Hall_Customer::Serve_Doll(const SaveManager::SaveDollInfo& doll) {
+  if (m_strDollCode.empty()) return false;
+  m_isGetDoll = true;
+  Keep_Doll(doll);
+  // The reaction tells the ordered doll from another one while the order is still known.
+  Change_State(State::TAKE);
+  m_strDollCode.clear();
+  m_strDollName.clear();
+  Set_RequiretInfo("인형", "");
+  Set_RequiretInfo("인형", "Chat");
+  ItemManager* items = ItemManager::instance();
+  if (doll.m_isLock) items->Add_Item(items->Get_ItemInfo(std::string("item_dolllocker")), 1);
+  Use_SetItem(doll);
+  QuestManager::instance()->Increase_RequireCount_Daily(QuestManager::TYPE::doll, "doll_silhouette", 1);
+  Save_Customer();
+  QuestManager::instance()->Check_DollRandomQuest();
+  return true;
+}
+
+bool Hall_Customer::Serve_Doll() {
+  if (m_strDollCode.empty()) return false;
+  const std::shared_ptr<SaveManager::SaveDollInfo> doll = SaveManager::instance()->Get_SaveDollInfo(m_strDollCode);
+  if (!doll) {
+    engine::Log::Warning("Hall: the ordered doll " + m_strDollCode + " is not on its shelf");
+    return false;
+  }
+  Keep_Doll(*doll);
+  ItemManager* items = ItemManager::instance();
+  if (doll->m_isLock) items->Add_Item(items->Get_ItemInfo(std::string("item_dolllocker")), 1);
+  Use_SetItem(*doll);
+  QuestManager::instance()->Increase_RequireCount_Daily(QuestManager::TYPE::doll, "doll_silhouette", 1);
+  m_strDollCode.clear();
+  m_strDollName.clear();
+  Set_RequiretInfo("인형", "");
+  Set_RequiretInfo("인형", "Chat");
+  m_isGetDoll = true;
+  m_isRightDoll = true;
+  Change_State(State::TAKE);
+  Save_Customer();
+  return true;
+}
+
+bool Hall_Customer::Present_Doll(const SaveManager::SaveDollInfo& doll) {
+  // A present is never the ordered doll, whatever the last customer at this seat was given.
+  m_isRightDoll = false;
+  Keep_Doll(doll);
+  Change_State(State::TAKE);
+  m_fTimeDelta = m_fOrderTimeOne;
+  m_strDollCode.clear();
+  m_strDollName.clear();
+  Use_SetItem(doll);
+  if (doll.m_hp < 0) {
+    m_eMenuCheck = Menu_Check::Present;
+    Gauge_Up(1);
+  } else {
+    m_eMenuCheck = Menu_Check::SpecialPresent;
+    QuestManager::instance()->Check_ClearQuest("NQuest_0014");
+    ItemManager* items = ItemManager::instance();
+    items->Add_Item(items->Get_ItemInfo(std::string("Heart")), 1);
+    Instantiate_Toast("Heart", 1, 0.0f);
+    Gauge_Up(2);
+  }
+  Init_ReactChatBox(m_eMenuCheck);
+  Save_Customer();
+  QuestManager::instance()->Check_DollRandomQuest();
+  return true;
+}
+
+void Hall_Customer::Get_SpecialDollPrice() { StartCoroutine(Effect_Tick(), "Effect_Tick"); }
+
+engine::Routine Hall_Customer::Effect_Tick() {
+  ItemManager* items = ItemManager::instance();
+  const int gold = engine::Random::Range(3000, 3500);
+  items->Dollar(items->Dollar() + gold);
+  QuestManager::instance()->Increase_RequireCount_Daily(QuestManager::TYPE::Earn, "Dollar", gold);
+  Instantiate_Toast("Dollar", gold, 1.0f);
+  co_await engine::WaitSeconds(0.4);
+  items->Add_Item(items->Get_ItemInfo(std::string("Heart")), 1);
+  Instantiate_Toast("Heart", 1, 1.0f);
+}
+
+void Hall_Customer::Reject_Something(bool isDoll) {
+  if (isDoll) {
+    m_strDollCode.clear();
+    m_strDollName.clear();
+  } else {
+    m_iMenuCode = -1;
+  }
 }
 
 // ---- story requirement and present counts ----

@@ -10,7 +10,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
+#include "engine/core/Routine.h"
 #include "game/core/ItemManager.h"
+#include "game/core/SaveManager.h"
 
 namespace engine {
 class GameObject;
@@ -125,6 +127,21 @@ class Hall_Customer : public engine::Component {
   void Get_Mileage();
   // The present teas the tea book records.
   static bool Is_PresentNoteTea(const std::string& variableName);
+
+  // ---- dolls, presents and rejected orders ----
+  // Offers the tray slot's doll: the ordered doll is paid at once, another doll is taken unpaid, and
+  // a customer who ordered none takes it as a present; true when the offer was handled.
+  bool Customer_Doll_Get(Item_InventorySlot* slot);
+  // The bill popup's sale of the ordered shelf doll.
+  bool Customer_Doll_Get();
+  // Takes the ordered doll from its shelf (no argument) or the given doll from the tray.
+  bool Serve_Doll();
+  bool Serve_Doll(const SaveManager::SaveDollInfo& doll);
+  bool Present_Doll(const SaveManager::SaveDollInfo& doll);
+  // A special doll's payment: gold now, a heart 0.4 seconds later.
+  void Get_SpecialDollPrice();
+  // The bill popup rejects the doll order (true) or the tea order.
+  void Reject_Something(bool isDoll);
 
   // ---- story requirement and present counts ----
   // Records a delivery the customer's story ("" key) or chat ("Chat") chapters require.
@@ -269,6 +286,12 @@ class Hall_Customer : public engine::Component {
   void Add_TeaBook(int bookCode, ItemManager::ItemInfo* tea);
   void Present_SpecialTea(ItemManager::ItemInfo* tea);
   std::string LowerName() const;
+  engine::Routine Effect_Tick();
+  // Shows the received doll on the coaster and keeps its ten codes.
+  void Keep_Doll(const SaveManager::SaveDollInfo& doll);
+  // One of the doll's set item goes, as the set is handed over with the doll.
+  void Use_SetItem(const SaveManager::SaveDollInfo& doll);
+  void End_TraySelection();
 };
 
 }  // namespace game

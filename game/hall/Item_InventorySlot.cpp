@@ -83,7 +83,8 @@ void Item_InventorySlot::Set_InventorySlot(const SaveManager::SaveDollInfo& doll
   }
   m_dollInfo = std::make_shared<SaveManager::SaveDollInfo>(doll);
   m_dollInfo->m_isLock = false;
-  m_dollInfo->m_strSlotKey = DollKey();
+  // The doll keeps the shelf key it came from, so a customer who ordered it knows it again.
+  if (m_dollInfo->m_strSlotKey.empty()) m_dollInfo->m_strSlotKey = DollKey();
   m_itemInfo = nullptr;
   m_iCupCode = 0;
   m_isDirty = false;
@@ -186,9 +187,17 @@ void Item_InventorySlot::Update() {
       select();
       if (coster->Serve_Item(this)) emptySelected();
     }
-  } else if (engine::Input::GetMouseButtonUp(0) && under && m_dollInfo) {
-    // Dolls are handed to customers and shelves once the doll orders and shelves are built.
-    engine::Log::Info(slot + " (a doll) dropped on " + under->name());
+  } else if (engine::Input::GetMouseButtonUp(0) && m_dollInfo) {
+    engine::Log::Info(slot + " (a doll) dropped on " + (under ? under->name() : std::string("nothing")));
+    if (auto* customer = under ? under->GetComponent<Hall_Customer>() : nullptr) {
+      select();
+      if (customer->Customer_Doll_Get(this)) {
+        emptySelected();
+        Set_Empty();
+        Remove_Doll_inInventory();
+      }
+    }
+    // The doll shelf screen takes a doll dropped on it once the doll workshop is built.
   }
   if (engine::Input::GetMouseButton(0) && holdsCup && sink) sink->Set_Wash(true);
 }

@@ -351,6 +351,8 @@ void Area_Kitchen::Set_Refrigde2Buy(bool bought) {
 
 void Area_Kitchen::Reset_Display() {
   if (m_display) m_display->Reset_Display();
+  // The ice dispenser's use belongs to the same cup.
+  if (UI_Kitchen* screen = Screen()) screen->Reset_IceUsed();
 }
 
 void Area_Kitchen::OnClick_ClearDisplay() {

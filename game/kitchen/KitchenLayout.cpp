@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -26,6 +27,13 @@
 #include "game/kitchen/Kitchen_Manufactory.h"
 #include "game/kitchen/Kitchen_ManufactorySlot.h"
 #include "game/kitchen/UI_Kitchen.h"
+#include "game/kitchen/UI_Kitchen_Refrigerator.h"
+#include "game/kitchen/UI_Kitchen_Wash.h"
+#include "game/kitchen/ButtonRelocate.h"
+#include "game/kitchen/Kitchen_DecoBook.h"
+#include "game/core/Constant.h"
+#include "game/widgets/ButtonShelf.h"
+#include "engine/ui/Slider.h"
 #include "game/kitchen/Wash.h"
 #include "game/widgets/ButtonIngame.h"
 
@@ -69,31 +77,75 @@ void KitchenLayout::Build_Screen(UI_Kitchen* screen) {
   rt->setSizeDelta({1080.0f, 1920.0f});
   rt->setAnchoredPosition({540.0f, 960.0f});
   root->AddComponent<engine::Canvas>()->sortingOrder = 10;
+  engine::Ref<UI_Kitchen> self(screen);
+  GameObject* sound = GameObject::Create("Sound", root);
+  sound->AddComponent<engine::AudioSource>();
+  sound->AddComponent<SoundResource>();
+  screen->m_sound = sound;
+
+  // Screen picture, bottom up (centres on the 1080 x 1920 canvas). The displays' slots stand in
+  // the world between y 970 and 1670 with the money display above them and the tray below y 210,
+  // so the widgets fill the band between:
+  //
+  //   ... display slots ...                            y 970 - 1670
+  //   [1][2][3][4][5]                  [R1][R2]        y  900  shelf and refrigerator tabs
+  //   (book)          [ cup panel ]    (ice)           y  705  (panel y 300 - 820)
+  //   [clear]                          [names]         y  530  relocate mode only
+  //   (?)                              [relocate]      y  420
+  //   [wash]                           [cooking]       y  290
+  Build_ShelfTabs(screen, root);
 
   // The cook button sits outside the panel: the panel shows and hides it.
   engine::Button* cook = UiBuilder::CreateButton(root, "BtnCook", "Cooking", {300.0f, 130.0f});
-  UiBuilder::Place(UiBuilder::RectOf(cook), {1.0f, 0.0f}, {-190.0f, 330.0f});
+  At(cook, {900.0f, 290.0f});
   screen->m_cookingButtonText = cook->gameObject()->GetComponentInChildren<engine::Text>(true);
-  engine::Ref<UI_Kitchen> self(screen);
   cook->onClick.AddListener([self]() { if (self) self->OnButtonCooking(); });
   cook->gameObject()->SetActive(false);
 
   engine::Button* wash = UiBuilder::CreateButton(root, "BtnWash", "Wash", {220.0f, 110.0f});
-  UiBuilder::Place(UiBuilder::RectOf(wash), {0.0f, 0.0f}, {150.0f, 330.0f});
+  At(wash, {170.0f, 290.0f});
   screen->m_washingText = wash->gameObject()->GetComponentInChildren<engine::Text>(true);
-  wash->onClick.AddListener([self]() { if (self) self->Reset_Manufactort(); });
+  wash->gameObject()->AddComponent<UI_Kitchen_Wash>();
+  screen->m_washButton = wash->gameObject();
   engine::Image* hint = UiBuilder::CreateImage(root, "WashHint", Color{0.4f, 0.7f, 1.0f, 0.6f}, {240.0f, 20.0f});
   hint->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(hint), {0.0f, 0.0f}, {150.0f, 260.0f});
+  At(hint, {170.0f, 222.0f});
   screen->m_wash = hint->gameObject();
 
+  engine::Button* howto = UiBuilder::CreateButton(root, "BtnHowTo", "?", {110.0f, 110.0f});
+  At(howto, {120.0f, 420.0f});
+  howto->onClick.AddListener([self]() { if (self) self->OnClick_HowTo(); });
+  screen->m_howtoBtn = howto->gameObject();
+
+  // The clear-display button grows in when relocate mode starts; its tap is bound when the screen starts.
+  engine::Button* reset = UiBuilder::CreateButton(root, "BtnClearDisplay", "Clear", {220.0f, 100.0f});
+  At(reset, {170.0f, 530.0f});
+  reset->gameObject()->SetActive(false);
+  screen->m_resetButton = reset;
+
   // The relocate switch: in its mode the empty slots offer their add buttons and slots can be moved.
-  engine::Button* relocate = UiBuilder::CreateButton(root, "BtnRelocate", "Relocate", {220.0f, 110.0f});
-  UiBuilder::Place(UiBuilder::RectOf(relocate), {1.0f, 0.0f}, {-190.0f, 480.0f});
-  relocate->onClick.AddListener([self]() { if (self) self->Set_RelocateMode(); });
+  engine::Image* relocateBox = UiBuilder::CreateImage(root, "BtnRelocate", Color{1.0f, 1.0f, 1.0f, 0.9f}, {240.0f, 100.0f});
+  At(relocateBox, {900.0f, 420.0f});
+  auto* relocate = relocateBox->gameObject()->AddComponent<ButtonRelocate>();
+  relocate->targetGraphic = relocateBox;
+  Build_Switch(relocateBox->gameObject(), "Relocate", "ON");
+  screen->m_btnRelocate = relocate;
+
+  // The name switch, shown in relocate mode only.
+  engine::Image* namesBox = UiBuilder::CreateImage(root, "TextOnOff", Color{1.0f, 1.0f, 1.0f, 0.9f}, {240.0f, 100.0f});
+  At(namesBox, {900.0f, 530.0f});
+  auto* names = namesBox->gameObject()->AddComponent<engine::Button>();
+  names->targetGraphic = namesBox;
+  names->onClick.AddListener([self]() { if (self) self->OnClick_TextButton(); });
+  screen->m_displaySlider = Build_Switch(namesBox->gameObject(), "Names", "ON");
+  screen->m_textButton = namesBox->gameObject();
+  namesBox->gameObject()->SetActive(false);
+
+  Build_DecoBook(screen, root);
+  Build_IceMachine(screen, root);
 
   engine::RectTransform* panelRect = UiBuilder::CreateRect(root, "Manufactory", {360.0f, 520.0f});
-  UiBuilder::Place(panelRect, {0.5f, 0.0f}, {0.0f, 520.0f});
+  UiBuilder::Place(panelRect, {0.5f, 0.0f}, {0.0f, 300.0f});
   GameObject* panel = panelRect->gameObject();
   engine::Image* cup = UiBuilder::CreateImage(panel, "CupBase", Color{1.0f, 1.0f, 1.0f, 0.85f}, {320.0f, 460.0f});
   cup->raycastTarget = false;
@@ -115,6 +167,132 @@ void KitchenLayout::Build_Screen(UI_Kitchen* screen) {
   manufactory->m_cupbase = cup->gameObject();
   manufactory->btn_Cook = cook->gameObject();
   screen->m_kitchen_Manufactory = manufactory;
+}
+
+void KitchenLayout::At(const engine::Component* widget, Vector2 centre) { At(UiBuilder::RectOf(widget), centre); }
+
+void KitchenLayout::At(engine::RectTransform* r, Vector2 centre) {
+  r->setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+  r->setPivot({0.5f, 0.5f});
+  r->setAnchoredPosition(centre);
+}
+
+engine::Slider* KitchenLayout::Build_Switch(GameObject* box, const std::string& caption, const std::string& onLabel) {
+  engine::Text* title = UiBuilder::CreateText(box, "Caption", caption, 30, engine::TextAnchor::MiddleCenter, {120.0f, 80.0f});
+  title->raycastTarget = false;
+  title->color = Color{0.25f, 0.2f, 0.15f, 1.0f};
+  UiBuilder::Place(UiBuilder::RectOf(title), {0.0f, 0.5f}, {8.0f, 0.0f});
+  engine::Image* track = UiBuilder::CreateImage(box, "Slider", Color{0.7f, 0.7f, 0.68f, 1.0f}, {100.0f, 48.0f});
+  track->raycastTarget = false;
+  UiBuilder::Place(UiBuilder::RectOf(track), {1.0f, 0.5f}, {-10.0f, 0.0f});
+  GameObject* slider = track->gameObject();
+  engine::RectTransform* fillArea = UiBuilder::CreateRect(slider, "Fill Area", {100.0f, 48.0f});
+  engine::Image* fill = UiBuilder::CreateImage(fillArea->gameObject(), "Fill", Constant::g_colMain, {0.0f, 48.0f});
+  fill->raycastTarget = false;
+  UiBuilder::Fill(UiBuilder::RectOf(fill));
+  engine::Text* on = UiBuilder::CreateText(fillArea->gameObject(), "Label", onLabel, 24, engine::TextAnchor::MiddleLeft, {90.0f, 48.0f});
+  on->raycastTarget = false;
+  on->color = Constant::g_colRealWhite;
+  UiBuilder::Place(UiBuilder::RectOf(on), {0.0f, 0.5f}, {6.0f, 0.0f});
+  engine::RectTransform* slide = UiBuilder::CreateRect(slider, "Handle Slide Area", {60.0f, 48.0f});
+  engine::RectTransform* handle = UiBuilder::CreateRect(slide->gameObject(), "Handle", {40.0f, 40.0f});
+  engine::Image* knob = UiBuilder::CreateImage(handle->gameObject(), "HandleImage", Constant::g_colLightGrey, {40.0f, 40.0f});
+  knob->raycastTarget = false;
+  auto* s = slider->AddComponent<engine::Slider>();
+  s->setFillRect(UiBuilder::RectOf(fill));
+  s->setHandleRect(handle);
+  s->interactable = false;
+  s->SetValueWithoutNotify(0.0f);
+  on->gameObject()->SetActive(false);
+  return s;
+}
+
+void KitchenLayout::Build_ShelfTabs(UI_Kitchen* screen, GameObject* root) {
+  engine::RectTransform* row = UiBuilder::CreateRect(root, "ShelfButtons", {1080.0f, 120.0f});
+  At(row, {540.0f, 900.0f});
+  ButtonShelf* shelf = ButtonShelf::Layout(row->gameObject(), "BtnShelfTemplate", {130.0f, 110.0f});
+  shelf->gameObject()->SetActive(false);
+  ButtonShelf* fridge = ButtonShelf::Layout(row->gameObject(), "BtnRefrigeratorTemplate", {130.0f, 110.0f});
+  if (auto* picture = fridge->transform()->Find("Image")) {
+    if (auto* image = picture->gameObject()->GetComponent<engine::Image>()) image->sprite = engine::Resources::GetSprite("Icon", "icon_refrigerator");
+  }
+  fridge->gameObject()->SetActive(false);
+  screen->m_btnShelf = shelf;
+  screen->m_btnRefregiator = fridge;
+}
+
+void KitchenLayout::Build_DecoBook(UI_Kitchen* screen, GameObject* root) {
+  engine::Image* picture = UiBuilder::CreateImage(root, "DecoBook", Color{0.85f, 0.75f, 0.6f, 1.0f}, {160.0f, 200.0f});
+  picture->raycastTarget = false;
+  At(picture, {150.0f, 705.0f});
+  auto* book = picture->gameObject()->AddComponent<Kitchen_DecoBook>();
+  book->m_open = engine::Resources::GetSprite("UI", "kitchen_book_open");
+  book->m_off = engine::Resources::GetSprite("UI", "kitchen_book_close");
+  book->m_book = picture;
+  book->Close_Book();
+  screen->m_book = book;
+}
+
+void KitchenLayout::Build_IceMachine(UI_Kitchen* screen, GameObject* root) {
+  engine::RectTransform* group = UiBuilder::CreateRect(root, "Refrigerator", {220.0f, 260.0f});
+  At(group, {900.0f, 705.0f});
+  GameObject* machine = group->gameObject();
+  engine::Ref<UI_Kitchen> self(screen);
+
+  engine::Button* buy = UiBuilder::CreateButton(machine, "Add_Ice", "+ Ice", {200.0f, 140.0f});
+  buy->onClick.AddListener([self]() { if (self) self->OnClick_AddIcon(); });
+
+  // The compact status: a condition light and a small gauge; a tap names the machine.
+  engine::Image* compactBox = UiBuilder::CreateImage(machine, "Refrigerator_Off", Color{0.85f, 0.92f, 1.0f, 1.0f}, {200.0f, 150.0f});
+  auto* compact = compactBox->gameObject()->AddComponent<engine::Button>();
+  compact->targetGraphic = compactBox;
+  compact->onClick.AddListener([self]() { if (self) self->OnClick_Refrigerator_Off(); });
+  engine::Image* condition = UiBuilder::CreateImage(compactBox->gameObject(), "Condition", Constant::g_colGreen, {40.0f, 40.0f});
+  condition->raycastTarget = false;
+  UiBuilder::Place(UiBuilder::RectOf(condition), {0.5f, 1.0f}, {0.0f, -20.0f});
+  engine::Slider* compactGauge = Build_Gauge(compactBox->gameObject(), {170.0f, 24.0f});
+  UiBuilder::Place(UiBuilder::RectOf(compactGauge), {0.5f, 0.0f}, {0.0f, 24.0f});
+  compactBox->gameObject()->SetActive(false);
+  screen->m_refrigerator_Off = compactBox->gameObject();
+
+  // The dispenser: the machine body (tap: repair), its gauge and the ice button.
+  engine::Image* body = UiBuilder::CreateImage(machine, "Refrigerator_On", Color{0.8f, 0.9f, 1.0f, 1.0f}, {220.0f, 260.0f});
+  auto* repair = body->gameObject()->AddComponent<engine::Button>();
+  repair->targetGraphic = body;
+  engine::Text* title = UiBuilder::CreateText(body->gameObject(), "Title", "Ice", 32, engine::TextAnchor::MiddleCenter, {200.0f, 50.0f});
+  title->raycastTarget = false;
+  title->color = Color{0.25f, 0.3f, 0.4f, 1.0f};
+  UiBuilder::Place(UiBuilder::RectOf(title), {0.5f, 1.0f}, {0.0f, -10.0f});
+  engine::Slider* gauge = Build_Gauge(body->gameObject(), {190.0f, 28.0f});
+  UiBuilder::Place(UiBuilder::RectOf(gauge), {0.5f, 1.0f}, {0.0f, -75.0f});
+  engine::Button* iceButton = UiBuilder::CreateButton(body->gameObject(), "BtnIce", "Ice +", {180.0f, 100.0f});
+  UiBuilder::Place(UiBuilder::RectOf(iceButton), {0.5f, 0.0f}, {0.0f, 20.0f});
+  GameObject* iceSound = GameObject::Create("Sound", body->gameObject());
+  iceSound->AddComponent<engine::AudioSource>();
+  iceSound->AddComponent<SoundResource>();
+  auto* dispenser = body->gameObject()->AddComponent<UI_Kitchen_Refrigerator>();
+  dispenser->m_gaugeBar = gauge;
+  dispenser->m_sound = iceSound;
+  engine::Ref<UI_Kitchen_Refrigerator> pour(dispenser);
+  iceButton->onClick.AddListener([pour]() { if (pour) pour->OnClick_Ice(); });
+  repair->onClick.AddListener([pour]() { if (pour) pour->OnClick_Refrigerator(); });
+  body->gameObject()->SetActive(false);
+  screen->m_refrigerator_On = body->gameObject();
+  screen->m_refrigerator = dispenser;
+  screen->m_addIce = buy->gameObject();
+}
+
+engine::Slider* KitchenLayout::Build_Gauge(GameObject* parent, Vector2 size) {
+  engine::Image* track = UiBuilder::CreateImage(parent, "Slider", Color{0.3f, 0.3f, 0.3f, 0.6f}, size);
+  track->raycastTarget = false;
+  engine::RectTransform* area = UiBuilder::CreateRect(track->gameObject(), "Fill Area", size);
+  engine::Image* fill = UiBuilder::CreateImage(area->gameObject(), "Fill", Constant::g_gaugeGreen, {0.0f, size.y});
+  fill->raycastTarget = false;
+  UiBuilder::Fill(UiBuilder::RectOf(fill));
+  auto* slider = track->gameObject()->AddComponent<engine::Slider>();
+  slider->setFillRect(UiBuilder::RectOf(fill));
+  slider->interactable = false;
+  return slider;
 }
 
 Kitchen_Display* KitchenLayout::Build_Displays(GameObject* area) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 
 #include "game/core/Singleton.h"
 
@@ -18,7 +19,11 @@ class PurchaseManager : public Singleton<PurchaseManager> {
     return it == m_prices.end() ? std::string() : it->second;
   }
 
+  // Starts buying a real-money product; recorded in m_boughtProducts until the store is reachable.
+  void BuyProductID(const std::string& productId) { m_boughtProducts.push_back(productId); }
+
   std::map<std::string, std::string> m_prices;
+  std::vector<std::string> m_boughtProducts;
 };
 
 }  // namespace game

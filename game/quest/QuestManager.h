@@ -47,6 +47,9 @@ class QuestManager : public Singleton<QuestManager> {
   // The tea the current daily "Serve" quest asks for, or -1 (set by tests until the quests are built).
   int Get_DailyQuestMenu() const { return m_iDailyQuestMenu; }
   int m_iDailyQuestMenu = -1;
+  // Re-evaluates the quests that ask for dolls; counted until the quests are built.
+  void Check_DollRandomQuest() { ++m_iDollQuestChecks; }
+  int m_iDollQuestChecks = 0;
   // One more hall arrival toward the quest offers.
   void Increase_Term() { ++m_iTermCount; }
   int m_iTermCount = 0;

@@ -49,6 +49,43 @@ const InteriorShopData* StoreManager::Get_InteriorShopData(int itemCode) {
   return &row;
 }
 
+const CurrencyShopData* StoreManager::Get_CurrencyShopData(int itemCode) {
+  if (!m_currencyShopRead) {
+    m_currencyShopRead = true;
+    if (auto rows = TableReader::Read("JsonShopData_CurrencyShop.json")) {
+      for (const TableReader::Row& row : *rows) {
+        CurrencyShopData data = CurrencyShopData::FromRow(row.cells);
+        if (std::optional<int> code = TableReader::WholeNumber(data.itemcode)) m_currencyShopRows.emplace(*code, data);
+      }
+    } else {
+      engine::Log::Error("StoreManager: currency shop table unreadable");
+    }
+  }
+  auto it = m_currencyShopRows.find(itemCode);
+  return it == m_currencyShopRows.end() ? nullptr : &it->second;
+}
+
+const MateriorShopData* StoreManager::Get_MateriorShopData(int itemCode) {
+  if (!m_materiorShopRead) {
+    m_materiorShopRead = true;
+    if (auto rows = TableReader::Read("JsonShopData_Materior.json")) {
+      for (const TableReader::Row& row : *rows) {
+        MateriorShopData data = MateriorShopData::FromRow(row.cells);
+        if (std::optional<int> code = TableReader::WholeNumber(data.itemcode)) m_materiorShopRows.emplace(*code, data);
+      }
+    } else {
+      engine::Log::Error("StoreManager: material shop table unreadable");
+    }
+  }
+  auto it = m_materiorShopRows.find(itemCode);
+  return it == m_materiorShopRows.end() ? nullptr : &it->second;
+}
+
+void StoreManager::Init_Popup(const std::string& variableName, bool fromGarden) {
+  m_initPopups.push_back(variableName);
+  engine::Log::Info("StoreManager: bought " + variableName + (fromGarden ? " in the garden" : ""));
+}
+
 int StoreManager::Parse_Date(const std::string& time) {
   if (time.empty()) return -1;
   return TableReader::WholeNumber(time.substr(0, 8)).value_or(-1);

@@ -10,7 +10,10 @@
 #include "engine/core/Object.h"
 #include "game/core/ItemManager.h"
 #include "game/core/Singleton.h"
+#include "game/data/CurrencyShopData.h"
 #include "game/data/InteriorShopData.h"
+#include "game/data/MateriorShopData.h"
+#include "game/data/MateriorShopData.h"
 
 namespace engine {
 class GameObject;
@@ -34,10 +37,31 @@ class StoreManager : public Singleton<StoreManager> {
   // The interior shop's row of the item, the table read at the first call; null without a row. A
   // past season's priced "sesson" row is sold for hearts.
   const InteriorShopData* Get_InteriorShopData(int itemCode);
+  // Scrolls the open currency shop to the item; recorded in m_scrolledItem until the shop screens
+  // are built.
+  void ChangeScrollValue_ItemName_currency(const std::string& variableName) { m_scrolledItem = variableName; }
+  std::string m_scrolledItem;
   // The yyyyMMdd of a "yyyyMMddHHmmss" text; -1 for an empty text.
   static int Parse_Date(const std::string& time);
   std::map<int, InteriorShopData> m_interiorShopRows;
   bool m_interiorShopRead = false;
+
+  // The item's first row of the currency shop, respectively the material shop, each table read at
+  // its first call; null without a row.
+  const CurrencyShopData* Get_CurrencyShopData(int itemCode);
+  const MateriorShopData* Get_MateriorShopData(int itemCode);
+  std::map<int, CurrencyShopData> m_currencyShopRows;
+  std::map<int, MateriorShopData> m_materiorShopRows;
+  bool m_currencyShopRead = false;
+  bool m_materiorShopRead = false;
+
+  // The getting popup of a bought item; recorded in m_initPopups (variable names) until the shop
+  // screens are built.
+  void Init_Popup(const std::string& variableName, bool fromGarden);
+  std::vector<std::string> m_initPopups;
+  // This build sells the Android products only.
+  bool Is_IOS_Package() const { return false; }
+  std::string Convert_IOS(const std::string& variableName) const { return variableName; }
 
   // Hides every shop screen, then shows the main screen again.
   void Close_AllShopUI();

@@ -1,5 +1,6 @@
 // Stands in until the tutorial subsystem is built: records the tutorials asked to start.
 #pragma once
+#include <set>
 #include <vector>
 
 #include "game/core/Singleton.h"
@@ -12,7 +13,7 @@ class TutorialManager : public Singleton<TutorialManager> {
  public:
   static constexpr const char* kTypeName = "TutorialManager";
 
-  enum class STATE { start = 0, plant = 2, dollmake = 4, buff = 5, spinning = 8, adventure = 9, spinning_help = 10, dollrepair = 11 };
+  enum class STATE { start = 0, plant = 2, dollmake = 4, buff = 5, spinning = 8, adventure = 9, spinning_help = 10, dollrepair = 11, seatclose = 13 };
 
   // The conditions the catalogue reports; only the values in use.
   enum class TUTO_CONDITION {
@@ -43,6 +44,15 @@ class TutorialManager : public Singleton<TutorialManager> {
   int m_index = 0;
 
   Tutorial* m_tutoUI = nullptr;
+  // True while the tutorial of that state has not been played (not in m_playedStates).
+  bool Can_Start_Tuto(STATE state) const { return m_playedStates.count(state) == 0; }
+  // For plant: true while the harvest feature is not open. False for the other states.
+  bool Check_TutoCondition_withData(STATE state) const;
+  // The first tutorial's step for coming back to the hall; counted until the tutorials are built.
+  void GoBack_Hall() { ++m_iGoBackHallCount; }
+  int m_iGoBackHallCount = 0;
+  // The tutorials played; a tutorial asked to start counts as played at once (nothing to play yet).
+  std::set<STATE> m_playedStates;
   // True while a tutorial runs.
   bool m_isTuto = false;
   // The states started, in order.

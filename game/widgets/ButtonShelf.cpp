@@ -25,6 +25,7 @@ ButtonShelf* ButtonShelf::Layout(engine::GameObject* parent, const std::string& 
   label->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(label), {0.5f, 0.0f}, {0.0f, 24.0f});
   auto* tab = go->AddComponent<ButtonShelf>();
+  tab->m_isSelfBound = true;
   tab->onClick.AddListener([tab] { tab->OnClick(); });
   return tab;
 }
@@ -43,6 +44,11 @@ void ButtonShelf::RemapReferences(const engine::CloneMap& map) {
   engine::Button::RemapReferences(map);
   m_text = map.Map(m_text.get());
   m_image = map.Map(m_image.get());
+  // The copied listener still taps the original; a copy taps itself.
+  if (m_isSelfBound) {
+    onClick.RemoveAllListeners();
+    onClick.AddListener([this] { OnClick(); });
+  }
 }
 
 engine::Text* ButtonShelf::Label() {

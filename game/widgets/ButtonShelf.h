@@ -30,6 +30,8 @@ class ButtonShelf : public engine::Cloneable<ButtonShelf, engine::Button> {
 
   void Awake() override;
   void RemapReferences(const engine::CloneMap& map) override;
+  // The layout bound the tap to this button, so a copy binds it to itself.
+  bool m_isSelfBound = false;
 
   // Active gives the not-chosen look, inactive the disabled one.
   void Init(bool isActive, bool isToggle);

@@ -65,7 +65,7 @@ class KitchenFixture : public ::testing::Test {
     engine::GameObject* registry = engine::GameObject::Create("UIManager");
     main_ = engine::GameObject::Create("UI_Main", registry)->AddComponent<game::UI_Main>();
     screen_ = engine::GameObject::Create("UI_Kitchen", registry)->AddComponent<game::UI_Kitchen>();
-    engine::GameObject::Create("PopupManager", registry)->AddComponent<game::PopupManager>();
+    AddScreens(registry);
     registry->AddComponent<game::UIManager>();
     engine::GameObject* area = engine::GameObject::Create("Kitchen");
     display_ = game::KitchenLayout::Build_Displays(area);
@@ -75,6 +75,10 @@ class KitchenFixture : public ::testing::Test {
     kitchen_->m_UI_Kitchen = screen_;
     engine_->Frame(1.0f / 60.0f);
     engine_->Frame(1.0f / 60.0f);
+  }
+  // The registry's other screens; a plain popup manager here.
+  virtual void AddScreens(engine::GameObject* registry) {
+    engine::GameObject::Create("PopupManager", registry)->AddComponent<game::PopupManager>();
   }
   game::ItemManager::ItemInfo* Info(const std::string& name) {
     return game::ItemManager::instance()->Get_ItemInfo(name);

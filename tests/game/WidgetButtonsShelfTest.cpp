@@ -66,3 +66,17 @@ TEST_F(ShelfTest, ToggleTabFlipsAndLeavesOthersAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tab copied from a laid-out one answers its own taps, not the original's.
+TEST_F(ShelfTest, ACopiedTabTapsItself) {
+  engine::GameObject* copy = engine::GameObject::Instantiate(tabs_[0]->gameObject(), row_->transform());
+  auto* tab = copy->GetComponent<ButtonShelf>();
+  tab->Init(true, false);
+  tab->Init_Func(7, [this](int index) { clicked_.push_back(index); });
+  tab->onClick.Invoke();
+  EXPECT_EQ(clicked_, std::vector<int>{7});
+}
+
+}  // namespace
