@@ -32,6 +32,7 @@
 #include "game/doll/UI_Spinning.h"
 #include "game/garden/UI_Harvest.h"
 #include "game/hall/Area.h"
+#include "game/hall/Area_Title.h"
 #include "game/hall/AreaManager.h"
 #include "game/hall/Area_Hall.h"
 #include "game/hall/Hall_Customer.h"
@@ -127,7 +128,7 @@ void BuildScreenRegistry() {
   GameObject::Create("UI_Kitchen", registry)->AddComponent<UI_Kitchen>();
   GameObject::Create("UI_Harvest", registry)->AddComponent<UI_Harvest>();
   GameObject::Create("UI_Doll", registry)->AddComponent<UI_Doll>();
-  GameObject::Create("UI_Title", registry)->AddComponent<UI_Title>();
+  UI_Title::Layout(registry);
   GameObject::Create("UI_Hall", registry)->AddComponent<UI_Hall>();
   GameObject::Create("UI_Roasting", registry)->AddComponent<UI_Roasting>();
   GameObject::Create("UI_Spinning", registry)->AddComponent<UI_Spinning>();
@@ -240,6 +241,7 @@ void BuildAreaStrip() {
       case Flag::Kitchen: area = go->AddComponent<Area_Kitchen>(); break;
       case Flag::Tea_Harvest: area = go->AddComponent<Area_Harvest>(); break;
       case Flag::Doll_Create: area = go->AddComponent<Area_Doll>(); break;
+      case Flag::Title: area = go->AddComponent<Area_Title>(); Area_Title::Layout(static_cast<Area_Title*>(area)); break;
       default: area = go->AddComponent<Area>(); break;
     }
     if (l.flag == Flag::Hall_Sceond) secondHall = go;

@@ -10,6 +10,7 @@
 #include "game/core/JsonNode.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TimeManager.h"
+#include "game/hall/UI_TodayMenu_Title.h"
 #include "game/kitchen/Area_Kitchen.h"
 #include "game/popup/PopupManager.h"
 #include "game/story/StoryManager.h"
@@ -21,6 +22,7 @@ void TodayMenuController::Start() {
   Load_JsonData();
   m_menuCode = 0;
   Get_Data();
+  if (m_titleUI) m_titleUI->Init_Title();
 }
 
 void TodayMenuController::Update() {
@@ -33,6 +35,7 @@ void TodayMenuController::Update() {
   if (m_remainTime <= 0.0f && m_isFirst) {
     m_menuCode = 0;
     Save_Menu(0, 0.0f);
+    if (m_titleUI) m_titleUI->Init_Title();
     PopupManager::instance()->Initiate_ToastPopup("toast_0229");
     m_isFirst = false;
     engine::Log::Info("TodayMenuController: today's menu ended");
@@ -44,6 +47,7 @@ void TodayMenuController::Save_Menu(int itemCode, float seconds) {
                                             std::to_string(itemCode) + "/" + TimeManager::Calculate_DestTime(seconds));
   m_remainTime = seconds;
   m_menuCode = itemCode;
+  if (m_titleUI) m_titleUI->Reset();
 }
 
 void TodayMenuController::Get_Data() {
@@ -95,6 +99,7 @@ void TodayMenuController::Load_JsonData() {
     return;
   }
   m_recipeDic.clear();
+  m_recipeOrder.clear();
   for (int i = 0; i < table.Count(); ++i) {
     JsonNode row = table[i];
     ItemPopupUI::RecipeData r;
@@ -103,7 +108,8 @@ void TodayMenuController::Load_JsonData() {
     r.m_isHot = row["HotnIce"].Value() == "1";
     for (int m = 0; m < 5; ++m) r.m_matCode[static_cast<size_t>(m)] = row["Material" + std::to_string(m + 1)].AsInt();
     for (int c = 0; c < 3; ++c) r.m_matCategory[static_cast<size_t>(c)] = row["CategoryMaterial" + std::to_string(c + 1)].Value();
-    m_recipeDic.emplace(r.m_itemCode, std::move(r));
+    const int code = r.m_itemCode;
+    if (m_recipeDic.emplace(code, std::move(r)).second) m_recipeOrder.push_back(code);
   }
 }
 

@@ -2,11 +2,15 @@
 // with its end time, counted down on the hall clock and ended with a toast.
 #pragma once
 #include <map>
+#include <vector>
 
+#include "engine/core/Object.h"
 #include "game/core/Singleton.h"
 #include "game/story/ItemPopupUI.h"
 
 namespace game {
+
+class UI_TodayMenu_Title;
 
 class TodayMenuController : public Singleton<TodayMenuController> {
  public:
@@ -30,6 +34,10 @@ class TodayMenuController : public Singleton<TodayMenuController> {
   float TIME() const { return m_remainTime; }
 
   std::map<int, ItemPopupUI::RecipeData> m_recipeDic;
+  // The recipe codes in table order, each once: the order the popup lists them in.
+  std::vector<int> m_recipeOrder;
+  // The title area's sign; it registers itself when it wakes.
+  engine::Ref<UI_TodayMenu_Title> m_titleUI;
   int m_menuCode = 0;
   float m_remainTime = 0.0f;
   bool m_isFirst = false;

@@ -1,6 +1,7 @@
 // Stands in until the tutorial subsystem is built: records the tutorials asked to start.
 #pragma once
 #include <set>
+#include <string>
 #include <vector>
 
 #include "game/core/Singleton.h"
@@ -51,6 +52,16 @@ class TutorialManager : public Singleton<TutorialManager> {
   // The first tutorial's step for coming back to the hall; counted until the tutorials are built.
   void GoBack_Hall() { ++m_iGoBackHallCount; }
   int m_iGoBackHallCount = 0;
+  // Hooks of the sign-board tutorial, recorded by name in m_signHooks until the tutorials are
+  // built. OnClick_Sign answers whether the tutorial's sign step takes the closing tap
+  // (m_isSignStep, which tests set).
+  bool OnClick_Sign() { m_signHooks.push_back("OnClick_Sign"); return m_isSignStep; }
+  void OnClick_Sign_Play() { m_signHooks.push_back("OnClick_Sign_Play"); }
+  void OnClick_Sign_Fast() { m_signHooks.push_back("OnClick_Sign_Fast"); }
+  void OnClick_Sign_Fast2() { m_signHooks.push_back("OnClick_Sign_Fast2"); }
+  void After_Sign() { m_signHooks.push_back("After_Sign"); }
+  std::vector<std::string> m_signHooks;
+  bool m_isSignStep = false;
   // The tutorials played; a tutorial asked to start counts as played at once (nothing to play yet).
   std::set<STATE> m_playedStates;
   // True while a tutorial runs.

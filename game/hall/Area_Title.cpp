@@ -1,0 +1,162 @@
+#include "game/hall/Area_Title.h"
+
+#include <memory>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/world/SpriteRenderer.h"
+#include "game/core/GameManager.h"
+#include "game/core/LanguageManager.h"
+#include "game/core/ProcessDeepLinkMngr.h"
+#include "game/core/ResourceManager.h"
+#include "game/core/SaveManager.h"
+#include "game/core/UIManager.h"
+#include "game/hall/UI_Title.h"
+#include "game/hall/UI_TodayMenu_Title.h"
+#include "game/mainscreen/UI_Main.h"
+#include "game/online/ServerManager.h"
+#include "game/popup/PopupManager.h"
+
+namespace game {
+
+namespace {
+
+// The door swings open: it narrows to a sliver over the animation.
+std::shared_ptr<const engine::AnimatorController> DoorController() {
+  static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+    auto c = std::make_shared<engine::AnimatorController>("TitleDoor");
+    c->AddState("title_idle", 1.0f, true);
+    engine::AnimatorState& open = c->AddState("title_dooropen", 1.0f, false);
+    open.curves.push_back({"scale", {{0.0f, {1.0f, 1.0f, 1.0f}}, {1.0f, {0.08f, 1.0f, 1.0f}}}});
+    return std::shared_ptr<const engine::AnimatorController>(c);
+  }();
+  return controller;
+}
+
+engine::SpriteRenderer* Picture(engine::GameObject* parent, const std::string& name, const std::string& sprite,
+                                engine::Vector3 at, int order) {
+  engine::GameObject* go = engine::GameObject::Create(name, parent);
+  go->transform()->setLocalPosition(at);
+  auto* r = go->AddComponent<engine::SpriteRenderer>();
+  r->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::UIButton, sprite);
+  r->sortingOrder = order;
+  return r;
+}
+
+// Owned by the game manager, so the move happens even when the title area is switched off meanwhile.
+engine::Routine DoorSequence(engine::Ref<Area_Title> title) {
+  co_await engine::WaitSeconds(Area_Title::m_fEffectTime);
+  if (Area_Title* area = title.get()) {
+    if (area->m_anim) area->m_anim->setEnabled(false);
+    if (area->m_objDoor) area->m_objDoor->transform()->setLocalRotationZ(0.0f);
+  }
+  ProcessDeepLinkMngr* link = ProcessDeepLinkMngr::Instance.get();
+  AreaManager* areas = AreaManager::instance();
+  if (link && link->m_openArea == QuestManager::OPEN::SPECIAL_SHOP) {
+    areas->Change_Area(AreaManager::Area_Flag::Title);
+    if (UI_Title* screen = UIManager::instance()->UI_TITLE()) screen->gameObject()->SetActive(true);
+    engine::Log::Info("Area_Title: the door stays on the title");
+  } else if (areas->CurrentArea() == AreaManager::Area_Flag::Title) {
+    // A player who has already swiped elsewhere is left where they went.
+    areas->Change_Area(AreaManager::Area_Flag::Hall_First);
+  }
+  if (Area_Title* area = title.get()) {
+    if (area->m_objLight) area->m_objLight->SetActive(false);
+    for (auto& notice : area->m_notices)
+      if (notice) notice->SetActive(false);
+  }
+  engine::Log::Info("Area_Title: the door is open");
+}
+
+}  // namespace
+
+void Area_Title::Layout(Area_Title* title) {
+  engine::GameObject* go = title->gameObject();
+  engine::GameObject* door = engine::GameObject::Create("Door", go);
+  door->transform()->setLocalPosition({-1.8f, -1.4f, 0.0f});
+  auto* doorSprite = door->AddComponent<engine::SpriteRenderer>();
+  doorSprite->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::UIButton, "title_door");
+  doorSprite->sortingOrder = 5;
+  auto* anim = door->AddComponent<engine::Animator>();
+  anim->SetController(DoorController());
+  title->m_objDoor = door;
+  title->m_doorLogo = Picture(go, "DoorLogo", "title_logo_kor", {-1.8f, 2.2f, 0.0f}, 6);
+  for (const char* logo : {"title_logo_kor", "title_logo_jp"})
+    title->m_doorLogos.push_back(ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::UIButton, logo));
+  title->m_objLight = Picture(go, "Light", "title_light", {-1.8f, 0.8f, 0.0f}, 7)->gameObject();
+  title->m_todayMenuTitle = UI_TodayMenu_Title::Layout(go, {2.6f, 2.4f, 0.0f});
+}
+
+void Area_Title::Start() {
+  engine::Log::Info("Area_Title: act_login_loading");
+  if (!m_anim) m_anim = GetComponentInChildren<engine::Animator>(true);
+  if (!m_todayMenuTitle) m_todayMenuTitle = GetComponentInChildren<UI_TodayMenu_Title>(true);
+  const bool signedTerms = !SaveManager::instance()->Get_GeneralInfo("SignTerms").empty();
+  // This build starts the view on the first hall, so the first run's login and terms wait for a
+  // start that shows the title; the door's move to the hall is then already done.
+  const bool titleInView = AreaManager::instance()->CurrentArea() == AreaManager::Area_Flag::Title;
+  if (signedTerms) {
+    m_startStep = "door";
+    Anim_Start();
+  } else if (!titleInView) {
+    m_startStep = "";
+  } else if (ServerManager::instance()->Is_StoreLogin() || ServerManager::instance()->Is_Facebook_Login()) {
+    m_startStep = "terms";
+    GameTerm();
+  } else {
+    m_startStep = "login";
+    if (m_login) {
+      m_login->SetActive(true);
+    } else {
+      // Without a login panel the terms come at once.
+      GameTerm();
+    }
+  }
+  const int language = static_cast<int>(LanguageManager::instance()->CURRENT_LANGUAGE());
+  if (m_doorLogo && !m_doorLogos.empty())
+    m_doorLogo->sprite = m_doorLogos[static_cast<size_t>(language) < m_doorLogos.size() ? static_cast<size_t>(language) : 0];
+  m_playTime = 0.0f;
+}
+
+void Area_Title::Update() {
+  // Real time: neither the game's nor the engine's time scale slows the report.
+  m_playTime += engine::Time::unscaledDeltaTime();
+  if (m_playTime >= kGameTimeReport) {
+    m_playTime -= kGameTimeReport;
+    engine::Log::Info("Area_Title: act_gametime");
+  }
+}
+
+void Area_Title::OnDisable() { m_playTime = 0.0f; }
+
+void Area_Title::Select_Area() {
+  Area::Select_Area();
+  if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Set_InventoryActive(false);
+}
+
+void Area_Title::Anim_Start() {
+  if (m_anim) {
+    m_anim->setEnabled(true);
+    m_anim->Play("title_dooropen");
+  }
+  GameManager::instance()->StartCoroutine(DoorSequence(this), "TitleDoor");
+  engine::Log::Info("Area_Title: the door opens");
+}
+
+void Area_Title::GameTerm() {
+  if (!SaveManager::instance()->Get_GeneralInfo("SignTerms").empty()) return;
+  PopupManager* popups = PopupManager::instance();
+  popups->CantTurnOff(true);
+  popups->Display_GameTerms();
+}
+
+void Area_Title::Refresh_TodayMenu() {
+  if (m_todayMenuTitle) m_todayMenuTitle->Refresh_Popup();
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+// The title area, the shop's front at the start of the strip: the door that opens on every start,
+// the first run's login and terms, and the today's-menu sign.
+#pragma once
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/resources/Sprite.h"
+#include "game/hall/Area.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace game {
+
+class UI_TodayMenu_Title;
+
+class Area_Title : public Area {
+ public:
+  // Seconds from the start of the door animation to the move to the hall.
+  static constexpr float m_fEffectTime = 1.1f;
+  static constexpr float kGameTimeReport = 60.0f;
+
+  // The door with its logo and light, and the today's-menu sign, under the area's object.
+  static void Layout(Area_Title* title);
+
+  // Opens the door when the terms were accepted before; otherwise starts the first run's login
+  // or terms, but only when the game starts with the title area in view.
+  void Start() override;
+  // Reports the play time every 60 seconds of real time while the area is active.
+  void Update() override;
+  void OnDisable() override;
+  // Then hides the tray panel.
+  void Select_Area() override;
+
+  // Plays the door animation; 1.1 s later (on a sequence of the game manager) moves to the first
+  // hall, or stays on the title with its screen for a "_Title" deep link.
+  void Anim_Start();
+  // With "SignTerms" empty: the terms popup, which the back key cannot close.
+  void GameTerm();
+  void Refresh_TodayMenu();
+
+  engine::Ref<engine::GameObject> m_objDoor;
+  engine::Ref<engine::Animator> m_anim;
+  engine::Ref<engine::GameObject> m_objLight;
+  std::vector<engine::Ref<engine::GameObject>> m_notices;
+  engine::Ref<engine::GameObject> m_login;
+  engine::Ref<UI_TodayMenu_Title> m_todayMenuTitle;
+  engine::Ref<engine::SpriteRenderer> m_doorLogo;
+  std::vector<engine::SpritePtr> m_doorLogos;
+  float m_playTime = 0.0f;
+  // How the start went: "door", "terms" or "login" (empty before the start).
+  std::string m_startStep;
+
+ private:
+  // The door's end: after the animation, where the view goes.
+  static void Finish_Door(Area_Title* title);
+};
+
+}  // namespace game

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/GameManager.h"
+#include "game/core/ProcessDeepLinkMngr.h"
+#include "game/core/SaveManager.h"
+#include "game/core/UIManager.h"
+#include "game/hall/AreaManager.h"
+#include "game/hall/Area_Title.h"
+#include "game/hall/TodayMenuController.h"
+#include "game/hall/UI_Title.h"
+#include "game/hall/UI_TodayMenuPopup.h"
+#include "game/mainscreen/UI_Main.h"
+#include "game/online/ServerManager.h"
+#include "game/popup/PopupManager.h"
+#include "game/popup/PopupTerms.h"
+#include "tests/game/HallCustomerFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using Flag = game::AreaManager::Area_Flag;
+
+// The title area and the first hall on the strip, the title screen and the popups on the built tables.
+class TitleAreaTest : public hall_test::HallCustomerFixture {
+ protected:
+  void Start(Flag inView) {
+    GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
+    game::PopupManager::Layout(canvas);
+    GameObject* registry = GameObject::Create("UIManager");
+    GameObject::Create("UI_Main", registry)->AddComponent<game::UI_Main>();
+    screen_ = game::UI_Title::Layout(registry);
+    registry->AddComponent<game::UIManager>();
+    game::AreaManager* areas = game::AreaManager::instance();
+    GameObject* titleGo = GameObject::Create("Title", areas->gameObject());
+    titleGo->SetActive(false);
+    title_ = titleGo->AddComponent<game::Area_Title>();
+    game::Area_Title::Layout(title_);
+    login_ = GameObject::Create("LoginPanel", titleGo);
+    login_->SetActive(false);
+    title_->m_login = login_;
+    title_->m_area_UI = screen_->gameObject();
+    screen_->gameObject()->SetActive(false);
+    GameObject* hallGo = GameObject::Create("Hall_First", areas->gameObject());
+    hallGo->SetActive(false);
+    areas->m_Area[0] = title_;
+    areas->m_Area[3] = hallGo->AddComponent<game::Area>();
+    game::GameManager::instance();
+    areas->Change_Area(inView);
+    Frames(2);
+  }
+  static Flag Current() { return game::AreaManager::instance()->CurrentArea(); }
+  static bool TermsShown() {
+    auto* terms = game::PopupManager::instance()->gameObject()->GetComponentInChildren<game::PopupTerms>(true);
+    return terms && terms->gameObject()->activeInHierarchy();
+  }
+
+  game::UI_Title* screen_ = nullptr;
+  game::Area_Title* title_ = nullptr;
+  GameObject* login_ = nullptr;
+};
+
+TEST_F(TitleAreaTest, AfterTheTermsTheDoorOpensAndTheViewReachesTheHall) {
+  game::SaveManager::instance()->Save_GeneralInfo("SignTerms", "True");
+  Start(Flag::Title);
+  EXPECT_EQ(title_->m_startStep, "door");
+  ASSERT_TRUE(title_->m_anim);
+  EXPECT_TRUE(title_->m_anim->GetCurrentAnimatorStateInfo().IsName("title_dooropen"));
+  Seconds(0.9f);
+  EXPECT_EQ(Current(), Flag::Title);
+  EXPECT_TRUE(title_->m_objLight->activeSelf());
+  Seconds(0.3f);
+  EXPECT_EQ(Current(), Flag::Hall_First);
+  EXPECT_FALSE(title_->m_objLight->activeSelf());
+  EXPECT_FALSE(TermsShown());
+}
+
+TEST_F(TitleAreaTest, TheDoorLeavesAPlayerWhoSwipedAwayWhereTheyWent) {
+  game::SaveManager::instance()->Save_GeneralInfo("SignTerms", "True");
+  Start(Flag::Hall_First);
+  Seconds(1.3f);
+  EXPECT_EQ(Current(), Flag::Hall_First);
+  EXPECT_FALSE(title_->m_objLight->activeSelf());
+}
+
+TEST_F(TitleAreaTest, ATitleLinkKeepsTheTitleWithItsScreen) {
+  game::SaveManager::instance()->Save_GeneralInfo("SignTerms", "True");
+  auto* link = GameObject::Create("ProcessDeepLinkMngr")->AddComponent<game::ProcessDeepLinkMngr>();
+  link->m_openArea = game::QuestManager::OPEN::SPECIAL_SHOP;
+  Start(Flag::Hall_First);
+  Seconds(1.3f);
+  EXPECT_EQ(Current(), Flag::Title);
+  EXPECT_TRUE(screen_->gameObject()->activeInHierarchy());
+}
+
+TEST_F(TitleAreaTest, TheFirstRunAsksForTheLoginOrTheTerms) {
+  struct Case {
+    game::ServerManager::LoginKind login;
+    const char* step;
+  };
+  for (const Case& c : {Case{game::ServerManager::LoginKind::None, "login"}, Case{game::ServerManager::LoginKind::Facebook, "terms"},
+                        Case{game::ServerManager::LoginKind::Store, "terms"}}) {
+    SCOPED_TRACE(c.step);
+    Boot();
+    game::ServerManager::instance()->m_loginKind = c.login;
+    Start(Flag::Title);
+    EXPECT_EQ(title_->m_startStep, c.step);
+    EXPECT_EQ(login_->activeSelf(), c.login == game::ServerManager::LoginKind::None);
+    EXPECT_EQ(TermsShown(), c.login != game::ServerManager::LoginKind::None);
+    EXPECT_EQ(game::PopupManager::instance()->CantTurnOff(), c.login != game::ServerManager::LoginKind::None);
+    // Nothing moves before the terms are accepted.
+    Seconds(1.5f);
+    EXPECT_EQ(Current(), Flag::Title);
+  }
+}
+
+TEST_F(TitleAreaTest, AFirstRunThatStartsOnTheHallAsksNothing) {
+  Start(Flag::Hall_First);
+  EXPECT_EQ(title_->m_startStep, "");
+  EXPECT_FALSE(TermsShown());
+  EXPECT_FALSE(login_->activeSelf());
+}
+
+TEST_F(TitleAreaTest, TheTitleScreenOffersAddOrResetByTheMenu) {
+  Start(Flag::Title);
+  screen_->Refresh();
+  EXPECT_TRUE(screen_->m_addButton->activeSelf());
+  EXPECT_FALSE(screen_->m_resetButton->activeSelf());
+  game::TodayMenuController::instance()->Save_Menu(Code("Greentea_1"), 600.0f);
+  screen_->Refresh();
+  EXPECT_FALSE(screen_->m_addButton->activeSelf());
+  EXPECT_TRUE(screen_->m_resetButton->activeSelf());
+
+  // The back key may open the quit popup only while the popup and its how-to page are closed.
+  EXPECT_TRUE(screen_->IsTurnOff_UI());
+  game::UI_TodayMenuPopup* popup = screen_->Popup();
+  ASSERT_NE(popup, nullptr);
+  popup->Init_TodayMenu(0);
+  EXPECT_FALSE(screen_->IsTurnOff_UI());
+  popup->OnClick_Howto();
+  popup->gameObject()->SetActive(false);
+  EXPECT_FALSE(screen_->IsTurnOff_UI());
+}
+
+}  // namespace
