@@ -102,27 +102,27 @@ void SignBoard::Layout(SignBoard* board) {
   board->m_timeText = AddLabel(root, "TimeText", {0.0f, -0.95f, 0.0f}, 32);
   board->m_timeText->color = Constant::g_colBalck;
 
-  struct ButtonSpec {
+  struct ButtonPlate {
     const char* name;
     const char* caption;
     SignBoard_Button::Mode mode;
     float x;
     engine::Ref<engine::SpriteRenderer> SignBoard::*field;
   };
-  const ButtonSpec buttons[] = {
+  const ButtonPlate buttons[] = {
       {"PlayButton", "OPEN", SignBoard_Button::Mode::PLAY, -0.6f, &SignBoard::m_playButton},
       {"StopButton", "CLOSE", SignBoard_Button::Mode::STOP, 0.0f, &SignBoard::m_stopButton},
       {"FastButton", "X2", SignBoard_Button::Mode::FAST, 0.6f, &SignBoard::m_fastButton},
   };
-  for (const ButtonSpec& spec : buttons) {
-    engine::SpriteRenderer* sprite = AddPlate(root, spec.name, {spec.x, -0.42f, 0.0f}, {0.5f, 0.28f}, kOrder + 1, spec.caption);
+  for (const ButtonPlate& plate : buttons) {
+    engine::SpriteRenderer* sprite = AddPlate(root, plate.name, {plate.x, -0.42f, 0.0f}, {0.5f, 0.28f}, kOrder + 1, plate.caption);
     auto* button = sprite->gameObject()->AddComponent<SignBoard_Button>();
-    button->m_mode = spec.mode;
+    button->m_mode = plate.mode;
     button->m_sprite = sprite;
     button->m_signBoard = board;
     auto* tap = sprite->gameObject()->AddComponent<engine::BoxCollider>();
     tap->size = {0.5f, 0.36f, 1.0f};
-    board->*(spec.field) = sprite;
+    board->*(plate.field) = sprite;
   }
 
   GameObject* icon = GameObject::Create("BuyIcon", root);
