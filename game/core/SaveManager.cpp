@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "game/core/JsonManager.h"
 #include "game/core/TextFormat.h"
+#include "game/data/TableReader.h"
 #include "game/quest/QuestManager.h"
 // for the seat, interior, doll and quest records
 #include <algorithm>
@@ -290,6 +291,13 @@ void SaveManager::Save_GeneralInfo(const std::string& key, const std::string& va
   EnsureMainFile();
   JsonManager::instance()->Write(m_strFileName, m_strSavePath, One(key, JsonNode(value)), {m_strGeneralKey});
   m_jsonSaveData = ReadFile(m_strFileName);
+}
+
+int SaveManager::Increase_GeneralCount(const std::string& key) {
+  const std::optional<int> stored = TableReader::WholeNumber(Get_GeneralInfo(key));
+  const int next = (stored && *stored > 0 ? *stored : 0) + 1;
+  Save_GeneralInfo(key, std::to_string(next));
+  return next;
 }
 
 void SaveManager::Save_AnlayticsInfo(const std::string& key, const std::string& value) { Save_GeneralInfo(key, value); }

@@ -93,6 +93,9 @@ class SaveManager : public Singleton<SaveManager> {
   std::string Get_GeneralInfo(const std::string& key);
   // Sets General[key] (a new key goes last) and rewrites the main file.
   void Save_GeneralInfo(const std::string& key, const std::string& value);
+  // Adds one to the general counter under the key (missing, empty, unreadable or negative counts as
+  // 0), saves it and gives the new value.
+  int Increase_GeneralCount(const std::string& key);
   // The same as Save_GeneralInfo.
   void Save_AnlayticsInfo(const std::string& key, const std::string& value);
   // Reads the general value and drops it.

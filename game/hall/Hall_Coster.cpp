@@ -165,17 +165,11 @@ void Hall_Coster::Set_DollClean() {
 
 void Hall_Coster::Set_Clean() {
   if (m_customer) m_customer->Change_State(Hall_Customer::State::Empty);
-  Show(m_beverage, false);
-  Show(m_money, false);
-  Show(m_closeSeat, false);
-  Show(m_dollRoot, false);
-  m_dollInfo.reset();
+  // What the empty seat clears, whether or not a customer is bound, then what payment adds.
+  Set_DollClean();
   Set_ExitFlag(false);
   if (m_tapArea) m_tapArea->setEnabled(false);
   m_iTeaPrice = 0;
-  m_iCupCode = 0;
-  m_iTeaCode = 0;
-  Show(m_dollSpine, false);
 }
 
 void Hall_Coster::Close_Seat() {

@@ -794,10 +794,7 @@ bool Hall_Customer::Customer_Tea_Get(Item_InventorySlot* slot) {
   const bool isOrder = slot->TEA_CODE() == m_iMenuCode;
   const bool isPresent = m_iMenuCode < 1;
   if (!Serve_Menu(slot->CUP_CODE(), slot->TEA_CODE(), isOrder, isPresent)) return false;
-  if (UI_Main* main = UIManager::instance()->UI_MAIN())
-    main->ItemSlotSelect_End();
-  else
-    Inventory::Find()->Select_Empty();
+  End_TraySelection();
   return true;
 }
 
@@ -829,11 +826,7 @@ void Hall_Customer::Present_SpecialTea(ItemManager::ItemInfo* tea) {
   for (const Special& special : kSpecials) {
     if (tea->m_strVariableName != special.teas[0] && tea->m_strVariableName != special.teas[1]) continue;
     QuestManager::instance()->Check_ClearQuest(special.quest);
-    if (engine::Random::Range(0, 100) <= m_getHeart - 1) {
-      ItemManager* items = ItemManager::instance();
-      items->Add_Item(items->Get_ItemInfo(std::string("Heart")), 1);
-      Instantiate_Toast("Heart", 1, 0.0f);
-    }
+    if (engine::Random::Range(0, 100) <= m_getHeart - 1) Give_Heart(0.0f);
     Gauge_Up(2);
     StoryManager* stories = StoryManager::instance();
     stories->Set_HanaData("HanaStory_7_title", special.hanaKind);
@@ -1066,12 +1059,7 @@ void Hall_Customer::Use_SetItem(const SaveManager::SaveDollInfo& doll) {
   if (ItemManager::ItemInfo* set = CatalogueItem(UI_DollMake::JudgeSetDoll(doll))) ItemManager::instance()->Remove_Item(set, 1);
 }
 
-bool Hall_Customer::Serve_Doll(const SaveManager::SaveDollInfo& doll) {
-  if (m_strDollCode.empty()) return false;
-  m_isGetDoll = true;
-  Keep_Doll(doll);
-  // The reaction tells the ordered doll from another one while the order is still known.
-  Change_State(State::TAKE);
+void Hall_Customer::Settle_DollOrder(const SaveManager::SaveDollInfo& doll) {
   m_strDollCode.clear();
   m_strDollName.clear();
   Set_RequiretInfo("인형", "");
@@ -1080,6 +1068,15 @@ bool Hall_Customer::Serve_Doll(const SaveManager::SaveDollInfo& doll) {
   if (doll.m_isLock) items->Add_Item(items->Get_ItemInfo(std::string("item_dolllocker")), 1);
   Use_SetItem(doll);
   QuestManager::instance()->Increase_RequireCount_Daily(QuestManager::TYPE::doll, "doll_silhouette", 1);
+}
+
+bool Hall_Customer::Serve_Doll(const SaveManager::SaveDollInfo& doll) {
+  if (m_strDollCode.empty()) return false;
+  m_isGetDoll = true;
+  Keep_Doll(doll);
+  // The reaction tells the ordered doll from another one while the order is still known.
+  Change_State(State::TAKE);
+  Settle_DollOrder(doll);
   Save_Customer();
   QuestManager::instance()->Check_DollRandomQuest();
   return true;
@@ -1093,14 +1090,7 @@ bool Hall_Customer::Serve_Doll() {
     return false;
   }
   Keep_Doll(*doll);
-  ItemManager* items = ItemManager::instance();
-  if (doll->m_isLock) items->Add_Item(items->Get_ItemInfo(std::string("item_dolllocker")), 1);
-  Use_SetItem(*doll);
-  QuestManager::instance()->Increase_RequireCount_Daily(QuestManager::TYPE::doll, "doll_silhouette", 1);
-  m_strDollCode.clear();
-  m_strDollName.clear();
-  Set_RequiretInfo("인형", "");
-  Set_RequiretInfo("인형", "Chat");
+  Settle_DollOrder(*doll);
   m_isGetDoll = true;
   m_isRightDoll = true;
   Change_State(State::TAKE);
@@ -1123,15 +1113,19 @@ bool Hall_Customer::Present_Doll(const SaveManager::SaveDollInfo& doll) {
   } else {
     m_eMenuCheck = Menu_Check::SpecialPresent;
     QuestManager::instance()->Check_ClearQuest("NQuest_0014");
-    ItemManager* items = ItemManager::instance();
-    items->Add_Item(items->Get_ItemInfo(std::string("Heart")), 1);
-    Instantiate_Toast("Heart", 1, 0.0f);
+    Give_Heart(0.0f);
     Gauge_Up(2);
   }
   Init_ReactChatBox(m_eMenuCheck);
   Save_Customer();
   QuestManager::instance()->Check_DollRandomQuest();
   return true;
+}
+
+void Hall_Customer::Give_Heart(float heightOffset) {
+  ItemManager* items = ItemManager::instance();
+  items->Add_Item(items->Get_ItemInfo(std::string("Heart")), 1);
+  Instantiate_Toast("Heart", 1, heightOffset);
 }
 
 void Hall_Customer::Get_SpecialDollPrice() { StartCoroutine(Effect_Tick(), "Effect_Tick"); }
@@ -1143,8 +1137,7 @@ engine::Routine Hall_Customer::Effect_Tick() {
   QuestManager::instance()->Increase_RequireCount_Daily(QuestManager::TYPE::Earn, "Dollar", gold);
   Instantiate_Toast("Dollar", gold, 1.0f);
   co_await engine::WaitSeconds(0.4);
-  items->Add_Item(items->Get_ItemInfo(std::string("Heart")), 1);
-  Instantiate_Toast("Heart", 1, 1.0f);
+  Give_Heart(1.0f);
 }
 
 void Hall_Customer::Reject_Something(bool isDoll) {

@@ -291,6 +291,11 @@ class Hall_Customer : public engine::Component {
   void Keep_Doll(const SaveManager::SaveDollInfo& doll);
   // One of the doll's set item goes, as the set is handed over with the doll.
   void Use_SetItem(const SaveManager::SaveDollInfo& doll);
+  // The ordered doll is handed over: the order goes, the doll counts for the stories and the daily
+  // quest, its locker comes back and its set item goes.
+  void Settle_DollOrder(const SaveManager::SaveDollInfo& doll);
+  // One heart, shown floating over the customer.
+  void Give_Heart(float heightOffset);
   void End_TraySelection();
 };
 

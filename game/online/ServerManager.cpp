@@ -1,6 +1,5 @@
 #include "game/online/ServerManager.h"
 
-#include <optional>
 #include <string>
 
 #include "engine/app/Application.h"
@@ -8,10 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
-#include "game/data/TableReader.h"
+#include "game/core/SaveManager.h"
 #include "game/popup/PopupBan.h"
 #include "game/popup/PopupLogin.h"
-#include "game/core/SaveManager.h"
 
 namespace game {
 
@@ -20,13 +18,7 @@ void ServerManager::Acheive(AchieveController::ACHICVE achieve) {
   engine::Log::Info("ServerManager: achievement " + std::to_string(static_cast<int>(achieve)) + " reported");
 }
 
-int ServerManager::Get_AchiveCount(const std::string& key) {
-  SaveManager* save = SaveManager::instance();
-  const std::optional<int> stored = TableReader::WholeNumber(save->Get_GeneralInfo(key));
-  const int next = (stored && *stored > 0 ? *stored : 0) + 1;
-  save->Save_GeneralInfo(key, std::to_string(next));
-  return next;
-}
+int ServerManager::Get_AchiveCount(const std::string& key) { return SaveManager::instance()->Increase_GeneralCount(key); }
 
 void ServerManager::Cloud_Save(bool toastOnFailure) {
   ++m_iCloudSaveCount;

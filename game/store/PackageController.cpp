@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "game/core/SaveManager.h"
-#include "game/data/TableReader.h"
 
 namespace game {
 
@@ -18,11 +17,8 @@ std::string PackageController::Name(TYPE type) {
 }
 
 void PackageController::Set_Count_fromSaveData(TYPE type) {
-  SaveManager* save = SaveManager::instance();
   const std::string key = "package_" + Name(type);
-  const std::optional<int> count = TableReader::WholeNumber(save->Get_GeneralInfo(key));
-  const int next = count && *count >= 0 ? *count + 1 : 1;
-  save->Save_GeneralInfo(key, std::to_string(next));
+  const int next = SaveManager::instance()->Increase_GeneralCount(key);
   engine::Log::Info("PackageController: " + key + " " + std::to_string(next));
 }
 
