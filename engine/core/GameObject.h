@@ -1,6 +1,7 @@
 // A named thing in a scene: a transform, components, an active flag, a tag.
 #pragma once
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -78,6 +79,10 @@ class GameObject : public Object {
   template <class T>
   T* GetComponentInParent(bool includeInactive = false) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The component a layout must have on the child at path: a missing child or component throws
+  // (see Transform::Require), so the engine's guard logs it instead of a crash.
+  template <class T>
+  T* RequireComponentIn(std::string_view path) const;
 
  private:
   friend class Component;
@@ -130,6 +135,13 @@ T* GameObject::GetComponent() const {
     }
     return nullptr;
   }
+}
+
+template <class T>
+T* GameObject::RequireComponentIn(std::string_view path) const {
+  GameObject* child = transform_->Require(path).gameObject();
+  if (T* c = child->GetComponent<T>()) return c;
+  throw std::runtime_error("child '" + std::string(path) + "' under '" + name_ + "' lacks the component asked for");
 }
 
 template <class T>

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -49,6 +51,11 @@ Transform* Transform::Find(std::string_view path) const {
     path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
   }
   return const_cast<Transform*>(t);
+}
+
+Transform& Transform::Require(std::string_view path) const {
+  if (Transform* t = Find(path)) return *t;
+  throw std::runtime_error("no child '" + std::string(path) + "' under '" + gameObject()->name() + "'");
 }
 
 int Transform::GetSiblingIndex() const {

@@ -28,6 +28,9 @@ class Transform {
   const std::vector<Transform*>& children() const { return children_; }
   // The direct child with this name, or a path of names separated by '/'.
   Transform* Find(std::string_view path) const;
+  // The same for a child the layout must have: a missing one throws "no child 'Text' under
+  // 'Popup'", which the engine's guard logs with the failing callback.
+  Transform& Require(std::string_view path) const;
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }

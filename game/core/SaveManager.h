@@ -93,6 +93,9 @@ class SaveManager : public Singleton<SaveManager> {
   std::string Get_GeneralInfo(const std::string& key);
   // Sets General[key] (a new key goes last) and rewrites the main file.
   void Save_GeneralInfo(const std::string& key, const std::string& value);
+  // A general key read and written as a flag: set only when it holds exactly "True".
+  bool Get_GeneralFlag(const std::string& key) { return Get_GeneralInfo(key) == "True"; }
+  void Save_GeneralFlag(const std::string& key, bool on) { Save_GeneralInfo(key, on ? "True" : "False"); }
   // Adds one to the general counter under the key (missing, empty, unreadable or negative counts as
   // 0), saves it and gives the new value.
   int Increase_GeneralCount(const std::string& key);

@@ -113,6 +113,13 @@ void TimeManager::Resume() { m_fTimeScale = m_fOriginTimeScale; }
 
 DateTime TimeManager::Get_LocalTime_By_DateTime() { return engine::DeviceClock::UtcNow(); }
 
+int TimeManager::Get_GameToday() {
+  const auto day = std::chrono::floor<std::chrono::days>(Get_GameTime());
+  const std::chrono::year_month_day ymd{day};
+  return static_cast<int>(ymd.year()) * 10000 + static_cast<int>(static_cast<unsigned>(ymd.month())) * 100 +
+         static_cast<int>(static_cast<unsigned>(ymd.day()));
+}
+
 std::string TimeManager::Get_LocalTime_By_String_For_Harvest() { return Text(engine::DeviceClock::UtcNow()); }
 
 std::string TimeManager::Get_LocalTime_By_String() const {

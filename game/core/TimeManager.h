@@ -53,6 +53,12 @@ class TimeManager : public Singleton<TimeManager> {
 
   // Clock and time texts.
   static DateTime Get_LocalTime_By_DateTime();
+  // The game keeps its days on Korean time whatever the device's zone: UTC plus nine hours.
+  static constexpr std::chrono::hours kGameZoneOffset{9};
+  // The device's UTC clock moved onto the game's zone; its date is the game day.
+  static DateTime Get_GameTime() { return Get_LocalTime_By_DateTime() + kGameZoneOffset; }
+  // The game day as the number yyyyMMdd.
+  static int Get_GameToday();
   static std::string Get_LocalTime_By_String_For_Harvest();
   // The fetched time advanced by the time played since, or the device's clock while there is none.
   std::string Get_LocalTime_By_String() const;

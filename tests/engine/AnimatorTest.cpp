@@ -16,7 +16,7 @@ using namespace engine;
 namespace {
 
 std::string SourceContent() {
-  return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content").string();
+  return (std::filesystem::path(TEASHOP_SOURCE_DIR) / "content").string();
 }
 
 class AnimatorTest : public ::testing::Test {

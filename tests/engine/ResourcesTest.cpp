@@ -199,7 +199,7 @@ TEST(PrefabsLifetimeTest, RegistrationsEndWithTheirEngine) {
 class ShippedContentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Resources::setResourcesDir((fs::path(__FILE__).parent_path().parent_path().parent_path() / "content").string());
+    Resources::setResourcesDir((fs::path(TEASHOP_SOURCE_DIR) / "content").string());
   }
   Engine engine_;
 };

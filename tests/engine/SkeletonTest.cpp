@@ -53,7 +53,7 @@ class SkeletonTest : public ::testing::Test {
   void SetUp() override {
     previous_ = Resources::resourcesDir();
     Resources::setResourcesDir(
-        (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content").string());
+        (std::filesystem::path(TEASHOP_SOURCE_DIR) / "content").string());
     data_ = SkeletonData::Load("customer_sample");
     ASSERT_NE(data_, nullptr);
   }

@@ -23,7 +23,7 @@ namespace tables_test {
 
 namespace fs = std::filesystem;
 
-inline fs::path RepoRoot() { return fs::path(__FILE__).parent_path().parent_path().parent_path(); }
+inline fs::path RepoRoot() { return fs::path(TEASHOP_SOURCE_DIR); }
 inline fs::path SmallTables() { return RepoRoot() / "tests" / "game" / "fixtures" / "tables-small"; }
 inline fs::path ShippedTables() { return RepoRoot() / "content" / "tables"; }
 

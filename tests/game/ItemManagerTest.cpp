@@ -41,7 +41,7 @@ std::string ReadAll(const fs::path& p) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-fs::path ShippedTables() { return fs::path(__FILE__).parent_path().parent_path().parent_path() / "content" / "tables"; }
+fs::path ShippedTables() { return fs::path(TEASHOP_SOURCE_DIR) / "content" / "tables"; }
 
 // A data folder and a resource folder holding the shipped item tables (or a table of the test's
 // own); Restart() plays quitting and starting the game on the same data folder.

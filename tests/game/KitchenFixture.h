@@ -34,7 +34,7 @@ class KitchenFixture : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   static std::filesystem::path Tables() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content" / "tables";
+    return std::filesystem::path(TEASHOP_SOURCE_DIR) / "content" / "tables";
   }
   void SetUp() override {
     char tmpl[] = "/tmp/kitchen-XXXXXX";

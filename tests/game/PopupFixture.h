@@ -33,7 +33,7 @@ class PopupFixture : public ::testing::Test {
     fs::create_directories(root_ / "resources" / "Json");
     std::ofstream(root_ / "resources" / "Json" / "SaveData.json")
         << R"({"General": {}, "InventoryItem": {}, "KitchenDisplayInfo": {}, "Book": {"Tea": [], "Doll": []}})";
-    fs::path tables = fs::path(__FILE__).parent_path().parent_path().parent_path() / "content" / "tables";
+    fs::path tables = fs::path(TEASHOP_SOURCE_DIR) / "content" / "tables";
     for (const char* name : {"JsonItemData.json", "JsonRandomItemData.json", "JsonOutput_kor.json", "JsonHowtoTextPos_kor.json",
                              "JsonTerms_kor.json", "Json_ShopPackage.json"}) {
       std::ifstream in(tables / name, std::ios::binary);

@@ -29,7 +29,7 @@ class WidgetFixture : public ::testing::Test {
     fs::create_directories(root_ / "resources" / "Json");
     std::ofstream(root_ / "resources" / "Json" / "SaveData.json")
         << R"({"General": {}, "InventoryItem": {}, "KitchenDisplayInfo": {}, "Book": {"Tea": [], "Doll": []}})";
-    fs::path tables = fs::path(__FILE__).parent_path().parent_path().parent_path() / "content" / "tables";
+    fs::path tables = fs::path(TEASHOP_SOURCE_DIR) / "content" / "tables";
     for (const char* name : {"JsonItemData.json", "JsonRandomItemData.json"}) {
       std::ifstream in(tables / name, std::ios::binary);
       std::string json{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -1,0 +1,87 @@
+#include "engine/app/SafeFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/core/DeviceClock.h"
+#include "engine/core/Engine.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+
+std::string Failure(const char* what, const std::string& path, int error) {
+  return std::string(what) + " " + path + ": " + std::strerror(error);
+}
+
+// yyyyMMddHHmmss of the local time.
+std::string Stamp() {
+  using namespace std::chrono;
+  const auto now = Engine::TryGet() ? Engine::TryGet()->clock().Local() : DeviceClock::LocalNow();
+  const auto day = floor<days>(now);
+  const year_month_day ymd{day};
+  const hh_mm_ss<milliseconds> hms{duration_cast<milliseconds>(now - day)};
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d%02u%02u%02d%02d%02d", static_cast<int>(ymd.year()),
+                static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                static_cast<int>(hms.hours().count()), static_cast<int>(hms.minutes().count()),
+                static_cast<int>(hms.seconds().count()));
+  return buf;
+}
+
+}  // namespace
+
+void SafeFile::WriteAtomic(const std::string& path, std::string_view bytes) {
+  const std::string temp = path + ".tmp";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw std::runtime_error(Failure("cannot write", path, errno));
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd);
+      ::unlink(temp.c_str());
+      throw std::runtime_error(Failure("cannot write", path, error));
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0) {
+    const int error = errno;
+    ::close(fd);
+    ::unlink(temp.c_str());
+    throw std::runtime_error(Failure("cannot flush", path, error));
+  }
+  if (::close(fd) != 0) {
+    const int error = errno;
+    ::unlink(temp.c_str());
+    throw std::runtime_error(Failure("cannot flush", path, error));
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temp.c_str());
+    throw std::runtime_error(Failure("cannot replace", path, error));
+  }
+}
+
+std::string SafeFile::MoveAside(const std::string& path) {
+  const std::string stamp = Stamp();
+  std::string aside = path + ".bad-" + stamp;
+  std::error_code ec;
+  for (int n = 1; fs::exists(aside, ec); ++n) aside = path + ".bad-" + stamp + "-" + std::to_string(n);
+  fs::rename(path, aside, ec);
+  if (ec) throw std::runtime_error("cannot move " + path + " aside: " + ec.message());
+  return aside;
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+// File writes a crash cannot tear, and keeping aside a file that could not be read, so that game
+// code needs no system calls of its own.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class SafeFile {
+ public:
+  // Writes a temporary file beside the target, flushes it to the disk, then renames it over the
+  // target: a crash leaves the old file or the new one, never half of one. Throws
+  // std::runtime_error saying why when the file cannot be written.
+  static void WriteAtomic(const std::string& path, std::string_view bytes);
+  // Renames the file to "<path>.bad-yyyyMMddHHmmss" (the engine clock's local time; "-1", "-2"
+  // added when taken) and gives the new path. Throws when it cannot, so nothing is written over a
+  // file that was not kept.
+  static std::string MoveAside(const std::string& path);
+};
+
+}  // namespace engine
