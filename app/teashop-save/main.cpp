@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/SafeFile.h"
 #include "game/core/JsonNode.h"
 #include "game/core/PassPhrases.h"
 #include "game/core/TextCipher.h"
@@ -33,13 +34,7 @@ void WriteOutput(const std::string& file, const std::string& bytes) {
     std::cout << bytes;
     return;
   }
-  const std::string temp = file + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    if (!out.flush()) throw std::runtime_error(temp + ": cannot be written");
-  }
-  fs::rename(temp, file);
+  engine::SafeFile::WriteAtomic(file, bytes);
 }
 
 std::string PassPhrase(bool table) { return table ? game::PassPhrases::Table() : game::PassPhrases::Save(); }

@@ -1,23 +1,16 @@
 #include "game/core/JsonManager.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <iterator>
 #include <stdexcept>
 
-#include "engine/core/DeviceClock.h"
-#include "engine/core/Engine.h"
+#include "engine/app/SafeFile.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/core/PassPhrases.h"
 #include "game/core/TextCipher.h"
-#include "game/core/TextFormat.h"
 
 namespace game {
 
@@ -38,41 +31,6 @@ bool EndsWithJson(const std::string& name) {
 
 void StripByteOrderMark(std::string& text) {
   if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
-}
-
-// Writes beside the target, flushes to the disk, then renames over it: a crash leaves either the
-// old file or the new one, never half of one.
-void WriteFileAtomically(const std::string& path, const std::string& bytes) {
-  const std::string temp = path + ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw std::runtime_error("JsonManager: cannot write " + path + ": " + std::strerror(errno));
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const std::string why = std::strerror(errno);
-      ::close(fd);
-      ::unlink(temp.c_str());
-      throw std::runtime_error("JsonManager: cannot write " + path + ": " + why);
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    const std::string why = std::strerror(errno);
-    ::unlink(temp.c_str());
-    throw std::runtime_error("JsonManager: cannot flush " + path + ": " + why);
-  }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    const std::string why = std::strerror(errno);
-    ::unlink(temp.c_str());
-    throw std::runtime_error("JsonManager: cannot replace " + path + ": " + why);
-  }
-}
-
-engine::DeviceClock::TimePoint LocalNow() {
-  if (engine::Engine* e = engine::Engine::TryGet()) return e->clock().Local();
-  return engine::DeviceClock::LocalNow();
 }
 
 }  // namespace
@@ -168,19 +126,14 @@ std::string JsonManager::SavePath(const std::string& fileName, const std::string
 bool JsonManager::Save(const std::string& fileName, const JsonNode& json) { return Save(fileName, json, m_strPath); }
 
 bool JsonManager::Save(const std::string& fileName, const JsonNode& json, const std::string& folder) {
-  WriteFileAtomically(SavePath(fileName, folder), EncryptionString(json.ToString(), m_strSaveDataKeyCode));
+  engine::SafeFile::WriteAtomic(SavePath(fileName, folder), EncryptionString(json.ToString(), m_strSaveDataKeyCode));
   return true;
 }
 
 void JsonManager::MoveAside(const std::string& path, const std::string& reason) {
-  const std::string stamp = TextFormat::FormatDate(LocalNow(), "yyyyMMddHHmmss");
-  std::string aside = path + ".bad-" + stamp;
-  std::error_code ec;
-  for (int n = 1; fs::exists(aside, ec); ++n) aside = path + ".bad-" + stamp + "-" + std::to_string(n);
+  // Throws when it cannot, so nothing is written over a file that was not kept.
+  const std::string aside = engine::SafeFile::MoveAside(path);
   engine::Log::Warning("JsonManager: " + path + " " + reason + "; moved aside to " + aside);
-  fs::rename(path, aside, ec);
-  // Never write over a file we could not keep.
-  if (ec) throw std::runtime_error("JsonManager: cannot move " + path + " aside: " + ec.message());
 }
 
 bool JsonManager::Write(const std::string& fileName, const std::string& folder, const JsonNode& entry,

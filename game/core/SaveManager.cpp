@@ -1,39 +1,23 @@
 #include "game/core/SaveManager.h"
 
+#include <algorithm>
 #include <array>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
-#include "engine/app/Application.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/resources/Resources.h"
 #include "game/core/JsonManager.h"
-#include "game/core/TextFormat.h"
+#include "game/core/SaveRecordJson.h"
 #include "game/data/TableReader.h"
-#include "game/quest/QuestManager.h"
-// for the seat, interior, doll and quest records
-#include <algorithm>
-#include <cctype>
-#include <charconv>
-#include <string_view>
-
 #include "game/interior/Item_Interior.h"
 #include "game/online/ServerManager.h"
+#include "game/quest/QuestManager.h"
 
 namespace game {
 
-namespace fs = std::filesystem;
-
 namespace {
-
-constexpr std::array<const char*, 9> kSaveFileNames = {
-    "GeneralInfo", "CustomerInfo", "InteriorInfo", "HarvestInfo", "DollInfo",
-    "QuestInfo",   "ItemInfo",     "CustomInterior", "MiniQuestInfo",
-};
 
 constexpr std::array<const char*, 15> kAreaNames = {
     "OPTION",  "HALL",      "OOL",       "INTERIOR",  "TEA_MAKE", "TEA_SHOP",    "HARVEST", "DRY",
@@ -58,27 +42,30 @@ const char* HowToQuest(SaveManager::AREA area) {
   }
 }
 
-JsonNode One(const std::string& key, const JsonNode& value) {
-  JsonNode o = JsonNode::Object();
-  o.Set(key, value);
-  return o;
-}
+struct DefaultInterior {
+  int code;
+  float x;
+  float y;
+};
+// The hall of a new game.
+constexpr std::array<DefaultInterior, 5> kDefaultInterior = {{
+    {20201, 2.32f, -1.6f},
+    {20501, -1.52f, 4.48f},
+    {21003, -2.48f, 5.28f},
+    {21004, 0.08f, 5.76f},
+    {26001, 1.84f, 8.0f},
+}};
+
+using SAVE_FILES = SaveManager::SAVE_FILES;
 
 }  // namespace
-
-std::string SaveManager::Name(SAVE_FILES file) {
-  const int i = static_cast<int>(file);
-  return i >= 0 && i < static_cast<int>(kSaveFileNames.size()) ? kSaveFileNames[i] : "END";
-}
 
 std::string SaveManager::Name(AREA area) {
   const int i = static_cast<int>(area);
   return i >= 0 && i < static_cast<int>(kAreaNames.size()) ? kAreaNames[i] : std::to_string(i);
 }
 
-std::string SaveManager::FileName(SAVE_FILES file) { return Name(file) + ".json"; }
-
-// ---- start-up -----------------------------------------------------------------------------------
+// ---- start-up and the files ---------------------------------------------------------------------
 
 void SaveManager::Awake() {
   if (instance() != this) {
@@ -87,135 +74,23 @@ void SaveManager::Awake() {
   }
   JsonManager::instance()->SaveDataKey();
 
-  m_strOriginPath = engine::Resources::resourcesDir() + "/Json/SaveData.json";
+  m_strOriginPath = SaveFileStore::TemplatePath();
   engine::Log::Info("SaveManager: template path " + m_strOriginPath);
-
-  m_strSavePath = engine::Application::persistentDataPath() + "/Json";
+  m_strSavePath = SaveFileStore::SaveFolder();
   engine::Log::Info("SaveManager: save folder " + m_strSavePath);
-  std::error_code ec;
-  if (!fs::is_directory(m_strSavePath, ec)) {
-    fs::create_directories(m_strSavePath, ec);
-    engine::Log::Info("SaveManager: save folder was missing; created");
-  }
+  if (m_files.Open(m_strSavePath)) Init_Infos();
 
-  switch (StateOf(m_strFileName)) {
-    case FileState::Readable:
-      RepairMainFile();
-      break;
-    case FileState::Unreadable:
-      MoveAside(m_strFileName, "cannot be read");
-      engine::Log::Warning("SaveManager: starting again from the template");
-      if (CreateMainFromTemplate()) Init_Infos();
-      break;
-    case FileState::Missing:
-      engine::Log::Info("SaveManager: SaveData.json is missing; making the first save from the template");
-      if (CreateMainFromTemplate()) Init_Infos();
-      break;
-  }
-
-  m_jsonSaveData = ReadFile(m_strFileName);
-  m_jsonDoll = ReadFile(FileName(SAVE_FILES::DollInfo));
-}
-
-// ---- files --------------------------------------------------------------------------------------
-
-std::string SaveManager::PathOf(const std::string& fileName) const { return m_strSavePath + "/" + fileName; }
-
-bool SaveManager::Exists(const std::string& fileName) const {
-  std::error_code ec;
-  return fs::exists(PathOf(fileName), ec);
-}
-
-JsonNode SaveManager::ReadFile(const std::string& fileName) {
-  return JsonManager::instance()->Get_JsonData(fileName, m_strSavePath, true);
-}
-
-SaveManager::FileState SaveManager::StateOf(const std::string& fileName) {
-  if (!Exists(fileName)) return FileState::Missing;
-  return ReadFile(fileName).IsObject() ? FileState::Readable : FileState::Unreadable;
-}
-
-void SaveManager::MoveAside(const std::string& fileName, const std::string& why) {
-  const std::string path = PathOf(fileName);
-  const std::string stamp = TextFormat::FormatDate(engine::Engine::Get().clock().Local(), "yyyyMMddHHmmss");
-  std::string aside = path + ".bad-" + stamp;
-  std::error_code ec;
-  for (int n = 1; fs::exists(aside, ec); ++n) aside = path + ".bad-" + stamp + "-" + std::to_string(n);
-  fs::rename(path, aside, ec);
-  if (ec) throw std::runtime_error("SaveManager: cannot move " + path + " aside: " + ec.message());
-  engine::Log::Warning("SaveManager: " + fileName + " " + why + "; kept as " + fs::path(aside).filename().string());
-}
-
-JsonNode SaveManager::LoadTemplate() const {
-  std::optional<std::string> text = engine::Resources::LoadText(kTemplateResource);
-  if (!text) {
-    engine::Log::Error("SaveManager: the save template Json/SaveData is missing");
-    return {};
-  }
-  std::string error;
-  JsonNode doc = JsonNode::ParseStrict(*text, error);
-  if (!doc.IsObject()) {
-    engine::Log::Error("SaveManager: the save template is not a JSON object: " + error);
-    return {};
-  }
-  return doc;
-}
-
-bool SaveManager::CreateMainFromTemplate() {
-  JsonNode doc = LoadTemplate();
-  if (doc.IsNone()) return false;
-  JsonManager::instance()->Save(m_strFileName, doc, m_strSavePath);
-  engine::Log::Info("SaveManager: SaveData.json made from the template");
-  return true;
-}
-
-void SaveManager::EnsureMainFile() {
-  switch (StateOf(m_strFileName)) {
-    case FileState::Readable:
-      return;
-    case FileState::Unreadable:
-      MoveAside(m_strFileName, "cannot be read");
-      break;
-    case FileState::Missing:
-      engine::Log::Warning("SaveManager: SaveData.json went missing; made again from the template");
-      break;
-  }
-  CreateMainFromTemplate();
-}
-
-void SaveManager::RepairMainFile() {
-  JsonNode doc = ReadFile(m_strFileName);
-  JsonNode tmpl = LoadTemplate();
-  if (!doc.IsObject() || !tmpl.IsObject()) return;
-  bool changed = false;
-  for (const std::string& key : tmpl.Keys()) {
-    if (doc.HasKey(key) && doc[key].kind() == tmpl[key].kind()) continue;
-    if (doc.HasKey(key)) {
-      // A member of the wrong kind would send writes below it to the root, where nothing reads them.
-      engine::Log::Warning("SaveManager: SaveData.json member \"" + key + "\" is of the wrong kind; put back from the template");
-    } else {
-      engine::Log::Warning("SaveManager: SaveData.json lacked \"" + key + "\"; put back from the template");
-    }
-    doc.Set(key, tmpl[key].Clone());
-    changed = true;
-  }
-  if (changed) JsonManager::instance()->Save(m_strFileName, doc, m_strSavePath);
+  m_files.ReloadMain();
+  m_files.Cache(SAVE_FILES::DollInfo) = m_files.ReadFile(FileName(SAVE_FILES::DollInfo));
 }
 
 void SaveManager::Init_Infos() {
   engine::Log::Info("Initialize _ Infos");
-  JsonManager* jm = JsonManager::instance();
   for (int i = 0; i < static_cast<int>(SAVE_FILES::END); ++i) {
     const SAVE_FILES kind = static_cast<SAVE_FILES>(i);
-    const std::string name = FileName(kind);
-    if (StateOf(name) == FileState::Unreadable) MoveAside(name, "cannot be read");
-    bool created = false;
-    if (!Exists(name)) {
-      jm->Save(name, JsonNode::Object(), m_strSavePath);
-      created = true;
-    }
-    JsonNode doc = ReadFile(name);
+    const bool created = m_files.PrepareSection(kind);
     if (kind == SAVE_FILES::GeneralInfo) {
+      const JsonNode doc = m_files.ReadFile(FileName(kind));
       for (const std::string& key : doc.Keys()) {
         m_dicGeneralInfo[key] = std::make_shared<Save_General>(key, doc[key].Value());
       }
@@ -223,10 +98,10 @@ void SaveManager::Init_Infos() {
     // Seeds go only into files made just now: a surviving file holds the player's state.
     const bool seeded = kind == SAVE_FILES::CustomerInfo || kind == SAVE_FILES::ItemInfo;
     if (seeded && !created) {
-      engine::Log::Info("SaveManager: " + name + " kept as it was; not seeded again");
+      engine::Log::Info("SaveManager: " + FileName(kind) + " kept as it was; not seeded again");
       continue;
     }
-    if (kind == SAVE_FILES::CustomerInfo) Seed_EmptySeat(0);
+    if (kind == SAVE_FILES::CustomerInfo) Save_CustomerInfo(0, EmptySeatRecord());
     if (kind == SAVE_FILES::ItemInfo) {
       for (int code : kStartingItems) Set_InitItemData(code);
     }
@@ -234,18 +109,14 @@ void SaveManager::Init_Infos() {
 }
 
 void SaveManager::Remove_AllLocalDatas() {
-  JsonManager* jm = JsonManager::instance();
-  for (int i = 0; i < static_cast<int>(SAVE_FILES::END); ++i) {
-    jm->Remove_File(FileName(static_cast<SAVE_FILES>(i)), m_strSavePath);
-  }
-  jm->Remove_File(m_strFileName, m_strSavePath);
+  m_files.RemoveAll();
   engine::Log::Info("SaveManager: all local save files removed; making the first save again");
-  CreateMainFromTemplate();
+  m_files.CreateMainFromTemplate();
   Init_Infos();
 }
 
 void SaveManager::Save_Info(const std::string& fileName, const std::string& pathKey, const JsonNode& json) {
-  JsonManager::instance()->Write(fileName, m_strSavePath, json, {pathKey});
+  m_files.Write(fileName, json, pathKey);
 }
 
 bool SaveManager::Contain_Data(SAVE_FILES /*kind*/, const std::string& key) const {
@@ -259,7 +130,7 @@ Save_General& SaveManager::Find_Json(SAVE_FILES /*kind*/, const std::string& key
 }
 
 JsonNode SaveManager::Find_Json(SAVE_FILES kind) {
-  JsonNode doc = ReadFile(FileName(kind));
+  JsonNode doc = m_files.ReadFile(FileName(kind));
   return doc.IsObject() ? doc : JsonNode();
 }
 
@@ -275,22 +146,19 @@ engine::Routine SaveManager::ReadFromStreamingAssets() {
     co_return;
   }
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  std::ofstream(PathOf(m_strFileName), std::ios::binary) << text;
+  std::ofstream(m_files.PathOf(m_strFileName), std::ios::binary) << text;
   co_return;
 }
 
 // ---- the general section ------------------------------------------------------------------------
 
 std::string SaveManager::Get_GeneralInfo(const std::string& key) {
-  if (m_jsonSaveData.IsNull()) m_jsonSaveData = ReadFile(m_strFileName);
-  JsonNode value = m_jsonSaveData[m_strGeneralKey][key];
+  JsonNode value = m_files.Main()[m_strGeneralKey][key];
   return value.IsNull() ? std::string() : value.Value();
 }
 
 void SaveManager::Save_GeneralInfo(const std::string& key, const std::string& value) {
-  EnsureMainFile();
-  JsonManager::instance()->Write(m_strFileName, m_strSavePath, One(key, JsonNode(value)), {m_strGeneralKey});
-  m_jsonSaveData = ReadFile(m_strFileName);
+  m_files.WriteMain(SaveRecordJson::Entry(key, JsonNode(value)), m_strGeneralKey);
 }
 
 int SaveManager::Increase_GeneralCount(const std::string& key) {
@@ -312,9 +180,9 @@ bool SaveManager::CanDisplay_HowTo(AREA area) {
   return Get_GeneralInfo(Name(area)).empty();
 }
 
-void SaveManager::Save_DisplayHowTo(AREA area) { Save_GeneralInfo(Name(area), "True"); }
+void SaveManager::Save_DisplayHowTo(AREA area) { Save_GeneralInfo(Name(area), TextUtil::kTrue); }
 
-// ---- item records -------------------------------------------------------------------------------
+// ---- item, tray and kitchen records -------------------------------------------------------------
 
 std::optional<SaveManager::SaveItemInfo> SaveManager::Set_InitItemData(int itemCode) {
   int count = 0;
@@ -330,341 +198,117 @@ std::optional<SaveManager::SaveItemInfo> SaveManager::Set_InitItemData(int itemC
       return std::nullopt;
   }
   SaveItemInfo info{itemCode, count, true, -1};
-  JsonManager::instance()->Write(FileName(SAVE_FILES::ItemInfo), m_strSavePath, Get_Json_SaveItemInfo(info),
-                                 {m_strItemInfoKey});
+  Save_ItemInfo(info);
   return info;
 }
 
-JsonNode SaveManager::Get_Json_SaveItemInfo(const SaveItemInfo& info) const {
-  JsonNode record = JsonNode::Object();
-  record.Set("Count", JsonNode(info.m_iItemCount));
-  record.Set("Buying", JsonNode(info.m_isBuying));
-  record.Set("Enduarance", JsonNode(info.m_iEnduarance));
-  return One(std::to_string(info.m_iItemCode), record);
-}
-
-// ---- customer seats -----------------------------------------------------------------------------
-
-void SaveManager::Seed_EmptySeat(int seat) { Save_CustomerInfo(seat, EmptySeatRecord()); }
-
-// ---- item, tray and kitchen records ----
+JsonNode SaveManager::Get_Json_SaveItemInfo(const SaveItemInfo& info) const { return info.ToJson(); }
 
 std::optional<SaveManager::SaveItemInfo> SaveManager::Get_SaveItemInfo(int itemCode, bool refresh) {
-  if (refresh || m_jsonItemInfo.IsNull() || m_jsonItemInfo.Count() == 0) {
+  JsonNode& items = m_files.Cache(SAVE_FILES::ItemInfo);
+  if (refresh || items.IsNull() || items.Count() == 0) {
     const std::string name = FileName(SAVE_FILES::ItemInfo);
-    m_jsonItemInfo = ReadFile(name);
-    if (m_jsonItemInfo.IsNull() && Exists(name)) {
+    items = m_files.ReadFile(name);
+    if (items.IsNull() && m_files.Exists(name)) {
       engine::Log::Error("SaveManager: " + name + " cannot be read; items read as not stored");
     }
   }
-  JsonNode entry = m_jsonItemInfo[std::to_string(itemCode)];
-  if (!entry.IsObject()) return std::nullopt;
-  return SaveItemInfo{itemCode, entry["Count"].AsInt(), entry["Buying"].AsBool(), entry["Enduarance"].AsInt()};
+  return SaveItemInfo::FromJson(itemCode, items[std::to_string(itemCode)]);
 }
 
 void SaveManager::Save_ItemInfo(const SaveItemInfo& record) {
-  JsonManager::instance()->Write(FileName(SAVE_FILES::ItemInfo), m_strSavePath, Get_Json_SaveItemInfo(record),
-                                 {m_strItemInfoKey});
+  m_files.Write(SAVE_FILES::ItemInfo, record.ToJson(), m_strItemInfoKey);
 }
-
-namespace {
-
-JsonNode CodeArray(const std::vector<int>& codes) {
-  JsonNode list = JsonNode::Array();
-  for (int code : codes) list.Add(JsonNode(code));
-  return list;
-}
-
-// A stored list of codes read into a record of fixed length; none when it is longer.
-std::optional<std::vector<int>> FixedCodes(const JsonNode& stored, size_t length) {
-  std::vector<int> codes(length, 0);
-  if (static_cast<size_t>(stored.Count()) > length) return std::nullopt;
-  for (int i = 0; i < stored.Count(); ++i) codes[static_cast<size_t>(i)] = stored[i].AsInt();
-  return codes;
-}
-
-}  // namespace
 
 void SaveManager::Save_InventoryInfo(int slot, const std::vector<int>& codes) {
-  EnsureMainFile();
-  SaveInventoryInfo info;
-  info.m_iInventoryNumber = slot;
-  info.m_iCodes = codes;
-  JsonManager::instance()->Write(m_strFileName, m_strSavePath, Get_Json_SaveInventoryInfo(info), {m_strInventoryKey});
-  m_jsonSaveData = ReadFile(m_strFileName);
+  m_files.WriteMain(SaveInventoryInfo{slot, codes}.ToJson(), m_strInventoryKey);
 }
 
 std::optional<std::vector<int>> SaveManager::Get_InventoryInfo(int slot) {
-  if (m_jsonSaveData.IsNull()) m_jsonSaveData = ReadFile(m_strFileName);
-  JsonNode stored = m_jsonSaveData[m_strInventoryKey][std::to_string(slot)];
+  JsonNode stored = m_files.Main()[m_strInventoryKey][std::to_string(slot)];
   if (stored.IsNull()) return std::nullopt;
-  std::optional<std::vector<int>> codes = FixedCodes(stored, 10);
-  if (!codes) engine::Log::Error("SaveManager: tray slot " + std::to_string(slot) + " holds more than 10 codes; read as empty");
-  return codes;
+  std::optional<SaveInventoryInfo> info = SaveInventoryInfo::FromJson(slot, stored);
+  if (!info) {
+    engine::Log::Error("SaveManager: tray slot " + std::to_string(slot) + " holds more than 10 codes; read as empty");
+    return std::nullopt;
+  }
+  return info->m_iCodes;
 }
 
-JsonNode SaveManager::Get_Json_SaveInventoryInfo(const SaveInventoryInfo& info) const {
-  return One(std::to_string(info.m_iInventoryNumber), CodeArray(info.m_iCodes));
-}
+JsonNode SaveManager::Get_Json_SaveInventoryInfo(const SaveInventoryInfo& info) const { return info.ToJson(); }
 
 void SaveManager::Save_KichenDisplayInfo(int display, const std::vector<int>& codes) {
-  EnsureMainFile();
-  SaveKichenDisplayInfo info;
-  info.m_iDisplayNumber = display;
-  info.m_iCodes = codes;
-  JsonManager::instance()->Write(m_strFileName, m_strSavePath, Get_Json_SaveKichenDisplayInfo(info),
-                                 {m_strKitchenDisplayKey});
-  m_jsonSaveData = ReadFile(m_strFileName);
+  m_files.WriteMain(SaveKichenDisplayInfo{display, codes}.ToJson(), m_strKitchenDisplayKey);
 }
 
 std::vector<int> SaveManager::Get_KichenDisplayInfo(int display) {
-  if (m_jsonSaveData.IsNull()) m_jsonSaveData = ReadFile(m_strFileName);
+  const std::vector<int> empty(SaveKichenDisplayInfo::kCodes, 0);
   // Only a display never stored starts as twelve zeros. Going by the member count instead would
   // wipe a stored refrigerator whenever some lower display had not been written yet.
-  JsonNode stored = m_jsonSaveData[m_strKitchenDisplayKey][std::to_string(display)];
+  JsonNode stored = m_files.Main()[m_strKitchenDisplayKey][std::to_string(display)];
   if (stored.IsNone() || stored.IsNull()) {
-    Save_KichenDisplayInfo(display, std::vector<int>(12, 0));
-    stored = m_jsonSaveData[m_strKitchenDisplayKey][std::to_string(display)];
+    Save_KichenDisplayInfo(display, empty);
+    stored = m_files.Main()[m_strKitchenDisplayKey][std::to_string(display)];
   }
-  if (stored.IsNull()) return std::vector<int>(12, 0);
-  std::optional<std::vector<int>> codes = FixedCodes(stored, 12);
-  if (!codes) {
+  if (stored.IsNull()) return empty;
+  std::optional<SaveKichenDisplayInfo> info = SaveKichenDisplayInfo::FromJson(display, stored);
+  if (!info) {
     engine::Log::Error("SaveManager: kitchen display " + std::to_string(display) + " holds more than 12 codes; read as empty");
-    return std::vector<int>(12, 0);
+    return empty;
   }
-  return *codes;
+  return info->m_iCodes;
 }
 
-JsonNode SaveManager::Get_Json_SaveKichenDisplayInfo(const SaveKichenDisplayInfo& info) const {
-  return One(std::to_string(info.m_iDisplayNumber), CodeArray(info.m_iCodes));
-}
+JsonNode SaveManager::Get_Json_SaveKichenDisplayInfo(const SaveKichenDisplayInfo& info) const { return info.ToJson(); }
 
 void SaveManager::Save_KichenManufactoryInfo(int cupCode, const std::vector<int>& codes) {
-  if (codes.size() > 5) {
+  const std::optional<SaveKichenManufactoryInfo> info = SaveKichenManufactoryInfo::Of(cupCode, codes);
+  if (!info) {
     engine::Log::Error("SaveManager: the manufactory takes at most 5 materials, not " + std::to_string(codes.size()) +
                        "; nothing stored");
     return;
   }
-  EnsureMainFile();
-  SaveKichenManufactoryInfo info;
-  info.m_iManufactoryCodes[0] = cupCode;
-  for (size_t i = 0; i < codes.size(); ++i) info.m_iManufactoryCodes[i + 1] = codes[i];
-  JsonManager::instance()->Write(m_strFileName, m_strSavePath, Get_Json_SaveKichenManufactoryInfo(info),
-                                 {m_strKitchenDisplayKey});
-  m_jsonSaveData = ReadFile(m_strFileName);
+  m_files.WriteMain(info->ToJson(), m_strKitchenDisplayKey);
 }
 
 std::vector<int> SaveManager::Get_KichenManufactoryInfo() {
-  if (m_jsonSaveData.IsNull()) m_jsonSaveData = ReadFile(m_strFileName);
-  std::vector<int> codes;
-  for (const JsonNode& code : m_jsonSaveData[m_strKitchenDisplayKey]["Manufactory"].Children()) codes.push_back(code.AsInt());
-  return codes;
+  return SaveKichenManufactoryInfo::FromJson(m_files.Main()[m_strKitchenDisplayKey]["Manufactory"]).m_iManufactoryCodes;
 }
 
 JsonNode SaveManager::Get_Json_SaveKichenManufactoryInfo(const SaveKichenManufactoryInfo& info) const {
-  return One("Manufactory", CodeArray(info.m_iManufactoryCodes));
+  return info.ToJson();
 }
 
-// ---- end of item, tray and kitchen records ----
-
-// ---- customer seat, interior, harvest, doll, quest, mini-quest, book and favourite records ----
-
-namespace {
-
-JsonNode Entry(const std::string& key, const JsonNode& value) {
-  JsonNode o = JsonNode::Object();
-  o.Set(key, value);
-  return o;
-}
-
-JsonNode IntArray(const std::vector<int>& codes) {
-  JsonNode a = JsonNode::Array();
-  for (int c : codes) a.Add(JsonNode(c));
-  return a;
-}
-
-std::vector<int> IntsOf(const JsonNode& array) {
-  std::vector<int> out;
-  for (const JsonNode& e : array.Children()) out.push_back(e.AsInt());
-  return out;
-}
-
-// A whole decimal integer, optionally signed and padded with blanks; none for anything else.
-std::optional<int> ParseInt(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty()) return std::nullopt;
-  int value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-std::vector<std::string> Split(const std::string& text, char sep) {
-  std::vector<std::string> fields;
-  size_t from = 0;
-  for (;;) {
-    const size_t at = text.find(sep, from);
-    fields.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-    if (at == std::string::npos) return fields;
-    from = at + 1;
-  }
-}
-
-std::string JoinInts(const std::optional<std::vector<int>>& codes) {
-  if (!codes) return "";
-  std::string out;
-  for (size_t i = 0; i < codes->size(); ++i) out += (i ? "," : "") + std::to_string((*codes)[i]);
-  return out;
-}
-
-// Counts stored as "5,3"; the empty text is none. False when a field is not a number.
-bool ParseCounts(const std::string& text, std::optional<std::vector<int>>& out) {
-  out.reset();
-  if (text.empty()) return true;
-  std::vector<int> counts;
-  for (const std::string& field : Split(text, ',')) {
-    std::optional<int> n = ParseInt(field);
-    if (!n) return false;
-    counts.push_back(*n);
-  }
-  out = std::move(counts);
-  return true;
-}
-
-struct DefaultInterior {
-  int code;
-  float x;
-  float y;
-};
-// The hall of a new game.
-constexpr std::array<DefaultInterior, 5> kDefaultInterior = {{
-    {20201, 2.32f, -1.6f},
-    {20501, -1.52f, 4.48f},
-    {21003, -2.48f, 5.28f},
-    {21004, 0.08f, 5.76f},
-    {26001, 1.84f, 8.0f},
-}};
-
-}  // namespace
-
-std::optional<int> SaveManager::SaveDollInfo::Get_Deco(const std::string& slot) const {
-  for (const auto& [name, code] : m_decoCodes) {
-    if (name == slot) return code;
-  }
-  return std::nullopt;
-}
-
-void SaveManager::SaveDollInfo::Set_Deco(const std::string& slot, int itemCode) {
-  for (auto& [name, code] : m_decoCodes) {
-    if (name == slot) {
-      code = itemCode;
-      return;
-    }
-  }
-  m_decoCodes.emplace_back(slot, itemCode);
-}
-
-bool SaveManager::SaveDollInfo::Remove_Deco(const std::string& slot) {
-  auto it = std::find_if(m_decoCodes.begin(), m_decoCodes.end(), [&](const auto& e) { return e.first == slot; });
-  if (it == m_decoCodes.end()) return false;
-  m_decoCodes.erase(it);
-  return true;
-}
-
-JsonNode SaveManager::LoadSection(SAVE_FILES kind) {
-  const std::string name = FileName(kind);
-  if (!Exists(name)) return {};
-  JsonNode doc = ReadFile(name);
-  if (doc.IsObject()) return doc;
-  // Kept aside so that the next write starts a new file without destroying what was there.
-  MoveAside(name, "cannot be read; its records read as empty");
-  return {};
-}
-
-JsonNode& SaveManager::MainCache() {
-  if (m_jsonSaveData.IsNull()) m_jsonSaveData = ReadFile(m_strFileName);
-  return m_jsonSaveData;
-}
-
-void SaveManager::PrepareMainWrite() {
-  EnsureMainFile();
-  // Read again: a main file just made again from the template no longer matches the old cache,
-  // and a member write guided by the old cache would land at the root.
-  m_jsonSaveData = ReadFile(m_strFileName);
-}
-
-// ---- customer seats ----
-
-SaveManager::SaveCustomerInfo SaveManager::EmptySeatRecord() {
-  SaveCustomerInfo info;
-  info.m_iDollCodes = std::vector<int>(10, 0);
-  return info;
-}
+// ---- customer seats -----------------------------------------------------------------------------
 
 SaveManager::SaveCustomerInfo SaveManager::Get_SaveCustomerInfo(int seat) {
-  if (m_jsonCustomer.IsNull()) m_jsonCustomer = LoadSection(SAVE_FILES::CustomerInfo);
-  const JsonNode stored = m_jsonCustomer[std::to_string(seat)];
-  if (m_jsonCustomer.Count() == 0 || stored.Count() == 0) {
+  const JsonNode& seats = m_files.Section(SAVE_FILES::CustomerInfo);
+  const JsonNode stored = seats[std::to_string(seat)];
+  if (seats.Count() == 0 || stored.Count() == 0) {
     SaveCustomerInfo empty = EmptySeatRecord();
     Save_CustomerInfo(seat, empty);
     return empty;
   }
-  SaveCustomerInfo info;
-  info.m_iCustomer = stored["Customer"].AsInt();
-  info.m_strState = stored["State"].Value();
-  info.m_fTimeDelta = stored["DeltaTime"].AsFloat();
-  info.m_iOrderCode = stored["OrderCode"].AsInt();
-  info.m_iCupCode = stored["CupCode"].AsInt();
-  info.m_iTeaCode = stored["TeaCode"].AsInt();
-  info.m_iMenuPrice = stored.HasKey("MenuPrice") ? stored["MenuPrice"].AsInt() : 0;
-  info.m_strDollSlotCode = stored["DollSlotCode"].Value();
-  info.m_strDollName = stored["DollName"].Value();
-  if (stored.HasKey("DollCodes")) {
-    std::vector<int> codes(10, 0);
-    const std::vector<int> kept = IntsOf(stored["DollCodes"]);
-    if (kept.size() > codes.size()) {
-      engine::Log::Warning("SaveManager: seat " + std::to_string(seat) + " holds " + std::to_string(kept.size()) +
-                           " doll codes; the first 10 are read");
-    }
-    std::copy_n(kept.begin(), std::min(kept.size(), codes.size()), codes.begin());
-    info.m_iDollCodes = std::move(codes);
-  }
-  return info;
+  return SaveCustomerInfo::FromJson(seat, stored);
 }
 
 void SaveManager::Save_CustomerInfo(int seat, const SaveCustomerInfo& info) {
   JsonNode entry = Get_Json_SaveCustomerInfo(seat, info);
   if (entry.IsNone()) return;
-  JsonManager::instance()->Write(FileName(SAVE_FILES::CustomerInfo), m_strSavePath, entry, {m_strCustomerInfoKey});
-  m_jsonCustomer = LoadSection(SAVE_FILES::CustomerInfo);
+  m_files.Write(SAVE_FILES::CustomerInfo, entry, m_strCustomerInfoKey);
+  m_files.ReloadSection(SAVE_FILES::CustomerInfo);
 }
 
 JsonNode SaveManager::Get_Json_SaveCustomerInfo(int seat, const SaveCustomerInfo& info) const {
-  if (!info.m_iDollCodes) {
-    engine::Log::Error("SaveManager: Wrong DataSet (seat " + std::to_string(seat) + " has no doll codes)");
-    return {};
-  }
-  JsonNode record = JsonNode::Object();
-  record.Set("Customer", JsonNode(info.m_iCustomer));
-  record.Set("State", JsonNode(info.m_strState));
-  record.Set("DeltaTime", JsonNode(info.m_fTimeDelta));
-  record.Set("OrderCode", JsonNode(info.m_iOrderCode));
-  record.Set("CupCode", JsonNode(info.m_iCupCode));
-  record.Set("TeaCode", JsonNode(info.m_iTeaCode));
-  record.Set("MenuPrice", JsonNode(info.m_iMenuPrice));
-  record.Set("DollSlotCode", JsonNode(info.m_strDollSlotCode));
-  record.Set("DollName", JsonNode(info.m_strDollName));
-  record.Set("DollCodes", IntArray(*info.m_iDollCodes));
-  return Entry(std::to_string(seat), record);
+  JsonNode entry = info.ToJson(seat);
+  if (entry.IsNone()) engine::Log::Error("SaveManager: Wrong DataSet (seat " + std::to_string(seat) + " has no doll codes)");
+  return entry;
 }
 
-// ---- the hall layout ----
+// ---- the hall layout ----------------------------------------------------------------------------
 
 std::vector<SaveManager::SaveInteriorInfo> SaveManager::Get_All_SaveInteriorInfo() {
-  if (m_jsonInterior.IsNull()) m_jsonInterior = LoadSection(SAVE_FILES::InteriorInfo);
-  if (m_jsonInterior.Count() == 0) {
+  if (m_files.Section(SAVE_FILES::InteriorInfo).Count() == 0) {
     engine::Log::Info("SaveManager: InteriorInfo.json is empty; storing the default hall");
     for (int i = 0; i < static_cast<int>(kDefaultInterior.size()); ++i) {
       SaveInteriorInfo info;
@@ -679,24 +323,15 @@ std::vector<SaveManager::SaveInteriorInfo> SaveManager::Get_All_SaveInteriorInfo
     }
   }
   std::vector<SaveInteriorInfo> infos;
-  for (const JsonNode& stored : m_jsonInterior.Children()) {
-    SaveInteriorInfo info;
-    info.m_iInteriorIndex = 0;
-    info.m_iItemCode = stored["ItemCode"].AsInt();
-    info.m_strParent = stored["Parent"].Value();
-    info.m_fPosX = stored["xPos"].AsFloat();
-    info.m_fPosY = stored["yPos"].AsFloat();
-    info.m_isFixed = stored["Fixed"].Value().empty() ? false : stored["Fixed"].AsBool();
-    info.m_isUse = stored["Use"].AsBool();
-    infos.push_back(info);
+  for (const JsonNode& stored : m_files.Section(SAVE_FILES::InteriorInfo).Children()) {
+    infos.push_back(SaveInteriorInfo::FromJson(stored));
   }
   return infos;
 }
 
 void SaveManager::Save_InteriorInfo(const SaveInteriorInfo& info) {
-  JsonManager::instance()->Write(FileName(SAVE_FILES::InteriorInfo), m_strSavePath, Get_Json_SaveInteriorInfo(info),
-                                 {m_strInteiriorKey});
-  m_jsonInterior = LoadSection(SAVE_FILES::InteriorInfo);
+  m_files.Write(SAVE_FILES::InteriorInfo, info.ToJson(), m_strInteiriorKey);
+  m_files.ReloadSection(SAVE_FILES::InteriorInfo);
 }
 
 std::vector<SaveManager::SaveInteriorInfo> SaveManager::Get_SaveInteriorInfoList(const InteriorItems& items) {
@@ -722,38 +357,25 @@ std::vector<SaveManager::SaveInteriorInfo> SaveManager::Get_SaveInteriorInfoList
 void SaveManager::Save_InteriorInfo_All(const InteriorItems& items) { Save_InteriorInfo_All(Get_SaveInteriorInfoList(items)); }
 
 void SaveManager::Save_InteriorInfo_All(const std::vector<SaveInteriorInfo>& infos) {
-  JsonManager* jm = JsonManager::instance();
-  for (const SaveInteriorInfo& info : infos) {
-    jm->Write(FileName(SAVE_FILES::InteriorInfo), m_strSavePath, Get_Json_SaveInteriorInfo(info), {m_strInteiriorKey});
-  }
-  m_jsonInterior = LoadSection(SAVE_FILES::InteriorInfo);
+  for (const SaveInteriorInfo& info : infos) m_files.Write(SAVE_FILES::InteriorInfo, info.ToJson(), m_strInteiriorKey);
+  m_files.ReloadSection(SAVE_FILES::InteriorInfo);
 }
 
-JsonNode SaveManager::Get_Json_SaveInteriorInfo(const SaveInteriorInfo& info) const {
-  JsonNode record = JsonNode::Object();
-  record.Set("ItemCode", JsonNode(info.m_iItemCode));
-  record.Set("Parent", JsonNode(info.m_strParent));
-  record.Set("xPos", JsonNode(info.m_fPosX));
-  record.Set("yPos", JsonNode(info.m_fPosY));
-  record.Set("Fixed", JsonNode(info.m_isFixed));
-  record.Set("Use", JsonNode(info.m_isUse));
-  return Entry(std::to_string(info.m_iInteriorIndex), record);
-}
+JsonNode SaveManager::Get_Json_SaveInteriorInfo(const SaveInteriorInfo& info) const { return info.ToJson(); }
 
 void SaveManager::Save_StaticInteior(int wall, int table, int coaster) {
-  PrepareMainWrite();
-  JsonManager::instance()->Write(m_strFileName, m_strSavePath, Get_Json_SaveStaticInteiorInfo({wall, table, coaster}),
-                                 {m_strGeneralKey});
-  m_jsonSaveData = ReadFile(m_strFileName);
+  m_files.WriteMain(Get_Json_SaveStaticInteiorInfo({wall, table, coaster}), m_strGeneralKey);
 }
 
-std::vector<int> SaveManager::Get_StaticInteiorInfo() { return IntsOf(MainCache()[m_strGeneralKey]["StaticInterior"]); }
+std::vector<int> SaveManager::Get_StaticInteiorInfo() {
+  return SaveRecordJson::Ints(m_files.Main()[m_strGeneralKey]["StaticInterior"]);
+}
 
 JsonNode SaveManager::Get_Json_SaveStaticInteiorInfo(const std::vector<int>& codes) const {
-  return Entry("StaticInterior", IntArray(codes));
+  return SaveRecordJson::Entry("StaticInterior", SaveRecordJson::Codes(codes));
 }
 
-// ---- saved interior sets ----
+// ---- saved interior sets ------------------------------------------------------------------------
 
 bool SaveManager::Save_InteriorInfo_All_forCustom(const InteriorItems& items, const std::vector<int>& statics,
                                                   const std::string& name) {
@@ -762,66 +384,49 @@ bool SaveManager::Save_InteriorInfo_All_forCustom(const InteriorItems& items, co
 
 bool SaveManager::Save_InteriorInfo_All_forCustom(const std::vector<SaveInteriorInfo>& infos,
                                                   const std::vector<int>& statics, const std::string& name) {
-  if (m_jsonCustomInterior.IsNull()) m_jsonCustomInterior = LoadSection(SAVE_FILES::CustomInterior);
-  if (m_jsonCustomInterior.HasKey(name)) {
+  if (m_files.Section(SAVE_FILES::CustomInterior).HasKey(name)) {
     // Writing under a stored name would bury the new set inside the old one.
     engine::Log::Warning("SaveManager: an interior set named \"" + name + "\" is already stored; not saved");
     return false;
   }
   JsonNode set = JsonNode::Object();
-  set.Set("StaticInterior", IntArray(statics));
+  set.Set("StaticInterior", SaveRecordJson::Codes(statics));
   for (size_t i = 0; i < infos.size(); ++i) {
     const JsonNode record = Get_Json_SaveCustomInteriorInfo(infos[i]);
     set.Set(std::to_string(i), record[record.Count() - 1]);
   }
-  JsonManager::instance()->Write(FileName(SAVE_FILES::CustomInterior), m_strSavePath, Entry(name, set), {name});
-  m_jsonCustomInterior = LoadSection(SAVE_FILES::CustomInterior);
+  m_files.Write(SAVE_FILES::CustomInterior, SaveRecordJson::Entry(name, set), name);
+  m_files.ReloadSection(SAVE_FILES::CustomInterior);
   return true;
 }
 
-JsonNode SaveManager::Get_Json_SaveCustomInteriorInfo(const SaveInteriorInfo& info) const {
-  JsonNode record = JsonNode::Object();
-  record.Set("ItemCode", JsonNode(info.m_iItemCode));
-  record.Set("Parent", JsonNode(info.m_strParent));
-  record.Set("xPos", JsonNode(info.m_fPosX));
-  record.Set("yPos", JsonNode(info.m_fPosY));
-  record.Set("Use", JsonNode(info.m_isUse));
-  return Entry(std::to_string(info.m_iInteriorIndex), record);
-}
+JsonNode SaveManager::Get_Json_SaveCustomInteriorInfo(const SaveInteriorInfo& info) const { return info.ToCustomJson(); }
 
 std::vector<SaveManager::SaveInteriorInfo> SaveManager::Get_All_SaveCustomInteriorInfo(const std::string& name) {
-  if (m_jsonCustomInterior.IsNull()) m_jsonCustomInterior = LoadSection(SAVE_FILES::CustomInterior);
   std::vector<SaveInteriorInfo> infos;
-  for (const JsonNode& stored : m_jsonCustomInterior[name].Children()) {
+  for (const JsonNode& stored : m_files.Section(SAVE_FILES::CustomInterior)[name].Children()) {
     if (!stored["Use"].AsBool()) continue;  // "StaticInterior" reads as not in use too
-    SaveInteriorInfo info;
-    info.m_iItemCode = stored["ItemCode"].AsInt();
-    info.m_strParent = stored["Parent"].Value();
-    info.m_fPosX = stored["xPos"].AsFloat();
-    info.m_fPosY = stored["yPos"].AsFloat();
+    SaveInteriorInfo info = SaveInteriorInfo::FromJson(stored);
     info.m_isFixed = false;
-    info.m_isUse = true;
     infos.push_back(info);
   }
   return infos;
 }
 
 std::vector<int> SaveManager::Get_StaticInterior_SaveCustomInteriorInfo(const std::string& name) {
-  if (m_jsonCustomInterior.IsNull()) m_jsonCustomInterior = LoadSection(SAVE_FILES::CustomInterior);
-  return IntsOf(m_jsonCustomInterior[name]["StaticInterior"]);
+  return SaveRecordJson::Ints(m_files.Section(SAVE_FILES::CustomInterior)[name]["StaticInterior"]);
 }
 
 std::vector<std::string> SaveManager::Get_Keys_fromCustomInteriorData() {
-  if (m_jsonCustomInterior.IsNull()) m_jsonCustomInterior = LoadSection(SAVE_FILES::CustomInterior);
-  return m_jsonCustomInterior.Keys();
+  return m_files.Section(SAVE_FILES::CustomInterior).Keys();
 }
 
 void SaveManager::Remove_CustomInterior(const std::string& name) {
-  if (m_jsonCustomInterior.IsNull()) m_jsonCustomInterior = LoadSection(SAVE_FILES::CustomInterior);
-  if (m_jsonCustomInterior.IsNull()) return;
-  if (m_jsonCustomInterior.Remove(name).IsNone()) return;
-  JsonManager::instance()->Save(FileName(SAVE_FILES::CustomInterior), m_jsonCustomInterior, m_strSavePath);
-  m_jsonCustomInterior = LoadSection(SAVE_FILES::CustomInterior);
+  JsonNode& sets = m_files.Section(SAVE_FILES::CustomInterior);
+  if (sets.IsNull()) return;
+  if (sets.Remove(name).IsNone()) return;
+  m_files.Save(SAVE_FILES::CustomInterior, sets);
+  m_files.ReloadSection(SAVE_FILES::CustomInterior);
 }
 
 bool SaveManager::Change_Slotkey(const std::string& current, const std::string& next) {
@@ -844,15 +449,14 @@ bool SaveManager::Change_Slotkey(const std::string& current, const std::string& 
   return true;
 }
 
-// ---- harvest slots ----
+// ---- harvest slots ------------------------------------------------------------------------------
 
 void SaveManager::Save_HarvestInfo(const std::string& slotKey, int potCode, int dirtCode, int itemCode,
                                    const std::string& level, const std::string& condition,
                                    const std::string& lastTime) {
-  SaveHarvestInfo info{slotKey, potCode, dirtCode, itemCode, level, condition, lastTime};
-  JsonManager::instance()->Write(FileName(SAVE_FILES::HarvestInfo), m_strSavePath, Get_Json_SaveHarvestInfo(info),
-                                 {m_strHarvestSlotKey});
-  m_jsonHarvest = LoadSection(SAVE_FILES::HarvestInfo);
+  const SaveHarvestInfo info{slotKey, potCode, dirtCode, itemCode, level, condition, lastTime};
+  m_files.Write(SAVE_FILES::HarvestInfo, info.ToJson(), m_strHarvestSlotKey);
+  m_files.ReloadSection(SAVE_FILES::HarvestInfo);
 }
 
 void SaveManager::Save_HarvestInfo(const std::string& slotKey, int itemCode, const std::string& level,
@@ -861,36 +465,17 @@ void SaveManager::Save_HarvestInfo(const std::string& slotKey, int itemCode, con
 }
 
 std::optional<SaveManager::SaveHarvestInfo> SaveManager::Get_SaveHarvestInfo(const std::string& slotKey) {
-  if (m_jsonHarvest.IsNull()) m_jsonHarvest = LoadSection(SAVE_FILES::HarvestInfo);
-  const JsonNode stored = m_jsonHarvest[slotKey];
-  if (stored.IsNull()) return std::nullopt;
-  SaveHarvestInfo info;
-  info.m_iPotCode = stored[0].AsInt();
-  info.m_iDirtCode = stored[1].AsInt();
-  info.m_iItemCode = stored[2].AsInt();
-  info.m_strLevel = stored[3].Value();
-  info.m_strCondition = stored[4].Value();
-  info.m_strLastTime = stored[5].Value();
-  return info;
+  return SaveHarvestInfo::FromJson(m_files.Section(SAVE_FILES::HarvestInfo)[slotKey]);
 }
 
-JsonNode SaveManager::Get_Json_SaveHarvestInfo(const SaveHarvestInfo& info) const {
-  JsonNode values = JsonNode::Array();
-  values.Add(JsonNode(info.m_iPotCode));
-  values.Add(JsonNode(info.m_iDirtCode));
-  values.Add(JsonNode(info.m_iItemCode));
-  values.Add(JsonNode(info.m_strLevel));
-  values.Add(JsonNode(info.m_strCondition));
-  values.Add(JsonNode(info.m_strLastTime));
-  return Entry(info.m_strSlotKey, values);
-}
+JsonNode SaveManager::Get_Json_SaveHarvestInfo(const SaveHarvestInfo& info) const { return info.ToJson(); }
 
-// ---- dolls ----
+// ---- dolls --------------------------------------------------------------------------------------
 
 bool SaveManager::Save_DollInfo(const std::string& slotKey, const std::string& name, const std::vector<int>& parts,
                                 const std::vector<int>& threads, int hp, bool isLock,
                                 const SaveDollInfo::DecoTable* decoCodes) {
-  if (parts.size() > 5 || threads.size() > 5) {
+  if (parts.size() > SaveDollInfo::kParts || threads.size() > SaveDollInfo::kParts) {
     engine::Log::Warning("SaveManager: doll " + slotKey + " has more than five part or thread codes; not saved");
     return false;
   }
@@ -904,9 +489,8 @@ bool SaveManager::Save_DollInfo(const std::string& slotKey, const std::string& n
   if (decoCodes) info->m_decoCodes = *decoCodes;
   if (hp == 0) ServerManager::instance()->Acheive(AchieveController::ACHICVE::DOWN_DOLL);
 
-  JsonManager::instance()->Write(FileName(SAVE_FILES::DollInfo), m_strSavePath, Get_Json_SaveDollInfo(*info),
-                                 {m_strDollSlotKey});
-  m_jsonDoll = LoadSection(SAVE_FILES::DollInfo);
+  m_files.Write(SAVE_FILES::DollInfo, info->ToJson(), m_strDollSlotKey);
+  m_files.ReloadSection(SAVE_FILES::DollInfo);
   if (m_dollDict) {
     auto it = std::find_if(m_dollDict->begin(), m_dollDict->end(), [&](const auto& e) { return e.first == slotKey; });
     if (it != m_dollDict->end()) {
@@ -918,33 +502,8 @@ bool SaveManager::Save_DollInfo(const std::string& slotKey, const std::string& n
   return true;
 }
 
-std::shared_ptr<SaveManager::SaveDollInfo> SaveManager::ReadDoll(const std::string& slotKey, const JsonNode& array) {
-  const int n = array.Count();
-  if (n == 0) return nullptr;
-  auto info = std::make_shared<SaveDollInfo>();
-  info->m_strSlotKey = slotKey;
-  info->m_strDollName = array[0].Value();
-  for (int i = 0; i < 5; ++i) {
-    info->m_iPartsCodes[i] = array[1 + i].AsInt();
-    info->m_iThreadCodes[i] = array[6 + i].AsInt();
-  }
-  if (n > 13) {
-    for (int i = 11; i <= n - 3; ++i) {
-      const std::vector<std::string> fields = Split(array[i].Value(), ',');
-      if (fields.size() < 2) continue;
-      const std::optional<int> code = ParseInt(fields[1]);
-      if (!code || info->Get_Deco(fields[0])) continue;  // the first entry of a slot wins
-      info->m_decoCodes.emplace_back(fields[0], *code);
-    }
-  }
-  if (n >= 2) info->m_hp = array[n - 2].AsInt();
-  info->m_isLock = array[n - 1].AsBool();
-  return info;
-}
-
 std::shared_ptr<SaveManager::SaveDollInfo> SaveManager::Get_SaveDollInfo(const std::string& slotKey) {
-  if (m_jsonDoll.IsNull()) m_jsonDoll = LoadSection(SAVE_FILES::DollInfo);
-  return ReadDoll(slotKey, m_jsonDoll[slotKey]);
+  return SaveDollInfo::FromJson(slotKey, m_files.Section(SAVE_FILES::DollInfo)[slotKey]);
 }
 
 const SaveManager::DollTable& SaveManager::Get_AllDollInfo() {
@@ -953,102 +512,56 @@ const SaveManager::DollTable& SaveManager::Get_AllDollInfo() {
 }
 
 SaveManager::DollTable SaveManager::Get_AllDollInfo_fromJson() {
-  if (m_jsonDoll.IsNull()) m_jsonDoll = LoadSection(SAVE_FILES::DollInfo);
   DollTable table;
-  for (const std::string& key : m_jsonDoll.Keys()) table.emplace_back(key, Get_SaveDollInfo(key));
+  for (const std::string& key : m_files.Section(SAVE_FILES::DollInfo).Keys()) table.emplace_back(key, Get_SaveDollInfo(key));
   return table;
 }
 
-JsonNode SaveManager::Get_Json_SaveDollInfo(const SaveDollInfo& info) const {
-  JsonNode values = JsonNode::Array();
-  values.Add(JsonNode(info.m_strDollName));
-  for (int i = 0; i < 5; ++i) values.Add(JsonNode(i < static_cast<int>(info.m_iPartsCodes.size()) ? info.m_iPartsCodes[i] : 0));
-  for (int i = 0; i < 5; ++i) values.Add(JsonNode(i < static_cast<int>(info.m_iThreadCodes.size()) ? info.m_iThreadCodes[i] : 0));
-  for (const auto& [slot, code] : info.m_decoCodes) values.Add(JsonNode(slot + "," + std::to_string(code)));
-  values.Add(JsonNode(info.m_hp));
-  values.Add(JsonNode(info.m_isLock));
-  return Entry(info.m_strSlotKey, values);
-}
+JsonNode SaveManager::Get_Json_SaveDollInfo(const SaveDollInfo& info) const { return info.ToJson(); }
 
-// ---- quests and mini-quests ----
+// ---- quests and mini-quests ---------------------------------------------------------------------
 
 void SaveManager::Save_Quest(const std::string& code, const std::string& time, int number, int completeCount,
                              const std::optional<std::vector<int>>& requireCounts,
                              const std::optional<std::vector<int>>& currentCounts) {
-  QuestSaveInfo info{code, time, completeCount, number, requireCounts, currentCounts};
-  JsonManager::instance()->Write(FileName(SAVE_FILES::QuestInfo), m_strSavePath, Get_Json_SaveQuestInfo(info),
-                                 {m_strQuestKey});
-  m_jsonQuest = LoadSection(SAVE_FILES::QuestInfo);
-}
-
-std::optional<SaveManager::QuestSaveInfo> SaveManager::ReadQuest(const JsonNode& entry) {
-  QuestSaveInfo info;
-  info.m_strCode = entry["QuestCode"].Value();
-  info.m_strTime = entry["DestTime"].Value();
-  info.m_iNumber = entry["Number"].AsInt();
-  info.m_iCompleteCount = entry["CompleteCount"].AsInt();
-  if (!ParseCounts(entry["CurrentCounts"].Value(), info.m_iCurrentCount) ||
-      !ParseCounts(entry["RequireCounts"].Value(), info.m_iRequireCount)) {
-    engine::Log::Error("SaveManager: quest " + info.m_strCode + " holds counts that are not numbers; not read");
-    return std::nullopt;
-  }
-  return info;
+  const QuestSaveInfo info{code, time, completeCount, number, requireCounts, currentCounts};
+  m_files.Write(SAVE_FILES::QuestInfo, info.ToJson(), m_strQuestKey);
+  m_files.ReloadSection(SAVE_FILES::QuestInfo);
 }
 
 std::optional<SaveManager::QuestSaveInfo> SaveManager::Get_QuestInfo(const std::string& code) {
-  if (m_jsonQuest.IsNull()) m_jsonQuest = LoadSection(SAVE_FILES::QuestInfo);
-  const JsonNode stored = m_jsonQuest[code];
+  const JsonNode stored = m_files.Section(SAVE_FILES::QuestInfo)[code];
   if (stored.IsNull()) return std::nullopt;
-  return ReadQuest(stored);
+  return QuestSaveInfo::FromJson(stored);
 }
 
 std::optional<SaveManager::QuestSaveInfo> SaveManager::Get_QuestInfo(int number) {
-  if (m_jsonQuest.IsNull()) m_jsonQuest = LoadSection(SAVE_FILES::QuestInfo);
   std::optional<QuestSaveInfo> found;
-  for (const JsonNode& stored : m_jsonQuest.Children()) {
-    if (stored.HasKey("Number") && stored["Number"].AsInt() == number) found = ReadQuest(stored);
+  for (const JsonNode& stored : m_files.Section(SAVE_FILES::QuestInfo).Children()) {
+    if (stored.HasKey("Number") && stored["Number"].AsInt() == number) found = QuestSaveInfo::FromJson(stored);
   }
   return found;
 }
 
-JsonNode SaveManager::Get_Json_SaveQuestInfo(const QuestSaveInfo& info) const {
-  JsonNode record = JsonNode::Object();
-  record.Set("QuestCode", JsonNode(info.m_strCode));
-  record.Set("DestTime", JsonNode(info.m_strTime));
-  record.Set("CompleteCount", JsonNode(info.m_iCompleteCount));
-  record.Set("Number", JsonNode(info.m_iNumber));
-  record.Set("RequireCounts", JsonNode(JoinInts(info.m_iRequireCount)));
-  record.Set("CurrentCounts", JsonNode(JoinInts(info.m_iCurrentCount)));
-  return Entry(info.m_strCode, record);
-}
+JsonNode SaveManager::Get_Json_SaveQuestInfo(const QuestSaveInfo& info) const { return info.ToJson(); }
 
 void SaveManager::Save_MiniQuest(const MiniQuestSaveInfo& info) {
-  JsonManager::instance()->Write(FileName(SAVE_FILES::MiniQuestInfo), m_strSavePath, Get_Json_SaveMiniQuestInfo(info),
-                                 {m_strQuestKey});
-  m_jsonMiniQuest = LoadSection(SAVE_FILES::MiniQuestInfo);
+  m_files.Write(SAVE_FILES::MiniQuestInfo, info.ToJson(), m_strQuestKey);
+  m_files.ReloadSection(SAVE_FILES::MiniQuestInfo);
 }
 
 SaveManager::MiniQuestSaveInfo SaveManager::Get_MiniQuestInfo(const std::string& code) {
-  if (m_jsonMiniQuest.IsNull()) m_jsonMiniQuest = LoadSection(SAVE_FILES::MiniQuestInfo);
-  const JsonNode stored = m_jsonMiniQuest[code];
-  if (stored.IsNull()) return MiniQuestSaveInfo{code, 0, 0};
-  return MiniQuestSaveInfo{stored["Code"].Value(), stored["Count"].AsInt(), stored["Clear"].AsInt()};
+  return MiniQuestSaveInfo::FromJson(code, m_files.Section(SAVE_FILES::MiniQuestInfo)[code]);
 }
 
-JsonNode SaveManager::Get_Json_SaveMiniQuestInfo(const MiniQuestSaveInfo& info) const {
-  JsonNode record = JsonNode::Object();
-  record.Set("Code", JsonNode(info.m_code));
-  record.Set("Count", JsonNode(info.m_count));
-  record.Set("Clear", JsonNode(info.m_clearCount));
-  return Entry(info.m_code, record);
-}
+JsonNode SaveManager::Get_Json_SaveMiniQuestInfo(const MiniQuestSaveInfo& info) const { return info.ToJson(); }
 
-// ---- the book ----
+// ---- the book -----------------------------------------------------------------------------------
 
 std::optional<std::vector<int>> SaveManager::Get_SaveBookInfo(const std::string& list) {
-  const JsonNode stored = MainCache()[m_strBookCode][list];
+  const JsonNode stored = m_files.Main()[m_strBookCode][list];
   if (stored.IsNull()) return std::nullopt;
-  return IntsOf(stored);
+  return SaveRecordJson::Ints(stored);
 }
 
 bool SaveManager::Book_Contain(const std::string& list, int itemCode) {
@@ -1061,13 +574,13 @@ bool SaveManager::Book_Contain(const std::string& list, int itemCode) {
 }
 
 JsonNode SaveManager::Get_Json_SaveGenaralInfo(const std::string& list, int itemCode) {
-  JsonNode book = MainCache()[m_strBookCode];
+  JsonNode book = m_files.Main()[m_strBookCode];
   book[list].Add(JsonNode(itemCode));
   return book;
 }
 
 JsonNode SaveManager::Get_RemoveJson_SaveGenaralInfo(const std::string& list, int itemCode) {
-  JsonNode book = MainCache()[m_strBookCode];
+  JsonNode book = m_files.Main()[m_strBookCode];
   for (JsonNode element : book[list].Children()) {
     if (element.AsInt() == itemCode) element.Assign(JsonNode(0));
   }
@@ -1075,33 +588,33 @@ JsonNode SaveManager::Get_RemoveJson_SaveGenaralInfo(const std::string& list, in
 }
 
 void SaveManager::Save_BookInfo(const std::string& list, int itemCode) {
-  if (!Book_Contain(list, itemCode)) {
-    PrepareMainWrite();
-    JsonManager::instance()->Write(m_strFileName, m_strSavePath, list, Get_Json_SaveGenaralInfo(list, itemCode),
-                                   {m_strBookCode});
+  if (Book_Contain(list, itemCode)) {
+    m_files.ReloadMain();
+    return;
   }
-  m_jsonSaveData = ReadFile(m_strFileName);
+  m_files.PrepareMainWrite();
+  m_files.WriteMainMember(list, Get_Json_SaveGenaralInfo(list, itemCode), m_strBookCode);
 }
 
 void SaveManager::Remove_BookInfo(const std::string& list, int itemCode) {
-  if (Book_Contain(list, itemCode)) {
-    PrepareMainWrite();
-    JsonManager::instance()->Write(m_strFileName, m_strSavePath, list, Get_RemoveJson_SaveGenaralInfo(list, itemCode),
-                                   {m_strBookCode});
+  if (!Book_Contain(list, itemCode)) {
+    m_files.ReloadMain();
+    return;
   }
-  m_jsonSaveData = ReadFile(m_strFileName);
+  m_files.PrepareMainWrite();
+  m_files.WriteMainMember(list, Get_RemoveJson_SaveGenaralInfo(list, itemCode), m_strBookCode);
 }
 
-// ---- favourites ----
+// ---- favourites ---------------------------------------------------------------------------------
 
 std::optional<std::vector<int>> SaveManager::Get_SaveFavoriteBookInfo(const std::string& list) {
-  const JsonNode stored = MainCache()[m_strBookCode_Favorite][list];
+  const JsonNode stored = m_files.Main()[m_strBookCode_Favorite][list];
   if (stored.IsNull()) return std::nullopt;
-  return IntsOf(stored);
+  return SaveRecordJson::Ints(stored);
 }
 
 std::optional<std::vector<std::string>> SaveManager::GetStrings_SaveFavoriteBookInfo(const std::string& list) {
-  const JsonNode stored = MainCache()[m_strBookCode_Favorite][list];
+  const JsonNode stored = m_files.Main()[m_strBookCode_Favorite][list];
   if (stored.IsNull()) return std::nullopt;
   std::vector<std::string> texts;
   for (const JsonNode& e : stored.Children()) texts.push_back(e.Value());
@@ -1123,26 +636,29 @@ JsonNode SaveManager::Set_FavoriteBase() const {
   lists.Set(m_strBookTea_Favorite, JsonNode::Array());
   lists.Set(m_strBookDoll_Favorite, JsonNode::Array());
   lists.Set(m_strBookCustomDoll_Favorite, JsonNode::Array());
-  return Entry(m_strBookCode_Favorite, lists);
+  return SaveRecordJson::Entry(m_strBookCode_Favorite, lists);
 }
 
 JsonNode SaveManager::Get_Json_SaveFavoriteGenaralInfo(const std::string& list, int itemCode) {
-  JsonNode favorites = MainCache()[m_strBookCode_Favorite];
+  JsonNode favorites = m_files.Main()[m_strBookCode_Favorite];
   favorites[list].Add(JsonNode(itemCode));
   return favorites;
 }
 
 JsonNode SaveManager::Get_Json_SaveFavoriteGenaralInfo(const std::string& list, const std::string& text) {
-  JsonNode favorites = MainCache()[m_strBookCode_Favorite];
+  JsonNode favorites = m_files.Main()[m_strBookCode_Favorite];
   favorites[list].Add(JsonNode(text));
   return favorites;
 }
 
-JsonNode SaveManager::Get_Json_RemoveFavoriteGenaralInfo(const std::string& list, int itemCode) {
-  JsonNode favorites = MainCache()[m_strBookCode_Favorite];
+namespace {
+
+// The favourites with the last element equal to the value taken out of the list.
+JsonNode WithoutLast(JsonNode favorites, const std::string& list, const JsonNode& value) {
   const std::vector<JsonNode> elements = favorites[list].Children();
   for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i) {
-    if (elements[i].AsInt() == itemCode) {
+    const bool same = value.IsString() ? elements[i].Value() == value.Value() : elements[i].AsInt() == value.AsInt();
+    if (same) {
       favorites[list].RemoveAt(i);
       break;
     }
@@ -1150,42 +666,42 @@ JsonNode SaveManager::Get_Json_RemoveFavoriteGenaralInfo(const std::string& list
   return favorites;
 }
 
+}  // namespace
+
+JsonNode SaveManager::Get_Json_RemoveFavoriteGenaralInfo(const std::string& list, int itemCode) {
+  return WithoutLast(m_files.Main()[m_strBookCode_Favorite], list, JsonNode(itemCode));
+}
+
 JsonNode SaveManager::Get_Json_RemoveFavoriteGenaralInfo(const std::string& list, const std::string& text) {
-  JsonNode favorites = MainCache()[m_strBookCode_Favorite];
-  const std::vector<JsonNode> elements = favorites[list].Children();
-  for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i) {
-    if (elements[i].Value() == text) {
-      favorites[list].RemoveAt(i);
-      break;
-    }
-  }
-  return favorites;
+  return WithoutLast(m_files.Main()[m_strBookCode_Favorite], list, JsonNode(text));
 }
 
 void SaveManager::AddFavorite(const std::string& list, const JsonNode& value) {
   const bool held = value.IsString() ? FavoriteBook_Contain(list, value.Value()) : FavoriteBook_Contain(list, value.AsInt());
-  if (!held) {
-    PrepareMainWrite();
-    if (!m_jsonSaveData.HasKey(m_strBookCode_Favorite)) {
-      JsonManager::instance()->Write(m_strFileName, m_strSavePath, Set_FavoriteBase(), {m_strBookCode_Favorite});
-      m_jsonSaveData = ReadFile(m_strFileName);
-    }
-    const JsonNode favorites = value.IsString() ? Get_Json_SaveFavoriteGenaralInfo(list, value.Value())
-                                                : Get_Json_SaveFavoriteGenaralInfo(list, value.AsInt());
-    JsonManager::instance()->Write(m_strFileName, m_strSavePath, list, favorites, {m_strBookCode_Favorite});
+  if (held) {
+    m_files.ReloadMain();
+    return;
   }
-  m_jsonSaveData = ReadFile(m_strFileName);
+  m_files.PrepareMainWrite();
+  if (!m_files.Main().HasKey(m_strBookCode_Favorite)) {
+    m_files.Write(m_strFileName, Set_FavoriteBase(), m_strBookCode_Favorite);
+    m_files.ReloadMain();
+  }
+  const JsonNode favorites = value.IsString() ? Get_Json_SaveFavoriteGenaralInfo(list, value.Value())
+                                              : Get_Json_SaveFavoriteGenaralInfo(list, value.AsInt());
+  m_files.WriteMainMember(list, favorites, m_strBookCode_Favorite);
 }
 
 void SaveManager::RemoveFavorite(const std::string& list, const JsonNode& value) {
   const bool held = value.IsString() ? FavoriteBook_Contain(list, value.Value()) : FavoriteBook_Contain(list, value.AsInt());
-  if (held) {
-    PrepareMainWrite();
-    const JsonNode favorites = value.IsString() ? Get_Json_RemoveFavoriteGenaralInfo(list, value.Value())
-                                                : Get_Json_RemoveFavoriteGenaralInfo(list, value.AsInt());
-    JsonManager::instance()->Write(m_strFileName, m_strSavePath, list, favorites, {m_strBookCode_Favorite});
+  if (!held) {
+    m_files.ReloadMain();
+    return;
   }
-  m_jsonSaveData = ReadFile(m_strFileName);
+  m_files.PrepareMainWrite();
+  const JsonNode favorites = value.IsString() ? Get_Json_RemoveFavoriteGenaralInfo(list, value.Value())
+                                              : Get_Json_RemoveFavoriteGenaralInfo(list, value.AsInt());
+  m_files.WriteMainMember(list, favorites, m_strBookCode_Favorite);
 }
 
 void SaveManager::Save_FavoriteBookInfo(const std::string& list, int itemCode) { AddFavorite(list, JsonNode(itemCode)); }
@@ -1197,7 +713,5 @@ void SaveManager::Remove_FavoriteBookInfo(const std::string& list, int itemCode)
 void SaveManager::Remove_FavoriteBookInfo(const std::string& list, const std::string& text) {
   RemoveFavorite(list, JsonNode(text));
 }
-
-// ---- end of customer seat ... favourite records ----
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// The save store: the encrypted save files of the data folder, made from the template on the first
-// run, with caches of each file, the general key/value section and the typed save records.
+// The save store: the general key/value section and the typed save records, kept in the encrypted
+// save files of the data folder (see SaveFileStore).
 #pragma once
 #include <map>
 #include <memory>
@@ -9,8 +9,20 @@
 
 #include "engine/core/Routine.h"
 #include "game/core/JsonNode.h"
+#include "game/core/MiniQuestSaveInfo.h"
+#include "game/core/QuestSaveInfo.h"
+#include "game/core/SaveCustomerInfo.h"
+#include "game/core/SaveDollInfo.h"
+#include "game/core/SaveFileStore.h"
+#include "game/core/SaveHarvestInfo.h"
+#include "game/core/SaveInteriorInfo.h"
+#include "game/core/SaveInventoryInfo.h"
+#include "game/core/SaveItemInfo.h"
+#include "game/core/SaveKichenDisplayInfo.h"
+#include "game/core/SaveKichenManufactoryInfo.h"
 #include "game/core/Save_General.h"
 #include "game/core/Singleton.h"
+#include "game/core/TextUtil.h"
 
 namespace game {
 
@@ -18,19 +30,7 @@ class SaveManager : public Singleton<SaveManager> {
  public:
   static constexpr const char* kTypeName = "SaveManager";
 
-  // The section files; each file is the value's name followed by ".json".
-  enum class SAVE_FILES {
-    GeneralInfo = 0,
-    CustomerInfo = 1,
-    InteriorInfo = 2,
-    HarvestInfo = 3,
-    DollInfo = 4,
-    QuestInfo = 5,
-    ItemInfo = 6,
-    CustomInterior = 7,
-    MiniQuestInfo = 8,
-    END = 9,
-  };
+  using SAVE_FILES = SaveFileStore::SAVE_FILES;
 
   // The how-to popups; the name of each value is the general key of its "shown" flag.
   enum class AREA {
@@ -51,18 +51,22 @@ class SaveManager : public Singleton<SaveManager> {
     ITEM_RE = 14,
   };
 
-  // The saved state of one item in ItemInfo.json.
-  struct SaveItemInfo {
-    int m_iItemCode = 0;
-    int m_iItemCount = 0;
-    bool m_isBuying = false;
-    int m_iEnduarance = 0;
-  };
+  // The records, each reading and writing itself; named here as the game's code names them.
+  using SaveItemInfo = game::SaveItemInfo;
+  using SaveInventoryInfo = game::SaveInventoryInfo;
+  using SaveKichenDisplayInfo = game::SaveKichenDisplayInfo;
+  using SaveKichenManufactoryInfo = game::SaveKichenManufactoryInfo;
+  using SaveCustomerInfo = game::SaveCustomerInfo;
+  using SaveInteriorInfo = game::SaveInteriorInfo;
+  using SaveHarvestInfo = game::SaveHarvestInfo;
+  using SaveDollInfo = game::SaveDollInfo;
+  using QuestSaveInfo = game::QuestSaveInfo;
+  using MiniQuestSaveInfo = game::MiniQuestSaveInfo;
 
-  static std::string Name(SAVE_FILES file);
+  static std::string Name(SAVE_FILES file) { return SaveFileStore::Name(file); }
   static std::string Name(AREA area);
   // "ItemInfo.json" and the like.
-  static std::string FileName(SAVE_FILES file);
+  static std::string FileName(SAVE_FILES file) { return SaveFileStore::FileName(file); }
 
   static constexpr const char* m_strJsonOriginName = "SaveData.json";
   static constexpr const char* m_strFileName = "SaveData.json";
@@ -83,7 +87,7 @@ class SaveManager : public Singleton<SaveManager> {
   static constexpr const char* m_strBookDoll_Favorite = "Doll";
   static constexpr const char* m_strBookCustomDoll_Favorite = "CustomDoll";
   // The save template, a plain-JSON text resource.
-  static constexpr const char* kTemplateResource = "Json/SaveData";
+  static constexpr const char* kTemplateResource = SaveFileStore::kTemplateResource;
 
   // Opens the save folder, making the first-run save when the main file is missing.
   void Awake() override;
@@ -94,8 +98,8 @@ class SaveManager : public Singleton<SaveManager> {
   // Sets General[key] (a new key goes last) and rewrites the main file.
   void Save_GeneralInfo(const std::string& key, const std::string& value);
   // A general key read and written as a flag: set only when it holds exactly "True".
-  bool Get_GeneralFlag(const std::string& key) { return Get_GeneralInfo(key) == "True"; }
-  void Save_GeneralFlag(const std::string& key, bool on) { Save_GeneralInfo(key, on ? "True" : "False"); }
+  bool Get_GeneralFlag(const std::string& key) { return TextUtil::IsTrue(Get_GeneralInfo(key)); }
+  void Save_GeneralFlag(const std::string& key, bool on) { Save_GeneralInfo(key, TextUtil::FlagText(on)); }
   // Adds one to the general counter under the key (missing, empty, unreadable or negative counts as
   // 0), saves it and gives the new value.
   int Increase_GeneralCount(const std::string& key);
@@ -148,20 +152,6 @@ class SaveManager : public Singleton<SaveManager> {
   // Entry write into ItemInfo.json: a stored item keeps its place, a new one goes last.
   void Save_ItemInfo(const SaveItemInfo& record);
 
-  // One tray slot: the cup code, the tea code and eight zeros (ten zeros when empty).
-  struct SaveInventoryInfo {
-    int m_iInventoryNumber = 0;
-    std::vector<int> m_iCodes = std::vector<int>(10, 0);
-  };
-  // One kitchen display.
-  struct SaveKichenDisplayInfo {
-    int m_iDisplayNumber = 0;
-    std::vector<int> m_iCodes = std::vector<int>(12, 0);
-  };
-  // The manufactory: the cup code followed by up to five material codes.
-  struct SaveKichenManufactoryInfo {
-    std::vector<int> m_iManufactoryCodes = std::vector<int>(6, 0);
-  };
   // "InventoryItem"/"<slot>" in the main file, then the main cache is read again.
   void Save_InventoryInfo(int slot, const std::vector<int>& codes);
   // Ten codes; none when the slot is not stored, or when its entry is not a list of at most ten.
@@ -181,93 +171,8 @@ class SaveManager : public Singleton<SaveManager> {
   // ---- end of item, tray and kitchen records ----
 
   // ---- customer seat, interior, harvest, doll, quest, mini-quest, book and favourite records ----
-  // One seat of CustomerInfo.json; the hall gives the fields their meaning.
-  struct SaveCustomerInfo {
-    int m_iCustomer = 0;
-    std::string m_strState;
-    // Seconds already spent.
-    float m_fTimeDelta = 0.0f;
-    int m_iOrderCode = 0;
-    int m_iCupCode = 0;
-    int m_iTeaCode = 0;
-    int m_iMenuPrice = 0;
-    std::string m_strDollSlotCode;
-    std::string m_strDollName;
-    // Ten codes; none when the stored seat had no "DollCodes" (such a record cannot be stored).
-    std::optional<std::vector<int>> m_iDollCodes;
-  };
-
-  // One placed interior item of InteriorInfo.json (or of a saved interior set).
-  struct SaveInteriorInfo {
-    int m_iInteriorIndex = 0;
-    // -1 for a record not in use.
-    int m_iItemCode = -1;
-    // "Hall_First" or "Hall_Second"; "" when not in use.
-    std::string m_strParent;
-    float m_fPosX = 0.0f;
-    float m_fPosY = 0.0f;
-    bool m_isFixed = false;
-    bool m_isUse = false;
-  };
-
-  // One harvest slot of HarvestInfo.json.
-  struct SaveHarvestInfo {
-    std::string m_strSlotKey;
-    int m_iPotCode = 0;
-    int m_iDirtCode = 0;
-    int m_iItemCode = 0;
-    std::string m_strLevel;
-    std::string m_strCondition;
-    // "yyyyMMddHHmmss".
-    std::string m_strLastTime;
-  };
-
-  // One doll of DollInfo.json: its slot, name, five parts and threads, hit points, lock flag and
-  // the accessories it wears by slot name.
-  struct SaveDollInfo {
-    // Positions of the part and thread codes in the save.
-    enum class PART { head = 0, body = 1, ear = 2, leg = 3, tail = 4 };
-    // Accessory slot name to the accessory's item code, in the order they were put on.
-    using DecoTable = std::vector<std::pair<std::string, int>>;
-
-    int Part(PART part) const { return m_iPartsCodes[static_cast<int>(part)]; }
-    int Thread(PART part) const { return m_iThreadCodes[static_cast<int>(part)]; }
-    // Normal dolls have -1 hit points; special dolls 0 to 100.
-    bool IsSpecial() const { return m_hp >= 0; }
-    // The accessory in that slot; none when the slot is empty.
-    std::optional<int> Get_Deco(const std::string& slot) const;
-    // A slot already worn keeps its place; a new one goes last.
-    void Set_Deco(const std::string& slot, int itemCode);
-    // False when the slot was empty.
-    bool Remove_Deco(const std::string& slot);
-
-    std::string m_strSlotKey;
-    std::string m_strDollName;
-    std::vector<int> m_iPartsCodes = std::vector<int>(5, 0);
-    std::vector<int> m_iThreadCodes = std::vector<int>(5, 0);
-    int m_hp = -1;
-    bool m_isLock = false;
-    DecoTable m_decoCodes;
-  };
   // Slot key to doll, in file order; a slot whose stored array is empty holds null.
   using DollTable = std::vector<std::pair<std::string, std::shared_ptr<SaveDollInfo>>>;
-
-  // One quest of QuestInfo.json.
-  struct QuestSaveInfo {
-    std::string m_strCode;
-    std::string m_strTime;
-    int m_iCompleteCount = 0;
-    int m_iNumber = 0;
-    std::optional<std::vector<int>> m_iRequireCount;
-    std::optional<std::vector<int>> m_iCurrentCount;
-  };
-
-  // One mini-quest of MiniQuestInfo.json.
-  struct MiniQuestSaveInfo {
-    std::string m_code;
-    int m_count = 0;
-    int m_clearCount = 0;
-  };
 
   // Placed interior items (the interior decoration defines the type).
   using InteriorItems = std::vector<class Item_Interior*>;
@@ -279,7 +184,7 @@ class SaveManager : public Singleton<SaveManager> {
   // {"<seat>": {...}}; none when the record has no doll codes.
   JsonNode Get_Json_SaveCustomerInfo(int seat, const SaveCustomerInfo& info) const;
   // Customer 0, empty texts, zero codes and time, ten zero doll codes.
-  static SaveCustomerInfo EmptySeatRecord();
+  static SaveCustomerInfo EmptySeatRecord() { return SaveCustomerInfo::Empty(); }
 
   // The hall layout. A missing or empty interior file gets the default layout first; the list
   // position stands for the index (records not in use included).
@@ -380,20 +285,6 @@ class SaveManager : public Singleton<SaveManager> {
 
   // Built at the first Get_AllDollInfo.
   std::optional<DollTable> m_dollDict;
-
- private:
-  // A section file for its cache: none when missing, and an unreadable one is kept aside first.
-  JsonNode LoadSection(SAVE_FILES kind);
-  // Reads the main file into its cache when the cache is empty.
-  JsonNode& MainCache();
-  // Before a member write into the main file: the file made sound and the cache loaded.
-  void PrepareMainWrite();
-  void AddFavorite(const std::string& list, const JsonNode& value);
-  void RemoveFavorite(const std::string& list, const JsonNode& value);
-  static std::shared_ptr<SaveDollInfo> ReadDoll(const std::string& slotKey, const JsonNode& array);
-  static std::optional<QuestSaveInfo> ReadQuest(const JsonNode& entry);
-
- public:
   // ---- end of customer seat ... favourite records ----
 
   const std::string& ORIGIN_PATH() const { return m_strOriginPath; }
@@ -405,16 +296,6 @@ class SaveManager : public Singleton<SaveManager> {
   // The save folder: the persistent data folder followed by "/Json".
   std::string m_strSavePath;
   bool m_isBannerUse = false;
-  JsonNode m_jsonSaveData;
-  JsonNode m_jsonCustomer;
-  JsonNode m_jsonInterior;
-  JsonNode m_jsonItemInfo;
-  JsonNode m_jsonHarvest;
-  JsonNode m_jsonDoll;
-  JsonNode m_jsonQuest;
-  JsonNode m_jsonMiniQuest;
-  JsonNode m_jsonCustomInterior;
-  JsonNode m_jsonItemSave;
   std::map<std::string, std::shared_ptr<Save_General>> m_dicGeneralInfo;
   std::map<std::string, std::shared_ptr<Save_General>> m_dicCustomerInfo;
   std::map<std::string, std::shared_ptr<Save_General>> m_dicOrderInfo;
@@ -424,28 +305,12 @@ class SaveManager : public Singleton<SaveManager> {
   std::map<std::string, std::shared_ptr<Save_General>> m_dicDollInfo;
   std::map<std::string, std::shared_ptr<Save_General>> m_dicItemInfo;
 
- protected:
-  enum class FileState { Missing, Readable, Unreadable };
-  std::string PathOf(const std::string& fileName) const;
-  bool Exists(const std::string& fileName) const;
-  // A save file of the folder decrypted and parsed; none when missing or unreadable.
-  JsonNode ReadFile(const std::string& fileName);
-  // Missing, readable as an object, or present but not readable as one.
-  FileState StateOf(const std::string& fileName);
-  // Renames an unreadable file to "<name>.bad-<yyyyMMddHHmmss>" so nothing writes over it.
-  void MoveAside(const std::string& fileName, const std::string& why);
-  // Writes the template as the main file; false (and an error line) when the template is missing.
-  bool CreateMainFromTemplate();
-  // Makes sure the main file is there and readable before a write into it: a missing one is made
-  // from the template, an unreadable one kept aside and made again.
-  void EnsureMainFile();
-  // Puts back the top-level members of the template that the main file lacks.
-  void RepairMainFile();
-  // The empty record of a seat in CustomerInfo.json.
-  void Seed_EmptySeat(int seat);
-
  private:
-  JsonNode LoadTemplate() const;
+  void AddFavorite(const std::string& list, const JsonNode& value);
+  void RemoveFavorite(const std::string& list, const JsonNode& value);
+
+  // The files and the cached document of each.
+  SaveFileStore m_files;
 };
 
 }  // namespace game

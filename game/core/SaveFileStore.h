@@ -1,0 +1,99 @@
+// The save folder on disk: its paths, which files are there and readable, the first run from the
+// template, keeping unreadable files aside, and the cached document of each file.
+#pragma once
+#include <array>
+#include <string>
+
+#include "game/core/JsonNode.h"
+
+namespace game {
+
+class SaveFileStore {
+ public:
+  // The section files; each file is the value's name followed by ".json".
+  enum class SAVE_FILES {
+    GeneralInfo = 0,
+    CustomerInfo = 1,
+    InteriorInfo = 2,
+    HarvestInfo = 3,
+    DollInfo = 4,
+    QuestInfo = 5,
+    ItemInfo = 6,
+    CustomInterior = 7,
+    MiniQuestInfo = 8,
+    END = 9,
+  };
+  enum class FileState { Missing, Readable, Unreadable };
+
+  static constexpr const char* kMainFile = "SaveData.json";
+  // The save template, a plain-JSON text resource.
+  static constexpr const char* kTemplateResource = "Json/SaveData";
+
+  static std::string Name(SAVE_FILES file);
+  // "ItemInfo.json" and the like.
+  static std::string FileName(SAVE_FILES file);
+  // The persistent data folder followed by "/Json".
+  static std::string SaveFolder();
+  // Where the template lies among the resources.
+  static std::string TemplatePath();
+
+  // Takes the folder (made when missing) and makes its main file sound: a readable one gets back
+  // the template members it lacks; a missing or unreadable one (kept aside) is made from the
+  // template. True when the main file was made just now, so the sections want their first run.
+  bool Open(const std::string& folder);
+  const std::string& Folder() const { return m_strFolder; }
+
+  std::string PathOf(const std::string& fileName) const;
+  bool Exists(const std::string& fileName) const;
+  // A save file of the folder decrypted and parsed; none when missing or unreadable.
+  JsonNode ReadFile(const std::string& fileName) const;
+  // Missing, readable as an object, or present but not readable as one.
+  FileState StateOf(const std::string& fileName) const;
+  // Renames an unreadable file to "<name>.bad-<yyyyMMddHHmmss>" so nothing writes over it.
+  void MoveAside(const std::string& fileName, const std::string& why);
+
+  // Writes the template as the main file; false (and an error line) when the template is missing.
+  bool CreateMainFromTemplate();
+  // Makes sure the main file is there and readable before a write into it: a missing one is made
+  // from the template, an unreadable one kept aside and made again.
+  void EnsureMainFile();
+  // Puts back the top-level members of the template that the main file lacks.
+  void RepairMainFile();
+  // A section file made ready for the first run: an unreadable one kept aside, a missing one made
+  // as an empty object. True when it was made just now.
+  bool PrepareSection(SAVE_FILES kind);
+  // Deletes the section files, then the main file.
+  void RemoveAll();
+
+  // Entry write (see JsonManager::Write) into a file of the folder under the path key.
+  void Write(const std::string& fileName, const JsonNode& entry, const std::string& pathKey);
+  void Write(SAVE_FILES kind, const JsonNode& entry, const std::string& pathKey);
+  // Main-file entry write: the file made sound first, its cache read again after.
+  void WriteMain(const JsonNode& entry, const std::string& pathKey);
+  // Main-file member write of one list below the path key; the cache is read again after.
+  void WriteMainMember(const std::string& name, const JsonNode& json, const std::string& pathKey);
+  // The whole section document written as it is.
+  void Save(SAVE_FILES kind, const JsonNode& doc);
+
+  // The main file's cache, read when empty.
+  JsonNode& Main();
+  void ReloadMain() { m_main = ReadFile(kMainFile); }
+  // Before a member write into the main file: the file made sound and its cache read again, since a
+  // main file just made anew no longer matches the old cache.
+  void PrepareMainWrite();
+  // A section's cache, read when empty; an unreadable file is kept aside and reads empty.
+  JsonNode& Section(SAVE_FILES kind);
+  void ReloadSection(SAVE_FILES kind) { Cache(kind) = LoadSection(kind); }
+  // The cache itself, whatever it holds.
+  JsonNode& Cache(SAVE_FILES kind) { return m_sections[static_cast<size_t>(kind)]; }
+
+ private:
+  JsonNode LoadSection(SAVE_FILES kind);
+  JsonNode LoadTemplate() const;
+
+  std::string m_strFolder;
+  JsonNode m_main;
+  std::array<JsonNode, static_cast<size_t>(SAVE_FILES::END)> m_sections;
+};
+
+}  // namespace game
