@@ -69,7 +69,7 @@ class SaveManager : public Singleton<SaveManager> {
   static std::string FileName(SAVE_FILES file) { return SaveFileStore::FileName(file); }
 
   static constexpr const char* m_strJsonOriginName = "SaveData.json";
-  static constexpr const char* m_strFileName = "SaveData.json";
+  static constexpr const char* m_strFileName = SaveFileStore::kMainFile;
   static constexpr const char* m_strGeneralKey = "General";
   static constexpr const char* m_strItemInfoKey = "ItemInfo";
   static constexpr const char* m_strKitchenDisplayKey = "KitchenDisplayInfo";
@@ -86,8 +86,6 @@ class SaveManager : public Singleton<SaveManager> {
   static constexpr const char* m_strBookTea_Favorite = "Tea";
   static constexpr const char* m_strBookDoll_Favorite = "Doll";
   static constexpr const char* m_strBookCustomDoll_Favorite = "CustomDoll";
-  // The save template, a plain-JSON text resource.
-  static constexpr const char* kTemplateResource = SaveFileStore::kTemplateResource;
 
   // Opens the save folder, making the first-run save when the main file is missing.
   void Awake() override;
@@ -114,7 +112,7 @@ class SaveManager : public Singleton<SaveManager> {
   // Stores "True" under the area's name.
   void Save_DisplayHowTo(AREA area);
 
-  // ---- the files ----
+  // ---- the files (kept by SaveFileStore) ----
   // Deletes every save file, then makes the first-run save again at once (main file from the
   // template, section files and their seeds), so that a write before the restart finds a whole
   // save. The caches keep what they hold until the restart.
