@@ -629,8 +629,6 @@ void Hall_Customer::Add_Animation(const std::string& name) { Looks().Add_Animati
 void Hall_Customer::Clear_Animations() { Looks().Clear_Animations(); }
 std::string Hall_Customer::CurrentAnimation() const { return Looks().CurrentAnimation(); }
 void Hall_Customer::Load_Skeleton(const std::string& customerName) { Looks().Load_Skeleton(customerName); }
-bool Hall_Customer::HasSkin(const std::string& skinName) const { return Looks().HasSkin(skinName); }
-bool Hall_Customer::Wear(const std::string& skinName) { return Looks().Wear(skinName); }
 std::string Hall_Customer::CurrentSkinName() const { return Looks().CurrentSkinName(); }
 void Hall_Customer::Apply_SeasonSkin() { Looks().Apply_SeasonSkin(); }
 std::string Hall_Customer::Change_AnimalSkin(const std::string& skinName) { return Looks().Change_AnimalSkin(skinName); }

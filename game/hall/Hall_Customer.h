@@ -283,8 +283,6 @@ class Hall_Customer : public engine::Component {
   void Load_Skeleton(const std::string& customerName);
   // Season skin, when a season runs.
   void Apply_SeasonSkin();
-  bool Wear(const std::string& skinName);
-  bool HasSkin(const std::string& skinName) const;
   // "custom skin" built from a base skin with the cup slots remapped to these sprites.
   void Wear_CupSkin(const std::string& baseSkin, const std::string& cupSprite, const std::string& teaSprite,
                     const std::string& tailSprite);
