@@ -1,7 +1,7 @@
 // One seat of the hall and the customer seated in it: walks in, waits with a patience timer and a
 // mood, reacts to what it is served, leaves its cup on the coaster, and saves itself seat by seat so
-// that customers survive a restart. Also the seat's skeleton: animations, skins, the served cup and
-// the story characters shown on it.
+// that customers survive a restart. How it looks, who arrives, the serves of teas and dolls and the
+// story counts are worked out by helpers beside it; the methods here forward to them.
 #pragma once
 #include <optional>
 #include <string>
@@ -25,6 +25,10 @@ namespace game {
 
 class Area_Hall;
 class Hall_Coster;
+class Hall_CustomerArrival;
+class Hall_CustomerDollServe;
+class Hall_CustomerLooks;
+class Hall_CustomerTeaServe;
 class Item_InventorySlot;
 class SoundResource;
 class UI_Hall;
@@ -195,6 +199,8 @@ class Hall_Customer : public engine::Component {
   void IsDoingStory(bool on) { m_isStory_ing = on; }
   // The customer's name: the resource name of its kind ("Customer3", "Animal_1").
   std::string CustomerName() const;
+  // The catalogue item of a code; none for a code below 1 (no tea, no cup, no order).
+  static ItemManager::ItemInfo* CatalogueItem(int code);
 
   // ---- fields ----
   engine::Ref<UI_Hall> m_UI_Hall;
@@ -263,6 +269,12 @@ class Hall_Customer : public engine::Component {
   static constexpr int m_getHeart = 10;
 
  private:
+  friend class Hall_CustomerArrival;
+  friend class Hall_CustomerDollServe;
+  friend class Hall_CustomerTeaServe;
+
+  Hall_CustomerLooks Looks();
+  Hall_CustomerLooks Looks() const;
   void Update_Wait();
   void Set_Feel(Feel feel);
   void Place_FeelBubble();
@@ -271,8 +283,6 @@ class Hall_Customer : public engine::Component {
   void Load_Skeleton(const std::string& customerName);
   // Season skin, when a season runs.
   void Apply_SeasonSkin();
-  bool Wear(const std::string& skinName);
-  bool HasSkin(const std::string& skinName) const;
   // "custom skin" built from a base skin with the cup slots remapped to these sprites.
   void Wear_CupSkin(const std::string& baseSkin, const std::string& cupSprite, const std::string& teaSprite,
                     const std::string& tailSprite);
@@ -281,19 +291,8 @@ class Hall_Customer : public engine::Component {
   bool IsFever() const;
   void Gauge_Up(int units);
   void Gauge_Down(int units);
-  std::string PlayName(const std::string& name) const;
-  // The tea book learns a code: the new mark and the getting popup of the tea.
-  void Add_TeaBook(int bookCode, ItemManager::ItemInfo* tea);
-  void Present_SpecialTea(ItemManager::ItemInfo* tea);
   std::string LowerName() const;
   engine::Routine Effect_Tick();
-  // Shows the received doll on the coaster and keeps its ten codes.
-  void Keep_Doll(const SaveManager::SaveDollInfo& doll);
-  // One of the doll's set item goes, as the set is handed over with the doll.
-  void Use_SetItem(const SaveManager::SaveDollInfo& doll);
-  // The ordered doll is handed over: the order goes, the doll counts for the stories and the daily
-  // quest, its locker comes back and its set item goes.
-  void Settle_DollOrder(const SaveManager::SaveDollInfo& doll);
   // One heart, shown floating over the customer.
   void Give_Heart(float heightOffset);
   void End_TraySelection();

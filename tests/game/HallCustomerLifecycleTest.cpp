@@ -5,7 +5,11 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
 #include "game/hall/Area_Hall.h"
+#include "game/core/ItemData_Tea.h"
 #include "game/hall/Hall_Coster.h"
+#include "game/hall/Hall_CustomerStoryCounts.h"
+#include "game/hall/Inventory.h"
+#include "game/hall/Item_InventorySlot.h"
 #include "tests/game/HallCustomerFixture.h"
 
 namespace {
@@ -167,6 +171,48 @@ TEST_F(HallCustomerLifecycleTest, AReactionTheLineTablesDoNotKnowShowsNoChatAndT
   // A serve whose reaction has lines shows one of them.
   ASSERT_TRUE(c->Serve_Menu(Code("Cup_Small_1"), c->MENUCODE(), true, false));
   EXPECT_TRUE(c->m_isTakeReaction);
+}
+
+TEST_F(HallCustomerLifecycleTest, WithoutAMainScreenATrayServeGoesOnAndTheSelectionIsLeftAlone) {
+  Hall_Customer* c = Arrive(0, 6);
+  Seconds(1.6f);
+  ASSERT_EQ(c->STATE(), State::WAIT);
+  // A tray of its own, as no main screen holds one.
+  game::Inventory* tray = game::Inventory::Find();
+  ASSERT_TRUE(tray->Inventory_Add(game::ItemData_Tea(Code("Greentea_1"), Code("Cup_Small_1")), game::ItemManager::CATEGORY::Tea));
+  game::Item_InventorySlot* slot = tray->Slot(0);
+  tray->Select_Item(slot->INDEX(), true);
+  engine::Log::ClearRecent();
+  EXPECT_TRUE(c->Customer_Tea_Get(slot));
+  EXPECT_TRUE(engine::Log::Contains("Hall: no main screen to end the tray selection"));
+  EXPECT_EQ(tray->Select_ItemSlot(), slot);
+  EXPECT_EQ(c->m_iTeaCode, Code("Greentea_1"));
+}
+
+struct CountCase {
+  const char* list;
+  const char* item;
+  const char* counted;
+  const char* unread;
+};
+
+TEST(HallCustomerStoryCounts, OneMoreOfTheItemInTheStoredList) {
+  const std::vector<CountCase> cases = {
+      {"", "Greentea_1", "Greentea_1,1", ""},
+      {"Greentea_1,2", "Greentea_1", "Greentea_1,3", ""},
+      {"인형,1/Greentea_1,4/우울,2", "Greentea_1", "인형,1/Greentea_1,5/우울,2", ""},
+      {"인형,1", "Greentea_1", "인형,1/Greentea_1,1", ""},
+      // A bare name counts as none so far; a count that does not read counts as none and is told.
+      {"Greentea_1", "Greentea_1", "Greentea_1,1", ""},
+      {"Greentea_1,x/인형,1", "Greentea_1", "Greentea_1,1/인형,1", "x"},
+      // Only the whole name before the comma matches.
+      {"Greentea_10,3", "Greentea_1", "Greentea_10,3/Greentea_1,1", ""},
+  };
+  for (const CountCase& c : cases) {
+    std::string unread;
+    EXPECT_EQ(game::Hall_CustomerStoryCounts::CountedOnce(c.list, c.item, &unread), c.counted) << c.list;
+    EXPECT_EQ(unread, c.unread) << c.list;
+  }
 }
 
 TEST_F(HallCustomerLifecycleTest, RejectFrownsThenWaitsAgainOrLeaves) {

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "game/events/MiniQuestController.h"
 #include "game/hall/Area_Hall.h"
+#include "game/hall/ServePrice.h"
 #include "game/story/StoryManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "tests/game/ServingFixture.h"
@@ -27,20 +28,52 @@ class ServingTest : public ServingFixture {
 };
 
 struct PriceCase {
+  int teaPrice;
+  int usePrice;
   Feel feel;
   bool ordered;
   int price;
 };
 
-TEST_F(ServingTest, ThePriceIsFixedInSinglePrecisionByMoodAndHalvedForAnotherTea) {
-  Prices("Greentea_1", 1000, "Cup_Small_1", 100);
-  Prices("BlackTea_1", 1000, "Cup_Small_1", 100);
-  const std::vector<PriceCase> cases = {
-      {Feel::SATISFY, true, 1320}, {Feel::SMILE, true, 1200}, {Feel::ANNOYING, true, 1080}, {Feel::ANGRY, true, 720},
-      {Feel::SATISFY, false, 660}, {Feel::SMILE, false, 600}, {Feel::ANNOYING, false, 540}, {Feel::ANGRY, false, 360},
+// The served tea's price and the cup's use price, both teas at the same price.
+const std::vector<PriceCase> kPriceCases = {
+    {1000, 100, Feel::SATISFY, true, 1320}, {1000, 100, Feel::SMILE, true, 1200},
+    {1000, 100, Feel::ANNOYING, true, 1080}, {1000, 100, Feel::ANGRY, true, 720},
+    {1000, 100, Feel::SATISFY, false, 660}, {1000, 100, Feel::SMILE, false, 600},
+    {1000, 100, Feel::ANNOYING, false, 540}, {1000, 100, Feel::ANGRY, false, 360},
+    // 135 x 1.1 is 148.5 and truncates; the wrong tea halves the truncated price.
+    {135, 0, Feel::SATISFY, true, 148},      {135, 0, Feel::SATISFY, false, 74},
+};
+
+TEST(ServePrice, ByMoodInSinglePrecisionAndHalvedForAnotherTea) {
+  for (const PriceCase& pc : kPriceCases) {
+    const int price = game::ServePrice::Of({.teaPrice = pc.teaPrice, .orderedTeaPrice = pc.teaPrice,
+                                            .cupUsePrice = pc.usePrice, .feel = pc.feel, .isOrder = pc.ordered});
+    EXPECT_EQ(price, pc.price) << pc.teaPrice << " " << Hall_Customer::Name(pc.feel) << (pc.ordered ? " ordered" : " wrong tea");
+  }
+}
+
+struct SpecialPriceCase {
+  const char* what;
+  game::ServePrice::Serve serve;
+  int price;
+};
+
+TEST(ServePrice, TheHeartTeaIsPaidAsTheOrderAtFullMoodAndAPresentIsFree) {
+  const std::vector<SpecialPriceCase> cases = {
+      {"heart tea for an angry customer", {.teaPrice = 5, .orderedTeaPrice = 1000, .cupUsePrice = 100, .feel = Feel::ANGRY, .isHeartTea = true}, 1320},
+      {"heart tea, order at 135", {.teaPrice = 5, .orderedTeaPrice = 135, .feel = Feel::ANNOYING, .isHeartTea = true}, 148},
+      {"present", {.teaPrice = 1000, .cupUsePrice = 100, .feel = Feel::SATISFY, .isPresent = true}, 0},
+      {"heart tea as a present", {.teaPrice = 5, .orderedTeaPrice = 1000, .isHeartTea = true, .isPresent = true}, 0},
   };
+  for (const SpecialPriceCase& c : cases) EXPECT_EQ(game::ServePrice::Of(c.serve), c.price) << c.what;
+}
+
+TEST_F(ServingTest, ThePriceIsFixedInSinglePrecisionByMoodAndHalvedForAnotherTea) {
   int seat = 0;
-  for (const PriceCase& pc : cases) {
+  for (const PriceCase& pc : kPriceCases) {
+    Prices("Greentea_1", pc.teaPrice, "Cup_Small_1", pc.usePrice);
+    Prices("BlackTea_1", pc.teaPrice, "Cup_Small_1", pc.usePrice);
     Hall_Customer* c = Waiting(seat++ % 4);
     c->m_iMenuCode = Code("Greentea_1");
     c->m_eFeel = pc.feel;
@@ -48,16 +81,6 @@ TEST_F(ServingTest, ThePriceIsFixedInSinglePrecisionByMoodAndHalvedForAnotherTea
     EXPECT_EQ(c->m_iMenuPrice, pc.price) << Hall_Customer::Name(pc.feel) << (pc.ordered ? " ordered" : " wrong tea");
     EXPECT_EQ(c->MENUCODE(), -1);
     EXPECT_EQ(Saved(c->m_iIndexNum).m_iMenuPrice, pc.price);
-  }
-  // 135 x 1.1 is 148.5 and truncates; the wrong tea halves the truncated price.
-  Prices("Greentea_1", 135, "Cup_Small_1", 0);
-  Prices("BlackTea_1", 135, "Cup_Small_1", 0);
-  for (bool ordered : {true, false}) {
-    Hall_Customer* c = Waiting(0);
-    c->m_iMenuCode = Code("Greentea_1");
-    c->m_eFeel = Feel::SATISFY;
-    ASSERT_TRUE(c->Serve_Menu(Code("Cup_Small_1"), Code(ordered ? "Greentea_1" : "BlackTea_1"), ordered, false));
-    EXPECT_EQ(c->m_iMenuPrice, ordered ? 148 : 74);
   }
 }
 
