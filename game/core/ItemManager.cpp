@@ -10,14 +10,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/core/ItemCorrections.h"
 #include "game/core/JsonManager.h"
 #include "game/core/JsonNode.h"
 #include "game/core/SaveManager.h"
+#include "game/core/TextUtil.h"
 #include "game/core/TimeManager.h"
 #include "game/data/OutputManager.h"
-#include "game/hall/AreaManager.h"
 #include "game/interior/InteriorManager.h"
-#include "game/kitchen/Area_Kitchen.h"
 #include "game/core/UIManager.h"
 #include "game/online/ServerManager.h"
 #include "game/popup/PopupManager.h"
@@ -50,8 +50,6 @@ std::vector<std::string> Split(const std::string& text, char sep) {
     start = at + 1;
   }
 }
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // A whole decimal integer and nothing else.
 std::optional<int> ParseDecimal(const std::string& text) {
@@ -99,11 +97,6 @@ void PushDistinct(std::vector<std::string>& list, const std::string& text) {
   if (std::find(list.begin(), list.end(), text) == list.end()) list.push_back(text);
 }
 
-// A correction cannot go on without an item it names.
-struct MissingItem : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
 }  // namespace
 
 std::string ItemManager::Name(SHOP_TYPE type) {
@@ -147,27 +140,7 @@ void ItemManager::Awake() {
 void ItemManager::Start() {
   if (m_isCorrected) return;
   m_isCorrected = true;
-  RunStep("Ice_Exception", [this] { Ice_Exception(); });
-  RunStep("StartTea2_Exception", [this] { StartTea2_Exception(); });
-  RunStep("RainPackageException", [this] { RainPackageException(); });
-  RunStep("PiyoPackageException", [this] { PiyoPackageException(); });
-  RunStep("OperaPackageException", [this] { OperaPackageException(); });
-  RunStep("HotelvacancePackageException", [this] { HotelvacancePackageException(); });
-  RunStep("AtlantisPackageException_pre", [this] { AtlantisPackageException_pre(); });
-  RunStep("AtlantisPackageException", [this] { AtlantisPackageException(); });
-  RunStep("AtlantisPackageException_post", [this] { AtlantisPackageException_post(); });
-  RunStep("CupcakePackageException", [this] { CupcakePackageException(); });
-  RunStep("AlicePackageException", [this] { AlicePackageException(); });
-  RunStep("RomanticRenaissancePackageException", [this] { RomanticRenaissancePackageException(); });
-}
-
-template <class F>
-void ItemManager::RunStep(const char* name, F&& step) {
-  try {
-    step();
-  } catch (const std::exception& e) {
-    engine::Log::Error(std::string("ItemManager: ") + name + " stopped: " + e.what());
-  }
+  Corrections().RunAll();
 }
 
 // ---- loading ------------------------------------------------------------------------------------
@@ -192,7 +165,7 @@ bool ItemManager::ReadRow(const JsonNode& row, int position, ItemInfo& info) con
   const std::string& name = info.m_strVariableName;
   if (name == "HalloweenCandy" || name == "LuckyBag" || name == "Candycane") info.m_strMainSpriteName = name;
   if (row.HasKey("ColorTint")) info.m_colTint = Split(row["ColorTint"].Value(), ',');
-  info.m_canDelete = row["Delete"].Value() == "True";
+  info.m_canDelete = TextUtil::IsTrue(row["Delete"].Value());
   info.m_iPriceDollar = CellInt(row["DollarPrice"]);
   info.m_iPriceHeart = CellInt(row["HeartPrice"]);
   if (!ReadSpecialPrice(row, "SpeDollarPrice", info.m_iSpecialDollarPrice, info.m_iSpecialDollarCount) ||
@@ -296,7 +269,7 @@ bool ItemManager::Add_Item(ItemInfo* info, int count) {
   info->m_iItemCount = Saturate(static_cast<int64_t>(info->m_iItemCount) + count);
   info->m_isBuying = true;
   Check_Tutorial(info, count);
-  if (Contains(info->m_strNote, "SP_")) {
+  if (TextUtil::Contains(info->m_strNote, "SP_")) {
     SaveManager::instance()->Save_GeneralInfo(info->m_strVariableName + "_GetData", std::to_string(info->m_iItemCount));
   }
   if (info->m_strVariableName == "Starpowder") SeasonPassManager::instance()->Refresh_Get_New();
@@ -491,7 +464,7 @@ std::vector<ItemManager::ItemInfo*> ItemManager::Get_ItemInfos_By_Category(const
 std::vector<int> ItemManager::Get_ItemCodes_By_CategoryContains(const std::string& text) {
   std::vector<int> codes;
   for (const auto& info : m_itemList) {
-    if (Contains(info->m_strCategory, text)) codes.push_back(info->m_iItemCode);
+    if (TextUtil::Contains(info->m_strCategory, text)) codes.push_back(info->m_iItemCode);
   }
   return codes;
 }
@@ -499,7 +472,7 @@ std::vector<int> ItemManager::Get_ItemCodes_By_CategoryContains(const std::strin
 std::vector<int> ItemManager::Get_ItemCodes_By_ConatinsName(const std::string& text) {
   std::vector<int> codes;
   for (const auto& info : m_itemList) {
-    if (Contains(info->m_strVariableName, text)) codes.push_back(info->m_iItemCode);
+    if (TextUtil::Contains(info->m_strVariableName, text)) codes.push_back(info->m_iItemCode);
   }
   return codes;
 }
@@ -719,279 +692,69 @@ std::vector<std::string> ItemManager::Get_DollPaperNames(const std::string& doll
           "paper_ear_" + pattern};
 }
 
-// ---- dated corrections --------------------------------------------------------------------------
-
-ItemManager::ItemInfo& ItemManager::Require(const std::string& variableName) {
-  ItemInfo* info = Get_ItemInfo(variableName);
-  if (!info) throw MissingItem("the catalogue has no " + variableName);
-  return *info;
-}
-
-int ItemManager::CountOf(const std::string& variableName) { return Require(variableName).m_iItemCount; }
-
-void ItemManager::Grant(const std::string& variableName, int count) { Add_Item(Get_ItemInfo(variableName), count); }
-
-void ItemManager::ShowCompensation(const std::string& key, const std::string& image,
-                                   const std::vector<std::pair<std::string, int>>& rows) {
-  std::vector<NoticeItemInfo> list;
-  for (const auto& [name, count] : rows) list.push_back({Require(name).m_iItemCode, count});
-  const int seasonPass = Require("SeasonPass").m_iItemCode;
-  PopupManager* popups = PopupManager::instance();
-  popups->Initiate_GettingPopup(popups->GetOutputContext("system_0021"), "", seasonPass, PopupNotice::POPUP_TYPE::NORMAL,
-                                {image, ""});
-  popups->Initiate_GettingPopup_SetItemList(list);
-  SaveManager::instance()->Save_GeneralInfo(key, "display");
-  engine::Log::Info("ItemManager: compensation " + key + " shown");
-}
+// ---- dated corrections: each forwards to its row of the correction table ----------------------
 
 namespace {
-
-std::string General(const char* key) { return SaveManager::instance()->Get_GeneralInfo(key); }
-void SetGeneral(const char* key, const char* value) { SaveManager::instance()->Save_GeneralInfo(key, value); }
-
-constexpr const char* kRainKey = "RainPackageException_1207";
-constexpr const char* kPiyoKey = "PiyoPackageException_1211";
-constexpr const char* kOperaKey = "OperaPackageException_0125";
-constexpr const char* kHotelKey = "HotelvacancePackageException_241209";
-constexpr const char* kAtlantisPreKey = "AtlantisPackageException_241220_pre";
-constexpr const char* kAtlantisKey = "AtlantisPackageException_241216";
-constexpr const char* kAtlantisPostKey = "AtlantisPackageException_241220_post";
-constexpr const char* kCupcakeKey = "CupcakePackageException_241223";
-constexpr const char* kAliceKey = "AlicePackageException_250316";
-constexpr const char* kRomanticKey = "RomanticRenaissancePackageException_250316";
-constexpr const char* kStarterTeaKey = "kit_startertea2_0701";
-
-const std::vector<std::pair<std::string, int>> kRainRows = {{"ceiling_42", 1}, {"ceiling_43", 1}, {"ceiling_44", 1}, {"ceiling_45", 1}};
-
-// Two of each pattern part of the sets, ten of each thread, then the special cotton.
-std::vector<std::pair<std::string, int>> PatternPack(const std::vector<int>& sets, const std::vector<std::string>& threads,
-                                                     int cotton) {
-  std::vector<std::pair<std::string, int>> rows;
-  for (int set : sets) {
-    for (const char* part : {"head", "body", "ear", "leg", "tail"}) {
-      rows.emplace_back("paper_" + std::string(part) + "_" + std::to_string(set), 2);
-    }
-  }
-  for (const std::string& thread : threads) rows.emplace_back(thread, 10);
-  rows.emplace_back("Cotton_Special", cotton);
-  return rows;
+using C = ItemCorrections;
 }
 
-const std::vector<std::pair<std::string, int>>& AliceRows() {
-  static const auto rows = PatternPack({34, 35, 36}, {"spethread_900", "spethread_18", "spethread_1"}, 36);
-  return rows;
-}
+ItemCorrections ItemManager::Corrections() { return ItemCorrections(*this); }
 
-const std::vector<std::pair<std::string, int>>& RomanticRows() {
-  static const auto rows = PatternPack({37, 38, 39}, {"spethread_42", "spethread_29", "spethread_30"}, 30);
-  return rows;
-}
-
-}  // namespace
-
-void ItemManager::Ice_Exception() {
-  const ItemInfo& machine = Require("machine_ice");
-  if (machine.m_iItemCount >= 1 || machine.m_isBuying) return;
-  ItemInfo& ice = Require("Ice");
-  Remove_Item(ice.m_iItemCode);
-  ice.m_isBuying = false;
-  SaveRecord(ice);
-  AreaManager* areas = AreaManager::instance();
-  Area* kitchen = nullptr;
-  try {
-    kitchen = areas->Get_Area(AreaManager::Area_Flag::Kitchen);
-  } catch (const std::exception& e) {
-    engine::Log::Warning(std::string("ItemManager: no kitchen to rebuild its recipes: ") + e.what());
-  }
-  if (auto* k = dynamic_cast<Area_Kitchen*>(kitchen)) k->Initialize_Recipe();
-}
-
-void ItemManager::StartTea2_Exception() {
-  if (CountOf("kit_startertea2") <= 0 || !General(kStarterTeaKey).empty()) return;
-  Add_Item(Require("item_timer1").m_iItemCode, 50);
-  Add_Item(Require("item_supplement1").m_iItemCode, 50);
-  SetGeneral(kStarterTeaKey, "True");
-}
+void ItemManager::Ice_Exception() { Corrections().Ice(); }
+void ItemManager::StartTea2_Exception() { Corrections().Grant(C::StarterTea); }
 
 void ItemManager::TestItem() {
   if (ItemInfo* seed = Get_ItemInfo(std::string("Random4_Seed"))) Add_Item(seed->m_iItemCode, 30);
 }
 
-// Rain: the 2306 interior package; its popup waits for the interior shop.
-bool ItemManager::Can_RainPackage() { return CountOf("package_interior_2306") > 0; }
-bool ItemManager::Can_DisplayRainPackage() { return Can_RainPackage() && General(kRainKey) == "True"; }
-void ItemManager::RainPackageException() {
-  if (!General(kRainKey).empty()) return;
-  if (Can_RainPackage()) {
-    for (const auto& [name, count] : kRainRows) Grant(name, count);
-  }
-  SetGeneral(kRainKey, "True");
-}
-void ItemManager::Display_RainPackageException() {
-  if (!Can_DisplayRainPackage()) return;
-  ShowCompensation(kRainKey, "SeasonPass_SP_2306", kRainRows);
-}
+void ItemManager::RainPackageException() { Corrections().Grant(C::Rain); }
+bool ItemManager::Can_RainPackage() { return Corrections().Owns(C::Rain); }
+void ItemManager::Display_RainPackageException() { Corrections().Display(C::Rain); }
+bool ItemManager::Can_DisplayRainPackage() { return Corrections().IsDue(C::Rain); }
 
-// Piyo: the 2307 tea package; its popup waits for the inventory screen.
-bool ItemManager::Can_PiyoPackage() { return CountOf("package_tea_2307") > 0; }
-bool ItemManager::Can_DisplayPiyoPackage() { return Can_PiyoPackage() && General(kPiyoKey) == "True"; }
-void ItemManager::PiyoPackageException() {
-  if (!General(kPiyoKey).empty()) return;
-  if (Can_PiyoPackage()) Grant("Forsythias_permanent", 1);
-  SetGeneral(kPiyoKey, "True");
-}
-void ItemManager::Display_PiyoPackageException() {
-  if (!Can_DisplayPiyoPackage()) return;
-  ShowCompensation(kPiyoKey, "SeasonPass_SP_2307", {{"Forsythias_permanent", 1}});
-}
+void ItemManager::PiyoPackageException() { Corrections().Grant(C::Piyo); }
+bool ItemManager::Can_PiyoPackage() { return Corrections().Owns(C::Piyo); }
+void ItemManager::Display_PiyoPackageException() { Corrections().Display(C::Piyo); }
+bool ItemManager::Can_DisplayPiyoPackage() { return Corrections().IsDue(C::Piyo); }
 
-// Opera: the 2211 interior package; its popup waits for the interior shop.
-bool ItemManager::Can_OperaPackage() { return CountOf("package_interior_2211") > 0; }
-bool ItemManager::Can_DisplayOperaPackage() { return Can_OperaPackage() && General(kOperaKey) == "True"; }
-void ItemManager::OperaPackageException() {
-  if (!General(kOperaKey).empty()) return;
-  if (Can_OperaPackage()) Grant("deco_180", 1);
-  SetGeneral(kOperaKey, "True");
-}
-void ItemManager::Display_OperaPackageException() {
-  if (!Can_DisplayOperaPackage()) return;
-  ShowCompensation(kOperaKey, "SeasonPass_SP_2211", {{"deco_180", 1}});
-}
+void ItemManager::OperaPackageException() { Corrections().Grant(C::Opera); }
+bool ItemManager::Can_OperaPackage() { return Corrections().Owns(C::Opera); }
+void ItemManager::Display_OperaPackageException() { Corrections().Display(C::Opera); }
+bool ItemManager::Can_DisplayOperaPackage() { return Corrections().IsDue(C::Opera); }
 
-// Hotelvacance: the 2407 packages, granted once per package held.
-bool ItemManager::Can_HotelvacancePackage() { return CountOf("package_all_2407") > 0 || CountOf("package_doll_2407") > 0; }
-bool ItemManager::Can_DisplayHotelvacancePackage() { return Can_HotelvacancePackage() && General(kHotelKey) == "True"; }
-void ItemManager::HotelvacancePackageException() {
-  if (!General(kHotelKey).empty()) return;
-  if (Can_HotelvacancePackage()) {
-    const int n = CountOf("package_all_2407") + CountOf("package_doll_2407");
-    Grant("head_d_16", n);
-    Grant("leg_b_49", n);
-    Grant("paper_tail_118", 3 * n);
-    Grant("paper_tail_119", 3 * n);
-  }
-  SetGeneral(kHotelKey, "True");
-  Display_HotelvacancePackageException();
-}
-void ItemManager::Display_HotelvacancePackageException() {
-  if (!Can_DisplayHotelvacancePackage()) return;
-  const int n = CountOf("package_all_2407") + CountOf("package_doll_2407");
-  ShowCompensation(kHotelKey, "SeasonPass_SP_2407",
-                   {{"head_d_16", n}, {"leg_b_49", n}, {"paper_tail_118", 3 * n}, {"paper_tail_119", 3 * n}});
-}
+void ItemManager::HotelvacancePackageException() { Corrections().Grant(C::Hotelvacance); }
+bool ItemManager::Can_HotelvacancePackage() { return Corrections().Owns(C::Hotelvacance); }
+void ItemManager::Display_HotelvacancePackageException() { Corrections().Display(C::Hotelvacance); }
+bool ItemManager::Can_DisplayHotelvacancePackage() { return Corrections().IsDue(C::Hotelvacance); }
 
-// Atlantis: the 2408 packages, in three steps.
-bool ItemManager::Can_AtlantisPackage_pre() { return CountOf("package_all_2408") > 0 || CountOf("package_tea_2408") > 0; }
-bool ItemManager::Can_DisplayAtlantisPackage_pre() { return Can_AtlantisPackage_pre() && General(kAtlantisPreKey) == "True"; }
-void ItemManager::AtlantisPackageException_pre() {
-  if (!General(kAtlantisPreKey).empty()) return;
-  if (Can_AtlantisPackage_pre() && CountOf("package_all_2408") + CountOf("package_tea_2408") > 0) Grant("Heart", 20);
-  SetGeneral(kAtlantisPreKey, "True");
-  Display_AtlantisPackageException_pre();
-}
-void ItemManager::Display_AtlantisPackageException_pre() {
-  if (!Can_DisplayAtlantisPackage_pre()) return;
-  ShowCompensation(kAtlantisPreKey, "SeasonPass_SP_2408", {{"Heart", 20}});
-}
+void ItemManager::AtlantisPackageException_pre() { Corrections().Grant(C::Atlantis_pre); }
+bool ItemManager::Can_AtlantisPackage_pre() { return Corrections().Owns(C::Atlantis_pre); }
+void ItemManager::Display_AtlantisPackageException_pre() { Corrections().Display(C::Atlantis_pre); }
+bool ItemManager::Can_DisplayAtlantisPackage_pre() { return Corrections().IsDue(C::Atlantis_pre); }
 
-bool ItemManager::Can_AtlantisPackage() { return Can_AtlantisPackage_pre(); }
-bool ItemManager::Can_DisplayAtlantisPackage() { return Can_AtlantisPackage() && General(kAtlantisKey) == "True"; }
-void ItemManager::AtlantisPackageException() {
-  if (!General(kAtlantisKey).empty()) return;
-  bool heartsGranted = false;
-  if (Can_AtlantisPackage()) {
-    heartsGranted = CountOf("Cup_Atlantis") > 0;
-    if (heartsGranted) Grant("Heart", 50);
-    Grant("Cup_Atlantis", 1);
-    Grant("SeaEssence_permanent", 1);
-    if (CountOf("package_all_2407") + CountOf("package_tea_2407") < 1) {
-      Remove_Item(Get_ItemInfo(std::string("Cup_hotelvacance")), 1);
-      Remove_Item(Get_ItemInfo(std::string("FlowerIce_permanent")), 1);
-    } else {
-      Remove_Item(m_iHeartInfo, 80);
-    }
-  }
-  SetGeneral(kAtlantisKey, "True");
-  Display_AtlantisPackageException(heartsGranted);
-  RefreshMoney();
-}
-void ItemManager::Display_AtlantisPackageException(bool heartsGranted) {
-  if (!Can_DisplayAtlantisPackage()) return;
-  std::vector<std::pair<std::string, int>> rows = {{"Cup_Atlantis", 1}, {"SeaEssence_permanent", 1}};
-  if (heartsGranted) rows.emplace_back("Heart", 50);
-  ShowCompensation(kAtlantisKey, "SeasonPass_SP_2408", rows);
-}
+void ItemManager::AtlantisPackageException() { Corrections().Grant(C::Atlantis); }
+bool ItemManager::Can_AtlantisPackage() { return Corrections().Owns(C::Atlantis); }
+void ItemManager::Display_AtlantisPackageException(bool heartsGranted) { Corrections().Display(C::Atlantis, heartsGranted); }
+bool ItemManager::Can_DisplayAtlantisPackage() { return Corrections().IsDue(C::Atlantis); }
 
-bool ItemManager::Can_AtlantisPackage_post() { return Can_AtlantisPackage_pre(); }
-bool ItemManager::Can_DisplayAtlantisPackage_post() { return Can_AtlantisPackage_post() && General(kAtlantisPostKey) == "True"; }
-void ItemManager::AtlantisPackageException_post() {
-  if (!General(kAtlantisPostKey).empty()) return;
-  if (Can_AtlantisPackage_post()) {
-    // The second step may have left these below zero for players who never had them.
-    for (const char* name : {"Cup_hotelvacance", "FlowerIce_permanent"}) {
-      ItemInfo* info = Get_ItemInfo(std::string(name));
-      if (!info || info->m_iItemCount >= 1) continue;
-      info->m_iItemCount = 0;
-      info->m_isBuying = false;
-      SaveRecord(*info);
-    }
-  }
-  SetGeneral(kAtlantisPostKey, "True");
-  Display_AtlantisPackageException_post();
-}
-void ItemManager::Display_AtlantisPackageException_post() {
-  if (!Can_DisplayAtlantisPackage_post()) return;
-  SetGeneral(kAtlantisPostKey, "display");
-}
+void ItemManager::AtlantisPackageException_post() { Corrections().Grant(C::Atlantis_post); }
+bool ItemManager::Can_AtlantisPackage_post() { return Corrections().Owns(C::Atlantis_post); }
+void ItemManager::Display_AtlantisPackageException_post() { Corrections().Display(C::Atlantis_post); }
+bool ItemManager::Can_DisplayAtlantisPackage_post() { return Corrections().IsDue(C::Atlantis_post); }
 
-// Cupcake: the 2409 packages.
-bool ItemManager::Can_CupcakePackage() { return CountOf("package_all_2409") > 0 || CountOf("package_doll_2409") > 0; }
-bool ItemManager::Can_DisplayCupcakePackage() { return Can_CupcakePackage() && General(kCupcakeKey) == "True"; }
-void ItemManager::CupcakePackageException() {
-  if (!General(kCupcakeKey).empty()) return;
-  if (Can_CupcakePackage()) Grant("spethread_45", 15);
-  SetGeneral(kCupcakeKey, "True");
-  Display_CupcakePackageException();
-}
-void ItemManager::Display_CupcakePackageException() {
-  if (!Can_DisplayCupcakePackage()) return;
-  ShowCompensation(kCupcakeKey, "SeasonPass_SP_2409", {{"spethread_45", 15}});
-}
+void ItemManager::CupcakePackageException() { Corrections().Grant(C::Cupcake); }
+bool ItemManager::Can_CupcakePackage() { return Corrections().Owns(C::Cupcake); }
+void ItemManager::Display_CupcakePackageException() { Corrections().Display(C::Cupcake); }
+bool ItemManager::Can_DisplayCupcakePackage() { return Corrections().IsDue(C::Cupcake); }
 
-// Alice: the 2110 packages; the grant is uploaded at once.
-bool ItemManager::Can_AlicePackage() { return CountOf("package_all_2110") > 0 || CountOf("package_doll_2110") > 0; }
-bool ItemManager::Can_DisplayAlicePackage() { return Can_AlicePackage() && General(kAliceKey) == "True"; }
-void ItemManager::AlicePackageException() {
-  if (!General(kAliceKey).empty()) return;
-  if (Can_AlicePackage()) {
-    for (const auto& [name, count] : AliceRows()) Grant(name, count);
-  }
-  ServerManager::instance()->Cloud_Save(false);
-  SetGeneral(kAliceKey, "True");
-  Display_AlicePackageException();
-}
-void ItemManager::Display_AlicePackageException() {
-  if (!Can_DisplayAlicePackage()) return;
-  ShowCompensation(kAliceKey, "SeasonPass_SP_2110", AliceRows());
-}
+void ItemManager::AlicePackageException() { Corrections().Grant(C::Alice); }
+bool ItemManager::Can_AlicePackage() { return Corrections().Owns(C::Alice); }
+void ItemManager::Display_AlicePackageException() { Corrections().Display(C::Alice); }
+bool ItemManager::Can_DisplayAlicePackage() { return Corrections().IsDue(C::Alice); }
 
-// Romantic Renaissance: the 2111 packages; the grant is uploaded at once.
-bool ItemManager::Can_RomanticRenaissancePackage() { return CountOf("package_all_2111") > 0 || CountOf("package_doll_2111") > 0; }
-bool ItemManager::Can_DisplayRomanticRenaissancePackage() {
-  return Can_RomanticRenaissancePackage() && General(kRomanticKey) == "True";
-}
-void ItemManager::RomanticRenaissancePackageException() {
-  if (!General(kRomanticKey).empty()) return;
-  if (Can_RomanticRenaissancePackage()) {
-    for (const auto& [name, count] : RomanticRows()) Grant(name, count);
-  }
-  ServerManager::instance()->Cloud_Save(false);
-  SetGeneral(kRomanticKey, "True");
-  Display_RomanticRenaissancePackageException();
-}
-void ItemManager::Display_RomanticRenaissancePackageException() {
-  if (!Can_DisplayRomanticRenaissancePackage()) return;
-  ShowCompensation(kRomanticKey, "SeasonPass_SP_2111", RomanticRows());
-}
+void ItemManager::RomanticRenaissancePackageException() { Corrections().Grant(C::RomanticRenaissance); }
+bool ItemManager::Can_RomanticRenaissancePackage() { return Corrections().Owns(C::RomanticRenaissance); }
+void ItemManager::Display_RomanticRenaissancePackageException() { Corrections().Display(C::RomanticRenaissance); }
+bool ItemManager::Can_DisplayRomanticRenaissancePackage() { return Corrections().IsDue(C::RomanticRenaissance); }
 
 }  // namespace game

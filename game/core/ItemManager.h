@@ -12,6 +12,7 @@
 
 namespace game {
 
+class ItemCorrections;
 class JsonNode;
 
 class ItemManager : public Singleton<ItemManager> {
@@ -143,7 +144,7 @@ class ItemManager : public Singleton<ItemManager> {
   // name has no second piece.
   static std::vector<std::string> Get_DollPaperNames(const std::string& dollVariableName);
 
-  // ---- dated corrections of old saves ----
+  // ---- dated corrections of old saves (the rows of ItemCorrections) ----
   void Ice_Exception();
   void StartTea2_Exception();
   void TestItem();
@@ -197,19 +198,11 @@ class ItemManager : public Singleton<ItemManager> {
   std::unordered_map<int, std::vector<RandomItemData>> m_randomDict;
 
  private:
-  // A record that a correction cannot go on without; throws when it is missing.
-  ItemInfo& Require(const std::string& variableName);
-  int CountOf(const std::string& variableName);
-  void Grant(const std::string& variableName, int count);
-  // One compensation step: its failure is logged and leaves its key as it was.
-  template <class F>
-  void RunStep(const char* name, F&& step);
+  ItemCorrections Corrections();
   // Fills one record from its table row; false (and a log line) on a data error.
   bool ReadRow(const JsonNode& row, int position, ItemInfo& info) const;
   void SaveRecord(const ItemInfo& info);
   void RefreshMoney();
-  void ShowCompensation(const std::string& key, const std::string& image,
-                        const std::vector<std::pair<std::string, int>>& rows);
   std::vector<int> FilterSubCategory(const std::vector<ItemInfo*>& infos, const std::string& subCategory) const;
   std::vector<ItemInfo*> InfosOf(const std::vector<int>& codes, const char* query);
 

@@ -1,13 +1,10 @@
 #include "game/popup/PopupManager.h"
 
 #include <algorithm>
-#include <chrono>
 
-#include "engine/core/DeviceClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -20,7 +17,6 @@
 #include "game/core/TextFormat.h"
 #include "game/core/TimeManager.h"
 #include "game/core/UIManager.h"
-#include "game/data/TableReader.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/online/ServerManager.h"
 #include "game/popup/PopupHowto.h"
@@ -71,13 +67,6 @@ T* ComponentOfChild(const GameObject* go, const char* name) {
 }
 
 UI_Main* MainScreen() { return UIManager::instance()->UI_MAIN(); }
-
-// Today as the game counts days: the device's UTC clock plus 9 hours, as the number yyyyMMdd.
-int GameToday() {
-  const auto now = engine::DeviceClock::UtcNow() + std::chrono::hours(9);
-  const std::string text = TextFormat::FormatDate(std::chrono::time_point_cast<std::chrono::milliseconds>(now), "yyyyMMddHHmmss");
-  return TableReader::WholeNumber(text.substr(0, 8)).value_or(-1);
-}
 
 }  // namespace
 
@@ -139,13 +128,11 @@ PopupManager* PopupManager::Layout(GameObject* parent) {
 }
 
 void PopupManager::Awake() {
-  m_outputData.clear();
-  m_simplePopupDict.clear();
-  m_itemPopupDict.clear();
-  m_randomDataList.clear();
+  m_texts.Clear();
+  m_rewards.Clear();
   FindChildren();
   GetToastPopupDataFromJson(LanguageManager::instance()->m_currentLanguage);
-  GetSimplePopupDataFromJson();
+  m_texts.LoadSimplePopups();
   GetItemPopupDataFromJson();
   GetRandomItemDataFromJson();
 }
@@ -273,58 +260,13 @@ bool PopupManager::Initiate_ToastPopup(const std::string& text, float /*x*/, flo
   return true;
 }
 
-void PopupManager::GetToastPopupDataFromJson(LanguageManager::Language language) {
-  if (!m_outputData.empty()) return;
-  const std::string file = "JsonOutput_" + LanguageManager::Name(language) + ".json";
-  std::optional<std::vector<TableReader::Row>> rows = TableReader::Read(file);
-  if (!rows) {
-    // Said once; the next lookup tries again, so a table that turns up later is read.
-    if (std::find(m_missingOutput.begin(), m_missingOutput.end(), language) == m_missingOutput.end()) {
-      engine::Log::Error("PopupManager: " + file + " is missing or unreadable; texts show their codes");
-      m_missingOutput.push_back(language);
-    }
-    return;
-  }
-  for (const TableReader::Row& row : *rows) {
-    OutputData data{TableReader::Text(row.cells, "Code"), TableReader::Text(row.cells, "Context"),
-                    TableReader::Text(row.cells, "Kind"), TableReader::Text(row.cells, "Owner")};
-    const std::string code = data.m_strCode;
-    if (!m_outputData.emplace(code, std::move(data)).second) {
-      engine::Log::Warning("PopupManager: output code " + code + " given twice; the first is kept");
-    }
-  }
-}
+void PopupManager::GetToastPopupDataFromJson(LanguageManager::Language language) { m_texts.LoadOutput(language); }
 
-std::string PopupManager::GetOutputContext(const std::string& code) {
-  if (m_outputData.empty()) GetToastPopupDataFromJson(LanguageManager::instance()->m_currentLanguage);
-  auto it = m_outputData.find(code);
-  return it == m_outputData.end() ? code : it->second.m_strContext;
-}
+std::string PopupManager::GetOutputContext(const std::string& code) { return m_texts.Context(code); }
 
-const PopupManager::OutputData* PopupManager::GetOutputData(const std::string& code) {
-  if (m_outputData.empty()) GetToastPopupDataFromJson(LanguageManager::instance()->m_currentLanguage);
-  auto it = m_outputData.find(code);
-  return it == m_outputData.end() ? nullptr : &it->second;
-}
+const PopupManager::OutputData* PopupManager::GetOutputData(const std::string& code) { return m_texts.Data(code); }
 
 // ---- simple popups ----
-
-void PopupManager::GetSimplePopupDataFromJson() {
-  std::optional<std::vector<TableReader::Row>> rows = TableReader::Read("JsonSimplePopupData.json");
-  if (!rows) {
-    engine::Log::Error("PopupManager: JsonSimplePopupData.json is missing or unreadable");
-    return;
-  }
-  auto translate = [this](const std::string& code) { return GetOutputContext(code); };
-  for (const TableReader::Row& row : *rows) m_simplePopupDict.emplace(row.id, SimplePopupData::FromRow(row.cells, translate));
-}
-
-const SimplePopupData* PopupManager::Row(const std::string& code) {
-  auto it = m_simplePopupDict.find(code);
-  if (it != m_simplePopupDict.end()) return &it->second;
-  engine::Log::Warning("PopupManager: simple popup " + code + " is not in the table");
-  return nullptr;
-}
 
 PopupSimple* PopupManager::NewPopup(bool isLong) {
   return isLong ? m_controller->Get_SimplePopupLongObject() : m_controller->Get_SimplePopupObject();
@@ -352,6 +294,15 @@ ResourceManager::ATLAS AtlasByName(const std::string& name) {
 }
 }  // namespace
 
+template <class Init>
+bool PopupManager::OpenSimple(const std::string& code, bool isLong, Init&& init) {
+  const SimplePopupData* row = m_texts.SimpleRow(code);
+  if (!row) return false;
+  PopupSimple* popup = NewPopup(isLong);
+  init(*popup, WithCode(*row, code));
+  return Opened(popup);
+}
+
 bool PopupManager::Initiate_SimplePopup(const std::string& code, Click_Func left, Click_Func right, ATLAS atlas,
                                         const std::string& priceType, int price, const std::string& name) {
   return Initiate_SimplePopup(code, std::move(left), std::move(right), atlas, priceType, price, std::vector<std::string>{name});
@@ -366,73 +317,58 @@ bool PopupManager::Initiate_SimplePopup(const std::string& code, Click_Func left
 bool PopupManager::Initiate_SimplePopup(const std::string& code, Click_Func left, Click_Func right, ATLAS atlas,
                                         const std::string& priceType, int price,
                                         const std::vector<std::string>& contentList) {
-  const SimplePopupData* row = Row(code);
-  if (!row) return false;
-  PopupSimple* popup = NewPopup(false);
-  popup->Init(WithCode(*row, code), std::move(left), std::move(right), atlas, priceType, price, contentList);
-  return Opened(popup);
+  return OpenSimple(code, false, [&](PopupSimple& popup, const SimplePopupData& row) {
+    popup.Init(row, std::move(left), std::move(right), atlas, priceType, price, contentList);
+  });
 }
 
 bool PopupManager::Initiate_SimplePopup_DataSave(const std::string& code, Click_Func left, Click_Func right,
                                                  ATLAS atlas, const std::string& priceType, int price,
                                                  const std::string& name) {
   if (!Initiate_SimplePopup(code, std::move(left), std::move(right), atlas, priceType, price, name)) return false;
-  const std::string saved = ServerManager::instance()->Get_CloudSaveTime();
-  std::optional<TextFormat::TimePoint> when = saved.empty() ? std::nullopt : TextFormat::ParseDate(saved, "yyyyMMddHHmmss");
-  if (!when) return true;
-  const auto language = LanguageManager::instance()->m_currentLanguage;
-  if (language == LanguageManager::Language::kor || language == LanguageManager::Language::jp) *when += std::chrono::hours(9);
-  Get_CurrentSimplePopup()->AddContext("\n(" + TextFormat::FormatDate(*when, "yyyy.MM.dd HH:mm:ss") + ")");
+  std::optional<std::string> line = PopupTexts::CloudSaveLine(ServerManager::instance()->Get_CloudSaveTime(),
+                                                              LanguageManager::instance()->m_currentLanguage);
+  if (line) Get_CurrentSimplePopup()->AddContext(*line);
   return true;
 }
 
 bool PopupManager::Initiate_SimplePopup_long(const std::string& code, Click_Func left, Click_Func right,
                                              ATLAS /*atlas*/, const std::string& /*priceType*/, int /*price*/,
                                              const std::string& imageName) {
-  const SimplePopupData* row = Row(code);
-  if (!row) return false;
-  PopupSimple* popup = NewPopup(true);
-  popup->Init_long(WithCode(*row, code), std::move(left), std::move(right), imageName);
-  return Opened(popup);
+  return OpenSimple(code, true, [&](PopupSimple& popup, const SimplePopupData& row) {
+    popup.Init_long(row, std::move(left), std::move(right), imageName);
+  });
 }
 
 bool PopupManager::Initiate_SimplePopup_changeIcon(const std::string& code, Click_Func left, Click_Func right,
                                                    ATLAS atlas, const std::string& iconName) {
-  const SimplePopupData* row = Row(code);
-  if (!row) return false;
-  PopupSimple* popup = NewPopup(false);
-  popup->Init(WithCode(*row, code), std::move(left), std::move(right), atlas, iconName);
-  return Opened(popup);
+  return OpenSimple(code, false, [&](PopupSimple& popup, const SimplePopupData& row) {
+    popup.Init(row, std::move(left), std::move(right), atlas, iconName);
+  });
 }
 
 bool PopupManager::Initiate_SimplePopup_forReproduct(const std::string& code, Click_Func left, Click_Func right,
                                                      const ItemManager::ItemInfo* item,
                                                      const std::vector<std::string>& names, int heartPrice,
                                                      int dollarPrice) {
-  const SimplePopupData* row = Row(code);
-  if (!row) return false;
-  PopupSimple* popup = NewPopup(false);
-  popup->Init_forReproduct(WithCode(*row, code), item, std::move(left), std::move(right), names, heartPrice, dollarPrice);
-  return Opened(popup);
+  return OpenSimple(code, false, [&](PopupSimple& popup, const SimplePopupData& row) {
+    popup.Init_forReproduct(row, item, std::move(left), std::move(right), names, heartPrice, dollarPrice);
+  });
 }
 
 bool PopupManager::Initiate_SimplePopup(const ItemManager::ItemInfo* item, const std::string& code, Click_Func left,
                                         Click_Func right, ATLAS atlas, const std::string& priceType, int price) {
-  const SimplePopupData* row = Row(code);
-  if (!row) return false;
-  PopupSimple* popup = NewPopup(false);
-  popup->Init(WithCode(*row, code), item, std::move(left), std::move(right), atlas, priceType, price);
-  return Opened(popup);
+  return OpenSimple(code, false, [&](PopupSimple& popup, const SimplePopupData& row) {
+    popup.Init(row, item, std::move(left), std::move(right), atlas, priceType, price);
+  });
 }
 
 bool PopupManager::Initiate_SimplePopup(const ItemManager::ItemInfo* item, const std::string& code, Click_Func left,
                                         Click_Func right, const std::string& priceType,
                                         const std::vector<std::string>& prices, ATLAS atlas) {
-  const SimplePopupData* row = Row(code);
-  if (!row) return false;
-  PopupSimple* popup = NewPopup(false);
-  popup->Init(WithCode(*row, code), item, std::move(left), std::move(right), priceType, prices, atlas);
-  return Opened(popup);
+  return OpenSimple(code, false, [&](PopupSimple& popup, const SimplePopupData& row) {
+    popup.Init(row, item, std::move(left), std::move(right), priceType, prices, atlas);
+  });
 }
 
 bool PopupManager::Initiate_SimplePopup(int itemCode, const std::string& code, Click_Func left, Click_Func right,
@@ -446,7 +382,7 @@ bool PopupManager::Initiate_SimplePopup(int itemCode, const std::string& code, C
                                         const std::vector<std::string>& contentList) {
   const ItemManager::ItemInfo* item = ItemManager::instance()->Get_ItemInfo(itemCode);
   if (!Initiate_SimplePopup(item, code, std::move(left), std::move(right), atlas, priceType, price)) return false;
-  const SimplePopupData* row = Row(code);
+  const SimplePopupData* row = m_texts.SimpleRow(code);
   PopupSimple* popup = Get_CurrentSimplePopup();
   if (!item || !popup) return true;
   std::vector<TextFormat::Arg> args;
@@ -477,120 +413,37 @@ PopupSimple* PopupManager::Get_CurrentSimplePopup() const {
 
 // ---- getting popups ----
 
-void PopupManager::AfterGetting(bool playClip) {
-  if (playClip) SoundManager::instance()->Play_Audio("sfx_new", false);
+template <class Fill>
+bool PopupManager::OpenGetting(Fill&& fill) {
+  ShowRightBox();
+  if (m_popupNotice) {
+    m_popupNotice->gameObject()->SetActive(true);
+    fill(*m_popupNotice);
+  }
+  SoundManager::instance()->Play_Audio("sfx_new", false);
+  return true;
 }
-
-namespace {
-PopupNotice* Shown(const engine::Ref<PopupNotice>& notice) {
-  if (!notice) return nullptr;
-  notice->gameObject()->SetActive(true);
-  return notice.get();
-}
-}  // namespace
 
 bool PopupManager::Initiate_GettingPopup(const std::string& title, const std::string& textCode,
                                          const std::vector<int>& itemCodes, PopupNotice::POPUP_TYPE type,
                                          const std::string& context) {
-  ShowRightBox();
   m_gettingPopups.push_back({title, textCode, itemCodes.empty() ? 0 : itemCodes[0], type, {}, {}});
-  if (PopupNotice* notice = Shown(m_popupNotice)) notice->SetGettingPopup(title, textCode, itemCodes, type, context);
-  AfterGetting(true);
-  return true;
+  return OpenGetting([&](PopupNotice& notice) { notice.SetGettingPopup(title, textCode, itemCodes, type, context); });
 }
 
 bool PopupManager::Initiate_GettingPopup(const std::string& title, const std::string& textCode, int itemCode,
                                          PopupNotice::POPUP_TYPE type) {
-  ShowRightBox();
   m_gettingPopups.push_back({title, textCode, itemCode, type, {}, {}});
-  if (PopupNotice* notice = Shown(m_popupNotice)) notice->SetGettingPopup(title, textCode, itemCode, type, std::string());
-  AfterGetting(true);
+  OpenGetting([&](PopupNotice& notice) { notice.SetGettingPopup(title, textCode, itemCode, type, std::string()); });
   engine::Log::Info("PopupManager: getting popup for item " + std::to_string(itemCode));
   return true;
 }
 
 bool PopupManager::Initiate_GettingPopup(const std::string& title, const std::string& textCode, int itemCode,
                                          PopupNotice::POPUP_TYPE type, const std::vector<std::string>& imageNames) {
-  ShowRightBox();
   m_gettingPopups.push_back({title, textCode, itemCode, type, imageNames, {}});
-  if (PopupNotice* notice = Shown(m_popupNotice)) notice->SetGettingPopup(title, textCode, itemCode, type, imageNames);
-  AfterGetting(true);
+  OpenGetting([&](PopupNotice& notice) { notice.SetGettingPopup(title, textCode, itemCode, type, imageNames); });
   engine::Log::Info("PopupManager: getting popup for item " + std::to_string(itemCode));
-  return true;
-}
-
-bool PopupManager::Initiate_GettingPopup_Doll(const std::string& key, const std::string& title,
-                                              const SaveManager::SaveDollInfo& info, const std::string& name,
-                                              bool isSpecial, bool openBase, bool inputBox) {
-  ShowRightBox();
-  if (PopupNotice* notice = Shown(m_popupNotice)) notice->SetGettingPopup_Doll(key, title, info, name, isSpecial, openBase, inputBox);
-  AfterGetting(true);
-  return true;
-}
-
-bool PopupManager::Initiate_GettingPopup_Doll(const std::string& key, const std::string& title,
-                                              const std::vector<std::string>& parts,
-                                              const std::vector<std::string>& colors, const std::string& name,
-                                              bool isSpecial, bool openBase, bool inputBox) {
-  ShowRightBox();
-  if (PopupNotice* notice = Shown(m_popupNotice)) {
-    notice->SetGettingPopup_Doll(key, title, parts, colors, name, isSpecial, openBase, inputBox);
-  }
-  AfterGetting(true);
-  return true;
-}
-
-bool PopupManager::Initiate_GettingPopup_Doll(const std::string& key, const std::string& title,
-                                              const std::string& context, const std::vector<std::string>& parts,
-                                              const std::vector<std::string>& colors, const std::string& name,
-                                              bool isSpecial, bool openBase, bool inputBox) {
-  ShowRightBox();
-  if (PopupNotice* notice = Shown(m_popupNotice)) {
-    notice->SetGettingPopup_Doll(key, title, context, parts, colors, name, isSpecial, openBase, inputBox);
-  }
-  AfterGetting(true);
-  return true;
-}
-
-bool PopupManager::Initiate_GettingPopup_Doll(const std::string& key, const std::string& title,
-                                              const std::string& context, const SaveManager::SaveDollInfo& info,
-                                              const std::string& name, bool isSpecial, bool openBase, bool inputBox) {
-  ShowRightBox();
-  if (PopupNotice* notice = Shown(m_popupNotice)) {
-    notice->SetGettingPopup_Doll(key, title, context, info, name, isSpecial, openBase, inputBox);
-  }
-  AfterGetting(true);
-  return true;
-}
-
-bool PopupManager::Initiate_GettingPopupDisplay_Doll(const std::string& key, const SaveManager::SaveDollInfo& info,
-                                                     bool fromNote) {
-  ShowRightBox();
-  if (PopupNotice* notice = Shown(m_popupNotice)) notice->SetGettingPopup_DisplayDoll(key, info, fromNote);
-  AfterGetting(true);
-  return true;
-}
-
-bool PopupManager::Initiate_GettingPopupDisplay_Doll_noHP(const std::string& key, const std::string& titleCode,
-                                                          const SaveManager::SaveDollInfo& info, bool fromNote) {
-  ShowRightBox();
-  if (PopupNotice* notice = Shown(m_popupNotice)) notice->SetGettingPopup_DisplayDoll_noHP(key, titleCode, info, fromNote);
-  AfterGetting(true);
-  return true;
-}
-
-bool PopupManager::Initiate_GettingPopupDisplay_Doll(int dollItemCode, const std::vector<std::string>& parts,
-                                                     const std::vector<std::string>& colors, bool fromNote) {
-  ShowRightBox();
-  if (PopupNotice* notice = Shown(m_popupNotice)) notice->SetGettingPopup_DisplayDoll(dollItemCode, parts, colors, fromNote);
-  AfterGetting(true);
-  return true;
-}
-
-bool PopupManager::Initiate_GettingPopupDisplay_Tea(int itemCode, const std::vector<std::string>& imageNames) {
-  ShowRightBox();
-  if (PopupNotice* notice = Shown(m_popupNotice)) notice->SetGettingPopup_DisplayTea(itemCode, imageNames);
-  AfterGetting(true);
   return true;
 }
 
@@ -603,73 +456,130 @@ void PopupManager::Initiate_GettingPopup_SetItemList(const std::vector<NoticeIte
   }
 }
 
-// ---- roulettes and tables ----
+// The doll and tea forms show what was made rather than what was got.
 
-void PopupManager::GetItemPopupDataFromJson() {
-  std::optional<std::vector<TableReader::Row>> rows = TableReader::Read("JsonItemPopup.json");
-  if (!rows) {
-    engine::Log::Error("PopupManager: JsonItemPopup.json is missing or unreadable");
-    return;
-  }
-  auto translate = [this](const std::string& code) { return GetOutputContext(code); };
-  for (const TableReader::Row& row : *rows) {
-    ItemPopupData data = ItemPopupData::FromRow(row.cells, translate);
-    const std::string code = data.code;
-    if (!m_itemPopupDict.emplace(code, std::move(data)).second) {
-      engine::Log::Warning("PopupManager: item popup " + code + " given twice; the first is kept");
-    }
-  }
+bool PopupManager::Initiate_GettingPopup_Doll(const std::string& key, const std::string& title,
+                                              const SaveManager::SaveDollInfo& info, const std::string& name,
+                                              bool isSpecial, bool openBase, bool inputBox) {
+  return OpenGetting([&](PopupNotice& notice) {
+    notice.SetGettingPopup_Doll(key, title, info, name, isSpecial, openBase, inputBox);
+  });
 }
 
-void PopupManager::GetRandomItemDataFromJson() {
-  if (!m_randomDataList.empty()) return;
-  std::optional<std::vector<TableReader::Row>> rows = TableReader::Read("JsonRandomReward.json");
-  if (!rows) {
-    engine::Log::Error("PopupManager: JsonRandomReward.json is missing or unreadable");
-    return;
-  }
-  for (const TableReader::Row& row : *rows) {
-    RandomRewardData data = RandomRewardData::FromRow(row.cells);
-    const ItemManager::ItemInfo* item = ItemManager::instance()->Get_ItemInfo(data.giveitem);
-    if (!item) {
-      engine::Log::Warning("PopupManager: reward " + data.code + " names no item " + data.giveitem + "; left out");
-      continue;
-    }
-    data.giveitem = std::to_string(item->m_iItemCode);
-    m_randomDataList.push_back(std::move(data));
-  }
+bool PopupManager::Initiate_GettingPopup_Doll(const std::string& key, const std::string& title,
+                                              const std::vector<std::string>& parts,
+                                              const std::vector<std::string>& colors, const std::string& name,
+                                              bool isSpecial, bool openBase, bool inputBox) {
+  return OpenGetting([&](PopupNotice& notice) {
+    notice.SetGettingPopup_Doll(key, title, parts, colors, name, isSpecial, openBase, inputBox);
+  });
 }
+
+bool PopupManager::Initiate_GettingPopup_Doll(const std::string& key, const std::string& title,
+                                              const std::string& context, const std::vector<std::string>& parts,
+                                              const std::vector<std::string>& colors, const std::string& name,
+                                              bool isSpecial, bool openBase, bool inputBox) {
+  return OpenGetting([&](PopupNotice& notice) {
+    notice.SetGettingPopup_Doll(key, title, context, parts, colors, name, isSpecial, openBase, inputBox);
+  });
+}
+
+bool PopupManager::Initiate_GettingPopup_Doll(const std::string& key, const std::string& title,
+                                              const std::string& context, const SaveManager::SaveDollInfo& info,
+                                              const std::string& name, bool isSpecial, bool openBase, bool inputBox) {
+  return OpenGetting([&](PopupNotice& notice) {
+    notice.SetGettingPopup_Doll(key, title, context, info, name, isSpecial, openBase, inputBox);
+  });
+}
+
+bool PopupManager::Initiate_GettingPopupDisplay_Doll(const std::string& key, const SaveManager::SaveDollInfo& info,
+                                                     bool fromNote) {
+  return OpenGetting([&](PopupNotice& notice) { notice.SetGettingPopup_DisplayDoll(key, info, fromNote); });
+}
+
+bool PopupManager::Initiate_GettingPopupDisplay_Doll_noHP(const std::string& key, const std::string& titleCode,
+                                                          const SaveManager::SaveDollInfo& info, bool fromNote) {
+  return OpenGetting([&](PopupNotice& notice) { notice.SetGettingPopup_DisplayDoll_noHP(key, titleCode, info, fromNote); });
+}
+
+bool PopupManager::Initiate_GettingPopupDisplay_Doll(int dollItemCode, const std::vector<std::string>& parts,
+                                                     const std::vector<std::string>& colors, bool fromNote) {
+  return OpenGetting([&](PopupNotice& notice) {
+    notice.SetGettingPopup_DisplayDoll(dollItemCode, parts, colors, fromNote);
+  });
+}
+
+bool PopupManager::Initiate_GettingPopupDisplay_Tea(int itemCode, const std::vector<std::string>& imageNames) {
+  return OpenGetting([&](PopupNotice& notice) { notice.SetGettingPopup_DisplayTea(itemCode, imageNames); });
+}
+
+// ---- item popups ----
+
+void PopupManager::GetItemPopupDataFromJson() { m_texts.LoadItemPopups(); }
+
+template <class Init>
+bool PopupManager::OpenItem(const std::string& code, Init&& init) {
+  const ItemPopupData* row = m_texts.ItemRow(code);
+  if (!row || !m_popupItem) return false;
+  ShowRightBox();
+  m_popupItem->gameObject()->SetActive(true);
+  init(*m_popupItem, *row);
+  return true;
+}
+
+bool PopupManager::Initiate_ItemPopup(const std::string& code, int itemCode, Click_Func left, Click_Func middle,
+                                      Click_Func right, bool red, const std::vector<std::string>& images,
+                                      const std::vector<std::string>& texts) {
+  return OpenItem(code, [&](PopupItem& popup, const ItemPopupData& row) {
+    popup.Init(row, itemCode, std::move(left), std::move(middle), std::move(right), red, images, texts);
+  });
+}
+
+bool PopupManager::Initiate_ItemPopup(const std::string& code, int itemCode, Click_Func left, Click_Func middle,
+                                      Click_Func right, bool red, const std::vector<std::string>& images,
+                                      const std::vector<std::string>& texts, const std::vector<std::string>& imageNames) {
+  return OpenItem(code, [&](PopupItem& popup, const ItemPopupData& row) {
+    popup.Init(row, itemCode, std::move(left), std::move(middle), std::move(right), red, images, texts, imageNames);
+  });
+}
+
+bool PopupManager::Initiate_ItemPopup(const std::string& code, const Positions& positions, int itemCode,
+                                      Click_Func left, Click_Func middle, Click_Func right, bool red,
+                                      const std::vector<std::string>& images, const std::vector<std::string>& texts,
+                                      const std::vector<std::string>& upper, int displayItemCode,
+                                      const std::vector<std::string>& imageNames) {
+  return OpenItem(code, [&](PopupItem& popup, const ItemPopupData& row) {
+    popup.Init(row, positions, itemCode, std::move(left), std::move(middle), std::move(right), red, images, texts, upper,
+               displayItemCode, imageNames);
+  });
+}
+
+bool PopupManager::Initiate_ItemPopup(const std::string& code, const Positions& positions,
+                                      const std::vector<int>& itemCodes, Click_Func left, Click_Func middle,
+                                      Click_Func right, bool red, const std::vector<std::string>& images,
+                                      const std::vector<std::string>& texts, const std::vector<std::string>& upper,
+                                      int displayItemCode, const std::vector<std::string>& imageNames) {
+  return OpenItem(code, [&](PopupItem& popup, const ItemPopupData& row) {
+    popup.Init(row, positions, itemCodes, std::move(left), std::move(middle), std::move(right), red, images, texts,
+               upper, displayItemCode, imageNames);
+  });
+}
+
+void PopupManager::Set_ItemPopup_EndFunc(std::function<void()> func) {
+  if (m_popupItem) m_popupItem->Set_ButtonEndFunc(std::move(func));
+}
+
+void PopupManager::Set_ItemPopup_Upper(bool supplement, bool timer) {
+  if (m_popupItem) m_popupItem->SetUpperType({supplement ? "icon_medicine_s" : "", timer ? "icon_time_s" : ""});
+}
+
+// ---- roulettes ----
+
+void PopupManager::GetRandomItemDataFromJson() { m_rewards.Load(); }
 
 std::vector<RandomRewardData> PopupManager::Get_RandomItemList(int /*count*/) {
   if (m_randomDataList.empty()) GetRandomItemDataFromJson();
-  const int today = GameToday();
-  auto eligible = [today](const RandomRewardData& row) {
-    if (row.expiredate.empty()) return true;
-    std::optional<int> last = TableReader::WholeNumber(row.expiredate);
-    return !last || *last >= today;
-  };
-  const int n = static_cast<int>(m_randomDataList.size());
-  std::vector<int> open;
-  for (int i = 0; i < n; ++i) {
-    if (eligible(m_randomDataList[i])) open.push_back(i);
-  }
-  std::vector<RandomRewardData> picked;
-  if (open.size() < 5) {
-    // Too few rows to draw five distinct ones: the reel gets what there is, repeated, rather than
-    // a draw that never ends.
-    engine::Log::Error("PopupManager: " + std::to_string(open.size()) + " rewards can be drawn today, 5 needed");
-    for (size_t i = 0; !open.empty() && picked.size() < 5; ++i) picked.push_back(m_randomDataList[open[i % open.size()]]);
-    return picked;
-  }
-  std::vector<int> positions;
-  while (positions.size() < 5) {
-    const int at = engine::Random::Range(0, n);
-    if (!eligible(m_randomDataList[at])) continue;
-    if (std::find(positions.begin(), positions.end(), at) != positions.end()) continue;
-    positions.push_back(at);
-  }
-  for (int at : positions) picked.push_back(m_randomDataList[at]);
-  return picked;
+  return m_rewards.Draw(TimeManager::Get_GameToday());
 }
 
 void PopupManager::Init_RandomRoullet(std::function<void(int)> func) {
@@ -743,31 +653,27 @@ void PopupManager::Display_HowTo_first(const std::string& pageName) {
   engine::Log::Info("PopupManager: first how-to page " + pageName);
 }
 
-void PopupManager::Display_Photo_Doll(const SaveManager::SaveDollInfo& info) {
+// Both photos, the one to share and the one shown, get the same picture.
+template <class Init>
+void PopupManager::ShowPhotos(Init&& init) {
   ShowRightBox();
   for (PopupPhoto* photo : {m_photoForShare.get(), m_photoForDisplay.get()}) {
     if (!photo) continue;
     photo->gameObject()->SetActive(true);
-    photo->Init_Photo_Doll(info);
+    init(*photo);
   }
+}
+
+void PopupManager::Display_Photo_Doll(const SaveManager::SaveDollInfo& info) {
+  ShowPhotos([&](PopupPhoto& photo) { photo.Init_Photo_Doll(info); });
 }
 
 void PopupManager::Display_Photo_Doll(int dollItemCode) {
-  ShowRightBox();
-  for (PopupPhoto* photo : {m_photoForShare.get(), m_photoForDisplay.get()}) {
-    if (!photo) continue;
-    photo->gameObject()->SetActive(true);
-    photo->Init_Photo_Doll(dollItemCode);
-  }
+  ShowPhotos([&](PopupPhoto& photo) { photo.Init_Photo_Doll(dollItemCode); });
 }
 
 void PopupManager::Display_Photo_Tea(int itemCode) {
-  ShowRightBox();
-  for (PopupPhoto* photo : {m_photoForShare.get(), m_photoForDisplay.get()}) {
-    if (!photo) continue;
-    photo->gameObject()->SetActive(true);
-    photo->Init_Photo_Tea(itemCode);
-  }
+  ShowPhotos([&](PopupPhoto& photo) { photo.Init_Photo_Tea(itemCode); });
 }
 
 void PopupManager::Display_PopupVote() {
@@ -812,7 +718,6 @@ void PopupManager::TurnOff_RemoveTypingPopup() {
 }
 
 void PopupManager::OnClick_Tuto() {
-  ++m_iTutoOpenCount;
   ShowRightBox();
   if (m_popupTuto) m_popupTuto->SetActive(true);
 }
@@ -838,76 +743,6 @@ void PopupManager::Start_PeverEffect_TodayMenu() {
   if (auto* banner = m_peverEffect->GetComponent<Popup_Pever>()) banner->Set_Pever_Today();
   m_peverEffect->SetActive(true);
   StartCoroutine(HidePeverAfter(), "Pever");
-}
-
-// ---- item popups ----
-
-const ItemPopupData* PopupManager::ItemRow(const std::string& code) {
-  auto it = m_itemPopupDict.find(code);
-  if (it != m_itemPopupDict.end()) return &it->second;
-  engine::Log::Warning("PopupManager: item popup " + code + " is not in the table");
-  return nullptr;
-}
-
-PopupItem* PopupManager::ShownItemPopup() {
-  if (!m_popupItem) return nullptr;
-  ShowRightBox();
-  m_popupItem->gameObject()->SetActive(true);
-  return m_popupItem.get();
-}
-
-bool PopupManager::Initiate_ItemPopup(const std::string& code, int itemCode, Click_Func left, Click_Func middle,
-                                      Click_Func right, bool red, const std::vector<std::string>& images,
-                                      const std::vector<std::string>& texts) {
-  const ItemPopupData* row = ItemRow(code);
-  PopupItem* popup = row ? ShownItemPopup() : nullptr;
-  if (!popup) return false;
-  popup->Init(*row, itemCode, std::move(left), std::move(middle), std::move(right), red, images, texts);
-  return true;
-}
-
-bool PopupManager::Initiate_ItemPopup(const std::string& code, int itemCode, Click_Func left, Click_Func middle,
-                                      Click_Func right, bool red, const std::vector<std::string>& images,
-                                      const std::vector<std::string>& texts, const std::vector<std::string>& imageNames) {
-  const ItemPopupData* row = ItemRow(code);
-  PopupItem* popup = row ? ShownItemPopup() : nullptr;
-  if (!popup) return false;
-  popup->Init(*row, itemCode, std::move(left), std::move(middle), std::move(right), red, images, texts, imageNames);
-  return true;
-}
-
-bool PopupManager::Initiate_ItemPopup(const std::string& code, const Positions& positions, int itemCode,
-                                      Click_Func left, Click_Func middle, Click_Func right, bool red,
-                                      const std::vector<std::string>& images, const std::vector<std::string>& texts,
-                                      const std::vector<std::string>& upper, int displayItemCode,
-                                      const std::vector<std::string>& imageNames) {
-  const ItemPopupData* row = ItemRow(code);
-  PopupItem* popup = row ? ShownItemPopup() : nullptr;
-  if (!popup) return false;
-  popup->Init(*row, positions, itemCode, std::move(left), std::move(middle), std::move(right), red, images, texts, upper,
-              displayItemCode, imageNames);
-  return true;
-}
-
-bool PopupManager::Initiate_ItemPopup(const std::string& code, const Positions& positions,
-                                      const std::vector<int>& itemCodes, Click_Func left, Click_Func middle,
-                                      Click_Func right, bool red, const std::vector<std::string>& images,
-                                      const std::vector<std::string>& texts, const std::vector<std::string>& upper,
-                                      int displayItemCode, const std::vector<std::string>& imageNames) {
-  const ItemPopupData* row = ItemRow(code);
-  PopupItem* popup = row ? ShownItemPopup() : nullptr;
-  if (!popup) return false;
-  popup->Init(*row, positions, itemCodes, std::move(left), std::move(middle), std::move(right), red, images, texts,
-              upper, displayItemCode, imageNames);
-  return true;
-}
-
-void PopupManager::Set_ItemPopup_EndFunc(std::function<void()> func) {
-  if (m_popupItem) m_popupItem->Set_ButtonEndFunc(std::move(func));
-}
-
-void PopupManager::Set_ItemPopup_Upper(bool supplement, bool timer) {
-  if (m_popupItem) m_popupItem->SetUpperType({supplement ? "icon_medicine_s" : "", timer ? "icon_time_s" : ""});
 }
 
 // ---- server notices, pack and fortune cookie ----

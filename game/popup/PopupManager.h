@@ -1,7 +1,7 @@
 // Owns every modal popup of "Main" and the dim blocker under them: opens toasts, simple popups,
-// getting popups and roulettes for every other subsystem, closes them all at a tap on the blocker
-// or the back key (unless m_cantTurnOff), and holds the tables they are built from, the output
-// texts behind every text code first.
+// getting popups and roulettes for every other subsystem and closes them all at a tap on the blocker
+// or the back key (unless m_cantTurnOff). The texts and rows they are built from live in PopupTexts,
+// the roulette's rewards in RandomRewardList.
 #pragma once
 #include <functional>
 #include <map>
@@ -22,6 +22,8 @@
 #include "game/data/SimplePopupData.h"
 #include "game/popup/NoticeItemInfo.h"
 #include "game/popup/PopupNotice.h"
+#include "game/popup/PopupTexts.h"
+#include "game/popup/RandomRewardList.h"
 
 namespace engine {
 class Button;
@@ -55,13 +57,7 @@ class PopupManager : public Singleton<PopupManager> {
   enum class Type { TOAST = 0, ITEM = 1, SIMPLE = 2 };
 
   // One row of the output-text table.
-  struct OutputData {
-    std::string m_strCode;
-    std::string m_strContext;
-    std::string m_strKind;
-    // "tutoman" makes the tutor speak the line in the tutorial's chat box.
-    std::string m_strOwner;
-  };
+  using OutputData = PopupTexts::OutputData;
 
   // The manager's object under parent with its popups (each hidden): the blocker "RightBox", the
   // simple-popup stack, the toast, the roulette and the popups of the other screens. It sorts above
@@ -93,7 +89,7 @@ class PopupManager : public Singleton<PopupManager> {
   void CantTurnOff(bool value) { m_cantTurnOff = value; }
   engine::GameObject* Loading() const { return m_loading.get(); }
 
-  // ---- toasts and texts ----
+  // ---- toasts and texts (the lookups forward to m_texts) ----
   // The looked-up text for 3 seconds; position and duration are not used. False without a toast.
   bool Initiate_ToastPopup(const std::string& text, float x = 0.0f, float y = 0.0f, float duration = 3.0f);
   // Every text a toast showed, in order (for the checks of scripts and tests).
@@ -106,6 +102,7 @@ class PopupManager : public Singleton<PopupManager> {
   void GetToastPopupDataFromJson(LanguageManager::Language language);
 
   // ---- simple popups (each answers true; false and nothing shown for a code not in the table) ----
+  // By popup code: texts from the row, the price and the content list.
   bool Initiate_SimplePopup(const std::string& code, Click_Func left, Click_Func right, ATLAS atlas,
                             const std::string& priceType, int price, const std::string& name);
   // The same with the atlas by its manifest name ("Icon", "Banner").
@@ -116,6 +113,7 @@ class PopupManager : public Singleton<PopupManager> {
   // As the first form, with the last cloud save time appended on a new line.
   bool Initiate_SimplePopup_DataSave(const std::string& code, Click_Func left, Click_Func right, ATLAS atlas,
                                      const std::string& priceType, int price, const std::string& name);
+  // Other templates of the same stack.
   bool Initiate_SimplePopup_long(const std::string& code, Click_Func left, Click_Func right, ATLAS atlas,
                                  const std::string& priceType, int price, const std::string& imageName);
   bool Initiate_SimplePopup_changeIcon(const std::string& code, Click_Func left, Click_Func right, ATLAS atlas,
@@ -123,6 +121,7 @@ class PopupManager : public Singleton<PopupManager> {
   bool Initiate_SimplePopup_forReproduct(const std::string& code, Click_Func left, Click_Func right,
                                          const ItemManager::ItemInfo* item, const std::vector<std::string>& names,
                                          int heartPrice, int dollarPrice);
+  // About one item: its picture, name and price.
   bool Initiate_SimplePopup(const ItemManager::ItemInfo* item, const std::string& code, Click_Func left,
                             Click_Func right, ATLAS atlas, const std::string& priceType, int price);
   bool Initiate_SimplePopup(const ItemManager::ItemInfo* item, const std::string& code, Click_Func left,
@@ -139,12 +138,16 @@ class PopupManager : public Singleton<PopupManager> {
   PopupSimple* Get_CurrentSimplePopup() const;
 
   // ---- getting popups: the blocker, the popup, then the clip "sfx_new" ----
+  // What was got: items with a title and a text code.
   bool Initiate_GettingPopup(const std::string& title, const std::string& textCode, const std::vector<int>& itemCodes,
                              PopupNotice::POPUP_TYPE type, const std::string& context);
   bool Initiate_GettingPopup(const std::string& title, const std::string& textCode, int itemCode,
                              PopupNotice::POPUP_TYPE type);
   bool Initiate_GettingPopup(const std::string& title, const std::string& textCode, int itemCode,
                              PopupNotice::POPUP_TYPE type, const std::vector<std::string>& imageNames);
+  // Hands the rows to the open getting popup's item list; the blocker is not touched.
+  void Initiate_GettingPopup_SetItemList(const std::vector<NoticeItemInfo>& rows);
+  // A doll just made, by its saved record or by its parts and colours.
   bool Initiate_GettingPopup_Doll(const std::string& key, const std::string& title,
                                   const SaveManager::SaveDollInfo& info, const std::string& name, bool isSpecial,
                                   bool openBase, bool inputBox);
@@ -157,14 +160,13 @@ class PopupManager : public Singleton<PopupManager> {
   bool Initiate_GettingPopup_Doll(const std::string& key, const std::string& title, const std::string& context,
                                   const SaveManager::SaveDollInfo& info, const std::string& name, bool isSpecial,
                                   bool openBase, bool inputBox);
+  // A doll or tea shown again from the book or a note.
   bool Initiate_GettingPopupDisplay_Doll(const std::string& key, const SaveManager::SaveDollInfo& info, bool fromNote);
   bool Initiate_GettingPopupDisplay_Doll_noHP(const std::string& key, const std::string& titleCode,
                                               const SaveManager::SaveDollInfo& info, bool fromNote);
   bool Initiate_GettingPopupDisplay_Doll(int dollItemCode, const std::vector<std::string>& parts,
                                          const std::vector<std::string>& colors, bool fromNote);
   bool Initiate_GettingPopupDisplay_Tea(int itemCode, const std::vector<std::string>& imageNames);
-  // Hands the rows to the open getting popup's item list; the blocker is not touched.
-  void Initiate_GettingPopup_SetItemList(const std::vector<NoticeItemInfo>& rows);
 
   // What one getting popup was opened with (kept for the checks of scripts and tests).
   struct GettingPopupCall {
@@ -177,19 +179,9 @@ class PopupManager : public Singleton<PopupManager> {
   };
   std::vector<GettingPopupCall> m_gettingPopups;
 
-  // ---- roulettes and tables ----
-  void GetItemPopupDataFromJson();
-  void GetRandomItemDataFromJson();
-  // Five distinct rows eligible today (UTC+9), in the order drawn; count is not used.
-  std::vector<RandomRewardData> Get_RandomItemList(int count);
-  // The blocker shown with its tap off, and the reel started (it turns the tap on again when done).
-  void Init_RandomRoullet(std::function<void(int)> func);
-  void Init_RandomRoullet_dollDeco(const std::vector<int>& itemCodes, std::function<void(int)> func);
-  void Init_RandomRoullet_dollDeco(const std::vector<int>& itemCodes, const std::vector<int>& counts,
-                                   std::function<void(int)> func);
-
   // ---- item popups: the blocker, then the row of the code with the other arguments ----
   using Positions = std::map<std::string, engine::Vector2>;
+  void GetItemPopupDataFromJson();
   bool Initiate_ItemPopup(const std::string& code, int itemCode, Click_Func left, Click_Func middle, Click_Func right,
                           bool red, const std::vector<std::string>& images, const std::vector<std::string>& texts);
   bool Initiate_ItemPopup(const std::string& code, int itemCode, Click_Func left, Click_Func middle, Click_Func right,
@@ -207,6 +199,16 @@ class PopupManager : public Singleton<PopupManager> {
   void Set_ItemPopup_EndFunc(std::function<void()> func);
   // The upper icons: "icon_medicine_s" for a supplement, "icon_time_s" for a timer.
   void Set_ItemPopup_Upper(bool supplement, bool timer);
+
+  // ---- roulettes ----
+  void GetRandomItemDataFromJson();
+  // Five distinct rows eligible today (UTC+9), in the order drawn; count is not used.
+  std::vector<RandomRewardData> Get_RandomItemList(int count);
+  // The blocker shown with its tap off, and the reel started (it turns the tap on again when done).
+  void Init_RandomRoullet(std::function<void(int)> func);
+  void Init_RandomRoullet_dollDeco(const std::vector<int>& itemCodes, std::function<void(int)> func);
+  void Init_RandomRoullet_dollDeco(const std::vector<int>& itemCodes, const std::vector<int>& counts,
+                                   std::function<void(int)> func);
 
   // ---- other popups ----
   // Server notices: at login every notice is skipped while the saved "NoticeKey" equals the first
@@ -231,7 +233,6 @@ class PopupManager : public Singleton<PopupManager> {
   void TurnOff_RemoveTypingPopup();
   // The blocker and the how-to-play menu.
   void OnClick_Tuto();
-  int m_iTutoOpenCount = 0;
   // The fever banner for 1.5 seconds; every start runs its own timer and the first to end hides it.
   void Start_PeverEffect();
   void Start_PeverEffect_TodayMenu();
@@ -271,10 +272,13 @@ class PopupManager : public Singleton<PopupManager> {
   engine::Ref<engine::GameObject> m_loading;
 
   // ---- tables ----
-  std::unordered_map<std::string, OutputData> m_outputData;
-  std::unordered_map<std::string, SimplePopupData> m_simplePopupDict;
-  std::unordered_map<std::string, ItemPopupData> m_itemPopupDict;
-  std::vector<RandomRewardData> m_randomDataList;
+  // The output texts and the popup rows built from them.
+  PopupTexts m_texts;
+  std::unordered_map<std::string, OutputData>& m_outputData = m_texts.m_outputData;
+  std::unordered_map<std::string, SimplePopupData>& m_simplePopupDict = m_texts.m_simplePopupDict;
+  std::unordered_map<std::string, ItemPopupData>& m_itemPopupDict = m_texts.m_itemPopupDict;
+  RandomRewardList m_rewards;
+  std::vector<RandomRewardData>& m_randomDataList = m_rewards.m_randomDataList;
 
   // ---- state ----
   // While true neither the blocker nor the back key closes anything.
@@ -287,25 +291,27 @@ class PopupManager : public Singleton<PopupManager> {
 
  private:
   void ShowRightBox();
-  void GetSimplePopupDataFromJson();
-  // The row of a popup code; logs and answers none for a code not in the table.
-  const SimplePopupData* Row(const std::string& code);
-  const ItemPopupData* ItemRow(const std::string& code);
-  PopupItem* ShownItemPopup();
   // A fresh notice popup from the template, remembered as the open one.
   void NewNotice(const std::string& key, const std::string& title, const std::string& content, bool fromOption);
   // Copies the filled popup's code and callbacks into the stack's records.
   bool Opened(PopupSimple* popup);
   PopupSimple* NewPopup(bool isLong);
-  void AfterGetting(bool playClip);
+  // Each family's forms differ only in how they fill the popup: these open it and then call init.
+  template <class Init>
+  bool OpenSimple(const std::string& code, bool isLong, Init&& init);
+  // The blocker, the notice filled, then the clip "sfx_new".
+  template <class Fill>
+  bool OpenGetting(Fill&& fill);
+  // Nothing without the row or the popup; else the blocker and the popup filled.
+  template <class Init>
+  bool OpenItem(const std::string& code, Init&& init);
+  template <class Init>
+  void ShowPhotos(Init&& init);
   // The list of objects hidden by closing, then the tutorial's replay.
   void HideOwned(engine::GameObject* given, bool fromSimple);
   engine::Routine ClearFirstAfter();
   engine::Routine HidePeverAfter();
   void FindChildren();
-
-  // The languages whose missing output table has been logged.
-  std::vector<LanguageManager::Language> m_missingOutput;
 };
 
 }  // namespace game

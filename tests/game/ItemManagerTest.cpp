@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -425,6 +426,77 @@ TEST_F(ItemManagerTest, APackageCompensationRunsOnceAndItsPopupShowsOnce) {
   EXPECT_EQ(Count("item_timer1"), 50);
   EXPECT_TRUE(game::PopupManager::instance()->m_gettingPopups.empty());
   EXPECT_EQ(game::ServerManager::instance()->m_iCloudSaveCount, 0);
+}
+
+// One row per package member granting fixed items: what its owner gets, and when its popup shows.
+struct MemberCase {
+  const char* package;
+  const char* key;
+  std::vector<std::pair<const char*, int>> granted;  // a sample of the grant, as gained
+  const char* image;
+  size_t rows;                        // rows the popup lists
+  void (ItemManager::*waitsFor)();    // the popup step its screen calls, or nullptr: shown at once
+};
+
+TEST_F(ItemManagerTest, EachPackageMemberGrantsItsItemsOnceAndShowsThemWhenDue) {
+  const std::vector<MemberCase> cases = {
+      {"package_interior_2306", "RainPackageException_1207", {{"ceiling_42", 1}, {"ceiling_45", 1}},
+       "SeasonPass_SP_2306", 4, &ItemManager::Display_RainPackageException},
+      {"package_tea_2307", "PiyoPackageException_1211", {{"Forsythias_permanent", 1}}, "SeasonPass_SP_2307", 1,
+       &ItemManager::Display_PiyoPackageException},
+      {"package_interior_2211", "OperaPackageException_0125", {{"deco_180", 1}}, "SeasonPass_SP_2211", 1,
+       &ItemManager::Display_OperaPackageException},
+      {"package_doll_2409", "CupcakePackageException_241223", {{"spethread_45", 15}}, "SeasonPass_SP_2409", 1, nullptr},
+      {"package_all_2110", "AlicePackageException_250316",
+       {{"paper_head_34", 2}, {"paper_tail_36", 2}, {"spethread_900", 10}, {"Cotton_Special", 36}}, "SeasonPass_SP_2110",
+       19, nullptr},
+      {"package_doll_2111", "RomanticRenaissancePackageException_250316",
+       {{"paper_ear_39", 2}, {"spethread_30", 10}, {"Cotton_Special", 30}}, "SeasonPass_SP_2111", 19, nullptr},
+  };
+  for (const MemberCase& c : cases) {
+    SCOPED_TRACE(c.package);
+    fs::remove_all(root_ / "data");
+    Restart();
+    ItemManager* items = ItemManager::instance();
+    items->Add_Item(&Info(c.package), 1);
+    std::vector<int> before;
+    for (const auto& [name, count] : c.granted) before.push_back(Count(name));
+    engine_->Frame(1.0f / 60.0f);
+    for (size_t i = 0; i < c.granted.size(); ++i) {
+      EXPECT_EQ(Count(c.granted[i].first) - before[i], c.granted[i].second) << c.granted[i].first;
+    }
+    const auto& popups = game::PopupManager::instance()->m_gettingPopups;
+    if (c.waitsFor) {
+      EXPECT_EQ(General(c.key), "True");
+      EXPECT_TRUE(popups.empty());
+      (items->*c.waitsFor)();
+    }
+    EXPECT_EQ(General(c.key), "display");
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].imageNames, (std::vector<std::string>{c.image, ""}));
+    EXPECT_EQ(popups[0].rows.size(), c.rows);
+    // Shown once: a second call finds the key closed.
+    if (c.waitsFor) (items->*c.waitsFor)();
+    EXPECT_EQ(popups.size(), 1u);
+  }
+}
+
+TEST_F(ItemManagerTest, AnAtlantisOwnerHoldingTheCupGetsHeartsAndAHeartRow) {
+  ItemManager* items = ItemManager::instance();
+  items->Add_Item(&Info("package_all_2408"), 1);
+  items->Add_Item(&Info("package_all_2407"), 1);
+  items->Add_Item(&Info("Cup_Atlantis"), 1);
+  const int hearts = items->Heart();
+  engine_->Frame(1.0f / 60.0f);
+  // 20 from the first step, 50 for the held cup, 80 taken back for the 2407 package.
+  EXPECT_EQ(items->Heart(), hearts + 20 + 50 - 80);
+  EXPECT_EQ(Count("Cup_Atlantis"), 2);
+  const auto& popups = game::PopupManager::instance()->m_gettingPopups;
+  ASSERT_GE(popups.size(), 2u);
+  const auto& rows = popups[popups.size() - 1].rows;
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[2].m_itemCode, Info("Heart").m_iItemCode);
+  EXPECT_EQ(rows[2].m_itemCount, 50);
 }
 
 TEST_F(ItemManagerTest, AtlantisClawBackIsRepairedByItsLastStep) {

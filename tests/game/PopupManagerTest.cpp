@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/TimeManager.h"
 #include "game/popup/PopupNotice.h"
+#include "game/popup/PopupTexts.h"
 #include "game/popup/PopupToast.h"
 #include "game/season/SeasonPassManager.h"
 #include "tests/game/PopupTestFixture.h"
@@ -170,6 +173,27 @@ TEST_F(PopupManagerTest, TwoFeverBannersASecondApartEndWithTheFirst) {
 TEST_F(PopupManagerTest, TheGettingMessageColoursTheNameAndDropsThePlaceholder) {
   EXPECT_EQ(game::PopupNotice::MakeContext("{x} is here", "Tea"), "<color=#F98062><b>Tea</b></color> is here");
   EXPECT_EQ(game::PopupNotice::MakeContext("no brace", "Tea"), "no brace");
+}
+
+TEST(PopupTextsTest, TheCloudSaveLineShowsGameTimeOnlyToKoreanAndJapanesePlayers) {
+  struct Case {
+    const char* saved;
+    Language language;
+    std::optional<std::string> line;
+  };
+  const std::vector<Case> cases = {
+      {"20250101153000", Language::kor, "\n(2025.01.02 00:30:00)"},
+      {"20250101153000", Language::jp, "\n(2025.01.02 00:30:00)"},
+      {"20250101153000", Language::eng, "\n(2025.01.01 15:30:00)"},
+      {"20250101153000", Language::cht, "\n(2025.01.01 15:30:00)"},
+      {"20241231235959", Language::kor, "\n(2025.01.01 08:59:59)"},
+      {"", Language::kor, std::nullopt},
+      {"2025-01-01", Language::eng, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(game::PopupTexts::CloudSaveLine(c.saved, c.language), c.line)
+        << c.saved << " in " << game::LanguageManager::Name(c.language);
+  }
 }
 
 }  // namespace
