@@ -12,6 +12,7 @@
 #include "game/season/MileageShopManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "tests/game/ServingFixture.h"
+#include "tests/game/RecordedCalls.h"
 
 namespace {
 
@@ -121,11 +122,11 @@ TEST_F(GhostTest, AnEventSoulPaysMileageInsteadOfASoulItemAndCountsNothingElse) 
 
 TEST_F(GhostTest, ACaughtGloomySoulCountsTowardItsTutorial) {
   Ghost* ghost = Soul(Ghost::TYPE::Saddy);
-  auto& conditions = game::TutorialManager::instance()->m_conditions;
-  conditions.clear();
+  engine::Recorder::Get().Clear();
   Taps(ghost);
+  const auto conditions = recorded::Enums<game::TutorialManager::TUTO_CONDITION>("TutorialManager", "Check_Condition");
   ASSERT_FALSE(conditions.empty());
-  EXPECT_EQ(conditions.back().condition, game::TutorialManager::TUTO_CONDITION::CATCH_OOL);
+  EXPECT_EQ(conditions.back(), game::TutorialManager::TUTO_CONDITION::CATCH_OOL);
 }
 
 }  // namespace

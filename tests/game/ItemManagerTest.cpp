@@ -25,6 +25,7 @@
 #include "game/store/StoreManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "tests/game/ReferenceCipher.h"
+#include "tests/game/RecordedCalls.h"
 
 namespace fs = std::filesystem;
 using game::ItemManager;
@@ -238,11 +239,11 @@ TEST_F(ItemManagerTest, AddingHasItsSideEffectsAndBadRecordsChangeNothing) {
 
   items->Add_Item(Info("Soul_Downy").m_iItemCode, 2);
   items->Add_Item(&Info("item_addhall"), 1);
-  const auto& conditions = game::TutorialManager::instance()->m_conditions;
+  const auto conditions = recorded::Details("TutorialManager", "Check_Condition");
   ASSERT_EQ(conditions.size(), 2u);
-  EXPECT_EQ(conditions[0].condition, game::TutorialManager::TUTO_CONDITION::CATCH_OOL);
-  EXPECT_EQ(conditions[0].amount, 2);
-  EXPECT_EQ(conditions[1].condition, game::TutorialManager::TUTO_CONDITION::HALL_EXPAND);
+  EXPECT_EQ(recorded::IntArg(conditions[0], 0), static_cast<int>(game::TutorialManager::TUTO_CONDITION::CATCH_OOL));
+  EXPECT_EQ(recorded::IntArg(conditions[0], 1), 2);
+  EXPECT_EQ(recorded::IntArg(conditions[1], 0), static_cast<int>(game::TutorialManager::TUTO_CONDITION::HALL_EXPAND));
   EXPECT_EQ(game::UIManager::instance()->m_newInStore.back(), Info("item_addhall").m_iItemCode);
 
   // Whole-count removal of a negative count brings it back to 0.

@@ -16,6 +16,7 @@
 #include "game/quest/QuestManager.h"
 #include "game/store/StoreManager.h"
 #include "tests/game/KitchenScreenFixture.h"
+#include "tests/game/RecordedCalls.h"
 
 namespace {
 
@@ -251,13 +252,15 @@ TEST_F(KitchenScreenFixture, OneBrewCountsOneMadeTeaForTheDailyAndEventQuests) {
     ASSERT_TRUE(screen_->DisplaySlot_Clicked(Info(item))) << item;
   }
   screen_->OnButtonCooking();
-  game::QuestManager* quests = game::QuestManager::instance();
-  ASSERT_EQ(quests->m_dailyReports.size(), 1u);
-  EXPECT_EQ(quests->m_dailyReports[0].kind, game::QuestManager::TYPE::None);
-  EXPECT_EQ(quests->m_dailyReports[0].name, "Greentea_1");
-  EXPECT_EQ(quests->m_dailyReports[0].amount, 1);
-  ASSERT_EQ(quests->EventQuestController().m_reports.size(), 1u);
-  EXPECT_EQ(quests->EventQuestController().m_reports[0].itemCode, Code("Greentea_1"));
+  const auto daily = recorded::Details("QuestManager", "Increase_RequireCount_Daily");
+  ASSERT_EQ(daily.size(), 1u);
+  EXPECT_EQ(recorded::IntArg(daily[0], 0), static_cast<int>(game::QuestManager::TYPE::None));
+  EXPECT_EQ(recorded::Args(daily[0])[1], "Greentea_1");
+  EXPECT_EQ(recorded::IntArg(daily[0], 2), 1);
+  ASSERT_EQ(engine::Recorder::Get().Count("EventQuestController"), 1);
+  const auto events = recorded::Details("EventQuestController", "SetCondition_CurrentEventQuest_Item");
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(recorded::IntArg(events[0], 1), Code("Greentea_1"));
 }
 
 TEST_F(KitchenScreenFixture, WashingWithNothingToWashSaysSoAndEmptiesTheCupWhenOneIsFilled) {
