@@ -22,10 +22,8 @@ class InteriorManager : public Singleton<InteriorManager> {
 
   bool m_isMode = false;
 
-  // Rebuilds the hall's tile grid from the placed items; counted in m_iRefreshCount until the
-  // interior is built.
-  void Refresh(bool /*all*/) { ++m_iRefreshCount; }
-  int m_iRefreshCount = 0;
+  // Rebuilds the hall's tile grid from the placed items; recorded until the interior is built.
+  void Refresh(bool all);
 
   // Shows the item as the hall's wall, tables or coasters and makes it the current one; other
   // types change nothing (the hall's drawing comes with the interior decoration).

@@ -3,24 +3,17 @@
 #pragma once
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace game {
 
 class BanMailController {
  public:
-  struct Mail {
-    std::string to;
-    std::string subject;
-    std::string body;
-  };
-
   // With a network connection, opens a mail to the support address with the subject "BugReport"
-  // and a body of the version, the encrypted server id and the text; without one, nothing.
+  // and a body of the version, the encrypted server id and the text (recorded as "address subject
+  // body"); without one, nothing.
   static void SendMail(const std::string& text, const std::function<void()>& onDone);
   // The support address: the setting "support_mail".
   static std::string SupportAddress();
-  static std::vector<Mail>& SentMails();
 };
 
 }  // namespace game

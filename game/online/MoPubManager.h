@@ -30,8 +30,6 @@ class MoPubManager : public Singleton<MoPubManager> {
   float m_fCoolTimeOther = 0.0f;
   // Whether the next ads earn their reward; tests set it.
   bool m_isAdSuccess = true;
-  // How many rewarded ads were asked for.
-  int m_iShownAds = 0;
 
  private:
   std::vector<std::pair<Ad_Func, Ad_Func>> m_pending;

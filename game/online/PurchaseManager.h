@@ -3,8 +3,8 @@
 #pragma once
 #include <map>
 #include <string>
-#include <vector>
 
+#include "engine/core/Recorder.h"
 #include "game/core/Singleton.h"
 
 namespace game {
@@ -19,11 +19,10 @@ class PurchaseManager : public Singleton<PurchaseManager> {
     return it == m_prices.end() ? std::string() : it->second;
   }
 
-  // Starts buying a real-money product; recorded in m_boughtProducts until the store is reachable.
-  void BuyProductID(const std::string& productId) { m_boughtProducts.push_back(productId); }
+  // Starts buying a real-money product; recorded until the store is reachable.
+  void BuyProductID(const std::string& productId) { engine::Recorder::Record("PurchaseManager", "BuyProductID", productId); }
 
   std::map<std::string, std::string> m_prices;
-  std::vector<std::string> m_boughtProducts;
 };
 
 }  // namespace game

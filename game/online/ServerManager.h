@@ -13,9 +13,9 @@ class ServerManager : public Singleton<ServerManager> {
  public:
   static constexpr const char* kTypeName = "ServerManager";
 
-  // Reports the achievement as unlocked (recorded here; no platform is signed in).
+  // Reports the achievement (its slot number) as unlocked; recorded, no platform is signed in.
   void Acheive(AchieveController::ACHICVE achieve);
-  // Uploads the save files (recorded here); the flag asks for a toast on failure.
+  // Uploads the save files (recorded); the flag asks for a toast on failure.
   void Cloud_Save(bool toastOnFailure);
 
   // Adds one to the general counter under the key (missing, empty or unreadable counts as 0), saves
@@ -25,11 +25,8 @@ class ServerManager : public Singleton<ServerManager> {
   // The time of the last cloud upload ("yyyyMMddHHmmss" UTC): the general value "SaveTime", or "".
   std::string Get_CloudSaveTime() const;
 
-  std::vector<AchieveController::ACHICVE> m_reportedAchieves;
-  int m_iCloudSaveCount = 0;
-
   // Sign-in, standing in for the platform's: a started login succeeds a frame later unless
-  // m_loginFails is set; each success refreshes the login panel.
+  // m_loginFails is set; each success refreshes the login panel. Each try is recorded.
   enum class LoginKind { None = 0, Store = 1, Facebook = 2, Guest = 3 };
   bool Is_StoreLogin() const { return m_loginKind == LoginKind::Store; }
   bool Is_Facebook_Login() const { return m_loginKind == LoginKind::Facebook; }
@@ -41,7 +38,6 @@ class ServerManager : public Singleton<ServerManager> {
   void BanUser();
   LoginKind m_loginKind = LoginKind::None;
   bool m_loginFails = false;
-  std::vector<std::string> m_loginCalls;
   std::vector<std::string> m_banList;
 
  private:

@@ -2,6 +2,7 @@
 
 #include "game/core/ItemManager.h"
 #include "game/data/TableReader.h"
+#include "engine/core/Recorder.h"
 
 namespace game {
 
@@ -11,6 +12,12 @@ void SeasonPassManager::Get_Star_forPopup(int count) {
 }
 
 void SeasonPassManager::Get_Star(int count) { Get_Star_forPopup(count); }
+
+void SeasonPassManager::Refresh_Get_New() { engine::Recorder::Record("SeasonPassManager", "Refresh_Get_New"); }
+
+void SeasonPassManager::Get_Mileage_forPopup(int count) {
+  engine::Recorder::Record("SeasonPassManager", "Get_Mileage_forPopup", std::to_string(count));
+}
 
 bool SeasonPassManager::Is_PrevSeasonItem(const std::string& seasonKey) const {
   if (seasonKey.empty()) return true;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/data/TableReader.h"
+#include "engine/core/Recorder.h"
 
 namespace game {
 
@@ -41,9 +42,14 @@ bool StoryManager::CanDisplayStory(const std::string& customer, const std::strin
 }
 
 void StoryManager::Play_Story(const std::string& customer, const std::string& chapter, bool inHall, bool isChat) {
-  m_playedChapters.push_back(chapter);
+  engine::Recorder::Record("StoryManager", "Play_Story",
+                           engine::Recorder::Join({customer, chapter, engine::Recorder::Flag(inHall), engine::Recorder::Flag(isChat)}));
   m_watchedChapters.insert(chapter);
   engine::Log::Info("Story: " + customer + " plays " + chapter + (isChat ? " (chat)" : "") + (inHall ? " in the hall" : ""));
+}
+
+void StoryManager::Set_HanaData(const std::string& chapter, const std::string& kind) {
+  engine::Recorder::Record("StoryManager", "Set_HanaData", engine::Recorder::Join({chapter, kind}));
 }
 
 }  // namespace game

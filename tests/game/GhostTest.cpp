@@ -98,10 +98,9 @@ TEST_F(GhostTest, CatchAchievementsAreReportedFromTheHighestReachedDown) {
   Ghost* ghost = Soul(Ghost::TYPE::Nightmare);
   for (const Case& c : cases) {
     game::SaveManager::instance()->Save_GeneralInfo("OolCount", std::to_string(c.before));
-    auto& reported = game::ServerManager::instance()->m_reportedAchieves;
-    reported.clear();
+    engine::Recorder::Get().Clear();
     ghost->Achivement();
-    EXPECT_EQ(reported, c.reported) << c.before;
+    EXPECT_EQ(recorded::Enums<Achieve>("ServerManager", "Acheive"), c.reported) << c.before;
   }
 }
 

@@ -91,7 +91,7 @@ class ItemManagerTest : public ::testing::Test {
         reference::Decrypt(ReadAll(root_ / "data" / "Json" / "ItemInfo.json"), game::PassPhrases::Save());
     return text ? JsonNode::Parse(*text) : JsonNode();
   }
-  std::vector<ACHICVE>& Achieved() { return game::ServerManager::instance()->m_reportedAchieves; }
+  std::vector<ACHICVE> Achieved() { return recorded::Enums<ACHICVE>("ServerManager", "Acheive"); }
 
   std::optional<engine::Engine> engine_;
   fs::path root_;
@@ -296,7 +296,7 @@ TEST_F(ItemManagerTest, MoneyAndEarningsAchievementsFollowTheirThresholds) {
   };
   ItemManager* items = Start();
   for (const Case& c : gold) {
-    Achieved().clear();
+    engine::Recorder::Get().Clear();
     items->Dollar(c.dollar);
     EXPECT_EQ(Achieved(), c.reported) << c.dollar;
   }
@@ -315,14 +315,14 @@ TEST_F(ItemManagerTest, MoneyAndEarningsAchievementsFollowTheirThresholds) {
       {20000, "30000", {ACHICVE::EARNINGS3, ACHICVE::EARNINGS2, ACHICVE::EARNINGS1}},
   };
   for (const Earning& e : earnings) {
-    Achieved().clear();
+    engine::Recorder::Get().Clear();
     items->Dollar_Achivement(e.amount);
     EXPECT_EQ(General("EarningAmount"), e.total) << e.amount;
     EXPECT_EQ(Achieved(), e.reported) << e.amount;
   }
   // A corrupt total is left alone and nothing is reported.
   SaveManager::instance()->Save_GeneralInfo("EarningAmount", "lots");
-  Achieved().clear();
+  engine::Recorder::Get().Clear();
   items->Dollar_Achivement(5000);
   EXPECT_EQ(General("EarningAmount"), "lots");
   EXPECT_TRUE(Achieved().empty());
@@ -335,11 +335,11 @@ TEST_F(ItemManagerTest, EachRemovalCountsOneUseTowardTheUseAchievements) {
   EXPECT_EQ(General("use_item_hint"), "1");
   EXPECT_EQ(Achieved(), std::vector<ACHICVE>{ACHICVE::USE_ITEM_HINT1});
   for (int i = 0; i < 8; ++i) items->Remove_Item(hint, 1);
-  Achieved().clear();
+  engine::Recorder::Get().Clear();
   items->Remove_Item(hint, 1);
   EXPECT_EQ(General("use_item_hint"), "10");
   EXPECT_EQ(Achieved(), (std::vector<ACHICVE>{ACHICVE::USE_ITEM_HINT2, ACHICVE::USE_ITEM_HINT1}));
-  Achieved().clear();
+  engine::Recorder::Get().Clear();
   items->Remove_Item(Info("Sugar").m_iItemCode, 1);
   EXPECT_TRUE(Achieved().empty());
   EXPECT_EQ(General("use_Sugar"), "");
@@ -411,7 +411,7 @@ TEST_F(ItemManagerTest, APackageCompensationRunsOnceAndItsPopupShowsOnce) {
   // Non-owners are marked as run; the Rain popup waits for the interior shop.
   EXPECT_EQ(General("RainPackageException_1207"), "True");
   EXPECT_EQ(General("AlicePackageException_250316"), "True");
-  EXPECT_EQ(game::ServerManager::instance()->m_iCloudSaveCount, 2);
+  EXPECT_EQ(engine::Recorder::Get().Count("ServerManager", "Cloud_Save"), 2);
   // No ice machine: no ice; the starter kit gave its items.
   EXPECT_EQ(Count("Ice"), 0);
   EXPECT_FALSE(Info("Ice").m_isBuying);
@@ -425,7 +425,7 @@ TEST_F(ItemManagerTest, APackageCompensationRunsOnceAndItsPopupShowsOnce) {
   EXPECT_EQ(Count("head_d_16"), 3);
   EXPECT_EQ(Count("item_timer1"), 50);
   EXPECT_TRUE(game::PopupManager::instance()->m_gettingPopups.empty());
-  EXPECT_EQ(game::ServerManager::instance()->m_iCloudSaveCount, 0);
+  EXPECT_EQ(engine::Recorder::Get().Count("ServerManager", "Cloud_Save"), 0);
 }
 
 TEST_F(ItemManagerTest, AtlantisClawBackIsRepairedByItsLastStep) {

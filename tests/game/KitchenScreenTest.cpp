@@ -155,7 +155,7 @@ TEST_F(KitchenScreenFixture, TooFewHeartsOpenTheCurrencyShopAndGrantNothing) {
   EXPECT_EQ(game::ItemManager::instance()->Heart(), 49);
   EXPECT_EQ(Info("item_addtea1")->m_iItemCount, 0);
   EXPECT_EQ(Toasts().back(), game::PopupManager::instance()->GetOutputContext("toast_0002"));
-  EXPECT_EQ(game::StoreManager::instance()->m_openedShop, "currency/currency");
+  EXPECT_EQ(recorded::OpenedShop(), "currency/currency");
 }
 
 TEST_F(KitchenScreenFixture, AnOfferWithoutAShopRowIsNotSold) {
@@ -166,7 +166,7 @@ TEST_F(KitchenScreenFixture, AnOfferWithoutAShopRowIsNotSold) {
   screen_->Buy_Item();
   EXPECT_EQ(game::ItemManager::instance()->Heart(), 1000);
   EXPECT_EQ(Info("Sugar")->m_iItemCount, 0);
-  EXPECT_TRUE(game::PurchaseManager::instance()->m_boughtProducts.empty());
+  EXPECT_TRUE(recorded::Details("PurchaseManager", "BuyProductID").empty());
 }
 
 TEST_F(KitchenScreenFixture, NameSwitchFlipsSavesAndReachesTheDisplays) {

@@ -54,4 +54,20 @@ std::vector<Enum> Enums(std::string_view source, std::string_view call) {
   return out;
 }
 
+// The shop screen the store was last asked to open, "type/category/sub-category", as the calls that
+// open a shop and change its category left it.
+inline std::string OpenedShop() {
+  std::string shop;
+  for (const auto& e : engine::Recorder::Get().Calls("StoreManager")) {
+    const std::string type = shop.substr(0, shop.find('/'));
+    if (e.call == "Open_Shop") shop = e.detail;
+    if (e.call == "ChangeCategory") shop = type + "/" + e.detail;
+    if (e.call == "ChangeSubCategory") {
+      const std::vector<std::string> args = Args(e.detail);
+      shop = type + "/" + args.at(0) + "/" + args.at(1);
+    }
+  }
+  return shop;
+}
+
 }  // namespace recorded
