@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Recorder.h"
+#include "engine/script/RecorderChecks.h"
 
 using engine::Recorder;
 
@@ -78,6 +80,31 @@ TEST(RecorderJoinTest, SeparatesTheArgumentsBySpacesAndQuotesEmptyOrSpacedOnes) 
   EXPECT_EQ(Recorder::Join({"3", "1", Recorder::Flag(true)}), "3 1 true");
   EXPECT_EQ(Recorder::Join({"a", "", "b"}), "a \"\" b") << "an empty argument keeps its place";
   EXPECT_EQ(Recorder::Join({"Serve/{a tea}", "7"}), "\"Serve/{a tea}\" 7");
+}
+
+TEST_F(RecorderTest, ScenarioChecksFindACallWithOrWithoutItsDetailAndCountThem) {
+  using engine::RecorderChecks;
+  struct Case {
+    const char* source;
+    const char* call;
+    std::optional<std::string> detail;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"Tutorials", "Start", std::nullopt, true}, {"Tutorials", "Start", "5", true},
+      {"Tutorials", "Start", "0", true},          {"Tutorials", "Start", "", false},
+      {"Tutorials", "Start", "05", false},        {"Shop", "Start", std::nullopt, false},
+      {"Tutorials", "After_Wash", "", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RecorderChecks::Recorded(Recorder::Get(), c.source, c.call, c.detail).ok, c.holds)
+        << c.source << " " << c.call << " " << c.detail.value_or("(any)");
+  }
+  EXPECT_TRUE(RecorderChecks::RecordedCount(Recorder::Get(), "Tutorials", "Start", 2).ok);
+  EXPECT_TRUE(RecorderChecks::RecordedCount(Recorder::Get(), "Shop", "Close", 0).ok);
+  const engine::ScriptCheckResult miss = RecorderChecks::RecordedCount(Recorder::Get(), "Tutorials", "Start", 1);
+  EXPECT_FALSE(miss.ok);
+  EXPECT_EQ(miss.found, "2 recorded: [0] [5]") << "the report names what was recorded";
 }
 
 }  // namespace
