@@ -1,4 +1,5 @@
-// Stands in until the doll workshop is built: the doll accessory screen, which loads a saved doll.
+// Stand-in until the doll workshop is built; then rewritten: the doll accessory screen.
+// Until then: the doll accessory screen, which loads a saved doll.
 #pragma once
 #include <string>
 

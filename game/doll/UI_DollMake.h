@@ -1,5 +1,5 @@
-// Stand-in until the doll workshop is built; then rewritten: the doll-making screen, whose preview and
-// button states are recorded so the pickers that drive it can be checked.
+// Stand-in until the doll workshop is built; then rewritten: the doll-making screen.
+// Until then: its preview and button states are recorded, so the pickers that drive it can be checked.
 #pragma once
 #include <string>
 

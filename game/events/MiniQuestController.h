@@ -1,5 +1,5 @@
-// Stands in until the mini-quests are built: whether the mini-quest popup is shown, and what the
-// hall counts toward the mini-quests.
+// Stand-in until the mini-quests are built; then rewritten: the mini-quest popup and the quests it counts.
+// Until then: whether the mini-quest popup is shown, and what the hall counts toward the mini-quests.
 #pragma once
 #include <string>
 

@@ -1,5 +1,6 @@
-// Stands in until the interior decoration is built: the hall and item-type names the save store
-// records, whether the interior edit mode is on, and the wall, table and coaster in use.
+// Stand-in until the interior decoration is built; then rewritten: the manager of the halls' interior items.
+// Until then: the hall and item-type names the save store records, whether the interior edit mode is on, and
+// the wall, table and coaster in use.
 #pragma once
 #include <string>
 

@@ -1,5 +1,5 @@
-// Stands in until the interior decoration is built: the interior shop's info panel, recording the
-// item it was last asked to show.
+// Stand-in until the interior decoration is built; then rewritten: the interior shop's info panel.
+// Until then: the interior shop's info panel, recording the item it was last asked to show.
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Recorder.h"

@@ -1,5 +1,6 @@
-// Stands in until the main screen subsystem is built: the main screen's buttons and sub-screens that
-// the registry, the back key and the story mode show or hide.
+// Stand-in until the main screen is built; then rewritten: the main screen and its widgets.
+// Until then: the main screen's buttons and sub-screens that the registry, the back key and the story mode
+// show or hide.
 #pragma once
 #include <optional>
 #include <string>

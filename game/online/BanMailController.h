@@ -1,5 +1,6 @@
-// Stands in until the online services are built: the support mail of a banned player. Opening the
-// device's mail application is recorded and logged, never sent.
+// Stand-in until the online services are built; then rewritten: a banned player's support mail.
+// Until then: the support mail of a banned player. Opening the device's mail application is recorded and
+// logged, never sent.
 #pragma once
 #include <functional>
 #include <string>

@@ -1,5 +1,6 @@
-// Stands in until the rewarded-ad service is built: the harvest ad cool-down and a rewarded ad that
-// completes locally on the next frame (success unless a test makes it fail).
+// Stand-in until the rewarded-ad service is built; then rewritten: the rewarded ads and their cool-downs.
+// Until then: the harvest ad cool-down and a rewarded ad that completes locally on the next frame (success
+// unless a test makes it fail).
 #pragma once
 #include <functional>
 #include <string>

@@ -1,5 +1,6 @@
-// Stands in until the online services are built: the store's localised price texts by product id,
-// set by hand (m_prices) since no store is reachable.
+// Stand-in until the store billing is built; then rewritten: the real-money purchases and their prices.
+// Until then: the store's localised price texts by product id, set by hand (m_prices) since no store is
+// reachable.
 #pragma once
 #include <map>
 #include <string>

@@ -1,5 +1,6 @@
-// Stands in until the online services are built: records the achievements reported and the cloud
-// uploads asked for, so callers and tests can see them.
+// Stand-in until the online services are built; then rewritten: sign-in, cloud saves and achievement reports.
+// Until then: records the achievements reported and the cloud uploads asked for, so callers and tests can see
+// them.
 #pragma once
 #include <string>
 #include <vector>

@@ -1,4 +1,5 @@
 // Stand-in until the event quests are built; then rewritten: the current event quest and its counted needs.
+// Until then: the conditions the hall and the sink report are recorded.
 #pragma once
 #include <string>
 

@@ -1,5 +1,5 @@
-// Stands in until the season pass is built: the season-pass screen the back key looks at, and the
-// season codes the shops compare.
+// Stand-in until the season pass is built; then rewritten: the season pass and its stars.
+// Until then: the season-pass screen the back key looks at, and the season codes the shops compare.
 #pragma once
 #include <string>
 

@@ -1,4 +1,5 @@
-// Stands in until the store screens are built: a shop list that filters its items.
+// Stand-in until the store screens are built; then rewritten: a shop list.
+// Until then: a shop list that filters its items.
 #pragma once
 #include <string>
 

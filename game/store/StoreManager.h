@@ -1,4 +1,5 @@
-// Stands in until the store subsystem is built: whether any shop screen is open.
+// Stand-in until the store is built; then rewritten: the manager of the shop screens, rows and packs.
+// Until then: whether any shop screen is open.
 #pragma once
 #include <map>
 #include <optional>

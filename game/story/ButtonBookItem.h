@@ -1,5 +1,5 @@
-// Stands in until the collection book is built: a tappable book cell, with a selection frame and a
-// grey tint, as the today's-menu list uses it.
+// Stand-in until the collection book is built; then rewritten: a tappable book cell.
+// Until then: a tappable book cell, with a selection frame and a grey tint, as the today's-menu list uses it.
 #pragma once
 #include <functional>
 

@@ -1,4 +1,5 @@
 // Stand-in until the cut-scenes are built; then rewritten: the manager that plays a cut-scene by its code.
+// Until then: the cut-scenes asked to play are recorded.
 #pragma once
 #include <string>
 

@@ -1,5 +1,5 @@
-// Stands in until the stories are built: the table of open story chapters that the chapter
-// requirement queries ask.
+// Stand-in until the stories are built; then rewritten: the story chapters, their opening and playing.
+// Until then: the table of open story chapters that the chapter requirement queries ask.
 #pragma once
 #include <map>
 #include <set>

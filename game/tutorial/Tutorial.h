@@ -1,4 +1,5 @@
-// Stands in until the tutorial subsystem is built: the tutorial screen and its tutorial objects.
+// Stand-in until the tutorials are built; then rewritten: the tutorial screen and its steps.
+// Until then: the tutorial screen and its tutorial objects.
 #pragma once
 #include <vector>
 

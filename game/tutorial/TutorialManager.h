@@ -1,4 +1,5 @@
-// Stand-in until the tutorials are built; then rewritten: the manager that starts, runs and counts the tutorials.
+// Stand-in until the tutorials are built; then rewritten: the manager that starts and counts the tutorials.
+// Until then: a tutorial asked to start is recorded and counts as played; the hooks the game calls are recorded.
 #pragma once
 #include <set>
 
