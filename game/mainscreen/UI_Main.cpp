@@ -2,12 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Recorder.h"
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
 #include "game/hall/Inventory.h"
 #include "game/mainscreen/UI_Main_Money.h"
 #include "game/widgets/GetToastEffect.h"
-#include "engine/core/Recorder.h"
 
 namespace game {
 

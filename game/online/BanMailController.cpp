@@ -2,11 +2,11 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Recorder.h"
 #include "game/core/GameSettings.h"
 #include "game/core/PassPhrases.h"
 #include "game/core/TextCipher.h"
 #include "game/popup/PopupCalls.h"
-#include "engine/core/Recorder.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "game/online/MoPubManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Recorder.h"
 #include "engine/core/Time.h"
 #include "game/core/ItemManager.h"
 #include "game/popup/PopupManager.h"
-#include "engine/core/Recorder.h"
 
 namespace game {
 

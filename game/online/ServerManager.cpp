@@ -5,12 +5,12 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Recorder.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/SaveManager.h"
 #include "game/popup/PopupBan.h"
 #include "game/popup/PopupLogin.h"
-#include "engine/core/Recorder.h"
 
 namespace game {
 
@@ -67,17 +67,6 @@ void ServerManager::Try_GuestLogin() {
     return;
   }
   FinishLogin(LoginKind::Guest);
-}
-
-bool ServerManager::Check_Ban() {
-  const std::string id = engine::Application::deviceUniqueIdentifier();
-  for (const std::string& banned : m_banList) {
-    if (banned == id) {
-      BanUser();
-      return true;
-    }
-  }
-  return false;
 }
 
 void ServerManager::BanUser() {

@@ -3,7 +3,6 @@
 // them.
 #pragma once
 #include <string>
-#include <vector>
 
 #include "game/core/Singleton.h"
 #include "game/online/AchieveController.h"
@@ -34,12 +33,10 @@ class ServerManager : public Singleton<ServerManager> {
   void Try_StoreLogin(bool start);
   void Try_FacebookLogin(bool start);
   void Try_GuestLogin();
-  // The ban list (device ids, local data): a listed device gets the ban popup.
-  bool Check_Ban();
+  // Shows the ban popup (the ban list comes with the online services).
   void BanUser();
   LoginKind m_loginKind = LoginKind::None;
   bool m_loginFails = false;
-  std::vector<std::string> m_banList;
 
  private:
   void FinishLogin(LoginKind kind);

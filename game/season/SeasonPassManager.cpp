@@ -1,8 +1,8 @@
 #include "game/season/SeasonPassManager.h"
 
+#include "engine/core/Recorder.h"
 #include "game/core/ItemManager.h"
 #include "game/data/TableReader.h"
-#include "engine/core/Recorder.h"
 
 namespace game {
 

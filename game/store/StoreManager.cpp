@@ -2,13 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Recorder.h"
 #include "game/core/UIManager.h"
 #include "game/data/TableReader.h"
 #include "game/season/SeasonPassManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/store/MaterialBag.h"
 #include "game/store/ShopScroll.h"
-#include "engine/core/Recorder.h"
 
 namespace game {
 

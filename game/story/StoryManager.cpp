@@ -1,8 +1,8 @@
 #include "game/story/StoryManager.h"
 
 #include "engine/core/Log.h"
-#include "game/data/TableReader.h"
 #include "engine/core/Recorder.h"
+#include "game/data/TableReader.h"
 
 namespace game {
 

@@ -25,7 +25,7 @@ bool TutorialManager::Start_Tutorial(STATE state, bool /*isSpinArea*/, bool imme
   if (state == STATE::start) {
     // What the end of the first tutorial does: the strip is free and the tutorial counts as played.
     AreaManager::instance()->MOVEABLE(true);
-    SaveManager::instance()->Save_GeneralInfo("Tuto", "True");
+    SaveManager::instance()->Save_GeneralFlag("Tuto", true);
   }
   return true;
 }

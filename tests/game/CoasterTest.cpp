@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
-#include "tests/game/ServingFixture.h"
 #include "tests/game/RecordedCalls.h"
+#include "tests/game/ServingFixture.h"
 
 namespace {
 

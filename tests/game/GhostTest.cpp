@@ -11,8 +11,8 @@
 #include "game/online/ServerManager.h"
 #include "game/season/MileageShopManager.h"
 #include "game/tutorial/TutorialManager.h"
-#include "tests/game/ServingFixture.h"
 #include "tests/game/RecordedCalls.h"
+#include "tests/game/ServingFixture.h"
 
 namespace {
 

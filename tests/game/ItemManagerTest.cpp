@@ -24,8 +24,8 @@
 #include "game/popup/PopupManager.h"
 #include "game/store/StoreManager.h"
 #include "game/tutorial/TutorialManager.h"
-#include "tests/game/ReferenceCipher.h"
 #include "tests/game/RecordedCalls.h"
+#include "tests/game/ReferenceCipher.h"
 
 namespace fs = std::filesystem;
 using game::ItemManager;

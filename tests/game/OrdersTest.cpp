@@ -14,8 +14,8 @@
 #include "game/kitchen/Kitchen_Display.h"
 #include "game/season/MileageShopManager.h"
 #include "game/story/StoryManager.h"
-#include "tests/game/ServingFixture.h"
 #include "tests/game/RecordedCalls.h"
+#include "tests/game/ServingFixture.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 #include "game/interior/Item_Interior.h"
 #include "game/online/ServerManager.h"
 #include "game/quest/QuestManager.h"
+#include "tests/game/RecordedCalls.h"
 #include "tests/game/ReferenceCipher.h"
 #include "tests/game/SaveFolderFixture.h"
-#include "tests/game/RecordedCalls.h"
 
 namespace fs = std::filesystem;
 using game::JsonNode;

@@ -8,8 +8,8 @@
 #include "game/hall/Area_Hall.h"
 #include "game/story/StoryManager.h"
 #include "game/tutorial/TutorialManager.h"
-#include "tests/game/ServingFixture.h"
 #include "tests/game/RecordedCalls.h"
+#include "tests/game/ServingFixture.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "game/widgets/SelectScroll_Item.h"
 #include "game/widgets/SelectScroll_ItemDoll.h"
 #include "game/widgets/UI_ScrollAddIcon.h"
-#include "tests/game/WidgetSlotsFixture.h"
 #include "tests/game/RecordedCalls.h"
+#include "tests/game/WidgetSlotsFixture.h"
 
 using game::ItemManager;
 using game::SelectScroll_Item;

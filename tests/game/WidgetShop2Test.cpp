@@ -12,8 +12,8 @@
 #include "game/store/StoreManager.h"
 #include "game/widgets/SelectScroll_Shop.h"
 #include "game/widgets/SelectScroll_Shop2.h"
-#include "tests/game/WidgetSlotsFixture.h"
 #include "tests/game/RecordedCalls.h"
+#include "tests/game/WidgetSlotsFixture.h"
 
 using engine::InputEvent;
 

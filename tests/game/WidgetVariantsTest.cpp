@@ -13,8 +13,8 @@
 #include "game/widgets/SelectScroll_Spin.h"
 #include "game/widgets/SelectScroll_SpinnDoll.h"
 #include "game/widgets/UI_ScrollAddIcon.h"
-#include "tests/game/WidgetSlotsFixture.h"
 #include "tests/game/RecordedCalls.h"
+#include "tests/game/WidgetSlotsFixture.h"
 
 using game::SelectScroll;
 
