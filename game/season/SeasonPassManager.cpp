@@ -2,6 +2,7 @@
 
 #include "engine/core/Recorder.h"
 #include "game/core/ItemManager.h"
+#include "game/core/TextUtil.h"
 #include "game/data/TableReader.h"
 
 namespace game {
@@ -21,7 +22,7 @@ void SeasonPassManager::Get_Mileage_forPopup(int count) {
 
 bool SeasonPassManager::Is_PrevSeasonItem(const std::string& seasonKey) const {
   if (seasonKey.empty()) return true;
-  if (seasonKey.find("SP_") == std::string::npos) return false;
+  if (!TextUtil::Contains(seasonKey, "SP_")) return false;
   auto tail = [](const std::string& code) { return TableReader::WholeNumber(code.substr(code.rfind('_') + 1)); };
   std::optional<int> key = tail(seasonKey);
   std::optional<int> current = tail(m_currentSeasonCode.empty() ? std::string("SP_2104") : m_currentSeasonCode);

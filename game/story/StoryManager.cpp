@@ -2,22 +2,22 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Recorder.h"
-#include "game/data/TableReader.h"
+#include "game/core/TextUtil.h"
 
 namespace game {
 
 bool StoryManager::IsOpen(const std::string& customer, const std::string& chapter) const {
-  auto it = m_openChapters.find(TableReader::Lower(customer));
+  auto it = m_openChapters.find(TextUtil::ToLower(customer));
   return it != m_openChapters.end() && it->second.count(chapter) != 0;
 }
 
 void StoryManager::Set_Open(const std::string& customer, const std::string& chapter) {
-  m_openChapters[TableReader::Lower(customer)].insert(chapter);
+  m_openChapters[TextUtil::ToLower(customer)].insert(chapter);
 }
 
 namespace {
 std::string TakeFirst(std::map<std::string, std::vector<std::string>>& pending, const std::string& customer) {
-  auto it = pending.find(TableReader::Lower(customer));
+  auto it = pending.find(TextUtil::ToLower(customer));
   if (it == pending.end() || it->second.empty()) return {};
   std::string chapter = it->second.front();
   it->second.erase(it->second.begin());
