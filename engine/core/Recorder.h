@@ -23,6 +23,7 @@ class Recorder {
   // A call's arguments as one detail text, separated by single spaces ("3 1 true"); an empty or spaced
   // argument is written in double quotes.
   static std::string Join(std::initializer_list<std::string_view> parts);
+  // A flag argument as a detail writes it.
   static std::string_view Flag(bool on) { return on ? "true" : "false"; }
 
   void Add(std::string_view source, std::string_view call, std::string_view detail = {});
