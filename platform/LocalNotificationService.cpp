@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/core/Recorder.h"
 
 namespace platform {
 
@@ -30,45 +31,46 @@ std::string LocalNotificationService::RegisterChannel(const std::string& id, con
   } else {
     *it = {id, name, description, importance};
   }
-  calls_.push_back({"channel", -1, {id, "", "", "", "", {}, -1}});
+  engine::Recorder::Record("LocalNotificationService", "RegisterChannel",
+                           engine::Recorder::Join({id, name, description, std::to_string(importance)}));
   engine::Log::Info("Notifications: channel \"" + id + "\"");
   return id;
 }
 
-int LocalNotificationService::Store(LocalNotification n, const char* kind) {
+int LocalNotificationService::Store(LocalNotification n, const char* call) {
   // A device replaces a notification of the same id.
   scheduled_.erase(std::remove_if(scheduled_.begin(), scheduled_.end(),
                                   [&](const LocalNotification& s) { return s.id == n.id; }),
                    scheduled_.end());
   scheduled_.push_back(n);
-  calls_.push_back({kind, n.id, n});
+  engine::Recorder::Record("LocalNotificationService", call,
+                           engine::Recorder::Join({std::to_string(n.id), n.channel, TimeText(n.fireTime)}));
   engine::Log::Info("Notifications: scheduled " + std::to_string(n.id) + " on \"" + n.channel + "\" at " +
                     TimeText(n.fireTime) + " local: " + n.title + " / " + n.text);
   return n.id;
 }
 
 int LocalNotificationService::SendNotification(const LocalNotification& notification) {
-  return Store(notification, "send");
+  return Store(notification, "SendNotification");
 }
 
 int LocalNotificationService::SendNotificationAutoId(const LocalNotification& notification) {
   LocalNotification n = notification;
   n.id = nextAutoId_++;
-  return Store(std::move(n), "send-auto");
+  return Store(std::move(n), "SendNotificationAutoId");
 }
 
 void LocalNotificationService::CancelNotification(int id) {
   scheduled_.erase(std::remove_if(scheduled_.begin(), scheduled_.end(),
                                   [&](const LocalNotification& s) { return s.id == id; }),
                    scheduled_.end());
-  calls_.push_back({"cancel", id, {}});
+  engine::Recorder::Record("LocalNotificationService", "CancelNotification", std::to_string(id));
   engine::Log::Info("Notifications: cancel " + std::to_string(id));
 }
 
 void LocalNotificationService::CancelAllDisplayedNotifications() {
-  // Nothing is ever shown locally (nothing fires while the game is the test), so only count it.
-  ++clearShown_;
-  calls_.push_back({"clear-shown", -1, {}});
+  // Nothing is ever shown locally (nothing fires while the game is the test), so only record it.
+  engine::Recorder::Record("LocalNotificationService", "CancelAllDisplayedNotifications");
   engine::Log::Info("Notifications: clear shown");
 }
 

@@ -1,5 +1,6 @@
 // The local notification service: keeps the channels and the scheduled notifications in memory,
-// logs each call and records it, so tests and scripts can check what the game asked.
+// logs each call and records it ("id channel fire-time" for a notification), so tests and scripts can
+// check what the game asked.
 #pragma once
 #include <optional>
 #include <string>
@@ -15,13 +16,6 @@ class LocalNotificationService : public NotificationService {
     std::string id, name, description;
     int importance = kDefaultImportance;
   };
-  // One call as it was made: "channel", "send", "send-auto", "cancel", "clear-shown".
-  struct Call {
-    std::string kind;
-    int id = -1;
-    LocalNotification notification;
-  };
-
   std::string RegisterChannel(const std::string& id, const std::string& name, const std::string& description,
                               int importance) override;
   int SendNotification(const LocalNotification& notification) override;
@@ -33,18 +27,14 @@ class LocalNotificationService : public NotificationService {
   const std::vector<LocalNotification>& scheduled() const { return scheduled_; }
   std::optional<LocalNotification> Find(int id) const;
   const std::vector<Channel>& channels() const { return channels_; }
-  const std::vector<Call>& calls() const { return calls_; }
-  int clearShownCount() const { return clearShown_; }
 
  private:
-  int Store(LocalNotification notification, const char* kind);
+  int Store(LocalNotification notification, const char* call);
 
   std::vector<Channel> channels_;
   std::vector<LocalNotification> scheduled_;
-  std::vector<Call> calls_;
   // Device-chosen ids start high, clear of the game's fixed ones.
   int nextAutoId_ = 1000;
-  int clearShown_ = 0;
 };
 
 }  // namespace platform

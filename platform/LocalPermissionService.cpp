@@ -2,16 +2,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/Recorder.h"
 
 namespace platform {
 
 bool LocalPermissionService::IsGranted(const std::string& permission) {
-  checks_.push_back(permission);
+  engine::Recorder::Record("LocalPermissionService", "IsGranted", permission);
   return denied_.count(permission) == 0;
 }
 
 void LocalPermissionService::Request(const std::string& permission, Answer answer) {
-  requests_.push_back(permission);
+  engine::Recorder::Record("LocalPermissionService", "Request", permission);
   const bool granted = !refuse_;
   engine::Log::Info("Permissions: request " + permission + (granted ? " (granted)" : " (refused)"));
   // The decision lands when the dialog would close, so the state changes on the answer's frame.

@@ -1,9 +1,9 @@
 // The local permission service: every permission granted unless a test denies it; a request is
-// logged, recorded and answered on a later frame (the player grants it unless told to refuse).
+// logged, recorded and answered on a later frame (the player grants it unless told to refuse). Each
+// look (IsGranted) and request is recorded by its permission.
 #pragma once
 #include <set>
 #include <string>
-#include <vector>
 
 #include "platform/PermissionService.h"
 
@@ -19,16 +19,9 @@ class LocalPermissionService : public PermissionService {
   // The player refuses every later request.
   void SetRefuse(bool refuse) { refuse_ = refuse; }
 
-  // The permissions asked for (Request), in order.
-  const std::vector<std::string>& requests() const { return requests_; }
-  // The permissions looked at (IsGranted), in order.
-  const std::vector<std::string>& checks() const { return checks_; }
-
  private:
   std::set<std::string> denied_;
   bool refuse_ = false;
-  std::vector<std::string> requests_;
-  std::vector<std::string> checks_;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/Recorder.h"
 
 namespace platform {
 
@@ -11,7 +12,9 @@ void LocalShareService::ShareFile(const std::string& filePath, const std::string
                                   Answer answer) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(filePath, ec);
-  shares_.push_back({filePath, subject, text, ec ? -1 : static_cast<std::intmax_t>(size)});
+  // The size at this moment: a picture written after the share would not be the one offered.
+  const std::string bytes = ec ? "-1" : std::to_string(size);
+  engine::Recorder::Record("LocalShareService", "ShareFile", engine::Recorder::Join({filePath, subject, text, bytes}));
   engine::Log::Info("Share: file " + filePath + " \"" + subject + "\" \"" + text + "\"");
   engine::MainThreadQueue::Post([answer = std::move(answer), result = result_, target = target_] {
     if (answer) answer(result, target);
@@ -19,7 +22,7 @@ void LocalShareService::ShareFile(const std::string& filePath, const std::string
 }
 
 void LocalShareService::ShareText(const std::string& subject, const std::string& text) {
-  shares_.push_back({"", subject, text, -1});
+  engine::Recorder::Record("LocalShareService", "ShareText", engine::Recorder::Join({subject, text}));
   engine::Log::Info("Share: text \"" + subject + "\" \"" + text + "\"");
 }
 

@@ -10,6 +10,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/Recorder.h"
 #include "engine/resources/Resources.h"
 
 namespace platform {
@@ -53,7 +54,7 @@ std::string LocalVersionService::Answered() const {
 }
 
 void LocalVersionService::Get_Version(const std::string& platformName, Answer answer) {
-  requests_.push_back(platformName);
+  engine::Recorder::Record("LocalVersionService", "Get_Version", platformName);
   const std::string version = Answered();
   engine::Log::Info("VersionService: Get_Version " + platformName + " answers " + version);
   // Through the queue, so the answer arrives on the next frame as a remote one would.
@@ -63,7 +64,7 @@ void LocalVersionService::Get_Version(const std::string& platformName, Answer an
 }
 
 std::string LocalVersionService::getMarketVersion(const std::string& packageId) {
-  requests_.push_back(packageId);
+  engine::Recorder::Record("LocalVersionService", "getMarketVersion", packageId);
   return Answered();
 }
 

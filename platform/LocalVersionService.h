@@ -1,9 +1,8 @@
 // The local version service: answers a configured version instead of asking a cloud table, and
-// records every request so tests can check what the game asked.
+// records every request (by platform name or package id) so tests can check what the game asked.
 #pragma once
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/VersionService.h"
 
@@ -25,15 +24,11 @@ class LocalVersionService : public VersionService {
   // A failing service answers kFailedVersion.
   void SetFail(bool fail) { fail_ = fail; }
 
-  // The platform names (Get_Version) and package ids (getMarketVersion) asked for, in order.
-  const std::vector<std::string>& requests() const { return requests_; }
-
  private:
   std::string Answered() const;
 
   std::optional<std::string> version_;
   bool fail_ = false;
-  std::vector<std::string> requests_;
 };
 
 }  // namespace platform

@@ -14,6 +14,24 @@ void Recorder::Record(std::string_view source, std::string_view call, std::strin
   Get().Add(source, call, detail);
 }
 
+std::string Recorder::Join(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  bool first = true;
+  for (std::string_view part : parts) {
+    if (!first) out += ' ';
+    first = false;
+    // Quoted as a script writes it, so an empty or spaced argument keeps its place.
+    if (part.empty() || part.find(' ') != std::string_view::npos) {
+      out += '"';
+      out += part;
+      out += '"';
+    } else {
+      out += part;
+    }
+  }
+  return out;
+}
+
 void Recorder::Add(std::string_view source, std::string_view call, std::string_view detail) {
   entries_.push_back({std::string(source), std::string(call), std::string(detail)});
 }

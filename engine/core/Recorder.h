@@ -1,6 +1,7 @@
 // What the stand-ins and the local platform services were asked, in order, in one list that tests
 // and scenario scripts read the same way whichever stand-in took the call.
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,11 @@ class Recorder {
   static Recorder& Get();
   // Shorthand for Get().Add(...).
   static void Record(std::string_view source, std::string_view call, std::string_view detail = {});
+  // A call's arguments as one detail text, separated by single spaces ("3 1 true"); an empty or spaced
+  // argument is written in double quotes.
+  static std::string Join(std::initializer_list<std::string_view> parts);
+  // A flag argument as a detail writes it.
+  static std::string_view Flag(bool on) { return on ? "true" : "false"; }
 
   void Add(std::string_view source, std::string_view call, std::string_view detail = {});
   const std::vector<Entry>& All() const { return entries_; }

@@ -20,6 +20,7 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/input/Input.h"
 #include "engine/render/TextLayout.h"
+#include "engine/script/RecorderChecks.h"
 #include "engine/script/ScriptFailure.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
@@ -752,6 +753,7 @@ void ScenarioRunner::RegisterBuiltIns() {
     }
     return ScriptCheckResult::Fail("an opened address holding " + Quote(a.text(0)), JoinQuoted(urls, 8));
   }, "check opened-url \"fragment\"");
+  RecorderChecks::Register(t);
 
   // --- Output ---
   t.AddCommand("screenshot", [](ScenarioRunner& r, const Args& a) {

@@ -1,5 +1,6 @@
-// Stands in until the doll workshop is built: the workshop's area, and the shelf dolls the hall may
-// sell (none until the shelves are built, or those tests list).
+// Stand-in until the doll workshop is built; then rewritten: the workshop's area and its shelf dolls.
+// Until then: the workshop's area, and the shelf dolls the hall may sell (none until the shelves are built, or
+// those tests list).
 #pragma once
 #include <string>
 #include <vector>

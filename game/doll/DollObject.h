@@ -1,5 +1,6 @@
-// Stands in until the doll workshop is built: draws a doll into a doll view. Until the doll art is
-// wired, the view only keeps what it was asked to draw, on a DollObject of its own.
+// Stand-in until the doll workshop is built; then rewritten: a doll drawn from its parts and threads.
+// Until then: draws a doll into a doll view. Until the doll art is wired, the view only keeps what it was
+// asked to draw, on a DollObject of its own.
 #pragma once
 #include <memory>
 #include <string>

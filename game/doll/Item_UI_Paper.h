@@ -1,5 +1,5 @@
-// Stands in until the doll workshop is built: a paper pattern slot, selectable when the player owns
-// at least one of the pattern.
+// Stand-in until the doll workshop is built; then rewritten: a paper pattern slot of the doll pickers.
+// Until then: a paper pattern slot, selectable when the player owns at least one of the pattern.
 #pragma once
 #include "game/widgets/Item_UI.h"
 

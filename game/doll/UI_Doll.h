@@ -1,4 +1,5 @@
-// Stands in until the doll workshop is built: whether any of the doll screens is open.
+// Stand-in until the doll workshop is built; then rewritten: the doll screens.
+// Until then: whether any of the doll screens is open.
 #pragma once
 #include "engine/core/Component.h"
 

@@ -1,5 +1,6 @@
-// Stands in until the doll workshop is built: the repair screen, its thread-choice panel and the
-// doll pickers among its children (their objects), which it hides when it is hidden.
+// Stand-in until the doll workshop is built; then rewritten: the doll repair screen.
+// Until then: the repair screen, its thread-choice panel and the doll pickers among its children (their
+// objects), which it hides when it is hidden.
 #pragma once
 #include <vector>
 

@@ -1,9 +1,7 @@
-// Stands in until the doll workshop is built: the doll-making screen's preview and button states,
-// recorded so the pickers that drive it can be checked.
+// Stand-in until the doll workshop is built; then rewritten: the doll-making screen.
+// Until then: its preview and button states are recorded, so the pickers that drive it can be checked.
 #pragma once
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "game/core/SaveManager.h"
@@ -13,25 +11,18 @@ namespace game {
 
 class UI_DollMake : public engine::Cloneable<UI_DollMake> {
  public:
-  // Redraws the doll with that pattern on that part, as a preview.
-  void Change_Doll_Preview(UI_Doll_AddButton::BODY_TYPE type, const std::string& spriteName) {
-    m_previews.emplace_back(type, spriteName);
-  }
+  // Redraws the doll with that pattern on that part ("part spriteName"), as a preview.
+  void Change_Doll_Preview(UI_Doll_AddButton::BODY_TYPE type, const std::string& spriteName);
   // Puts the add buttons into their choosing state.
-  void Change_ButtonState_ChooseMode() { ++m_chooseModeCount; }
+  void Change_ButtonState_ChooseMode();
   // Opens the thread choice once all five patterns are chosen.
-  void Check_ThreatOpen() { ++m_threatOpenCount; }
+  void Check_ThreatOpen();
   // Redraws the doll from the current recipe, without a preview.
-  void Reset() { ++m_resetCount; }
+  void Reset();
 
   // The item code of the doll set the five parts make ("Doll_" and the species), or -1; the same
   // test the bill popup uses, until the workshop's own is built.
   static int JudgeSetDoll(const SaveManager::SaveDollInfo& doll);
-
-  std::vector<std::pair<UI_Doll_AddButton::BODY_TYPE, std::string>> m_previews;
-  int m_chooseModeCount = 0;
-  int m_threatOpenCount = 0;
-  int m_resetCount = 0;
 };
 
 }  // namespace game

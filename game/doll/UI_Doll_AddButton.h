@@ -1,4 +1,5 @@
-// Stands in until the doll workshop is built: the doll-making screen's part buttons, for their part names.
+// Stand-in until the doll workshop is built; then rewritten: the doll-making screen's part buttons.
+// Until then: the doll-making screen's part buttons, for their part names.
 #pragma once
 #include "engine/core/Component.h"
 

@@ -1,4 +1,5 @@
-// Stands in until the doll subsystem is built: the spinning screen, an empty screen the registry finds by type.
+// Stand-in until the spinning wheel is built; then rewritten: the spinning screen.
+// Until then: the spinning screen, an empty screen the registry finds by type.
 #pragma once
 #include "engine/core/Component.h"
 

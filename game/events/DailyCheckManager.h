@@ -1,4 +1,5 @@
-// Stands in until the check-in events are built: the back key closes an open check-in screen.
+// Stand-in until the check-in events are built; then rewritten: the daily check-in screens and their rewards.
+// Until then: the back key closes an open check-in screen.
 #pragma once
 #include <vector>
 

@@ -1,5 +1,5 @@
-// Stands in until the live events are built: the mini-game, as far as others ask whether its
-// window is open.
+// Stand-in until the live events are built; then rewritten: the mini-game.
+// Until then: the mini-game, as far as others ask whether its window is open.
 #pragma once
 #include "game/core/Singleton.h"
 

@@ -1,8 +1,7 @@
-// Stands in until the mini-quests are built: whether the mini-quest popup is shown, and what the
-// hall counts toward the mini-quests.
+// Stand-in until the mini-quests are built; then rewritten: the mini-quest popup and the quests it counts.
+// Until then: whether the mini-quest popup is shown, and what the hall counts toward the mini-quests.
 #pragma once
 #include <string>
-#include <vector>
 
 #include "engine/core/Object.h"
 #include "game/core/Singleton.h"
@@ -23,11 +22,10 @@ class MiniQuestController : public Singleton<MiniQuestController> {
 
   engine::Ref<engine::GameObject> m_popup;
 
-  // Counts an item toward the current theme's mini-quests, and a sold theme tea; recorded in
-  // m_reports until the mini-quests are built.
-  void Check_Quest(const std::string& itemName, int count) { m_reports.push_back("quest " + itemName + " " + std::to_string(count)); }
-  void Sell_ThemeTea(engine::Transform* /*at*/, const std::string& itemName, int count) { m_reports.push_back("sell " + itemName + " " + std::to_string(count)); }
-  std::vector<std::string> m_reports;
+  // Counts an item toward the current theme's mini-quests, and a sold theme tea; recorded ("item
+  // count") until the mini-quests are built.
+  void Check_Quest(const std::string& itemName, int count);
+  void Sell_ThemeTea(engine::Transform* at, const std::string& itemName, int count);
 };
 
 }  // namespace game

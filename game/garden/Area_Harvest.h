@@ -1,4 +1,5 @@
-// Stands in until the harvest garden is built: the garden area and the end of its supply buff.
+// Stand-in until the harvest garden is built; then rewritten: the garden area.
+// Until then: the garden area and the end of its supply buff.
 #pragma once
 #include <string>
 

@@ -1,4 +1,5 @@
-// Stands in until the harvest garden is built: a slot's time left, read by its want bubble.
+// Stand-in until the harvest garden is built; then rewritten: a garden slot and its timers.
+// Until then: a slot's time left, read by its want bubble.
 #pragma once
 #include "engine/core/Component.h"
 

@@ -1,5 +1,5 @@
-// Stands in until the harvest garden is built: one cell of the harvest item picker, selectable
-// when the player owns the item.
+// Stand-in until the harvest garden is built; then rewritten: a cell of the harvest item picker.
+// Until then: one cell of the harvest item picker, selectable when the player owns the item.
 #pragma once
 #include "game/widgets/Item_UI.h"
 

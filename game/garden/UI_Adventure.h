@@ -1,4 +1,5 @@
-// Stands in until the adventures are built: the adventure screen's two doll seats.
+// Stand-in until the adventures are built; then rewritten: the adventure screen.
+// Until then: the adventure screen's two doll seats.
 #pragma once
 #include <string>
 

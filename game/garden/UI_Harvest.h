@@ -1,5 +1,5 @@
-// Stands in until the harvest garden subsystem is built: the harvest garden screen, an empty screen
-// the registry finds by type.
+// Stand-in until the harvest garden is built; then rewritten: the harvest garden screen.
+// Until then: the harvest garden screen, an empty screen the registry finds by type.
 #pragma once
 #include "engine/core/Component.h"
 

@@ -1,5 +1,7 @@
 #include "game/interior/InteriorManager.h"
 
+#include "engine/core/Recorder.h"
+
 namespace game {
 
 std::string InteriorManager::Name(Parent parent) {
@@ -15,5 +17,7 @@ void InteriorManager::Change_InteriorDeco(InteriorType type, int itemCode) {
   else if (type == InteriorType::Table) m_iCurrentTable = itemCode;
   else if (type == InteriorType::Coaster) m_iCurrentCoaster = itemCode;
 }
+
+void InteriorManager::Refresh(bool all) { engine::Recorder::Record("InteriorManager", "Refresh", engine::Recorder::Flag(all)); }
 
 }  // namespace game

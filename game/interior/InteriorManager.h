@@ -1,5 +1,6 @@
-// Stands in until the interior decoration is built: the hall and item-type names the save store
-// records, whether the interior edit mode is on, and the wall, table and coaster in use.
+// Stand-in until the interior decoration is built; then rewritten: the manager of the halls' interior items.
+// Until then: the hall and item-type names the save store records, whether the interior edit mode is on, and
+// the wall, table and coaster in use.
 #pragma once
 #include <string>
 
@@ -22,10 +23,8 @@ class InteriorManager : public Singleton<InteriorManager> {
 
   bool m_isMode = false;
 
-  // Rebuilds the hall's tile grid from the placed items; counted in m_iRefreshCount until the
-  // interior is built.
-  void Refresh(bool /*all*/) { ++m_iRefreshCount; }
-  int m_iRefreshCount = 0;
+  // Rebuilds the hall's tile grid from the placed items; recorded until the interior is built.
+  void Refresh(bool all);
 
   // Shows the item as the hall's wall, tables or coasters and makes it the current one; other
   // types change nothing (the hall's drawing comes with the interior decoration).

@@ -1,5 +1,6 @@
-// Stands in until the interior decoration is built: an interior item placed in a hall, with the
-// item code, hall, lock flag and position the save store records for it.
+// Stand-in until the interior decoration is built; then rewritten: an interior item placed in a hall.
+// Until then: an interior item placed in a hall, with the item code, hall, lock flag and position the save
+// store records for it.
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"

@@ -1,5 +1,6 @@
-// Stands in until the interior decoration is built: one cell of the wall, table and coaster picker,
-// with the item's picture, a price mark while it is not owned and a "new" badge.
+// Stand-in until the interior decoration is built; then rewritten: a cell of the interior shop's picker.
+// Until then: one cell of the wall, table and coaster picker, with the item's picture, a price mark while it
+// is not owned and a "new" badge.
 #pragma once
 #include <string>
 

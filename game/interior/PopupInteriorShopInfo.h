@@ -1,7 +1,8 @@
-// Stands in until the interior decoration is built: the interior shop's info panel, recording the
-// item it was last asked to show.
+// Stand-in until the interior decoration is built; then rewritten: the interior shop's info panel.
+// Until then: the interior shop's info panel, recording the item it was last asked to show.
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Recorder.h"
 #include "game/core/ItemManager.h"
 
 namespace game {
@@ -9,14 +10,10 @@ namespace game {
 class PopupInteriorShopInfo : public engine::Cloneable<PopupInteriorShopInfo> {
  public:
   // Shows the item's name, description, price and its buy or apply button; none does nothing.
+  // Recorded by item code until the panel is built.
   void DisplayItemInfo(ItemManager::ItemInfo* info) {
-    if (!info) return;
-    m_shownItem = info->m_iItemCode;
-    ++m_displayCount;
+    if (info) engine::Recorder::Record("PopupInteriorShopInfo", "DisplayItemInfo", std::to_string(info->m_iItemCode));
   }
-
-  int m_shownItem = 0;
-  int m_displayCount = 0;
 };
 
 }  // namespace game

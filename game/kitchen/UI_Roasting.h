@@ -1,4 +1,5 @@
-// Stands in until the kitchen subsystem is built: the roasting screen and its count.
+// Stand-in until the kitchen's roasting is built; then rewritten: the roasting screen.
+// Until then: the roasting screen and its count.
 #pragma once
 #include "engine/core/Component.h"
 

@@ -1,5 +1,6 @@
-// Stands in until the main screen is built: the navigation bar's buttons, one per area, as far as
-// the strip opens, locks and highlights them.
+// Stand-in until the main screen is built; then rewritten: the navigation bar.
+// Until then: the navigation bar's buttons, one per area, as far as the strip opens, locks and highlights
+// them.
 #pragma once
 #include <map>
 

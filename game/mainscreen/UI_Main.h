@@ -1,10 +1,9 @@
-// Stands in until the main screen subsystem is built: the main screen's buttons and sub-screens that
-// the registry, the back key and the story mode show or hide.
+// Stand-in until the main screen is built; then rewritten: the main screen and its widgets.
+// Until then: the main screen's buttons and sub-screens that the registry, the back key and the story mode
+// show or hide.
 #pragma once
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -34,13 +33,11 @@ class UI_Main : public engine::Component {
   bool m_isButtonsShown = true;
 
   // A floating amount (Dollar in hundredths) at the display of that currency, the Dollar display
-  // for "Dollar" and the Heart display otherwise; each is also kept in m_toasts.
+  // for "Dollar" and the Heart display otherwise; each is also recorded ("currency amount").
   void Instantiate_Toast(const std::string& currency, int amount);
-  std::vector<std::pair<std::string, int>> m_toasts;
   // The decoration's move when the view changes area: 1 "go_right", 2 "go_left", else "idle";
-  // recorded in m_decoMoves until the decoration is built.
-  void MainDeco_Move(int mode) { m_decoMoves.push_back(mode); }
-  std::vector<int> m_decoMoves;
+  // recorded until the decoration is built.
+  void MainDeco_Move(int mode);
   // Shows or hides the serving tray panel.
   void Set_InventoryActive(bool active);
   // The tray's operations, forwarded to the tray of this screen. ItemSlotSelect_End empties the
@@ -55,12 +52,9 @@ class UI_Main : public engine::Component {
   // A heads-up widget with the image that leads to the area, and a story widget for a chapter;
   // recorded until the widgets are built.
   void Init_EventWidget(const std::string& image, AreaManager::Area_Flag area, bool saving, const std::string& colour);
-  void Init_StoryWidget(const std::string& chapter) { m_storyWidgets.push_back(chapter); }
-  std::vector<std::pair<std::string, AreaManager::Area_Flag>> m_eventWidgets;
-  std::vector<std::string> m_storyWidgets;
+  void Init_StoryWidget(const std::string& chapter);
   // A quest widget for the code and its owner; recorded until the widgets are built.
-  void Init_QuestWidget(const std::string& code, const std::string& owner) { m_questWidgets.emplace_back(code, owner); }
-  std::vector<std::pair<std::string, std::string>> m_questWidgets;
+  void Init_QuestWidget(const std::string& code, const std::string& owner);
 
   // The book, the adventure, yarn-bowl and option screens.
   engine::Ref<engine::GameObject> m_noteUI;

@@ -1,5 +1,5 @@
-// Stands in until the main screen subsystem is built: the money display of the main screen, which
-// shows the two currencies.
+// Stand-in until the main screen is built; then rewritten: the main screen's money display.
+// Until then: the money display of the main screen, which shows the two currencies.
 #pragma once
 #include <string>
 

@@ -1,4 +1,5 @@
-// Stands in until the main screen subsystem is built: the option screen as far as the back key looks.
+// Stand-in until the option screen is built; then rewritten: the option screen.
+// Until then: the option screen as far as the back key looks.
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"

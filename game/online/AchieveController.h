@@ -1,5 +1,5 @@
-// Stands in until the online services are built: the achievement list the game reports to the
-// game-services platform.
+// Stand-in until the online services are built; then rewritten: the achievement list and its reports.
+// Until then: the achievement list the game reports to the game-services platform.
 #pragma once
 
 namespace game {

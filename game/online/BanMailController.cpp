@@ -2,17 +2,13 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Recorder.h"
 #include "game/core/GameSettings.h"
 #include "game/core/PassPhrases.h"
 #include "game/core/TextCipher.h"
 #include "game/popup/PopupCalls.h"
 
 namespace game {
-
-std::vector<BanMailController::Mail>& BanMailController::SentMails() {
-  static std::vector<Mail> mails;
-  return mails;
-}
 
 std::string BanMailController::SupportAddress() { return GameSettings::GetString("support_mail", "support@teashop.example"); }
 
@@ -23,7 +19,7 @@ void BanMailController::SendMail(const std::string& text, const std::function<vo
   }
   const std::string body = "Version: " + engine::Application::version() + "\nServerId: " +
                            TextCipher::Encrypt(engine::Application::deviceUniqueIdentifier(), PassPhrases::ServerId()) + "\n" + PopupCalls::Text("system_0008") + text;
-  SentMails().push_back({SupportAddress(), "BugReport", body});
+  engine::Recorder::Record("BanMailController", "SendMail", engine::Recorder::Join({SupportAddress(), "BugReport", body}));
   engine::Log::Info("BanMailController: mail to support opened");
   if (onDone) onDone();
 }

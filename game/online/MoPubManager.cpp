@@ -1,6 +1,7 @@
 #include "game/online/MoPubManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Recorder.h"
 #include "engine/core/Time.h"
 #include "game/core/ItemManager.h"
 #include "game/popup/PopupManager.h"
@@ -22,8 +23,8 @@ void MoPubManager::Update() {
   }
 }
 
-void MoPubManager::Show_Reward_Ad(Ad_Func success, Ad_Func failure, const std::string& /*successCode*/,
-                                  const std::string& /*failCode*/) {
+void MoPubManager::Show_Reward_Ad(Ad_Func success, Ad_Func failure, const std::string& successCode,
+                                  const std::string& failCode) {
   ItemManager* items = ItemManager::instance();
   ItemManager::ItemInfo* skip = items->Get_ItemInfo(std::string("item_AdSkip1"));
   if (skip && skip->m_iItemCount >= 1) {
@@ -34,7 +35,7 @@ void MoPubManager::Show_Reward_Ad(Ad_Func success, Ad_Func failure, const std::s
     if (success) success();
     return;
   }
-  ++m_iShownAds;
+  engine::Recorder::Record("MoPubManager", "Show_Reward_Ad", engine::Recorder::Join({successCode, failCode}));
   engine::Log::Info("MoPubManager: rewarded ad shown");
   m_pending.emplace_back(std::move(success), std::move(failure));
 }

@@ -1,5 +1,6 @@
-// Stands in until the rewarded-ad service is built: the harvest ad cool-down and a rewarded ad that
-// completes locally on the next frame (success unless a test makes it fail).
+// Stand-in until the rewarded-ad service is built; then rewritten: the rewarded ads and their cool-downs.
+// Until then: the harvest ad cool-down and a rewarded ad that completes locally on the next frame (success
+// unless a test makes it fail).
 #pragma once
 #include <functional>
 #include <string>
@@ -30,8 +31,6 @@ class MoPubManager : public Singleton<MoPubManager> {
   float m_fCoolTimeOther = 0.0f;
   // Whether the next ads earn their reward; tests set it.
   bool m_isAdSuccess = true;
-  // How many rewarded ads were asked for.
-  int m_iShownAds = 0;
 
  private:
   std::vector<std::pair<Ad_Func, Ad_Func>> m_pending;

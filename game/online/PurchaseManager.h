@@ -1,10 +1,11 @@
-// Stands in until the online services are built: the store's localised price texts by product id,
-// set by hand (m_prices) since no store is reachable.
+// Stand-in until the store billing is built; then rewritten: the real-money purchases and their prices.
+// Until then: the store's localised price texts by product id, set by hand (m_prices) since no store is
+// reachable.
 #pragma once
 #include <map>
 #include <string>
-#include <vector>
 
+#include "engine/core/Recorder.h"
 #include "game/core/Singleton.h"
 
 namespace game {
@@ -19,11 +20,10 @@ class PurchaseManager : public Singleton<PurchaseManager> {
     return it == m_prices.end() ? std::string() : it->second;
   }
 
-  // Starts buying a real-money product; recorded in m_boughtProducts until the store is reachable.
-  void BuyProductID(const std::string& productId) { m_boughtProducts.push_back(productId); }
+  // Starts buying a real-money product; recorded until the store is reachable.
+  void BuyProductID(const std::string& productId) { engine::Recorder::Record("PurchaseManager", "BuyProductID", productId); }
 
   std::map<std::string, std::string> m_prices;
-  std::vector<std::string> m_boughtProducts;
 };
 
 }  // namespace game

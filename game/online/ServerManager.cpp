@@ -5,6 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Recorder.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/SaveManager.h"
@@ -14,14 +15,14 @@
 namespace game {
 
 void ServerManager::Acheive(AchieveController::ACHICVE achieve) {
-  m_reportedAchieves.push_back(achieve);
+  engine::Recorder::Record("ServerManager", "Acheive", std::to_string(static_cast<int>(achieve)));
   engine::Log::Info("ServerManager: achievement " + std::to_string(static_cast<int>(achieve)) + " reported");
 }
 
 int ServerManager::Get_AchiveCount(const std::string& key) { return SaveManager::instance()->Increase_GeneralCount(key); }
 
 void ServerManager::Cloud_Save(bool toastOnFailure) {
-  ++m_iCloudSaveCount;
+  engine::Recorder::Record("ServerManager", "Cloud_Save", engine::Recorder::Flag(toastOnFailure));
   engine::Log::Info(std::string("ServerManager: cloud save asked") + (toastOnFailure ? " (toast on failure)" : ""));
 }
 
@@ -41,7 +42,7 @@ void ServerManager::FinishLogin(LoginKind kind) {
 }
 
 void ServerManager::Try_StoreLogin(bool start) {
-  m_loginCalls.push_back(start ? "store" : "store_off");
+  engine::Recorder::Record("ServerManager", "Try_StoreLogin", engine::Recorder::Flag(start));
   if (!start) {
     if (m_loginKind == LoginKind::Store) m_loginKind = LoginKind::None;
     return;
@@ -50,7 +51,7 @@ void ServerManager::Try_StoreLogin(bool start) {
 }
 
 void ServerManager::Try_FacebookLogin(bool start) {
-  m_loginCalls.push_back(start ? "facebook" : "facebook_off");
+  engine::Recorder::Record("ServerManager", "Try_FacebookLogin", engine::Recorder::Flag(start));
   if (!start) {
     if (m_loginKind == LoginKind::Facebook) m_loginKind = LoginKind::None;
     SaveManager::instance()->Save_GeneralInfo("Login", "None");
@@ -60,23 +61,12 @@ void ServerManager::Try_FacebookLogin(bool start) {
 }
 
 void ServerManager::Try_GuestLogin() {
-  m_loginCalls.push_back("guest");
+  engine::Recorder::Record("ServerManager", "Try_GuestLogin");
   if (engine::Application::deviceUniqueIdentifier().empty()) {
     engine::Log::Warning("ServerManager: no device id for a guest login");
     return;
   }
   FinishLogin(LoginKind::Guest);
-}
-
-bool ServerManager::Check_Ban() {
-  const std::string id = engine::Application::deviceUniqueIdentifier();
-  for (const std::string& banned : m_banList) {
-    if (banned == id) {
-      BanUser();
-      return true;
-    }
-  }
-  return false;
 }
 
 void ServerManager::BanUser() {

@@ -1,8 +1,8 @@
-// Stands in until the online services are built: records the achievements reported and the cloud
-// uploads asked for, so callers and tests can see them.
+// Stand-in until the online services are built; then rewritten: sign-in, cloud saves and achievement reports.
+// Until then: records the achievements reported and the cloud uploads asked for, so callers and tests can see
+// them.
 #pragma once
 #include <string>
-#include <vector>
 
 #include "game/core/Singleton.h"
 #include "game/online/AchieveController.h"
@@ -13,9 +13,9 @@ class ServerManager : public Singleton<ServerManager> {
  public:
   static constexpr const char* kTypeName = "ServerManager";
 
-  // Reports the achievement as unlocked (recorded here; no platform is signed in).
+  // Reports the achievement (its slot number) as unlocked; recorded, no platform is signed in.
   void Acheive(AchieveController::ACHICVE achieve);
-  // Uploads the save files (recorded here); the flag asks for a toast on failure.
+  // Uploads the save files (recorded); the flag asks for a toast on failure.
   void Cloud_Save(bool toastOnFailure);
 
   // Adds one to the general counter under the key (missing, empty or unreadable counts as 0), saves
@@ -25,24 +25,18 @@ class ServerManager : public Singleton<ServerManager> {
   // The time of the last cloud upload ("yyyyMMddHHmmss" UTC): the general value "SaveTime", or "".
   std::string Get_CloudSaveTime() const;
 
-  std::vector<AchieveController::ACHICVE> m_reportedAchieves;
-  int m_iCloudSaveCount = 0;
-
   // Sign-in, standing in for the platform's: a started login succeeds a frame later unless
-  // m_loginFails is set; each success refreshes the login panel.
+  // m_loginFails is set; each success refreshes the login panel. Each try is recorded.
   enum class LoginKind { None = 0, Store = 1, Facebook = 2, Guest = 3 };
   bool Is_StoreLogin() const { return m_loginKind == LoginKind::Store; }
   bool Is_Facebook_Login() const { return m_loginKind == LoginKind::Facebook; }
   void Try_StoreLogin(bool start);
   void Try_FacebookLogin(bool start);
   void Try_GuestLogin();
-  // The ban list (device ids, local data): a listed device gets the ban popup.
-  bool Check_Ban();
+  // Shows the ban popup (the ban list comes with the online services).
   void BanUser();
   LoginKind m_loginKind = LoginKind::None;
   bool m_loginFails = false;
-  std::vector<std::string> m_loginCalls;
-  std::vector<std::string> m_banList;
 
  private:
   void FinishLogin(LoginKind kind);

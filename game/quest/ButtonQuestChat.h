@@ -1,5 +1,6 @@
-// Stands in until the quest screens are built: the quest bubble a quest customer shows over its
-// seat, holding the offered quest's code and the seat it belongs to.
+// Stand-in until the quest screens are built; then rewritten: a quest customer's quest bubble.
+// Until then: the quest bubble a quest customer shows over its seat, holding the offered quest's code and the
+// seat it belongs to.
 #pragma once
 #include <string>
 

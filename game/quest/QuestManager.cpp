@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/Recorder.h"
 #include "game/core/SaveManager.h"
 
 namespace game {
@@ -44,9 +45,14 @@ void QuestManager::Check_ClearQuest(const std::string& code) {
 }
 
 void QuestManager::Increase_RequireCount_Daily(TYPE kind, const std::string& name, int amount) {
-  m_dailyReports.push_back({kind, name, amount});
+  engine::Recorder::Record("QuestManager", "Increase_RequireCount_Daily",
+                           engine::Recorder::Join({std::to_string(static_cast<int>(kind)), name, std::to_string(amount)}));
   engine::Log::Info("QuestManager: daily " + std::to_string(static_cast<int>(kind)) + " " + name + " +" +
                     std::to_string(amount));
 }
+
+void QuestManager::Check_DollRandomQuest() { engine::Recorder::Record("QuestManager", "Check_DollRandomQuest"); }
+
+void QuestManager::Increase_Term() { engine::Recorder::Record("QuestManager", "Increase_Term"); }
 
 }  // namespace game

@@ -36,23 +36,15 @@ class QuestManager : public Singleton<QuestManager> {
   // The kinds of progress other subsystems report.
   enum class TYPE { Serve = 0, Harvest = 1, Dry = 2, Roast = 3, Earn = 4, doll = 5, Adventure = 6, Soul = 7, Gift = 8, AnyServe = 9, None = 10 };
 
-  // A daily quest's progress report; recorded in m_dailyReports until the daily quests are built.
+  // A daily quest's progress report ("kind name amount"); recorded until the daily quests are built.
   void Increase_RequireCount_Daily(TYPE kind, const std::string& name, int amount);
-  struct DailyReport {
-    TYPE kind;
-    std::string name;
-    int amount;
-  };
-  std::vector<DailyReport> m_dailyReports;
   // The tea the current daily "Serve" quest asks for, or -1 (set by tests until the quests are built).
   int Get_DailyQuestMenu() const { return m_iDailyQuestMenu; }
   int m_iDailyQuestMenu = -1;
-  // Re-evaluates the quests that ask for dolls; counted until the quests are built.
-  void Check_DollRandomQuest() { ++m_iDollQuestChecks; }
-  int m_iDollQuestChecks = 0;
-  // One more hall arrival toward the quest offers.
-  void Increase_Term() { ++m_iTermCount; }
-  int m_iTermCount = 0;
+  // Re-evaluates the quests that ask for dolls; recorded until the quests are built.
+  void Check_DollRandomQuest();
+  // One more hall arrival toward the quest offers; recorded until the quests are built.
+  void Increase_Term();
   game::EventQuestController& EventQuestController() { return m_eventQuest; }
 
   // Whether the quest of this code has been cleared: its saved record (not for "RQuest_" codes)

@@ -1,5 +1,6 @@
-// Stands in until the mileage shops are built: the back key closes the mileage shop screen, and the
-// running mileage event is one window of dates (set by the event schedule, or by tests).
+// Stand-in until the mileage shops are built; then rewritten: the mileage shops and their events.
+// Until then: the back key closes the mileage shop screen, and the running mileage event is one window of
+// dates (set by the event schedule, or by tests).
 #pragma once
 #include <string>
 

@@ -1,4 +1,5 @@
-// Stands in until the re-release sale is built: whether its screens are closed.
+// Stand-in until the re-release sale is built; then rewritten: the re-release sale's screens.
+// Until then: whether its screens are closed.
 #pragma once
 #include "engine/core/Object.h"
 #include "game/core/Singleton.h"

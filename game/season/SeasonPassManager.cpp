@@ -1,6 +1,8 @@
 #include "game/season/SeasonPassManager.h"
 
+#include "engine/core/Recorder.h"
 #include "game/core/ItemManager.h"
+#include "game/core/TextUtil.h"
 #include "game/data/TableReader.h"
 
 namespace game {
@@ -12,9 +14,15 @@ void SeasonPassManager::Get_Star_forPopup(int count) {
 
 void SeasonPassManager::Get_Star(int count) { Get_Star_forPopup(count); }
 
+void SeasonPassManager::Refresh_Get_New() { engine::Recorder::Record("SeasonPassManager", "Refresh_Get_New"); }
+
+void SeasonPassManager::Get_Mileage_forPopup(int count) {
+  engine::Recorder::Record("SeasonPassManager", "Get_Mileage_forPopup", std::to_string(count));
+}
+
 bool SeasonPassManager::Is_PrevSeasonItem(const std::string& seasonKey) const {
   if (seasonKey.empty()) return true;
-  if (seasonKey.find("SP_") == std::string::npos) return false;
+  if (!TextUtil::Contains(seasonKey, "SP_")) return false;
   auto tail = [](const std::string& code) { return TableReader::WholeNumber(code.substr(code.rfind('_') + 1)); };
   std::optional<int> key = tail(seasonKey);
   std::optional<int> current = tail(m_currentSeasonCode.empty() ? std::string("SP_2104") : m_currentSeasonCode);

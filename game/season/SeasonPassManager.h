@@ -1,8 +1,7 @@
-// Stands in until the season pass is built: the season-pass screen the back key looks at, and the
-// season codes the shops compare.
+// Stand-in until the season pass is built; then rewritten: the season pass and its stars.
+// Until then: the season-pass screen the back key looks at, and the season codes the shops compare.
 #pragma once
 #include <string>
-#include <vector>
 
 #include "engine/core/Object.h"
 #include "game/core/Singleton.h"
@@ -17,19 +16,17 @@ class SeasonPassManager : public Singleton<SeasonPassManager> {
  public:
   static constexpr const char* kTypeName = "SeasonPassManager";
 
-  // Recomputes the first claimable stage (counted here until the season pass is built).
-  void Refresh_Get_New() { ++m_iRefreshGetNewCount; }
+  // Recomputes the first claimable stage; recorded until the season pass is built.
+  void Refresh_Get_New();
 
   // Nothing while no season is current; otherwise adds that many "Starpowder" (the star effect
   // toward the special button comes with the season pass).
   void Get_Star_forPopup(int count);
   // Adds that many season stars ("Starpowder") while a season runs.
   void Get_Star(int count);
-  // The mileage getting effect for that count; adds nothing. Counted here until the effect is built.
-  void Get_Mileage_forPopup(int count) { m_mileageForPopup.push_back(count); }
-  std::vector<int> m_mileageForPopup;
+  // The mileage getting effect for that count; adds nothing. Recorded until the effect is built.
+  void Get_Mileage_forPopup(int count);
   engine::Ref<engine::GameObject> m_seasonPass;
-  int m_iRefreshGetNewCount = 0;
   std::string m_currentSeasonCode;
 
   // True exactly for the current season code.

@@ -1,5 +1,6 @@
-// Stands in until the store's banners are built: the component the resource manager hands out as
-// the banner controller. It has no banner objects yet, so every popup falls back to banner pictures.
+// Stand-in until the store's banners are built; then rewritten: the banner objects.
+// Until then: the component the resource manager hands out as the banner controller. It has no banner objects
+// yet, so every popup falls back to banner pictures.
 #pragma once
 #include <string>
 

@@ -1,5 +1,6 @@
-// Stands in until the store's banners are built: the banner placement and banner text tables the
-// banners read, loaded by the data-table manager at the end of its start.
+// Stand-in until the store's banners are built; then rewritten: the banner placement and text tables.
+// Until then: the banner placement and banner text tables the banners read, loaded by the data-table manager
+// at the end of its start.
 #pragma once
 #include <string>
 #include <vector>

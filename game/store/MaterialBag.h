@@ -1,5 +1,6 @@
-// Stands in for the shop's bag until the store is built: an overlay listing the kitchen materials and
-// cups, where a tap buys one when not yet bought and puts it on the display slot the bag was opened for.
+// Stand-in until the store is built; then deleted: the shop's bag takes its place.
+// Until then: an overlay listing the kitchen materials and cups, where a tap buys one when not yet bought and
+// puts it on the display slot the bag was opened for.
 #pragma once
 #include <string>
 #include <utility>

@@ -1,4 +1,5 @@
-// Stands in until the package offers are built: the activity counters the offers are checked by.
+// Stand-in until the package offers are built; then rewritten: the package offers and their activity counters.
+// Until then: the activity counters the offers are checked by.
 #pragma once
 #include <string>
 

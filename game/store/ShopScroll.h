@@ -1,8 +1,10 @@
-// Stands in until the store screens are built: a shop list that filters its items.
+// Stand-in until the store screens are built; then rewritten: a shop list.
+// Until then: a shop list that filters its items.
 #pragma once
-#include <vector>
+#include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Recorder.h"
 
 namespace game {
 
@@ -11,10 +13,10 @@ class ShopScroll : public engine::Component {
   enum class FILTER { EVERYTHING = 0, SOMETHING_HAVE = 1, SOMETHING_HAVENT = 2, SOMETHING_UNSALE = 3 };
 
   // Shows all items of the list, only owned ones, only ones not owned, or only those not on sale;
-  // recorded in m_filters until the list is built.
-  virtual void VisibleByFilter(FILTER filter) { m_filters.push_back(filter); }
-
-  std::vector<FILTER> m_filters;
+  // recorded (the filter's number) until the list is built.
+  virtual void VisibleByFilter(FILTER filter) {
+    engine::Recorder::Record("ShopScroll", "VisibleByFilter", std::to_string(static_cast<int>(filter)));
+  }
 };
 
 }  // namespace game

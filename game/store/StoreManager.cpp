@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Recorder.h"
 #include "game/core/UIManager.h"
 #include "game/data/TableReader.h"
 #include "game/season/SeasonPassManager.h"
@@ -82,7 +83,7 @@ const MateriorShopData* StoreManager::Get_MateriorShopData(int itemCode) {
 }
 
 void StoreManager::Init_Popup(const std::string& variableName, bool fromGarden) {
-  m_initPopups.push_back(variableName);
+  engine::Recorder::Record("StoreManager", "Init_Popup", engine::Recorder::Join({variableName, engine::Recorder::Flag(fromGarden)}));
   engine::Log::Info("StoreManager: bought " + variableName + (fromGarden ? " in the garden" : ""));
 }
 
@@ -91,14 +92,20 @@ int StoreManager::Parse_Date(const std::string& time) {
   return TableReader::WholeNumber(time.substr(0, 8)).value_or(-1);
 }
 
-void StoreManager::Open_Shop(ItemManager::SHOP_TYPE type) { m_openedShop = ItemManager::Name(type); }
+void StoreManager::ChangeScrollValue_ItemName_currency(const std::string& variableName) {
+  engine::Recorder::Record("StoreManager", "ChangeScrollValue_ItemName_currency", variableName);
+}
+
+void StoreManager::Open_Shop(ItemManager::SHOP_TYPE type) {
+  engine::Recorder::Record("StoreManager", "Open_Shop", ItemManager::Name(type));
+}
 
 void StoreManager::ChangeCategory(const std::string& category) {
-  m_openedShop = m_openedShop.substr(0, m_openedShop.find('/')) + "/" + category;
+  engine::Recorder::Record("StoreManager", "ChangeCategory", category);
 }
 
 void StoreManager::ChangeSubCategory(const std::string& category, const std::string& subCategory) {
-  m_openedShop = m_openedShop.substr(0, m_openedShop.find('/')) + "/" + category + "/" + subCategory;
+  engine::Recorder::Record("StoreManager", "ChangeSubCategory", engine::Recorder::Join({category, subCategory}));
 }
 
 void StoreManager::Open_Shop_forKitchenDisplay(int slotIndex) {
@@ -107,7 +114,7 @@ void StoreManager::Open_Shop_forKitchenDisplay(int slotIndex) {
   ChangeCategory(ItemManager::Name(ItemManager::CATEGORY::tea_mat));
   m_iKitchenDisplaySlot = slotIndex;
   m_isOpenForKitchenDisplay = true;
-  MaterialBag::Find()->Open();
+  if (MaterialBag* bag = MaterialBag::Find()) bag->Open();
 }
 
 void StoreManager::Close_AllShopUI() {
@@ -116,13 +123,13 @@ void StoreManager::Close_AllShopUI() {
 }
 
 bool StoreManager::Pack_DollItems(int itemCode, int count) {
-  m_packedDollItems.emplace_back(itemCode, count);
+  engine::Recorder::Record("StoreManager", "Pack_DollItems", engine::Recorder::Join({std::to_string(itemCode), std::to_string(count)}));
   return true;
 }
 
 void StoreManager::Close_Shop() {
   if (!PopupManager::instance()->IsTurnOff_All()) return;
-  ++m_iCloseShopCount;
+  engine::Recorder::Record("StoreManager", "Close_Shop");
   if (m_shopUI) m_shopUI->SetActive(false);
   UIManager::instance()->Set_Active_MainUI(true);
 }

@@ -1,10 +1,9 @@
-// Stands in until the store subsystem is built: whether any shop screen is open.
+// Stand-in until the store is built; then rewritten: the manager of the shop screens, rows and packs.
+// Until then: whether any shop screen is open.
 #pragma once
 #include <map>
 #include <optional>
 #include <set>
-#include <utility>
-#include <vector>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -12,7 +11,6 @@
 #include "game/core/Singleton.h"
 #include "game/data/CurrencyShopData.h"
 #include "game/data/InteriorShopData.h"
-#include "game/data/MateriorShopData.h"
 #include "game/data/MateriorShopData.h"
 
 namespace engine {
@@ -37,10 +35,8 @@ class StoreManager : public Singleton<StoreManager> {
   // The interior shop's row of the item, the table read at the first call; null without a row. A
   // past season's priced "sesson" row is sold for hearts.
   const InteriorShopData* Get_InteriorShopData(int itemCode);
-  // Scrolls the open currency shop to the item; recorded in m_scrolledItem until the shop screens
-  // are built.
-  void ChangeScrollValue_ItemName_currency(const std::string& variableName) { m_scrolledItem = variableName; }
-  std::string m_scrolledItem;
+  // Scrolls the open currency shop to the item; recorded until the shop screens are built.
+  void ChangeScrollValue_ItemName_currency(const std::string& variableName);
   // The yyyyMMdd of a "yyyyMMddHHmmss" text; -1 for an empty text.
   static int Parse_Date(const std::string& time);
   std::map<int, InteriorShopData> m_interiorShopRows;
@@ -55,10 +51,9 @@ class StoreManager : public Singleton<StoreManager> {
   bool m_currencyShopRead = false;
   bool m_materiorShopRead = false;
 
-  // The getting popup of a bought item; recorded in m_initPopups (variable names) until the shop
+  // The getting popup of a bought item; recorded ("variableName fromGarden") until the shop
   // screens are built.
   void Init_Popup(const std::string& variableName, bool fromGarden);
-  std::vector<std::string> m_initPopups;
   // This build sells the Android products only.
   bool Is_IOS_Package() const { return false; }
   std::string Convert_IOS(const std::string& variableName) const { return variableName; }
@@ -66,12 +61,11 @@ class StoreManager : public Singleton<StoreManager> {
   // Hides every shop screen, then shows the main screen again.
   void Close_AllShopUI();
 
-  // Opens the shop screen of that type, then its category and sub-category; recorded in
-  // m_openedShop ("type/category/sub-category") until the shop screens are built.
+  // Opens the shop screen of that type (by its name), then its category and sub-category; recorded
+  // until the shop screens are built.
   void Open_Shop(ItemManager::SHOP_TYPE type);
   void ChangeCategory(const std::string& category);
   void ChangeSubCategory(const std::string& category, const std::string& subCategory);
-  std::string m_openedShop;
 
   // Opens the shop's bag on tea_mat for an empty slot of the shown kitchen display; a material
   // picked there is placed on that slot (see MaterialBag).
@@ -88,15 +82,14 @@ class StoreManager : public Singleton<StoreManager> {
   // A paper-pattern set or cotton pack, unpacked instead of counted: the codes in m_packDollItems
   // until the store's pack table is built.
   bool Is_PackDollItem(int itemCode) const { return m_packDollItems.count(itemCode) > 0; }
-  // Unpacks the set count times; recorded in m_packedDollItems (code, count). Gives true.
+  // Unpacks the set count times; recorded ("itemCode count"). Gives true.
   bool Pack_DollItems(int itemCode, int count);
-  // Nothing while a popup is open; otherwise hides the shop frame and shows the main screen again.
+  // Nothing while a popup is open; otherwise hides the shop frame and shows the main screen again
+  // (recorded).
   void Close_Shop();
   // The object of the open shop list when it carries a ShopScroll, else none.
   engine::GameObject* Get_CurrentSlotScroll() const;
   std::set<int> m_packDollItems;
-  std::vector<std::pair<int, int>> m_packedDollItems;
-  int m_iCloseShopCount = 0;
   // The open shop list; none when no list is open.
   engine::Ref<engine::GameObject> m_currentSlotScroll;
 };

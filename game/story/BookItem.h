@@ -1,4 +1,5 @@
-// Stands in until the collection book is built: one book cell showing an item's picture and name.
+// Stand-in until the collection book is built; then rewritten: one book cell.
+// Until then: one book cell showing an item's picture and name.
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"

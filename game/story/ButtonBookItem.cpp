@@ -31,13 +31,11 @@ void ButtonBookItem::Reset_Select() {
 }
 
 void ButtonBookItem::Set_ItemTint() {
-  m_isTint = true;
   if (m_image) m_image->color = kTint;
   if (m_name) m_name->color = kTint;
 }
 
 void ButtonBookItem::Reset_ItemTint() {
-  m_isTint = false;
   if (m_image) m_image->color = engine::Color::white();
   if (m_name) m_name->color = engine::Color{0.31f, 0.25f, 0.2f, 1.0f};
 }

@@ -1,5 +1,5 @@
-// Stands in until the collection book is built: a tappable book cell, with a selection frame and a
-// grey tint, as the today's-menu list uses it.
+// Stand-in until the collection book is built; then rewritten: a tappable book cell.
+// Until then: a tappable book cell, with a selection frame and a grey tint, as the today's-menu list uses it.
 #pragma once
 #include <functional>
 
@@ -23,12 +23,10 @@ class ButtonBookItem : public engine::Cloneable<ButtonBookItem, BookItem> {
   // Greys the cell: the tea cannot be ordered now.
   void Set_ItemTint();
   void Reset_ItemTint();
-  bool IsTinted() const { return m_isTint; }
 
   engine::Ref<engine::GameObject> m_select;
   // Set by the list that fills the cell.
   std::function<void(int)> m_onTodayMenu;
-  bool m_isTint = false;
 };
 
 }  // namespace game

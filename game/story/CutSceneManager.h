@@ -1,7 +1,7 @@
-// Stands in until the cut-scenes are built: records the cut-scenes asked to play.
+// Stand-in until the cut-scenes are built; then rewritten: the manager that plays a cut-scene by its code.
+// Until then: the cut-scenes asked to play are recorded.
 #pragma once
 #include <string>
-#include <vector>
 
 #include "game/core/Singleton.h"
 
@@ -11,10 +11,8 @@ class CutSceneManager : public Singleton<CutSceneManager> {
  public:
   static constexpr const char* kTypeName = "CutSceneManager";
 
-  // Starts the cut-scene of that code.
+  // Starts the cut-scene of that code; recorded until the cut-scenes are built.
   void Initiate_CutScene(const std::string& code);
-
-  std::vector<std::string> m_played;
 };
 
 }  // namespace game

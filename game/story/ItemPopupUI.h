@@ -1,4 +1,5 @@
-// Stands in until the book is built: the book's item and recipe popup, where a tapped slot names itself.
+// Stand-in until the collection book is built; then rewritten: the book's item and recipe popup.
+// Until then: the book's item and recipe popup, where a tapped slot names itself.
 #pragma once
 #include <string>
 #include <vector>

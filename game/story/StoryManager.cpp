@@ -1,22 +1,23 @@
 #include "game/story/StoryManager.h"
 
 #include "engine/core/Log.h"
-#include "game/data/TableReader.h"
+#include "engine/core/Recorder.h"
+#include "game/core/TextUtil.h"
 
 namespace game {
 
 bool StoryManager::IsOpen(const std::string& customer, const std::string& chapter) const {
-  auto it = m_openChapters.find(TableReader::Lower(customer));
+  auto it = m_openChapters.find(TextUtil::ToLower(customer));
   return it != m_openChapters.end() && it->second.count(chapter) != 0;
 }
 
 void StoryManager::Set_Open(const std::string& customer, const std::string& chapter) {
-  m_openChapters[TableReader::Lower(customer)].insert(chapter);
+  m_openChapters[TextUtil::ToLower(customer)].insert(chapter);
 }
 
 namespace {
 std::string TakeFirst(std::map<std::string, std::vector<std::string>>& pending, const std::string& customer) {
-  auto it = pending.find(TableReader::Lower(customer));
+  auto it = pending.find(TextUtil::ToLower(customer));
   if (it == pending.end() || it->second.empty()) return {};
   std::string chapter = it->second.front();
   it->second.erase(it->second.begin());
@@ -41,9 +42,14 @@ bool StoryManager::CanDisplayStory(const std::string& customer, const std::strin
 }
 
 void StoryManager::Play_Story(const std::string& customer, const std::string& chapter, bool inHall, bool isChat) {
-  m_playedChapters.push_back(chapter);
+  engine::Recorder::Record("StoryManager", "Play_Story",
+                           engine::Recorder::Join({customer, chapter, engine::Recorder::Flag(inHall), engine::Recorder::Flag(isChat)}));
   m_watchedChapters.insert(chapter);
   engine::Log::Info("Story: " + customer + " plays " + chapter + (isChat ? " (chat)" : "") + (inHall ? " in the hall" : ""));
+}
+
+void StoryManager::Set_HanaData(const std::string& chapter, const std::string& kind) {
+  engine::Recorder::Record("StoryManager", "Set_HanaData", engine::Recorder::Join({chapter, kind}));
 }
 
 }  // namespace game

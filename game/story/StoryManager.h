@@ -1,5 +1,5 @@
-// Stands in until the stories are built: the table of open story chapters that the chapter
-// requirement queries ask.
+// Stand-in until the stories are built; then rewritten: the story chapters, their opening and playing.
+// Until then: the table of open story chapters that the chapter requirement queries ask.
 #pragma once
 #include <map>
 #include <set>
@@ -33,12 +33,10 @@ class StoryManager : public Singleton<StoryManager> {
   // An open chapter not yet watched.
   bool CanDisplayStory(const std::string& customer, const std::string& chapter) const;
   std::set<std::string> m_watchedChapters;
-  // Adds 1 to the counter kind of a Hana chapter; kept in m_hanaData until the stories are built.
-  void Set_HanaData(const std::string& chapter, const std::string& kind) { ++m_hanaData[chapter + "/" + kind]; }
-  std::map<std::string, int> m_hanaData;
-  // Plays the chapter; recorded until the story scenes are built.
+  // Adds 1 to the counter kind of a Hana chapter; recorded until the stories are built.
+  void Set_HanaData(const std::string& chapter, const std::string& kind);
+  // Plays the chapter; recorded ("customer chapter inHall isChat") until the story scenes are built.
   void Play_Story(const std::string& customer, const std::string& chapter, bool inHall, bool isChat);
-  std::vector<std::string> m_playedChapters;
 
   // Lower-case customer name to its open chapters.
   std::unordered_map<std::string, std::set<std::string>> m_openChapters;

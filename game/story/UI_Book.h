@@ -1,5 +1,5 @@
-// Stands in until the story subsystem is built: the collection book's tab buttons, each carrying a
-// "new" badge among its children.
+// Stand-in until the collection book is built; then rewritten: the collection book screen.
+// Until then: the collection book's tab buttons, each carrying a "new" badge among its children.
 #pragma once
 #include <array>
 

@@ -1,5 +1,5 @@
-// Stands in until the tutorials are built: the tutorial's scripted hall customer, which takes a tray
-// item as any waiting customer does.
+// Stand-in until the tutorials are built; then rewritten: the tutorial's scripted hall customer.
+// Until then: the tutorial's scripted hall customer, which takes a tray item as any waiting customer does.
 #pragma once
 #include "game/hall/Hall_Customer.h"
 

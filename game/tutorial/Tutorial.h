@@ -1,17 +1,18 @@
-// Stands in until the tutorial subsystem is built: the tutorial screen and its tutorial objects.
+// Stand-in until the tutorials are built; then rewritten: the tutorial screen and its steps.
+// Until then: the tutorial screen and its tutorial objects.
 #pragma once
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Recorder.h"
 
 namespace game {
 
 class Tutorial : public engine::Component {
  public:
-  // The tutorial's hook after the popup manager closed its popups; counted until the tutorial is built.
-  void Replay_Game() { ++m_iReplayCount; }
-  int m_iReplayCount = 0;
+  // The tutorial's hook after the popup manager closed its popups; recorded until the tutorial is built.
+  void Replay_Game() { engine::Recorder::Record("Tutorial", "Replay_Game"); }
   // The current step of the tutorial screen.
   int m_currentTutoIndex = 0;
   // Element 0 is the object of the first tutorial.

@@ -1,8 +1,7 @@
-// Stands in until the tutorial subsystem is built: records the tutorials asked to start.
+// Stand-in until the tutorials are built; then rewritten: the manager that starts and counts the tutorials.
+// Until then: a tutorial asked to start is recorded and counts as played; the hooks the game calls are recorded.
 #pragma once
 #include <set>
-#include <string>
-#include <vector>
 
 #include "game/core/Singleton.h"
 
@@ -21,26 +20,18 @@ class TutorialManager : public Singleton<TutorialManager> {
     CUSTOMER_COME = 0, FRESH_TEA = 1, SELL_ANY_TEA = 2, FIRST_BUFF = 3, CLEAR_HARVEST = 4, MAKE_DOLL = 5,
     CATCH_OOL = 6, MAKE_FIRST_DREAM = 7, MAKE_FIRST_REPAIR = 8, HALL_EXPAND = 9,
   };
-  // Counts the amount toward the condition and, with startNow, starts its tutorial (recorded in
-  // m_conditions until the tutorials are built).
+  // Counts the amount toward the condition and, with startNow, starts its tutorial; recorded as
+  // "condition amount startNow" until the tutorials are built.
   void Check_Condition(TUTO_CONDITION condition, int amount, bool startNow);
-  struct ConditionCall {
-    TUTO_CONDITION condition;
-    int amount;
-    bool startNow;
-  };
-  std::vector<ConditionCall> m_conditions;
 
   // Starts the state's tutorial unless one runs and immediate is false; gives whether it started.
-  // Until the tutorials are built it only records the state.
+  // Until the tutorials are built it only records the state (its number).
   bool Start_Tutorial(STATE state, bool isSpinArea, bool immediate);
 
   // Hooks of the first tutorial after a cup went down the sink and after a dirty cup was paid for;
-  // counted until the tutorials are built.
-  void After_Wash() { ++m_iAfterWashCount; }
-  void Take_Dirty_toKitchen() { ++m_iTakeDirtyCount; }
-  int m_iAfterWashCount = 0;
-  int m_iTakeDirtyCount = 0;
+  // recorded until the tutorials are built.
+  void After_Wash();
+  void Take_Dirty_toKitchen();
   // The running tutorial's step.
   int m_index = 0;
 
@@ -49,25 +40,20 @@ class TutorialManager : public Singleton<TutorialManager> {
   bool Can_Start_Tuto(STATE state) const { return m_playedStates.count(state) == 0; }
   // For plant: true while the harvest feature is not open. False for the other states.
   bool Check_TutoCondition_withData(STATE state) const;
-  // The first tutorial's step for coming back to the hall; counted until the tutorials are built.
-  void GoBack_Hall() { ++m_iGoBackHallCount; }
-  int m_iGoBackHallCount = 0;
-  // Hooks of the sign-board tutorial, recorded by name in m_signHooks until the tutorials are
-  // built. OnClick_Sign answers whether the tutorial's sign step takes the closing tap
-  // (m_isSignStep, which tests set).
-  bool OnClick_Sign() { m_signHooks.push_back("OnClick_Sign"); return m_isSignStep; }
-  void OnClick_Sign_Play() { m_signHooks.push_back("OnClick_Sign_Play"); }
-  void OnClick_Sign_Fast() { m_signHooks.push_back("OnClick_Sign_Fast"); }
-  void OnClick_Sign_Fast2() { m_signHooks.push_back("OnClick_Sign_Fast2"); }
-  void After_Sign() { m_signHooks.push_back("After_Sign"); }
-  std::vector<std::string> m_signHooks;
+  // The first tutorial's step for coming back to the hall; recorded until the tutorials are built.
+  void GoBack_Hall();
+  // Hooks of the sign-board tutorial, recorded until the tutorials are built. OnClick_Sign answers
+  // whether the tutorial's sign step takes the closing tap (m_isSignStep, which tests set).
+  bool OnClick_Sign();
+  void OnClick_Sign_Play();
+  void OnClick_Sign_Fast();
+  void OnClick_Sign_Fast2();
+  void After_Sign();
   bool m_isSignStep = false;
   // The tutorials played; a tutorial asked to start counts as played at once (nothing to play yet).
   std::set<STATE> m_playedStates;
   // True while a tutorial runs.
   bool m_isTuto = false;
-  // The states started, in order.
-  std::vector<STATE> m_startedStates;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Recorder.h"
 #include "engine/core/SceneManager.h"
 #include "engine/script/ScenarioRunner.h"
 #include "engine/script/ScriptArgs.h"
@@ -213,6 +214,22 @@ TEST_F(ScenarioRunnerTest, TapsByTextAndWaitsWithATimeout) {
 
   EXPECT_EQ(Run(runner, "launch\ntap \"Missing\"\n"), 1);
   EXPECT_NE(err_.str().find("no shown text \"Missing\""), std::string::npos) << err_.str();
+}
+
+TEST_F(ScenarioRunnerTest, RecordedChecksWaitForAStandInsCall) {
+  engine::ScenarioRunner runner(Options());
+  runner.commands().AddCommand("ask", [](engine::ScenarioRunner&, const ScriptArgs& a) {
+    engine::Recorder::Record("Shop", "Open", a.text(0));
+  });
+  EXPECT_EQ(Run(runner, "launch\ncheck recorded-count Shop Open 0\nask \"material/tea mat\"\n"
+                        "wait until recorded Shop Open \"material/tea mat\" timeout 0.5s\n"
+                        "check recorded Shop Open\ncheck recorded-count Shop Open 1\n"),
+            0)
+      << err_.str();
+
+  EXPECT_EQ(Run(runner, "launch\nask currency\nwait until recorded Shop Open \"material\" timeout 0.2s\n"), 1);
+  EXPECT_NE(err_.str().find("expected: Shop Open [material] within 0.2s"), std::string::npos) << err_.str();
+  EXPECT_NE(err_.str().find("found: 1 recorded: [currency]"), std::string::npos) << err_.str();
 }
 
 TEST_F(ScenarioRunnerTest, TheDeviceClockCarriesAcrossRelaunchesAndClosedTime) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "tests/game/RecordedCalls.h"
 #include "tests/game/ServingFixture.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST_F(CoasterTest, ATapWithRoomOnTheTrayTakesTheDirtyCupAndPaysTheFixedPrice) {
   EXPECT_EQ(Tray()->CUP_CODE(0), Code("Cup_Middle_1"));
   EXPECT_EQ(Daily(Type::Earn), std::vector<std::string>{"Dollar"});
   EXPECT_EQ(game::SaveManager::instance()->Get_GeneralInfo("EarningAmount"), "1320");
-  EXPECT_EQ(main_->m_toasts.back(), (std::pair<std::string, int>{"Dollar", 1320}));
+  EXPECT_EQ(engine::Recorder::Get().Last("UI_Main", "Instantiate_Toast"), "Dollar 1320");
   EXPECT_EQ(c->STATE(), State::Empty);
   EXPECT_FALSE(coaster->IsDrinkShown());
   EXPECT_FALSE(coaster->IsMoneyShown());

@@ -31,6 +31,7 @@
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialManager.h"
 #include "tests/game/ManagerTestFixture.h"
+#include "tests/game/RecordedCalls.h"
 
 namespace fs = std::filesystem;
 using engine::GameObject;
@@ -195,14 +196,14 @@ TEST_P(GameManagerTutoTest, SkipsTheFirstTutorialOnlyWhenTutoReadsAsTrue) {
   game::SaveManager::instance()->Save_GeneralInfo("Tuto", GetParam().saved);
   StartMain();
   Step();
-  auto* tutorials = game::TutorialManager::instance();
   if (GetParam().skips) {
-    EXPECT_TRUE(tutorials->m_startedStates.empty());
+    EXPECT_TRUE(recorded::Details("TutorialManager", "Start_Tutorial").empty());
     EXPECT_FALSE(tutorialObject_);
     EXPECT_TRUE(game::AreaManager::instance()->m_isMoveable);
   } else {
-    ASSERT_EQ(tutorials->m_startedStates.size(), 1u);
-    EXPECT_EQ(tutorials->m_startedStates[0], game::TutorialManager::STATE::start);
+    const auto started = recorded::Enums<game::TutorialManager::STATE>("TutorialManager", "Start_Tutorial");
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0], game::TutorialManager::STATE::start);
     EXPECT_TRUE(tutorialObject_);
     // Until the first tutorial is built it is over as soon as it starts.
     EXPECT_TRUE(game::AreaManager::instance()->m_isMoveable);

@@ -11,6 +11,7 @@
 #include "game/online/ServerManager.h"
 #include "game/season/MileageShopManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "tests/game/RecordedCalls.h"
 #include "tests/game/ServingFixture.h"
 
 namespace {
@@ -97,10 +98,9 @@ TEST_F(GhostTest, CatchAchievementsAreReportedFromTheHighestReachedDown) {
   Ghost* ghost = Soul(Ghost::TYPE::Nightmare);
   for (const Case& c : cases) {
     game::SaveManager::instance()->Save_GeneralInfo("OolCount", std::to_string(c.before));
-    auto& reported = game::ServerManager::instance()->m_reportedAchieves;
-    reported.clear();
+    engine::Recorder::Get().Clear();
     ghost->Achivement();
-    EXPECT_EQ(reported, c.reported) << c.before;
+    EXPECT_EQ(recorded::Enums<Achieve>("ServerManager", "Acheive"), c.reported) << c.before;
   }
 }
 
@@ -121,11 +121,11 @@ TEST_F(GhostTest, AnEventSoulPaysMileageInsteadOfASoulItemAndCountsNothingElse) 
 
 TEST_F(GhostTest, ACaughtGloomySoulCountsTowardItsTutorial) {
   Ghost* ghost = Soul(Ghost::TYPE::Saddy);
-  auto& conditions = game::TutorialManager::instance()->m_conditions;
-  conditions.clear();
+  engine::Recorder::Get().Clear();
   Taps(ghost);
+  const auto conditions = recorded::Enums<game::TutorialManager::TUTO_CONDITION>("TutorialManager", "Check_Condition");
   ASSERT_FALSE(conditions.empty());
-  EXPECT_EQ(conditions.back().condition, game::TutorialManager::TUTO_CONDITION::CATCH_OOL);
+  EXPECT_EQ(conditions.back(), game::TutorialManager::TUTO_CONDITION::CATCH_OOL);
 }
 
 }  // namespace

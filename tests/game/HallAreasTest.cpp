@@ -20,6 +20,7 @@
 #include "game/hall/AreaManager.h"
 #include "game/mainscreen/Navigation.h"
 #include "game/mainscreen/UI_Main.h"
+#include "tests/game/RecordedCalls.h"
 
 namespace fs = std::filesystem;
 using engine::GameObject;
@@ -124,12 +125,12 @@ TEST_F(HallAreasTest, TheStripStartsWithTheFourStartingAreasInBitOrder) {
 TEST_F(HallAreasTest, NextAndPreviousWrapAroundTheStripBothWays) {
   areas_->Change_Area(Flag::Kitchen);
   calls_.clear();
-  main_->m_decoMoves.clear();
+  engine::Recorder::Get().Clear();
 
   areas_->ChangeNext();
   EXPECT_EQ(Shown(), "Title");
   EXPECT_EQ(calls_, (std::vector<std::string>{"-Kitchen", "+Title"}));
-  EXPECT_EQ(main_->m_decoMoves, std::vector<int>{1});  // "go_right" past the last area
+  EXPECT_EQ(recorded::Details("UI_Main", "MainDeco_Move"), std::vector<std::string>{"1"});  // "go_right" past the last area
   EXPECT_FALSE(PanelShown(Flag::Kitchen));
   EXPECT_TRUE(PanelShown(Flag::Title));
   EXPECT_EQ(areas_->m_navi->m_selected, Flag::Title);
@@ -137,7 +138,7 @@ TEST_F(HallAreasTest, NextAndPreviousWrapAroundTheStripBothWays) {
 
   areas_->ChangeBefore();
   EXPECT_EQ(Shown(), "Kitchen");
-  EXPECT_EQ(main_->m_decoMoves, (std::vector<int>{1, 2}));  // "go_left" before the first
+  EXPECT_EQ(recorded::Details("UI_Main", "MainDeco_Move"), (std::vector<std::string>{"1", "2"}));  // "go_left" before the first
   EXPECT_FLOAT_EQ(X(Flag::Kitchen), 0.0f);
   EXPECT_FLOAT_EQ(X(Flag::Hall_First), -10.8f);
   EXPECT_FLOAT_EQ(X(Flag::Title), 10.8f);  // the first lies right of the last

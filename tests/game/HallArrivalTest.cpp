@@ -22,6 +22,7 @@
 #include "game/quest/QuestManager.h"
 #include "game/story/CutSceneManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "tests/game/RecordedCalls.h"
 
 namespace fs = std::filesystem;
 using engine::GameObject;
@@ -178,7 +179,8 @@ TEST_F(HallArrivalTest, AFullGaugeStartsFeverAndTheNextFreeSeatFillsAtOnce) {
   EXPECT_FLOAT_EQ(hall_->MAX_TIME(), 20.0f);
   EXPECT_EQ(General("BuffGauge").substr(0, 2), "0/");
   EXPECT_EQ(General("BuffGauge").size(), 16u);  // "0/" and the end time yyyyMMddHHmmss
-  EXPECT_EQ(game::TutorialManager::instance()->m_startedStates.back(), game::TutorialManager::STATE::buff);
+  EXPECT_EQ(recorded::Enums<game::TutorialManager::STATE>("TutorialManager", "Start_Tutorial").back(),
+            game::TutorialManager::STATE::buff);
   // Gauge changes are ignored during the fever.
   hall_->Increase_Buff(3);
   EXPECT_EQ(hall_->BuffGauge(), 100);
@@ -278,7 +280,7 @@ TEST_F(HallArrivalTest, TheFirstAnimalPlaysItsCutSceneOnce) {
   OnlyKind("animal_2");
   EXPECT_EQ(hall_->Get_Custmer(), static_cast<int>(Area_Hall::Kind::Animal_2));
   EXPECT_EQ(hall_->Get_Custmer(), static_cast<int>(Area_Hall::Kind::Animal_2));
-  EXPECT_EQ(game::CutSceneManager::instance()->m_played, std::vector<std::string>{"AnimalCustomer"});
+  EXPECT_EQ(recorded::Details("CutSceneManager", "Initiate_CutScene"), std::vector<std::string>{"AnimalCustomer"});
   EXPECT_EQ(General("AnimalCustomerStory"), "True");
 }
 

@@ -13,6 +13,7 @@
 #include "game/store/StoreManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "tests/game/KitchenScreenFixture.h"
+#include "tests/game/RecordedCalls.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST_F(IceMachineTest, BuyingPaysGivesIceAndMakesIcedTeasOrderable) {
   EXPECT_FALSE(Shown(screen_->AddIce()));
   EXPECT_TRUE(Shown(screen_->m_refrigerator_Off));
   EXPECT_FALSE(Shown(screen_->m_refrigerator_On));
-  EXPECT_EQ(game::StoreManager::instance()->m_initPopups.back(), "machine_ice");
+  EXPECT_EQ(recorded::Args(engine::Recorder::Get().Last("StoreManager", "Init_Popup"))[0], "machine_ice");
 }
 
 TEST_F(IceMachineTest, TooLittleMoneyBuysNothing) {

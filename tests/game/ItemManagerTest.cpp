@@ -25,6 +25,7 @@
 #include "game/popup/PopupManager.h"
 #include "game/store/StoreManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "tests/game/RecordedCalls.h"
 #include "tests/game/ReferenceCipher.h"
 
 namespace fs = std::filesystem;
@@ -91,7 +92,7 @@ class ItemManagerTest : public ::testing::Test {
         reference::Decrypt(ReadAll(root_ / "data" / "Json" / "ItemInfo.json"), game::PassPhrases::Save());
     return text ? JsonNode::Parse(*text) : JsonNode();
   }
-  std::vector<ACHICVE>& Achieved() { return game::ServerManager::instance()->m_reportedAchieves; }
+  std::vector<ACHICVE> Achieved() { return recorded::Enums<ACHICVE>("ServerManager", "Acheive"); }
 
   std::optional<engine::Engine> engine_;
   fs::path root_;
@@ -239,11 +240,11 @@ TEST_F(ItemManagerTest, AddingHasItsSideEffectsAndBadRecordsChangeNothing) {
 
   items->Add_Item(Info("Soul_Downy").m_iItemCode, 2);
   items->Add_Item(&Info("item_addhall"), 1);
-  const auto& conditions = game::TutorialManager::instance()->m_conditions;
+  const auto conditions = recorded::Details("TutorialManager", "Check_Condition");
   ASSERT_EQ(conditions.size(), 2u);
-  EXPECT_EQ(conditions[0].condition, game::TutorialManager::TUTO_CONDITION::CATCH_OOL);
-  EXPECT_EQ(conditions[0].amount, 2);
-  EXPECT_EQ(conditions[1].condition, game::TutorialManager::TUTO_CONDITION::HALL_EXPAND);
+  EXPECT_EQ(recorded::IntArg(conditions[0], 0), static_cast<int>(game::TutorialManager::TUTO_CONDITION::CATCH_OOL));
+  EXPECT_EQ(recorded::IntArg(conditions[0], 1), 2);
+  EXPECT_EQ(recorded::IntArg(conditions[1], 0), static_cast<int>(game::TutorialManager::TUTO_CONDITION::HALL_EXPAND));
   EXPECT_EQ(game::UIManager::instance()->m_newInStore.back(), Info("item_addhall").m_iItemCode);
 
   // Whole-count removal of a negative count brings it back to 0.
@@ -296,7 +297,7 @@ TEST_F(ItemManagerTest, MoneyAndEarningsAchievementsFollowTheirThresholds) {
   };
   ItemManager* items = Start();
   for (const Case& c : gold) {
-    Achieved().clear();
+    engine::Recorder::Get().Clear();
     items->Dollar(c.dollar);
     EXPECT_EQ(Achieved(), c.reported) << c.dollar;
   }
@@ -315,14 +316,14 @@ TEST_F(ItemManagerTest, MoneyAndEarningsAchievementsFollowTheirThresholds) {
       {20000, "30000", {ACHICVE::EARNINGS3, ACHICVE::EARNINGS2, ACHICVE::EARNINGS1}},
   };
   for (const Earning& e : earnings) {
-    Achieved().clear();
+    engine::Recorder::Get().Clear();
     items->Dollar_Achivement(e.amount);
     EXPECT_EQ(General("EarningAmount"), e.total) << e.amount;
     EXPECT_EQ(Achieved(), e.reported) << e.amount;
   }
   // A corrupt total is left alone and nothing is reported.
   SaveManager::instance()->Save_GeneralInfo("EarningAmount", "lots");
-  Achieved().clear();
+  engine::Recorder::Get().Clear();
   items->Dollar_Achivement(5000);
   EXPECT_EQ(General("EarningAmount"), "lots");
   EXPECT_TRUE(Achieved().empty());
@@ -335,11 +336,11 @@ TEST_F(ItemManagerTest, EachRemovalCountsOneUseTowardTheUseAchievements) {
   EXPECT_EQ(General("use_item_hint"), "1");
   EXPECT_EQ(Achieved(), std::vector<ACHICVE>{ACHICVE::USE_ITEM_HINT1});
   for (int i = 0; i < 8; ++i) items->Remove_Item(hint, 1);
-  Achieved().clear();
+  engine::Recorder::Get().Clear();
   items->Remove_Item(hint, 1);
   EXPECT_EQ(General("use_item_hint"), "10");
   EXPECT_EQ(Achieved(), (std::vector<ACHICVE>{ACHICVE::USE_ITEM_HINT2, ACHICVE::USE_ITEM_HINT1}));
-  Achieved().clear();
+  engine::Recorder::Get().Clear();
   items->Remove_Item(Info("Sugar").m_iItemCode, 1);
   EXPECT_TRUE(Achieved().empty());
   EXPECT_EQ(General("use_Sugar"), "");
@@ -411,7 +412,7 @@ TEST_F(ItemManagerTest, APackageCompensationRunsOnceAndItsPopupShowsOnce) {
   // Non-owners are marked as run; the Rain popup waits for the interior shop.
   EXPECT_EQ(General("RainPackageException_1207"), "True");
   EXPECT_EQ(General("AlicePackageException_250316"), "True");
-  EXPECT_EQ(game::ServerManager::instance()->m_iCloudSaveCount, 2);
+  EXPECT_EQ(engine::Recorder::Get().Count("ServerManager", "Cloud_Save"), 2);
   // No ice machine: no ice; the starter kit gave its items.
   EXPECT_EQ(Count("Ice"), 0);
   EXPECT_FALSE(Info("Ice").m_isBuying);
@@ -425,7 +426,7 @@ TEST_F(ItemManagerTest, APackageCompensationRunsOnceAndItsPopupShowsOnce) {
   EXPECT_EQ(Count("head_d_16"), 3);
   EXPECT_EQ(Count("item_timer1"), 50);
   EXPECT_TRUE(game::PopupManager::instance()->m_gettingPopups.empty());
-  EXPECT_EQ(game::ServerManager::instance()->m_iCloudSaveCount, 0);
+  EXPECT_EQ(engine::Recorder::Get().Count("ServerManager", "Cloud_Save"), 0);
 }
 
 // One row per package member granting fixed items: what its owner gets, and when its popup shows.

@@ -16,6 +16,7 @@
 #include "game/quest/QuestManager.h"
 #include "game/store/StoreManager.h"
 #include "tests/game/KitchenScreenFixture.h"
+#include "tests/game/RecordedCalls.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ TEST_F(KitchenScreenFixture, TooFewHeartsOpenTheCurrencyShopAndGrantNothing) {
   EXPECT_EQ(game::ItemManager::instance()->Heart(), 49);
   EXPECT_EQ(Info("item_addtea1")->m_iItemCount, 0);
   EXPECT_EQ(Toasts().back(), game::PopupManager::instance()->GetOutputContext("toast_0002"));
-  EXPECT_EQ(game::StoreManager::instance()->m_openedShop, "currency/currency");
+  EXPECT_EQ(recorded::OpenedShop(), "currency/currency");
 }
 
 TEST_F(KitchenScreenFixture, AnOfferWithoutAShopRowIsNotSold) {
@@ -165,7 +166,7 @@ TEST_F(KitchenScreenFixture, AnOfferWithoutAShopRowIsNotSold) {
   screen_->Buy_Item();
   EXPECT_EQ(game::ItemManager::instance()->Heart(), 1000);
   EXPECT_EQ(Info("Sugar")->m_iItemCount, 0);
-  EXPECT_TRUE(game::PurchaseManager::instance()->m_boughtProducts.empty());
+  EXPECT_TRUE(recorded::Details("PurchaseManager", "BuyProductID").empty());
 }
 
 TEST_F(KitchenScreenFixture, NameSwitchFlipsSavesAndReachesTheDisplays) {
@@ -251,13 +252,15 @@ TEST_F(KitchenScreenFixture, OneBrewCountsOneMadeTeaForTheDailyAndEventQuests) {
     ASSERT_TRUE(screen_->DisplaySlot_Clicked(Info(item))) << item;
   }
   screen_->OnButtonCooking();
-  game::QuestManager* quests = game::QuestManager::instance();
-  ASSERT_EQ(quests->m_dailyReports.size(), 1u);
-  EXPECT_EQ(quests->m_dailyReports[0].kind, game::QuestManager::TYPE::None);
-  EXPECT_EQ(quests->m_dailyReports[0].name, "Greentea_1");
-  EXPECT_EQ(quests->m_dailyReports[0].amount, 1);
-  ASSERT_EQ(quests->EventQuestController().m_reports.size(), 1u);
-  EXPECT_EQ(quests->EventQuestController().m_reports[0].itemCode, Code("Greentea_1"));
+  const auto daily = recorded::Details("QuestManager", "Increase_RequireCount_Daily");
+  ASSERT_EQ(daily.size(), 1u);
+  EXPECT_EQ(recorded::IntArg(daily[0], 0), static_cast<int>(game::QuestManager::TYPE::None));
+  EXPECT_EQ(recorded::Args(daily[0])[1], "Greentea_1");
+  EXPECT_EQ(recorded::IntArg(daily[0], 2), 1);
+  ASSERT_EQ(engine::Recorder::Get().Count("EventQuestController"), 1);
+  const auto events = recorded::Details("EventQuestController", "SetCondition_CurrentEventQuest_Item");
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(recorded::IntArg(events[0], 1), Code("Greentea_1"));
 }
 
 TEST_F(KitchenScreenFixture, WashingWithNothingToWashSaysSoAndEmptiesTheCupWhenOneIsFilled) {

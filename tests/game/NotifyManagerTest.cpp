@@ -18,6 +18,7 @@
 #include "game/hall/AreaManager.h"
 #include "platform/LocalNotificationService.h"
 #include "platform/LocalPermissionService.h"
+#include "tests/game/RecordedCalls.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono;
@@ -214,16 +215,16 @@ TEST_F(NotifyTest, PermissionIsAskedOnlyWhenMissingAndShownOnesAreCleared) {
   auto permissions = std::make_shared<platform::LocalPermissionService>();
   platform::PermissionService::Install(permissions);
   Notify()->Request_Permission();
-  EXPECT_TRUE(permissions->requests().empty());
+  EXPECT_TRUE(recorded::Details("LocalPermissionService", "Request").empty());
   permissions->Deny(NotifyManager_Velmora::kPermission);
   Notify()->Request_Permission();
-  ASSERT_EQ(permissions->requests().size(), 1u);
-  EXPECT_EQ(permissions->requests()[0], "android.permission.POST_NOTIFICATIONS");
+  ASSERT_EQ(recorded::Details("LocalPermissionService", "Request").size(), 1u);
+  EXPECT_EQ(recorded::Details("LocalPermissionService", "Request")[0], "android.permission.POST_NOTIFICATIONS");
   engine_->Frame(1.0f / 60.0f);
   EXPECT_TRUE(permissions->IsGranted(NotifyManager_Velmora::kPermission));
 
   game::NotifyManager::instance()->Reset_Notification();
-  EXPECT_EQ(device_->clearShownCount(), 1);
+  EXPECT_EQ(engine::Recorder::Get().Count("LocalNotificationService", "CancelAllDisplayedNotifications"), 1);
 }
 
 }  // namespace

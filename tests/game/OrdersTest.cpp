@@ -14,6 +14,7 @@
 #include "game/kitchen/Kitchen_Display.h"
 #include "game/season/MileageShopManager.h"
 #include "game/story/StoryManager.h"
+#include "tests/game/RecordedCalls.h"
 #include "tests/game/ServingFixture.h"
 
 namespace {
@@ -144,7 +145,9 @@ TEST_F(OrdersTest, ARibbonCustomerBringsItsChapterInsteadOfAnOrderButNotDuringFe
   Seconds(1.6f);
   c->IsStory(true);
   stories->Play_Story("customer7", c->m_chapterName, true, false);
-  EXPECT_EQ(stories->m_playedChapters, std::vector<std::string>{"customer7_Chapter1"});
+  const auto played = recorded::Details("StoryManager", "Play_Story");
+  ASSERT_EQ(played.size(), 1u);
+  EXPECT_EQ(recorded::Args(played[0])[1], "customer7_Chapter1");
 }
 
 TEST_F(OrdersTest, AQuestCustomerTakesTheOwnersLooksAndOrdersNothing) {

@@ -13,6 +13,7 @@
 #include "platform/LocalAppSettingsService.h"
 #include "platform/LocalPermissionService.h"
 #include "platform/LocalShareService.h"
+#include "tests/game/RecordedCalls.h"
 
 namespace fs = std::filesystem;
 using game::PermissionManager;
@@ -45,6 +46,10 @@ class PlatformServicesTest : public ::testing::Test {
   fs::path root_;
   std::shared_ptr<platform::LocalPermissionService> permissions_;
   std::shared_ptr<platform::LocalShareService> shares_;
+  // The permissions asked for, oldest first.
+  static std::vector<std::string> Requests() { return recorded::Details("LocalPermissionService", "Request"); }
+  // The shares the sheet was offered, oldest first.
+  static std::vector<engine::Recorder::Entry> Shares() { return engine::Recorder::Get().Calls("LocalShareService"); }
 };
 
 TEST_F(PlatformServicesTest, TwoPressesInOneFrameStartOneCheck) {
@@ -53,15 +58,15 @@ TEST_F(PlatformServicesTest, TwoPressesInOneFrameStartOneCheck) {
   pm->PressBtnCapture();
   pm->PressBtnCapture();
   EXPECT_TRUE(pm->onCheck);
-  EXPECT_TRUE(permissions_->requests().empty()) << "the check waits for the end of the frame";
+  EXPECT_TRUE(Requests().empty()) << "the check waits for the end of the frame";
   Step();
-  ASSERT_EQ(permissions_->requests().size(), 2u);
-  EXPECT_EQ(permissions_->requests()[0], PermissionManager::kWriteStorage);
-  EXPECT_EQ(permissions_->requests()[1], PermissionManager::kReadStorage);
+  ASSERT_EQ(Requests().size(), 2u);
+  EXPECT_EQ(Requests()[0], PermissionManager::kWriteStorage);
+  EXPECT_EQ(Requests()[1], PermissionManager::kReadStorage);
   EXPECT_TRUE(pm->onCheck) << "it waits 0.2 s for the dialog";
   Step(20);
   EXPECT_FALSE(pm->onCheck);
-  EXPECT_EQ(permissions_->requests().size(), 2u);
+  EXPECT_EQ(Requests().size(), 2u);
 }
 
 TEST_F(PlatformServicesTest, NothingIsAskedWhenBothAreGranted) {
@@ -69,7 +74,7 @@ TEST_F(PlatformServicesTest, NothingIsAskedWhenBothAreGranted) {
   pm->PressBtnCapture();
   Step();
   EXPECT_FALSE(pm->onCheck);
-  EXPECT_TRUE(permissions_->requests().empty());
+  EXPECT_TRUE(Requests().empty());
   permissions_->Deny(PermissionManager::kWriteStorage);
   EXPECT_FALSE(pm->Is_Permission("android.permission.CAMERA"));
   EXPECT_FALSE(pm->Is_Permission(PermissionManager::kWriteStorage));
@@ -79,13 +84,15 @@ TEST_F(PlatformServicesTest, TheSettingsPageIsOpenedForThisPackage) {
   auto settings = std::make_shared<platform::LocalAppSettingsService>();
   platform::AppSettingsService::Install(settings);
   PermissionManager::instance()->OpenAppSetting();
-  ASSERT_EQ(settings->opened().size(), 1u);
-  const platform::SettingsRequest& r = settings->opened()[0];
-  EXPECT_EQ(r.action, "android.settings.APPLICATION_DETAILS_SETTINGS");
-  EXPECT_EQ(r.data.rfind("package:", 0), 0u);
-  EXPECT_GT(r.data.size(), 8u);
-  EXPECT_EQ(r.category, "android.intent.category.DEFAULT");
-  EXPECT_EQ(r.flags, 0x10000000);
+  const auto opened = recorded::Details("LocalAppSettingsService", "Open");
+  ASSERT_EQ(opened.size(), 1u);
+  const std::vector<std::string> r = recorded::Args(opened[0]);
+  ASSERT_EQ(r.size(), 4u);
+  EXPECT_EQ(r[0], "android.settings.APPLICATION_DETAILS_SETTINGS");
+  EXPECT_EQ(r[1].rfind("package:", 0), 0u);
+  EXPECT_GT(r[1].size(), 8u);
+  EXPECT_EQ(r[2], "android.intent.category.DEFAULT");
+  EXPECT_EQ(recorded::IntArg(opened[0], 3), 0x10000000);
 }
 
 TEST_F(PlatformServicesTest, APictureShareWritesTheFileAndOffersItAFrameLater) {
@@ -94,20 +101,21 @@ TEST_F(PlatformServicesTest, APictureShareWritesTheFileAndOffersItAFrameLater) {
   const std::string path = SharingManager::ShareImagePath();
   EXPECT_EQ(fs::path(path).filename(), "ShareImage.png");
   ASSERT_TRUE(fs::exists(path));
-  EXPECT_TRUE(shares_->shares().empty());
+  EXPECT_TRUE(Shares().empty());
   Step();
-  ASSERT_EQ(shares_->shares().size(), 1u);
-  EXPECT_EQ(shares_->shares()[0].filePath, path);
-  EXPECT_EQ(shares_->shares()[0].subject, "Tea time");
-  EXPECT_EQ(shares_->shares()[0].text, "My shop");
+  ASSERT_EQ(Shares().size(), 1u);
+  EXPECT_EQ(Shares()[0].call, "ShareFile");
+  EXPECT_EQ(recorded::Args(Shares()[0].detail)[0], path);
+  EXPECT_EQ(recorded::Args(Shares()[0].detail)[1], "Tea time");
+  EXPECT_EQ(recorded::Args(Shares()[0].detail)[2], "My shop");
   Step();
   EXPECT_TRUE(engine::Log::Contains("Share result: Shared, selected app: local"));
 
   // The second share replaces the picture: the sheet is offered the new one.
   sharing->shareImageWithText("Again", "Bigger", engine::Rect{0.0f, 0.0f, 300.0f, 200.0f});
   Step();
-  ASSERT_EQ(shares_->shares().size(), 2u);
-  EXPECT_EQ(shares_->shares()[1].filePath, path);
+  ASSERT_EQ(Shares().size(), 2u);
+  EXPECT_EQ(recorded::Args(Shares()[1].detail)[0], path);
   auto picture = engine::Texture2D::Load(path);
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->width(), 300);
@@ -115,10 +123,9 @@ TEST_F(PlatformServicesTest, APictureShareWritesTheFileAndOffersItAFrameLater) {
 
 TEST_F(PlatformServicesTest, ATextShareIsSentAtOnce) {
   SharingManager::instance()->shareText("Title", "Come and drink tea");
-  ASSERT_EQ(shares_->shares().size(), 1u);
-  EXPECT_TRUE(shares_->shares()[0].filePath.empty());
-  EXPECT_EQ(shares_->shares()[0].subject, "Title");
-  EXPECT_EQ(shares_->shares()[0].text, "Come and drink tea");
+  ASSERT_EQ(Shares().size(), 1u);
+  EXPECT_EQ(Shares()[0].call, "ShareText") << "a text share has no file";
+  EXPECT_EQ(recorded::Args(Shares()[0].detail), (std::vector<std::string>{"Title", "Come and drink tea"}));
 }
 
 }  // namespace

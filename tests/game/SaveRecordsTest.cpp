@@ -23,6 +23,7 @@
 #include "game/interior/Item_Interior.h"
 #include "game/online/ServerManager.h"
 #include "game/quest/QuestManager.h"
+#include "tests/game/RecordedCalls.h"
 #include "tests/game/ReferenceCipher.h"
 #include "tests/game/SaveFolderFixture.h"
 
@@ -356,12 +357,11 @@ TEST_F(SaveRecordsTest, TheDollTableIsKeptUpToDateByEachSave) {
 }
 
 TEST_F(SaveRecordsTest, ADownedDollReportsItsAchievementEveryTime) {
-  game::ServerManager* server = game::ServerManager::instance();
   Store()->Save_DollInfo("Shelf_0", "Doll_1", {1}, {1}, 0, false);
   Store()->Save_DollInfo("Shelf_0", "Doll_1", {1}, {1}, 0, false);
   Store()->Save_DollInfo("Shelf_1", "Doll_2", {1}, {1}, -1, false);
   Store()->Save_DollInfo("Shelf_2", "Doll_3", {1}, {1}, 25, false);
-  EXPECT_EQ(server->m_reportedAchieves, (std::vector<game::AchieveController::ACHICVE>(
+  EXPECT_EQ(recorded::Enums<game::AchieveController::ACHICVE>("ServerManager", "Acheive"), (std::vector<game::AchieveController::ACHICVE>(
                                     2, game::AchieveController::ACHICVE::DOWN_DOLL)));
 }
 

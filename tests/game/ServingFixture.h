@@ -20,6 +20,7 @@
 #include "game/popup/PopupManager.h"
 #include "game/quest/QuestManager.h"
 #include "tests/game/HallCustomerFixture.h"
+#include "tests/game/RecordedCalls.h"
 
 class ServingFixture : public hall_test::HallCustomerFixture {
  protected:
@@ -84,8 +85,8 @@ class ServingFixture : public hall_test::HallCustomerFixture {
   // The daily reports of that kind, by name.
   static std::vector<std::string> Daily(game::QuestManager::TYPE kind) {
     std::vector<std::string> names;
-    for (const auto& r : game::QuestManager::instance()->m_dailyReports) {
-      if (r.kind == kind) names.push_back(r.name);
+    for (const std::string& r : recorded::Details("QuestManager", "Increase_RequireCount_Daily")) {
+      if (recorded::IntArg(r, 0) == static_cast<int>(kind)) names.push_back(recorded::Args(r)[1]);
     }
     return names;
   }

@@ -9,6 +9,7 @@
 #include "game/hall/ServePrice.h"
 #include "game/story/StoryManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "tests/game/RecordedCalls.h"
 #include "tests/game/ServingFixture.h"
 
 namespace {
@@ -178,14 +179,14 @@ TEST_F(ServingTest, TheOrderedTeaCountsForTheQuestsMiniQuestsAndTutorialAnotherT
   ASSERT_TRUE(c->Serve_Menu(Code("Cup_Small_1"), Code("FreshLeaf_1"), true, false));
   EXPECT_EQ(Daily(Type::Serve), std::vector<std::string>{"FreshLeaf_1"});
   EXPECT_EQ(Daily(Type::AnyServe), std::vector<std::string>{"FreshLeaf_1"});
-  const auto& events = game::QuestManager::instance()->EventQuestController().m_reports;
-  ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0].need, "AnyServe/{해금된 완성차}");
-  EXPECT_EQ(events[0].itemCode, Code("FreshLeaf_1"));
-  EXPECT_EQ(game::MiniQuestController::instance()->m_reports,
-            (std::vector<std::string>{"quest FreshLeaf_1 1", "sell FreshLeaf_1 1"}));
-  std::vector<game::TutorialManager::TUTO_CONDITION> counted;
-  for (const auto& call : game::TutorialManager::instance()->m_conditions) counted.push_back(call.condition);
+  auto events = [] { return recorded::FirstArgs("EventQuestController"); };
+  ASSERT_EQ(events().size(), 1u);
+  EXPECT_EQ(events()[0], "AnyServe/{해금된 완성차}");
+  EXPECT_EQ(recorded::IntArg(recorded::Details("EventQuestController", "SetCondition_CurrentEventQuest_Item")[0], 1),
+            Code("FreshLeaf_1"));
+  EXPECT_EQ(recorded::CallsOf("MiniQuestController"),
+            (std::vector<std::string>{"Check_Quest FreshLeaf_1 1", "Sell_ThemeTea FreshLeaf_1 1"}));
+  const auto counted = recorded::Enums<game::TutorialManager::TUTO_CONDITION>("TutorialManager", "Check_Condition");
   using Cond = game::TutorialManager::TUTO_CONDITION;
   EXPECT_NE(std::find(counted.begin(), counted.end(), Cond::SELL_ANY_TEA), counted.end());
   EXPECT_NE(std::find(counted.begin(), counted.end(), Cond::FRESH_TEA), counted.end());
@@ -195,7 +196,7 @@ TEST_F(ServingTest, TheOrderedTeaCountsForTheQuestsMiniQuestsAndTutorialAnotherT
   ASSERT_TRUE(other->Serve_Menu(Code("Cup_Small_1"), Code("BlackTea_1"), false, false));
   EXPECT_EQ(Daily(Type::Serve).size(), 1u);
   EXPECT_EQ(Daily(Type::AnyServe), (std::vector<std::string>{"FreshLeaf_1", "BlackTea_1"}));
-  EXPECT_EQ(events.size(), 1u);
+  EXPECT_EQ(events().size(), 1u);
 }
 
 TEST_F(ServingTest, DuringATutorialTheServedCustomerLeavesItsCupAtOnce) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Recorder.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
 #include "game/core/Constant.h"
@@ -29,13 +30,22 @@ using game::SignBoard;
 using Mode = SignBoard::Mode;
 using Flag = game::AreaManager::Area_Flag;
 
+// The sign-board tutorial's hooks the board called, by name, oldest first.
+std::vector<std::string> SignHooks() {
+  std::vector<std::string> out;
+  for (const auto& call : engine::Recorder::Get().Calls("TutorialManager")) {
+    if (call.call.rfind("OnClick_Sign", 0) == 0 || call.call == "After_Sign") out.push_back(call.call);
+  }
+  return out;
+}
+
 bool SameColor(engine::Color a, engine::Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 class SignBoardTest : public ServingFixture {
  protected:
   void SetUp() override {
     ServingFixture::SetUp();
-    game::TutorialManager::instance()->m_signHooks.clear();
+    engine::Recorder::Get().Clear();
   }
   // The first hall (held still: no seats to fill) and the board, started on what the save holds.
   void Build(const std::string& saved = "") {
@@ -196,7 +206,6 @@ TEST_F(SignBoardTest, TapsGoSlowOpenFastCloseAndRoundAgain) {
       {Mode::STOP, "CLOSE", 0.0f, "OnClick_Sign", "toast_0176"},
       {Mode::SLOW, "SLOW", 0.6f, "OnClick_Sign_Play", "toast_0194"},
   };
-  auto& hooks = game::TutorialManager::instance()->m_signHooks;
   for (const Step& s : steps) {
     SCOPED_TRACE(s.saved);
     const size_t toasts = game::PopupManager::instance()->m_toasts.size();
@@ -204,6 +213,7 @@ TEST_F(SignBoardTest, TapsGoSlowOpenFastCloseAndRoundAgain) {
     EXPECT_EQ(board_->m_mode, s.mode);
     EXPECT_EQ(Saved(), s.saved);
     EXPECT_FLOAT_EQ(area_->m_initTime_signBoard, s.factor);
+    const std::vector<std::string> hooks = SignHooks();
     ASSERT_FALSE(hooks.empty());
     EXPECT_EQ(hooks.back(), s.hook);
     if (s.lastToast) {
@@ -248,7 +258,7 @@ TEST_F(SignBoardTest, ADragOrTheTutorialsSignStepSwallowsTheTap) {
   EXPECT_EQ(board_->m_mode, Mode::STOP);
   Seconds(0.7f);
   EXPECT_FALSE(board_->m_isTutorial);
-  EXPECT_EQ(game::TutorialManager::instance()->m_signHooks.back(), "After_Sign");
+  EXPECT_EQ(SignHooks().back(), "After_Sign");
   TapBoard();
   EXPECT_EQ(board_->m_mode, Mode::SLOW);
 }

@@ -22,6 +22,7 @@
 #include "game/core/Splash.h"
 #include "game/core/SplashPopup.h"
 #include "platform/LocalVersionService.h"
+#include "tests/game/RecordedCalls.h"
 
 namespace fs = std::filesystem;
 using engine::Application;
@@ -133,11 +134,11 @@ TEST_F(SplashTest, AsksTheVersionServiceOnceAndTheAnswerComesOnALaterFrame) {
   service_->SetVersion("1.2.3");
   engine_->scenes().RequestLoad("Splash");
   Step(2);  // the scene is built, then its first frame sends the request
-  ASSERT_EQ(service_->requests(), std::vector<std::string>{"Android"});
+  ASSERT_EQ(recorded::FirstArgs("LocalVersionService"), std::vector<std::string>{"Android"});
   EXPECT_TRUE(splash()->mServerVersion.empty());
   Step(1);
   EXPECT_TRUE(engine::Log::Contains("정상 버전"));
-  EXPECT_EQ(service_->requests().size(), 1u);
+  EXPECT_EQ(recorded::FirstArgs("LocalVersionService").size(), 1u);
 }
 
 TEST_F(SplashTest, AFailingServiceShowsTheUpdatePopup) {
@@ -151,14 +152,14 @@ TEST_F(SplashTest, AFailingServiceShowsTheUpdatePopup) {
 TEST_F(SplashTest, WithoutANetworkNoRequestIsSentAndTheGameStays) {
   Application::setInternetReachability(engine::NetworkReachability::NotReachable);
   Launch();
-  EXPECT_TRUE(service_->requests().empty());
+  EXPECT_TRUE(recorded::FirstArgs("LocalVersionService").empty());
   EXPECT_TRUE(popupShown());
   EXPECT_EQ(popup()->m_eType, SplashPopup::TYPE::INTERNET_ERR);
   EXPECT_FALSE(popup()->m_btnL->gameObject()->activeSelf());
   // The network coming back does not restart the check.
   Application::setInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
   Step(30);
-  EXPECT_TRUE(service_->requests().empty());
+  EXPECT_TRUE(recorded::FirstArgs("LocalVersionService").empty());
   EXPECT_EQ(mainLoads_, 0);
 }
 

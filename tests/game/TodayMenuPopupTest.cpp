@@ -31,6 +31,7 @@
 #include "game/store/StoreManager.h"
 #include "game/widgets/ButtonPopup.h"
 #include "tests/game/HallCustomerFixture.h"
+#include "tests/game/RecordedCalls.h"
 
 namespace {
 
@@ -180,8 +181,8 @@ TEST_F(TodayMenuPopupTest, WithoutATicketTheShopIsOfferedAndNothingChanges) {
   EXPECT_EQ(SimpleCode(), "simplepopup87");
   EXPECT_EQ(Menu()->MENU(), 0);
   PressRight();
-  EXPECT_NE(game::StoreManager::instance()->m_openedShop.find("c_tea"), std::string::npos);
-  EXPECT_EQ(game::StoreManager::instance()->m_scrolledItem, "item_todaymenu");
+  EXPECT_NE(recorded::OpenedShop().find("c_tea"), std::string::npos);
+  EXPECT_EQ(engine::Recorder::Get().Last("StoreManager", "ChangeScrollValue_ItemName_currency"), "item_todaymenu");
   EXPECT_EQ(TicketCount(), 0);
 }
 

@@ -12,6 +12,7 @@
 #include "game/quest/QuestManager.h"
 #include "game/tutorial/Tutorial.h"
 #include "tests/game/KitchenFixture.h"
+#include "tests/game/RecordedCalls.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ TEST_F(TrayTest, TheSinkTakesADroppedCupButNotBeforeTheTutorialsWashingStep) {
   ASSERT_NE(sink, nullptr);
   const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(sink->GetComponent<engine::BoxCollider>()->worldCenter());
   const engine::Vector2 point{at.x, at.y};
-  const auto& washes = game::QuestManager::instance()->EventQuestController().m_reports;
+  auto washes = [] { return recorded::FirstArgs("EventQuestController"); };
   auto drop = [&]() {
     game::InputManager::instance()->DragItemStart(slot);
     Input::Enqueue({InputEvent::Kind::PointerMove, point});
@@ -200,13 +201,13 @@ TEST_F(TrayTest, TheSinkTakesADroppedCupButNotBeforeTheTutorialsWashingStep) {
   tuto->m_currentTutoIndex = 28;
   drop();
   EXPECT_EQ(Tray()->TEA_CODE(0), Code("NothingTea1"));
-  EXPECT_TRUE(washes.empty());
+  EXPECT_TRUE(washes().empty());
   tuto->m_currentTutoIndex = 29;
   drop();
   EXPECT_TRUE(slot->IsEmpty());
   EXPECT_EQ(Record(0), std::vector<int>(10, 0));
-  ASSERT_EQ(washes.size(), 1u);
-  EXPECT_EQ(washes[0].need, "icon_wash");
+  ASSERT_EQ(washes().size(), 1u);
+  EXPECT_EQ(washes()[0], "icon_wash");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/widgets/SelectScroll_Item.h"
 #include "game/widgets/SelectScroll_ItemDoll.h"
 #include "game/widgets/UI_ScrollAddIcon.h"
+#include "tests/game/RecordedCalls.h"
 #include "tests/game/WidgetSlotsFixture.h"
 
 using game::ItemManager;
@@ -93,7 +94,7 @@ TEST_F(PickerTest, AddSlotComesLastAndOpensTheShop) {
   ASSERT_NE(add, nullptr);
   picker->MoveDirectIndex(3);
   picker->Click_SelectItem(add);
-  EXPECT_EQ(game::StoreManager::instance()->m_openedShop, "material/harvest/dirt");
+  EXPECT_EQ(recorded::OpenedShop(), "material/harvest/dirt");
   EXPECT_EQ(got, (std::vector<int>{-1, -1}));
 }
 

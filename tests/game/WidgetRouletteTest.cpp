@@ -13,6 +13,7 @@
 #include "game/season/SeasonPassManager.h"
 #include "game/store/StoreManager.h"
 #include "game/widgets/RandomScrollEffect.h"
+#include "tests/game/RecordedCalls.h"
 
 using game::RandomRewardData;
 using game::RandomScrollEffect;
@@ -45,7 +46,13 @@ class RouletteTest : public ::testing::Test {
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) engine_->Frame(1.0f / 60.0f);
   }
-  std::vector<std::pair<int, int>>& Packed() { return StoreManager::instance()->m_packedDollItems; }
+  std::vector<std::pair<int, int>> Packed() {
+    std::vector<std::pair<int, int>> out;
+    for (const std::string& d : recorded::Details("StoreManager", "Pack_DollItems")) {
+      out.emplace_back(recorded::IntArg(d, 0), recorded::IntArg(d, 1));
+    }
+    return out;
+  }
 
   std::unique_ptr<engine::Engine> engine_;
   RandomScrollEffect* roulette_ = nullptr;
@@ -99,11 +106,11 @@ TEST_F(RouletteTest, RowFormWinsRowTwoWithStarsAndMileageOnlyDuringTheEvent) {
   roulette_->Init_RandomEffect(rows, nullptr);
   ASSERT_EQ(Packed().size(), 1u);
   EXPECT_EQ(Packed()[0], std::make_pair(9001, 5));
-  EXPECT_TRUE(game::SeasonPassManager::instance()->m_mileageForPopup.empty());
+  EXPECT_TRUE(recorded::Details("SeasonPassManager", "Get_Mileage_forPopup").empty());
   Step(60 * 8);
   game::MileageShopManager::instance()->m_isEvent = true;
   roulette_->Init_RandomEffect(rows, nullptr);
-  EXPECT_EQ(game::SeasonPassManager::instance()->m_mileageForPopup, std::vector<int>{5});
+  EXPECT_EQ(recorded::Details("SeasonPassManager", "Get_Mileage_forPopup"), std::vector<std::string>{"5"});
   EXPECT_EQ(game::MileageShopManager::instance()->MileageCount(), 5);
   Step(60 * 8);
   EXPECT_EQ(game::PopupManager::instance()->m_gettingPopups.back().title, game::PopupManager::instance()->GetOutputContext("system_0247"));

@@ -12,6 +12,7 @@
 #include "game/store/StoreManager.h"
 #include "game/widgets/SelectScroll_Shop.h"
 #include "game/widgets/SelectScroll_Shop2.h"
+#include "tests/game/RecordedCalls.h"
 #include "tests/game/WidgetSlotsFixture.h"
 
 using engine::InputEvent;
@@ -65,16 +66,16 @@ TEST_F(Shop2Test, InfoPanelFollowsOnlyAfterAReleaseInside) {
   Frame(4);
   picker->m_scrollbar->setValue(1.0f);
   Frame();
-  EXPECT_EQ(info->m_displayCount, 0);
+  EXPECT_EQ(engine::Recorder::Get().Count("PopupInteriorShopInfo", "DisplayItemInfo"), 0);
   Press(InputEvent::Kind::PointerDown, Inside());
   Press(InputEvent::Kind::PointerUp, Inside());
   EXPECT_TRUE(picker->m_isSelected);
-  int before = info->m_displayCount;
+  int before = engine::Recorder::Get().Count("PopupInteriorShopInfo", "DisplayItemInfo");
   picker->m_scrollbar->setValue(0.0f);
-  EXPECT_EQ(info->m_displayCount, before);  // one frame end later
+  EXPECT_EQ(engine::Recorder::Get().Count("PopupInteriorShopInfo", "DisplayItemInfo"), before);  // one frame end later
   Frame();
-  EXPECT_GT(info->m_displayCount, before);
-  EXPECT_EQ(info->m_shownItem, 20001);
+  EXPECT_GT(engine::Recorder::Get().Count("PopupInteriorShopInfo", "DisplayItemInfo"), before);
+  EXPECT_EQ(engine::Recorder::Get().Last("PopupInteriorShopInfo", "DisplayItemInfo"), "20001");
 }
 
 // The touch position is taken on the release frame too: a drag ending inside counts, one ending

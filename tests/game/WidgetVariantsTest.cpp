@@ -13,6 +13,7 @@
 #include "game/widgets/SelectScroll_Spin.h"
 #include "game/widgets/SelectScroll_SpinnDoll.h"
 #include "game/widgets/UI_ScrollAddIcon.h"
+#include "tests/game/RecordedCalls.h"
 #include "tests/game/WidgetSlotsFixture.h"
 
 using game::SelectScroll;
@@ -114,21 +115,22 @@ TEST_F(VariantTest, RoastingTapResetsTheCount) {
 // current one previews it and ends the choosing, closing the picker.
 TEST_F(VariantTest, DollPickerPreviewsAndClosesOnTap) {
   engine::GameObject* screen = engine::GameObject::Create("DollMake", canvas, true);
-  auto* make = screen->AddComponent<game::UI_DollMake>();
+  screen->AddComponent<game::UI_DollMake>();
   auto* picker = game::SelectScroll_Doll::Layout(screen, "Doll");
   int unowned = Code("Dirt4");
   picker->Initialize({codes[0], unowned}, Record(), game::UI_Doll_AddButton::BODY_TYPE::leg, unowned);
   EXPECT_EQ(picker->m_currentIndex, 1);
   Frame(30);
-  ASSERT_FALSE(make->m_previews.empty());
-  EXPECT_EQ(make->m_previews.back().first, game::UI_Doll_AddButton::BODY_TYPE::leg);
-  size_t previews = make->m_previews.size();
+  auto previewed = [] { return recorded::Enums<game::UI_Doll_AddButton::BODY_TYPE>("UI_DollMake", "Change_Doll_Preview"); };
+  ASSERT_FALSE(previewed().empty());
+  EXPECT_EQ(previewed().back(), game::UI_Doll_AddButton::BODY_TYPE::leg);
+  size_t previews = previewed().size();
   picker->ChangeCenter(0);
   Frame(2);
-  EXPECT_EQ(make->m_previews.size(), previews);  // an owned pattern is not previewed while current
+  EXPECT_EQ(previewed().size(), previews);  // an owned pattern is not previewed while current
   picker->Func_MouseUp();
-  EXPECT_EQ(make->m_previews.size(), previews + 1);
-  EXPECT_EQ(make->m_resetCount, 1);
+  EXPECT_EQ(previewed().size(), previews + 1);
+  EXPECT_EQ(engine::Recorder::Get().Count("UI_DollMake", "Reset"), 1);
   EXPECT_FALSE(picker->gameObject()->activeSelf());
   EXPECT_EQ(got, (std::vector<int>{-1}));
 }
