@@ -311,11 +311,11 @@ void PopupItem::Set_Stock(int itemCode) {
   m_displayItem->SetActive(true);
   ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(itemCode);
   if (!info) return;
-  auto* image = m_displayItem->transform()->Find("Image")->gameObject()->GetComponent<engine::Image>();
+  auto* image = m_displayItem->RequireComponentIn<engine::Image>("Image");
   if (info->m_strVariableName == "item_timer1") image->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "icon_time");
   if (info->m_strVariableName == "item_supplement1")
     image->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "icon_medicine");
-  m_displayItem->transform()->Find("Text")->gameObject()->GetComponent<engine::Text>()->text = std::to_string(info->m_iItemCount);
+  m_displayItem->RequireComponentIn<engine::Text>("Text")->text = std::to_string(info->m_iItemCount);
 }
 
 void PopupItem::FuncButton(int itemCode) {

@@ -290,10 +290,10 @@ void PopupNotice::ComposedPicture(int itemCode, const std::vector<std::string>& 
   GameObject* holder = m_itemImageRoots[slotIndex].get();
   holder->SetActive(true);
   ComposeImages(holder, names, true);
-  engine::Text* label = FindIn(holder, "Text") ? FindIn(holder, "Text")->GetComponent<engine::Text>() : nullptr;
-  if (label) label->transform()->SetAsLastSibling();
+  engine::Text* label = holder->RequireComponentIn<engine::Text>("Text");
+  label->transform()->SetAsLastSibling();
   const std::string itemName = itemCode < 1 ? std::string() : ItemLabel(itemCode);
-  if (label) label->text = itemName;
+  label->text = itemName;
   if (engine::Text* slotLabel = FirstText(m_popupItemSlot[slotIndex]->gameObject())) slotLabel->text = itemName;
 }
 
@@ -324,7 +324,7 @@ void PopupNotice::SetItemSlot(int itemCode, int slotIndex, const std::vector<std
   holder->SetActive(true);
   if (GameObject* view = FindIn(holder, "DollSpine")) view->SetActive(false);
   ComposeImages(holder, imageNames, false);
-  if (GameObject* label = FindIn(holder, "Text")) label->GetComponent<engine::Text>()->text = ItemLabel(itemCode);
+  holder->RequireComponentIn<engine::Text>("Text")->text = ItemLabel(itemCode);
 }
 
 void PopupNotice::Set_Type(POPUP_TYPE type) {
@@ -358,9 +358,9 @@ void PopupNotice::DrawDoll(const std::string& name) {
   ResetSlots();
   GameObject* holder = m_itemImageRoots[1].get();
   holder->SetActive(true);
-  DollView()->SetActive(true);
-  if (GameObject* picture = FindIn(holder, "Picture")) picture->GetComponent<engine::Image>()->setEnabled(false);
-  engine::Text* label = FindIn(holder, "Text")->GetComponent<engine::Text>();
+  holder->transform()->Require("DollSpine").gameObject()->SetActive(true);
+  holder->RequireComponentIn<engine::Image>("Picture")->setEnabled(false);
+  engine::Text* label = holder->RequireComponentIn<engine::Text>("Text");
   if (GameObject* title = FindIn(holder, "Text_Title")) {
     title->SetActive(true);
     label->transform()->SetAsLastSibling();
@@ -455,9 +455,9 @@ void PopupNotice::SetGettingPopup_Doll(const std::string& key, const std::string
 void PopupNotice::Gauge(int hp) {
   if (hp < 0) return;
   m_slider->SetActive(true);
-  if (GameObject* s = FindIn(m_slider, "Slider")) s->GetComponent<engine::Slider>()->setValue(static_cast<float>(hp) * 0.01f);
-  if (GameObject* t = FindIn(m_slider, "percent")) t->GetComponent<engine::Text>()->text = std::to_string(hp) + "%";
-  if (GameObject* t = FindIn(m_slider, "name")) t->GetComponent<engine::Text>()->text = PopupCalls::Text("system_0173");
+  m_slider->RequireComponentIn<engine::Slider>("Slider")->setValue(static_cast<float>(hp) * 0.01f);
+  m_slider->RequireComponentIn<engine::Text>("percent")->text = std::to_string(hp) + "%";
+  m_slider->RequireComponentIn<engine::Text>("name")->text = PopupCalls::Text("system_0173");
   if (hp <= 14) PopupCalls::Toast("system_0319");
 }
 
