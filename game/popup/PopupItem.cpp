@@ -14,6 +14,7 @@
 #include "game/core/ItemManager.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/TextFormat.h"
+#include "game/core/TextUtil.h"
 #include "game/data/InteriorShopData.h"
 #include "game/popup/PopupCalls.h"
 #include "game/store/StoreManager.h"
@@ -114,7 +115,7 @@ PopupItem* PopupItem::Layout(GameObject* parent) {
 }
 
 std::string PopupItem::Translate(const std::string& text, const ItemPopupData& /*row*/) {
-  if (!text.empty() && text[0] == '{' && text.find("클릭된 아이템 이미지") != std::string::npos) return "";
+  if (!text.empty() && text[0] == '{' && TextUtil::Contains(text, "클릭된 아이템 이미지")) return "";
   return text;
 }
 
@@ -178,7 +179,7 @@ void PopupItem::Init_Base(const ItemPopupData& row, int itemCode, bool redPrice)
   upperRow->SetActive(true);
   if (row.uppertype.empty()) {
     upperRow->SetActive(false);
-  } else if (row.uppertype.find("버프") != std::string::npos) {
+  } else if (TextUtil::Contains(row.uppertype, "버프")) {
     m_upperImageRoot->SetActive(true);
     m_upperTypeText->gameObject()->SetActive(false);
   } else {
@@ -218,7 +219,7 @@ void PopupItem::Init_Base(const ItemPopupData& row, const std::vector<int>& code
   GameObject* upperRow = m_upperImageRoot->transform()->parent()->gameObject();
   if (row.uppertype.empty()) {
     upperRow->SetActive(false);
-  } else if (row.uppertype.find("버프") != std::string::npos) {
+  } else if (TextUtil::Contains(row.uppertype, "버프")) {
     upperRow->SetActive(true);
     m_upperImageRoot->SetActive(true);
     m_upperTypeText->gameObject()->SetActive(false);

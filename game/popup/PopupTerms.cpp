@@ -206,8 +206,8 @@ void PopupTerms::OnClick_Confirm() {
     PopupCalls::Toast("toast_0189");
     return;
   }
-  SaveManager::instance()->Save_GeneralInfo("SignTerms", "True");
-  SaveManager::instance()->Save_GeneralInfo("Night", m_agreeNight ? "True" : "False");
+  SaveManager::instance()->Save_GeneralFlag("SignTerms", true);
+  SaveManager::instance()->Save_GeneralFlag("Night", m_agreeNight);
   TimeManager::instance()->Resume();
   engine::Log::Info("PopupTerms: terms accepted");
   GameManager::instance()->Start_Tuto();
