@@ -1,12 +1,14 @@
 #include "engine/app/Application.h"
 
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 
 #include "engine/app/DeepLinkEvents.h"
+#include "engine/app/SafeFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -106,9 +108,11 @@ std::string Application::deviceUniqueIdentifier() {
     id = NewDeviceId();
     std::error_code ec;
     fs::create_directories(st.persistentDataPath, ec);
-    std::ofstream out(file, std::ios::trunc);
-    out << id << "\n";
-    if (!out) Log::Warning("Application: cannot keep the device id in " + file.string());
+    try {
+      SafeFile::WriteAtomic(file.string(), id + "\n");
+    } catch (const std::exception&) {
+      Log::Warning("Application: cannot keep the device id in " + file.string());
+    }
   }
   st.deviceId = id;
   st.deviceIdFolder = st.persistentDataPath;
