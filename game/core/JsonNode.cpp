@@ -473,9 +473,4 @@ JsonNode JsonNode::Clone() const {
   return copy;
 }
 
-bool JsonNode::SameNode(const JsonNode& other) const {
-  void* a = Resolve();
-  return a && doc_ == other.doc_ && a == other.Resolve();
-}
-
 }  // namespace game
