@@ -74,8 +74,6 @@ void Application::setVersion(std::string version) { State().version = std::move(
 std::string Application::installerName() { return State().installerName; }
 void Application::setInstallerName(std::string name) { State().installerName = std::move(name); }
 std::string Application::platformName() { return State().platformName; }
-void Application::setPlatformName(std::string name) { State().platformName = std::move(name); }
-
 SystemLanguage Application::systemLanguage() { return State().systemLanguage; }
 void Application::setSystemLanguage(SystemLanguage language) { State().systemLanguage = language; }
 
