@@ -130,8 +130,8 @@ void PopupTerms::Set_Terms() {
     auto it = m_tersm.find(code);
     return it == m_tersm.end() ? std::string() : it->second;
   };
-  m_personalInfoObject->GetComponentInChildren<engine::Text>(true)->text = text("Privacy");
-  m_gameTermsObject->GetComponentInChildren<engine::Text>(true)->text = text("TermsOfService");
+  m_personalInfoObject->RequireComponentIn<engine::Text>("Text")->text = text("Privacy");
+  m_gameTermsObject->RequireComponentIn<engine::Text>("Text")->text = text("TermsOfService");
 }
 
 void PopupTerms::Init_Terms() {
