@@ -348,7 +348,7 @@ void PopupNotice::Set_Type(POPUP_TYPE type) {
   }
 }
 
-GameObject* PopupNotice::DollView() const { return FindIn(m_itemImageRoots[1], "DollSpine"); }
+GameObject* PopupNotice::DollView() const { return m_itemImageRoots[1]->transform()->Require("DollSpine").gameObject(); }
 
 void PopupNotice::DrawDoll(const std::string& name) {
   m_dollNameField->SetTextWithoutNotify("");
@@ -358,7 +358,7 @@ void PopupNotice::DrawDoll(const std::string& name) {
   ResetSlots();
   GameObject* holder = m_itemImageRoots[1].get();
   holder->SetActive(true);
-  holder->transform()->Require("DollSpine").gameObject()->SetActive(true);
+  DollView()->SetActive(true);
   holder->RequireComponentIn<engine::Image>("Picture")->setEnabled(false);
   engine::Text* label = holder->RequireComponentIn<engine::Text>("Text");
   if (GameObject* title = FindIn(holder, "Text_Title")) {

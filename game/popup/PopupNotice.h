@@ -120,6 +120,7 @@ class PopupNotice : public engine::Component {
   void ShareSavedDoll(const std::string& key);
   void Gauge(int hp);
   void Increase_DollNoteCount();
+  // The doll view of the middle slot, which its layout must have.
   engine::GameObject* DollView() const;
   static std::string ItemLabel(int itemCode);
 };
