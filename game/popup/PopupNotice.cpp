@@ -178,6 +178,16 @@ void PopupNotice::ShowGlow(bool on) {
   if (GameObject* glitter = FindIn(gameObject(), "ItemGlitter")) glitter->SetActive(on);
 }
 
+void PopupNotice::OpenPictureOnly() {
+  ShowGlow(false);
+  gameObject()->SetActive(true);
+  m_slider->SetActive(false);
+  m_popupBase->SetActive(false);
+  m_dollNameBox->SetActive(false);
+  m_titleText->gameObject()->SetActive(false);
+  m_noteButton->SetActive(false);
+}
+
 void PopupNotice::ResetSlots() {
   for (auto& slot : m_popupItemSlot)
     if (slot) slot->gameObject()->SetActive(false);
@@ -462,13 +472,7 @@ void PopupNotice::Gauge(int hp) {
 }
 
 void PopupNotice::SetGettingPopup_DisplayDoll(const std::string& key, const SaveManager::SaveDollInfo& info, bool fromNote) {
-  ShowGlow(false);
-  gameObject()->SetActive(true);
-  m_slider->SetActive(false);
-  m_popupBase->SetActive(false);
-  m_dollNameBox->SetActive(false);
-  m_titleText->gameObject()->SetActive(false);
-  m_noteButton->SetActive(false);
+  OpenPictureOnly();
   m_dollInfoTmp = std::make_shared<SaveManager::SaveDollInfo>(info);
   DrawDollFrom(info, info.m_strDollName);
   m_shareButton->SetActive(true);
@@ -488,13 +492,7 @@ void PopupNotice::SetGettingPopup_DisplayDoll_noHP(const std::string& key, const
 
 void PopupNotice::SetGettingPopup_DisplayDoll(int dollItemCode, const std::vector<std::string>& parts,
                                               const std::vector<std::string>& colors, bool fromNote) {
-  ShowGlow(false);
-  gameObject()->SetActive(true);
-  m_slider->SetActive(false);
-  m_popupBase->SetActive(false);
-  m_dollNameBox->SetActive(false);
-  m_titleText->gameObject()->SetActive(false);
-  m_noteButton->SetActive(false);
+  OpenPictureOnly();
   DrawDollFrom(parts, colors, ItemLabel(dollItemCode));
   m_shareType = "Doll";
   m_dollItemCode_ForShare = dollItemCode;
@@ -504,13 +502,7 @@ void PopupNotice::SetGettingPopup_DisplayDoll(int dollItemCode, const std::vecto
 }
 
 void PopupNotice::SetGettingPopup_DisplayTea(int itemCode, const std::vector<std::string>& imageNames) {
-  ShowGlow(false);
-  gameObject()->SetActive(true);
-  m_slider->SetActive(false);
-  m_popupBase->SetActive(false);
-  m_dollNameBox->SetActive(false);
-  m_titleText->gameObject()->SetActive(false);
-  m_noteButton->SetActive(false);
+  OpenPictureOnly();
   ComposedPicture(itemCode, imageNames, 1);
   m_itemCode_ForShare = itemCode;
   m_shareType = "Tea";

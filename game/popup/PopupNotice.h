@@ -105,6 +105,8 @@ class PopupNotice : public engine::Component {
   void ResetSlots();
   void ComposeImages(engine::GameObject* holder, const std::vector<std::string>& names, bool centred);
   void ShowGlow(bool on);
+  // Shows the popup bare: no glow, gauge, message, name box, title or note button.
+  void OpenPictureOnly();
   void SetMessage(const std::string& text);
   void SetTitle(const std::string& title);
   void SingleItem(int itemCode);
