@@ -105,13 +105,6 @@ const AnimatorState* AnimatorController::FindState(std::string_view name) const 
   return nullptr;
 }
 
-const AnimatorParameter* AnimatorController::FindParameter(std::string_view name) const {
-  for (const auto& p : parameters_) {
-    if (p.name == name) return &p;
-  }
-  return nullptr;
-}
-
 std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view text, const std::string& name,
                                                               std::string* error) {
   try {

@@ -98,7 +98,6 @@ class AnimatorController {
   void SetDefaultState(std::string name) { defaultState_ = std::move(name); }
 
   const AnimatorState* FindState(std::string_view name) const;
-  const AnimatorParameter* FindParameter(std::string_view name) const;
   const std::string& defaultState() const { return defaultState_; }
   const std::vector<AnimatorState>& states() const { return states_; }
   const std::vector<AnimatorParameter>& parameters() const { return parameters_; }

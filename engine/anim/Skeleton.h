@@ -22,11 +22,9 @@ class Skeleton {
   Skeleton& operator=(const Skeleton&) = delete;
 
   const SkeletonData& data() const { return *data_; }
-  const std::shared_ptr<const SkeletonData>& dataShared() const { return data_; }
   const std::vector<std::unique_ptr<Bone>>& bones() const { return bones_; }
   // In draw order, back to front.
   const std::vector<std::unique_ptr<Slot>>& slots() const { return slots_; }
-  Bone* rootBone() const { return bones_.front().get(); }
 
   Bone* FindBone(std::string_view name) const;
   Slot* FindSlot(std::string_view name) const;

@@ -126,9 +126,4 @@ float Tween::Duration(bool includeLoops) const {
   return state_->duration * static_cast<float>(std::max(state_->loops, 1));
 }
 
-float Tween::Elapsed() const {
-  if (!state_) return 0.0f;
-  return static_cast<float>(std::max(0.0, state_->position - state_->delay));
-}
-
 }  // namespace engine

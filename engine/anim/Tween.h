@@ -58,8 +58,6 @@ class Tween {
   bool IsComplete() const;
   // Length of one loop (or of all loops, without the delay).
   float Duration(bool includeLoops = true) const;
-  // Seconds run since the delay ended.
-  float Elapsed() const;
 
   bool valid() const { return state_ != nullptr; }
   explicit operator bool() const { return IsActive(); }

@@ -1,12 +1,14 @@
 #include "engine/app/Application.h"
 
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 
 #include "engine/app/DeepLinkEvents.h"
+#include "engine/app/SafeFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -72,8 +74,6 @@ void Application::setVersion(std::string version) { State().version = std::move(
 std::string Application::installerName() { return State().installerName; }
 void Application::setInstallerName(std::string name) { State().installerName = std::move(name); }
 std::string Application::platformName() { return State().platformName; }
-void Application::setPlatformName(std::string name) { State().platformName = std::move(name); }
-
 SystemLanguage Application::systemLanguage() { return State().systemLanguage; }
 void Application::setSystemLanguage(SystemLanguage language) { State().systemLanguage = language; }
 
@@ -106,9 +106,11 @@ std::string Application::deviceUniqueIdentifier() {
     id = NewDeviceId();
     std::error_code ec;
     fs::create_directories(st.persistentDataPath, ec);
-    std::ofstream out(file, std::ios::trunc);
-    out << id << "\n";
-    if (!out) Log::Warning("Application: cannot keep the device id in " + file.string());
+    try {
+      SafeFile::WriteAtomic(file.string(), id + "\n");
+    } catch (const std::exception&) {
+      Log::Warning("Application: cannot keep the device id in " + file.string());
+    }
   }
   st.deviceId = id;
   st.deviceIdFolder = st.persistentDataPath;

@@ -48,7 +48,6 @@ class Application {
   static std::string installerName();
   static void setInstallerName(std::string name);
   static std::string platformName();
-  static void setPlatformName(std::string name);
 
   // From LANG / LC_ALL at start unless set.
   static SystemLanguage systemLanguage();

@@ -32,12 +32,6 @@ void DeviceClock::Shift(std::chrono::milliseconds amount) { shift_ += amount; }
 
 void DeviceClock::SetZoneOffsetMinutes(int minutes) { zoneOffsetMinutes_ = minutes; }
 
-void DeviceClock::UseSystem() {
-  set_ = false;
-  shift_ = std::chrono::milliseconds(0);
-  zoneOffsetMinutes_ = SystemZoneOffsetMinutes();
-}
-
 void DeviceClock::Advance(double seconds) {
   if (set_) advanced_ += seconds;
 }

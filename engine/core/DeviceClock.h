@@ -20,8 +20,6 @@ class DeviceClock {
   // Moves the clock forward (or back with a negative amount).
   void Shift(std::chrono::milliseconds amount);
   void SetZoneOffsetMinutes(int minutes);
-  // Back to the system's clock and zone.
-  void UseSystem();
   // Called by the host once per frame with the frame's real length.
   void Advance(double seconds);
 

@@ -271,7 +271,6 @@ void Engine::SendQuit() {
 }
 
 void Engine::Frame(float rawDelta) {
-  inFrame_ = true;
   time_.BeginFrame(rawDelta);
   clock_.Advance(rawDelta);
   Service<Input>().BeginFrame();
@@ -301,7 +300,6 @@ void Engine::Frame(float rawDelta) {
   scenes_->AdvanceLoads();
   scenes_->ProcessSwitch();
   RunHooks(FramePhase::Draw);
-  inFrame_ = false;
 }
 
 }  // namespace engine

@@ -71,7 +71,6 @@ class Engine {
   // Every object of the loaded scenes, depth first; cached until the tree changes.
   const std::vector<GameObject*>& ObjectsInOrder();
   void MarkHierarchyChanged() { ++hierarchyVersion_; }
-  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
   void ScheduleDestroy(GameObject* object);
   void ScheduleDestroy(Component* component);
@@ -89,9 +88,6 @@ class Engine {
   template <class F>
   static void Guard(const Component* c, const char* callback, F&& f);
   static void ReportFailure(const Component* c, const char* callback, const char* what);
-
-  // Turns the components' frame callbacks on or off (the benchmark measures the engine without them).
-  bool inFrame() const { return inFrame_; }
 
  private:
   void RunHooks(FramePhase phase);
@@ -136,7 +132,6 @@ class Engine {
   std::vector<Component*> components_;
   std::vector<GameObject*> destroyObjects_;
   std::vector<Component*> destroyComponents_;
-  bool inFrame_ = false;
 };
 
 }  // namespace engine

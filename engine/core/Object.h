@@ -20,9 +20,6 @@ class Object {
   bool IsAlive() const { return life_->alive; }
   const std::shared_ptr<ObjectLife>& life() const { return life_; }
 
- protected:
-  void MarkDead() { life_->alive = false; }
-
  private:
   std::shared_ptr<ObjectLife> life_;
 };

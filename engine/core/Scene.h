@@ -17,7 +17,6 @@ class Scene {
 
   const std::string& name() const { return name_; }
   const std::vector<GameObject*>& roots() const { return roots_; }
-  size_t objectCount() const { return objects_.size(); }
 
   // Every object, depth first in hierarchy order.
   void CollectInOrder(std::vector<GameObject*>& out) const;

@@ -86,7 +86,6 @@ void SceneManager::SwitchTo(const std::string& name) {
   std::vector<GameObject*> roots = active_->roots();
   for (GameObject* root : roots) engine.DestroyNow(root);
   active_ = std::make_unique<Scene>(name);
-  ++switchCount_;
   engine.MarkHierarchyChanged();
   Log::Info("Engine: scene " + name + " loaded");
   auto it = builders_.find(name);

@@ -41,7 +41,6 @@ class SceneManager {
   void setLoadFrames(int frames) { loadFrames_ = frames < 1 ? 1 : frames; }
   // Destroys every scene object, the kept ones too: the end of a run.
   void UnloadAll();
-  int switchCount() const { return switchCount_; }
 
  private:
   void SwitchTo(const std::string& name);
@@ -56,7 +55,6 @@ class SceneManager {
   };
   std::vector<Load> loads_;
   int loadFrames_ = 3;
-  int switchCount_ = 0;
 };
 
 }  // namespace engine

@@ -37,7 +37,6 @@ class Input {
   void BeginFrame();
   void Push(InputEvent event) { queue_.push_back(std::move(event)); }
   void Clear();
-  bool queueEmpty() const { return queue_.empty(); }
 
   bool down = false;      // pressed this frame
   bool held = false;      // pressed now

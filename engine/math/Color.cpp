@@ -1,7 +1,5 @@
 #include "engine/math/Color.h"
 
-#include <algorithm>
-
 namespace engine {
 
 namespace {
@@ -24,14 +22,6 @@ std::optional<Color> Color::FromHex(std::string_view text) {
     parts[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
   }
   return Color(parts[0], parts[1], parts[2], parts[3]);
-}
-
-void Color::ToBytes(uint8_t& pr, uint8_t& pg, uint8_t& pb, uint8_t& pa) const {
-  auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  pr = byte(r);
-  pg = byte(g);
-  pb = byte(b);
-  pa = byte(a);
 }
 
 }  // namespace engine

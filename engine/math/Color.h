@@ -1,6 +1,5 @@
 // An RGBA colour with components from 0 to 1.
 #pragma once
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -26,8 +25,6 @@ struct Color {
 
   // Reads "#RRGGBB" or "#RRGGBBAA" (the leading '#' may be missing); nothing for anything else.
   static std::optional<Color> FromHex(std::string_view text);
-  // "RRGGBBAA" in capitals.
-  void ToBytes(uint8_t& pr, uint8_t& pg, uint8_t& pb, uint8_t& pa) const;
 };
 
 }  // namespace engine

@@ -55,10 +55,4 @@ std::optional<FontMaterial> FontMaterials::Get(std::string_view name) {
   return it->second;
 }
 
-int FontMaterials::LoadFromText(std::string_view text) {
-  FontMaterialTable& table = Table();
-  table.loaded = true;
-  return Parse(table, text);
-}
-
 }  // namespace engine

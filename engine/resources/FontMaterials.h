@@ -21,8 +21,6 @@ class FontMaterials {
  public:
   // The preset of that name from fonts.json; none when fonts.json does not list it.
   static std::optional<FontMaterial> Get(std::string_view name);
-  // Reads presets from text; answers how many were read, -1 when the text is malformed.
-  static int LoadFromText(std::string_view text);
 };
 
 }  // namespace engine

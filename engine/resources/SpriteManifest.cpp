@@ -107,10 +107,4 @@ const SpriteAtlas* SpriteManifest::GetAtlas(std::string_view name) const {
   return it == index_.end() ? nullptr : atlases_[it->second].get();
 }
 
-std::vector<std::string> SpriteManifest::atlasNames() const {
-  std::vector<std::string> names;
-  for (const auto& a : atlases_) names.push_back(a->name());
-  return names;
-}
-
 }  // namespace engine

@@ -21,8 +21,6 @@ class SpriteManifest {
   static SpriteManifest Parse(std::string_view text, std::string* error = nullptr);
 
   const SpriteAtlas* GetAtlas(std::string_view name) const;
-  // Atlas names in manifest order.
-  std::vector<std::string> atlasNames() const;
   int atlasCount() const { return static_cast<int>(atlases_.size()); }
   // The "default" sprite of the manifest, or a plain grey box when it has none.
   SpritePtr defaultSprite() const { return default_; }

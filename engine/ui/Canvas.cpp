@@ -39,12 +39,6 @@ void Canvas::Awake() { EventSystem::Ensure(); }
 
 bool Canvas::isRootCanvas() const { return overrideSorting || ParentCanvas(this) == nullptr; }
 
-int Canvas::renderOrder() const {
-  const Canvas* c = this;
-  while (!c->isRootCanvas()) c = ParentCanvas(c);
-  return c->sortingOrder;
-}
-
 std::vector<Canvas*> Canvas::SortedRoots() {
   std::vector<Canvas*> roots;
   Engine* engine = Engine::TryGet();

@@ -32,8 +32,6 @@ class Canvas : public Cloneable<Canvas> {
 
   // Draws by its own sorting order: a root canvas, or a nested one that overrides sorting.
   bool isRootCanvas() const;
-  // The sorting order it is drawn with: its own when it sorts itself, else its parent canvas's.
-  int renderOrder() const;
 
   void Awake() override;
 

@@ -30,9 +30,6 @@ class EventSystem {
 
   GameObject* currentSelectedGameObject() const { return selected_.get(); }
   void SetSelectedGameObject(GameObject* go) { selected_ = go; }
-  // What the pointer is over now, as of the last processed frame.
-  GameObject* hoveredObject() const { return enter_.get(); }
-  const PointerEventData& pointerData() const { return data_; }
 
   // Off: no pointer events reach widgets.
   bool enabled = true;

@@ -31,7 +31,6 @@ class LayoutGroup : public Component, public ILayoutElement {
   float flexibleHeight() const override { return totalFlexible_[1]; }
 
   RectTransform* rectTransform() const;
-  const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
 
   void Awake() override;
   void OnEnable() override;

@@ -61,10 +61,6 @@ class ScrollRect : public Cloneable<ScrollRect>,
   void setHorizontalNormalizedPosition(float v) { SetNormalizedPosition(v, 0); }
   float verticalNormalizedPosition();
   void setVerticalNormalizedPosition(float v) { SetNormalizedPosition(v, 1); }
-
-  // Content and view rectangles in the view's space, as of the last update.
-  Rect contentBounds() const { return contentBounds_; }
-  Rect viewBounds() const { return viewBounds_; }
   bool dragging() const { return dragging_; }
 
   void OnEnable() override;

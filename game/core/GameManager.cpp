@@ -1,6 +1,5 @@
 #include "game/core/GameManager.h"
 
-#include <algorithm>
 #include <cctype>
 #include <exception>
 
@@ -11,6 +10,7 @@
 #include "game/core/NotifyManager_Velmora.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TextFormat.h"
+#include "game/core/TextUtil.h"
 #include "game/core/TimeManager.h"
 #include "game/doll/UI_Doll.h"
 #include "game/events/DailyCheckManager.h"
@@ -85,8 +85,7 @@ bool GameManager::TryParseBool(const std::string& text, bool& value) {
   size_t b = 0, e = text.size();
   while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
   while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
-  std::string word = text.substr(b, e - b);
-  std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
+  const std::string word = TextUtil::ToLower(text.substr(b, e - b));
   if (word == "true") {
     value = true;
     return true;

@@ -6,6 +6,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "game/core/TextUtil.h"
+
 namespace game {
 
 using ojson = nlohmann::ordered_json;
@@ -424,8 +426,7 @@ bool JsonNode::AsBool() const {
   if (p && J(p).is_boolean()) return J(p).get<bool>();
   if (p && J(p).is_null()) return false;
   const std::string text = Value();
-  std::string lower(Trim(text));
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string lower = TextUtil::ToLower(std::string(Trim(text)));
   if (lower == "true") return true;
   if (lower == "false") return false;
   return !text.empty();
@@ -437,7 +438,7 @@ std::string JsonNode::Value() const {
   const ojson& j = J(p);
   switch (j.type()) {
     case ojson::value_t::string: return j.get<std::string>();
-    case ojson::value_t::boolean: return j.get<bool>() ? "True" : "False";
+    case ojson::value_t::boolean: return TextUtil::FlagText(j.get<bool>());
     case ojson::value_t::number_integer: return std::to_string(j.get<int64_t>());
     case ojson::value_t::number_unsigned: return std::to_string(j.get<uint64_t>());
     case ojson::value_t::number_float: return ShortestText(j.get<double>());
@@ -470,11 +471,6 @@ JsonNode JsonNode::Clone() const {
   JsonNode copy = JsonNode::Null();
   copy.doc_->root = J(p);
   return copy;
-}
-
-bool JsonNode::SameNode(const JsonNode& other) const {
-  void* a = Resolve();
-  return a && doc_ == other.doc_ && a == other.Resolve();
 }
 
 }  // namespace game

@@ -98,8 +98,6 @@ class JsonNode {
   std::string ToPrettyString(int indent = 2) const;
   // A document of its own holding a copy of this value.
   JsonNode Clone() const;
-  // Same document and same place.
-  bool SameNode(const JsonNode& other) const;
 
  private:
   struct Doc;

@@ -54,9 +54,9 @@ int NotifyManager_Velmora::FixedId(TYPE type) { return Info(type).id; }
 
 void NotifyManager_Velmora::Set_Notification(TYPE type, float seconds, const std::string& textCode) {
   SaveManager* save = SaveManager::instance();
-  if (save->Get_GeneralInfo(kPushKey) != "True") return;
+  if (!save->Get_GeneralFlag(kPushKey)) return;
   if (seconds <= 0.0f) return;
-  if (save->Get_GeneralInfo(kNightKey) != "True") {
+  if (!save->Get_GeneralFlag(kNightKey)) {
     using namespace std::chrono;
     const auto fire = engine::DeviceClock::LocalNow() + TimeManager::SecondsToMilliseconds(seconds);
     const auto hour = duration_cast<hours>(fire - floor<days>(fire)).count();

@@ -1,8 +1,6 @@
 #include "game/core/ResourceManager.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <filesystem>
 
 #include "engine/anim/SkeletonData.h"
@@ -12,6 +10,7 @@
 #include "engine/resources/SpriteAtlas.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/TextMatController.h"
+#include "game/core/TextUtil.h"
 #include "game/store/BannerController.h"
 
 namespace game {
@@ -20,11 +19,6 @@ namespace {
 
 constexpr int kAtlasCount = static_cast<int>(ResourceManager::ATLAS::End);
 constexpr int kCustomerCount = static_cast<int>(ResourceManager::Customer::END);
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
 
 bool SkeletonFileExists(const std::string& name) {
   std::error_code ec;
@@ -73,7 +67,7 @@ void ResourceManager::Awake() {
     // shows the shared one.
     const SkeletonPtr shared = engine::SkeletonData::Load(kCustomerFallbackSkeleton);
     for (int i = 0; i <= kCustomerCount; ++i) {
-      const std::string own = Lower(Name(static_cast<Customer>(i)));
+      const std::string own = TextUtil::ToLower(Name(static_cast<Customer>(i)));
       CustomerSpine.push_back(SkeletonFileExists(own) ? engine::SkeletonData::Load(own) : shared);
     }
   }
@@ -98,7 +92,7 @@ engine::SpritePtr ResourceManager::Get_Sprite(ATLAS atlas, const std::string& na
 
   const engine::SpriteAtlas* sheet = Atlas(atlas);
   std::string wanted = name;
-  if (sheet && (atlas == ATLAS::Banner || atlas == ATLAS::Interior || name.find("thumbnail_") != std::string::npos)) {
+  if (sheet && (atlas == ATLAS::Banner || atlas == ATLAS::Interior || TextUtil::Contains(name, "thumbnail_"))) {
     const LanguageManager::Language language = LanguageManager::instance()->m_currentLanguage;
     if (language == LanguageManager::Language::eng && sheet->GetSprite(name + "_eng")) wanted = name + "_eng";
     if (language == LanguageManager::Language::jp && sheet->GetSprite(name + "_jp")) wanted = name + "_jp";
@@ -149,9 +143,9 @@ ResourceManager::SkeletonPtr ResourceManager::Get_CustomerSpine(Customer custome
 }
 
 ResourceManager::SkeletonPtr ResourceManager::Get_CustomerSpine(const std::string& name) const {
-  const std::string wanted = Lower(name);
+  const std::string wanted = TextUtil::ToLower(name);
   for (int i = 0; i < kCustomerCount; ++i) {
-    if (Lower(Name(static_cast<Customer>(i))) == wanted) return Get_CustomerSpine(static_cast<Customer>(i));
+    if (TextUtil::ToLower(Name(static_cast<Customer>(i))) == wanted) return Get_CustomerSpine(static_cast<Customer>(i));
   }
   return Get_CustomerSpine(Customer::END);
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TextFormat.h"
+#include "game/core/TextUtil.h"
 #include "game/season/MileageShopManager.h"
 
 namespace game {
@@ -32,7 +33,7 @@ bool TryParseFloat(const std::string& text, float& value) {
   return true;
 }
 
-bool IsEffectName(const std::string& name) { return name.find("sfx_") != std::string::npos; }
+bool IsEffectName(const std::string& name) { return TextUtil::Contains(name, "sfx_"); }
 
 bool ChristmasRunning() {
   return MileageShopManager::instance()->CurrentMileageDate(MileageShopManager::MileageShop_Type::CHRISTMAS);
@@ -148,7 +149,7 @@ void SoundManager::Set_SpecialBgm() {
   if (save->Get_GeneralInfo(kPlayCarolKey).empty() && christmas) {
     save->Save_GeneralInfo(m_saveBgmKey, "bgm_carol");
     Play_BGM(Get_AudioClip("bgm_carol"));
-    save->Save_GeneralInfo(kPlayCarolKey, "True");
+    save->Save_GeneralFlag(kPlayCarolKey, true);
     engine::Log::Info("SoundManager: the carol plays for Christmas");
   }
 }

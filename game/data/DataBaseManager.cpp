@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/core/ItemManager.h"
+#include "game/core/TextUtil.h"
 #include "game/data/OutputManager.h"
 #include "game/data/TableReader.h"
 #include "game/hall/CustomerEnterController.h"
@@ -31,9 +32,9 @@ bool IsAnimal(CUSTOMERS c) { return c >= CUSTOMERS::Animal_1; }
 // The speaker a name stands for among the candidates, compared in lower case.
 template <size_t N>
 std::optional<CUSTOMERS> Match(const std::string& name, const CUSTOMERS (&candidates)[N]) {
-  const std::string lower = TableReader::Lower(name);
+  const std::string lower = TextUtil::ToLower(name);
   for (CUSTOMERS c : candidates) {
-    if (TableReader::Lower(DataBaseManager::Name(c)) == lower) return c;
+    if (TextUtil::ToLower(DataBaseManager::Name(c)) == lower) return c;
   }
   return std::nullopt;
 }
@@ -150,7 +151,7 @@ bool DataBaseManager::GetCustomerDataFromJson(CustomerTable& _dict, CUSTOMERS _c
   OutputManager* output = OutputManager::instance();
   ItemManager* items = ItemManager::instance();
   for (const TableReader::Row& row : *rows) {
-    if (row.id.find("Story") != std::string::npos) continue;
+    if (TextUtil::Contains(row.id, "Story")) continue;
     const JsonNode& cells = row.cells;
     CustomerInfo info;
     info.m_strCode = TableReader::Text(cells, "Code");
@@ -444,7 +445,7 @@ std::vector<std::string> DataBaseManager::Get_Chapters(const std::string& _custo
   if (StoryTable* story = StoryDictFor(_customer)) return ChapterKeys(*story);
   std::vector<std::string> chapters;
   for (const auto& entry : m_hanaStoryDict) {
-    if (!entry.first.empty() && entry.first.find("title") != std::string::npos) chapters.push_back(entry.first);
+    if (!entry.first.empty() && TextUtil::Contains(entry.first, "title")) chapters.push_back(entry.first);
   }
   return chapters;
 }

@@ -1,6 +1,5 @@
 #include "game/data/TableReader.h"
 
-#include <cctype>
 #include <charconv>
 #include <limits>
 #include <unordered_map>
@@ -10,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "game/core/JsonManager.h"
 #include "game/core/TextCipher.h"
+#include "game/core/TextUtil.h"
 
 namespace game {
 
@@ -185,9 +185,6 @@ std::optional<int> TableReader::WholeNumber(const std::string& text) {
   return static_cast<int>(v);
 }
 
-std::string TableReader::Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
+std::string TableReader::Lower(std::string text) { return TextUtil::ToLower(std::move(text)); }
 
 }  // namespace game

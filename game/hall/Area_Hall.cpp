@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "game/core/ItemManager.h"
 #include "game/core/SaveManager.h"
+#include "game/core/TextUtil.h"
 #include "game/core/TimeManager.h"
 #include "game/core/UIManager.h"
 #include "game/data/DataBaseManager.h"
@@ -64,9 +65,9 @@ std::string Area_Hall::Name(Kind kind) {
 }
 
 int Area_Hall::Get_CustomerNum(const std::string& name) {
-  const std::string wanted = TableReader::Lower(name);
+  const std::string wanted = TextUtil::ToLower(name);
   for (size_t i = 0; i < kKindNames.size(); ++i) {
-    if (TableReader::Lower(kKindNames[i]) == wanted) return static_cast<int>(i);
+    if (TextUtil::ToLower(kKindNames[i]) == wanted) return static_cast<int>(i);
   }
   return -1;
 }
@@ -202,17 +203,17 @@ int Area_Hall::Get_Custmer() {
     SaveManager* save = SaveManager::instance();
     if (save->Get_GeneralInfo(kAnimalStoryKey).empty()) {
       CutSceneManager::instance()->Initiate_CutScene("AnimalCustomer");
-      save->Save_GeneralInfo(kAnimalStoryKey, "True");
+      save->Save_GeneralFlag(kAnimalStoryKey, true);
     }
   }
   return kind;
 }
 
 bool Area_Hall::Is_CustomerHere(const std::string& name) const {
-  const std::string wanted = TableReader::Lower(name);
+  const std::string wanted = TextUtil::ToLower(name);
   for (int i = 0; i < m_iUseCustomer && i < m_iMaxCustomerCount; ++i) {
     Hall_Customer* seat = m_customers[static_cast<size_t>(i)];
-    if (seat && !seat->EMPTY() && TableReader::Lower(seat->CustomerName()) == wanted) return true;
+    if (seat && !seat->EMPTY() && TextUtil::ToLower(seat->CustomerName()) == wanted) return true;
   }
   return false;
 }
@@ -359,7 +360,7 @@ std::vector<int> Area_Hall::Get_OrderMenu() {
 }
 
 int Area_Hall::Get_RandomMenu(const std::string& customerName) {
-  const std::vector<int> teas = DataBaseManager::instance()->Get_CustomerTeaList(TableReader::Lower(customerName));
+  const std::vector<int> teas = DataBaseManager::instance()->Get_CustomerTeaList(TextUtil::ToLower(customerName));
   // The customer's own order gives up after 51 draws; so does this.
   for (int draw = 0; draw < 51 && !teas.empty(); ++draw) {
     const int code = Get_RendomMenu();

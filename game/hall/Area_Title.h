@@ -53,10 +53,6 @@ class Area_Title : public Area {
   float m_playTime = 0.0f;
   // How the start went: "door", "terms" or "login" (empty before the start).
   std::string m_startStep;
-
- private:
-  // The door's end: after the animation, where the view goes.
-  static void Finish_Door(Area_Title* title);
 };
 
 }  // namespace game

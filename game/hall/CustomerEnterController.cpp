@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/core/TextFormat.h"
+#include "game/core/TextUtil.h"
 #include "game/data/TableReader.h"
 #include "game/quest/QuestManager.h"
 
@@ -96,11 +97,11 @@ std::string CustomerEnterController::Get_Customer() {
 }
 
 bool CustomerEnterController::Check_CanView(const std::string& customerCode) {
-  const std::string wanted = TableReader::Lower(customerCode);
+  const std::string wanted = TextUtil::ToLower(customerCode);
   const std::string* category = nullptr;
   for (const auto& [name, codes] : m_customerDict) {
     for (const std::string& code : codes) {
-      if (TableReader::Lower(code) == wanted) category = &name;
+      if (TextUtil::ToLower(code) == wanted) category = &name;
     }
   }
   if (!category) return false;

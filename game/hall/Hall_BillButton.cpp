@@ -10,6 +10,7 @@
 #include "game/core/ItemManager.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SoundManager.h"
+#include "game/core/TextUtil.h"
 #include "game/data/TableReader.h"
 #include "game/hall/Hall_BillPopupUI.h"
 #include "game/hall/Hall_Coster.h"
@@ -23,7 +24,7 @@ namespace game {
 
 namespace {
 
-bool IsAnimalName(const std::string& name) { return name.find("animal_") != std::string::npos; }
+bool IsAnimalName(const std::string& name) { return TextUtil::Contains(name, "animal_"); }
 
 std::vector<std::string> SplitSlash(const std::string& value) {
   std::vector<std::string> parts;

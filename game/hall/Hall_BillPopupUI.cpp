@@ -1,7 +1,6 @@
 #include "game/hall/Hall_BillPopupUI.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
@@ -15,6 +14,7 @@
 #include "game/core/ItemManager.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/ResourceManager.h"
+#include "game/core/TextUtil.h"
 #include "game/core/UIManager.h"
 #include "game/data/DataBaseManager.h"
 #include "game/data/MateriorShopData.h"
@@ -37,11 +37,10 @@ namespace {
 
 constexpr const char* kPermanent = "_permanent";
 
-bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 // A name with "_permanent" in it counts as the name without its last 10 characters.
 std::string BaseName(const std::string& name) {
-  if (Has(name, kPermanent) && name.size() >= 10) return name.substr(0, name.size() - 10);
+  if (TextUtil::Contains(name, kPermanent) && name.size() >= 10) return name.substr(0, name.size() - 10);
   return name;
 }
 
@@ -136,9 +135,7 @@ std::string Hall_BillPopupUI::MakeContext(const std::string& line, const std::st
 }
 
 bool Hall_BillPopupUI::IsAnimal(const std::string& customerName) {
-  std::string lower = customerName;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return Has(lower, "animal");
+  return TextUtil::Contains(TextUtil::ToLower(customerName), "animal");
 }
 
 void Hall_BillPopupUI::InitHeadImage(const std::string& customerName) {
@@ -422,7 +419,7 @@ int Hall_BillPopupUI::Calculate_DollPrice(const SaveManager::SaveDollInfo& doll)
     cottonAmount += note.empty() ? 1 : TableReader::WholeNumber(note).value_or(1);
 
     std::string thread = doll.m_iThreadCodes.size() > i ? ItemName(doll.m_iThreadCodes[i]) : std::string();
-    if (Has(thread, "spe")) {
+    if (TextUtil::Contains(thread, "spe")) {
       const std::vector<std::string> pieces = SplitAt(thread, '_');
       thread = "thread_" + (pieces.size() > 1 ? pieces[1] : std::string());
     }

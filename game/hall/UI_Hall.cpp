@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Constant.h"
 #include "game/core/ItemManager.h"
+#include "game/core/TextUtil.h"
 #include "game/core/UIManager.h"
 #include "game/data/DataBaseManager.h"
 #include "game/data/TableReader.h"
@@ -285,7 +286,7 @@ void UI_Hall::Init_Bill(const std::string& /*customerName*/, int seat, int teaCo
   m_bills[static_cast<size_t>(seat)] = {teaCode, dollKey, dollName};
   Hall_BillButton* button = Button_Of(seat);
   Hall_Customer* customer = Get_Customer(seat);
-  const std::string name = customer ? TableReader::Lower(customer->CustomerName()) : std::string();
+  const std::string name = customer ? TextUtil::ToLower(customer->CustomerName()) : std::string();
   const int ordered = customer ? customer->MENUCODE() : teaCode;
   engine::Log::Info("UI_Hall: bill on seat " + std::to_string(seat) + " tea " + std::to_string(teaCode) +
                     (dollKey.empty() ? std::string() : " doll " + dollKey));

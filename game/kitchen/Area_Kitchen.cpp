@@ -1,7 +1,6 @@
 #include "game/kitchen/Area_Kitchen.h"
 
 #include <algorithm>
-#include <chrono>
 #include <exception>
 
 #include "engine/core/Engine.h"
@@ -12,7 +11,7 @@
 #include "game/core/JsonManager.h"
 #include "game/core/JsonNode.h"
 #include "game/core/SaveManager.h"
-#include "game/core/TextFormat.h"
+#include "game/core/TextUtil.h"
 #include "game/core/TimeManager.h"
 #include "game/core/UIManager.h"
 #include "game/hall/AreaManager.h"
@@ -28,18 +27,6 @@ namespace game {
 namespace {
 
 constexpr int kShelfSlots = 12;
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-// Today's date in the game's day (UTC + 9 hours) as yyyyMMdd.
-int TodayNumber() {
-  const auto now = TimeManager::Get_LocalTime_By_DateTime() + std::chrono::hours(9);
-  try {
-    return std::stoi(TextFormat::FormatDate(now, "yyyyMMdd"));
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
 
 }  // namespace
 
@@ -122,7 +109,7 @@ void Area_Kitchen::ShelfException(const std::string& key, const std::string& she
     save->Save_KichenDisplayInfo(third, b);
     engine::Log::Info("Area_Kitchen: moved the displays of old saves under " + key);
   }
-  save->Save_GeneralInfo(key, "True");
+  save->Save_GeneralFlag(key, true);
 }
 
 void Area_Kitchen::Initialize_Recipe() {
@@ -142,11 +129,11 @@ void Area_Kitchen::Initialize_Recipe() {
       if (code == 0) continue;
       ItemManager::ItemInfo* info = items->Get_ItemInfo(code);
       if (!info) continue;
-      if (Contains(info->m_strVariableName, "_permanent") && info->m_strVariableName.size() > 10) {
+      if (TextUtil::Contains(info->m_strVariableName, "_permanent") && info->m_strVariableName.size() > 10) {
         const std::string base = info->m_strVariableName.substr(0, info->m_strVariableName.size() - 10);
         if (ItemManager::ItemInfo* b = items->Get_ItemInfo(base)) info = b;
       }
-      if (Contains(info->m_strVariableName, "Water_Hot")) {
+      if (TextUtil::Contains(info->m_strVariableName, "Water_Hot")) {
         if (std::find(shown.begin(), shown.end(), hotWater) == shown.end()) shown.push_back(hotWater);
       } else {
         shown.push_back(info->m_iItemCode);
@@ -287,14 +274,14 @@ std::optional<std::vector<int>> Area_Kitchen::Get_ItemList_Material(const std::s
   ItemManager* items = ItemManager::instance();
   ItemManager::ItemInfo* mat = items->Get_ItemInfo(variableName);
   if (!mat) return std::nullopt;
-  const int today = TodayNumber();
+  const int today = TimeManager::Get_GameToday();
   std::vector<int> out;
   for (const auto& [pos, r] : m_recipeDict) {
     ItemManager::ItemInfo* tea = items->Get_ItemInfo(r.m_iItemCode);
     if (!tea) continue;
     const std::string& v = tea->m_strVariableName;
     if (v.rfind("BraveTea_", 0) == 0 || v.rfind("SupportTea_", 0) == 0 || v.rfind("SincerityTea_", 0) == 0) continue;
-    if (!tea->m_strNote.empty() && !Contains(tea->m_strNote, "SP_")) {
+    if (!tea->m_strNote.empty() && !TextUtil::Contains(tea->m_strNote, "SP_")) {
       int release = 0;
       try {
         size_t used = 0;

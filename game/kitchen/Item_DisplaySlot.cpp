@@ -13,6 +13,7 @@
 #include "game/core/ResourceManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundResource.h"
+#include "game/core/TextUtil.h"
 #include "game/core/UIManager.h"
 #include "game/kitchen/Area_Kitchen.h"
 #include "game/kitchen/Kitchen_Display.h"
@@ -25,7 +26,6 @@
 namespace game {
 
 namespace {
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 }  // namespace
 
 void Item_DisplaySlot::Awake() {
@@ -99,7 +99,7 @@ void Item_DisplaySlot::Refresh() {
     if (m_nameText) m_nameText->text = m_itemInfo->m_strKorName;
     if (m_ad)
       m_ad->SetActive(m_itemInfo->m_iItemMaxCount > 0 && m_itemInfo->m_iItemCount <= 0 &&
-                      !Contains(m_itemInfo->m_strNote, "SP_") && m_itemInfo->m_strVariableName != "HeartTea");
+                      !TextUtil::Contains(m_itemInfo->m_strNote, "SP_") && m_itemInfo->m_strVariableName != "HeartTea");
   } else {
     if (m_ad) m_ad->SetActive(false);
     if (m_sprite) m_sprite->gameObject()->SetActive(false);

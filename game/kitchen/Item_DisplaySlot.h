@@ -59,7 +59,6 @@ class Item_DisplaySlot : public engine::Cloneable<Item_DisplaySlot, Item> {
   void Tap();
   // The material kinds by maximum count.
   bool IsUnlimited() const { return m_itemInfo && m_itemInfo->m_iItemMaxCount < 0; }
-  bool IsCounted() const { return m_itemInfo && m_itemInfo->m_iItemMaxCount > 0; }
   // Whether the ad icon would show for the bound material.
   bool AdApplies() const;
 

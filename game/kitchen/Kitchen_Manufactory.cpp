@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SaveManager.h"
+#include "game/core/TextUtil.h"
 #include "game/core/UIManager.h"
 #include "game/kitchen/Item_DisplaySlot.h"
 #include "game/kitchen/Kitchen_ManufactorySlot.h"
@@ -20,7 +21,6 @@ namespace game {
 
 namespace {
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 void Toast(const std::string& text) { PopupManager::instance()->Initiate_ToastPopup(text); }
 
@@ -213,7 +213,7 @@ bool Kitchen_Manufactory::Set_SlotMenu(ItemManager::ItemInfo* info) {
     if (!layer->CAN_SET()) break;
     if (!layer->ITEMCODE()) return Set_SlotMenu(k, info);
     ItemManager::ItemInfo* there = items->Get_ItemInfo(*layer->ITEMCODE());
-    if (there && Contains(info->m_strVariableName, "Water_Hot") && Contains(there->m_strVariableName, "Water_Hot")) {
+    if (there && TextUtil::Contains(info->m_strVariableName, "Water_Hot") && TextUtil::Contains(there->m_strVariableName, "Water_Hot")) {
       Toast("toast_0101");
       return false;
     }
@@ -261,14 +261,14 @@ std::optional<int> Kitchen_Manufactory::Find_Beverage() {
           int c = *layer->ITEMCODE();
           ItemManager::ItemInfo* mat = items->Get_ItemInfo(c);
           std::string v = mat ? mat->m_strVariableName : std::string();
-          if (Contains(v, "permanent") || Contains(v, "each")) {
+          if (TextUtil::Contains(v, "permanent") || TextUtil::Contains(v, "each")) {
             const size_t cut = v.rfind('_');
             const std::string last = cut == std::string::npos ? v : v.substr(cut + 1);
             if (last == "each" || last == "permanent") {
               if (ItemManager::ItemInfo* base = items->Get_ItemInfo(v.substr(0, cut))) c = base->m_iItemCode;
             }
           }
-          cup.push_back(Contains(v, "Water_Hot") && v != "Water_Hot" && hotWater ? hotWater->m_iItemCode : c);
+          cup.push_back(TextUtil::Contains(v, "Water_Hot") && v != "Water_Hot" && hotWater ? hotWater->m_iItemCode : c);
           if (v == "HeartTea" && heartTea) {
             answer = heartTea->m_iItemCode;
             found = true;

@@ -35,8 +35,6 @@ class Kitchen_ManufactorySlot : public engine::Cloneable<Kitchen_ManufactorySlot
   // The material's sub-info; empty without a material.
   std::string SUBCATEGORY() const;
   bool CAN_SET() const { return m_canSet; }
-  // Whether the pouring animation is still running.
-  bool IsPouring() const { return m_isPouring; }
 
   engine::Ref<engine::Image> m_imgMaterial;
   std::optional<int> m_iItemCode;

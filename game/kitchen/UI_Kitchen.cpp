@@ -16,6 +16,7 @@
 #include "game/core/ResourceManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundResource.h"
+#include "game/core/TextUtil.h"
 #include "game/core/UIManager.h"
 #include "game/data/TableReader.h"
 #include "game/hall/Inventory.h"
@@ -72,7 +73,7 @@ void UI_Kitchen::Start() {
   if (m_resetButton) m_resetButton->onClick.AddListener([self]() { if (self) self->OnClick_Reset(); });
   if (m_cookingButtonText) m_cookingButtonText->text = PopupManager::instance()->GetOutputContext("system_0413");
   const std::string shown = SaveManager::instance()->Get_GeneralInfo("DisplayText");
-  m_isDisplayText = shown.empty() || shown == "True";
+  m_isDisplayText = shown.empty() || TextUtil::IsTrue(shown);
   Set_Texts();
   if (Manufactory_Active()) Refrigerator_Off();
   SetActive(m_textButton, false);
@@ -358,7 +359,7 @@ void UI_Kitchen::Instantiate_Toast(const std::string& type, int amount) {
 
 void UI_Kitchen::OnClick_TextButton() {
   m_isDisplayText = !m_isDisplayText;
-  SaveManager::instance()->Save_GeneralInfo("DisplayText", m_isDisplayText ? "True" : "False");
+  SaveManager::instance()->Save_GeneralFlag("DisplayText", m_isDisplayText);
   Set_Texts();
 }
 

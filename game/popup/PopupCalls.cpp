@@ -145,12 +145,10 @@ std::string PopupCalls::Text(const std::string& code) {
 }
 
 void PopupCalls::Toast(const std::string& text) { Manager()->Initiate_ToastPopup(text); }
-void PopupCalls::ShowRightBox() { SetRightBox(Manager(), true); }
 void PopupCalls::DisableRightBox() { SetRightBox(Manager(), false); }
 void PopupCalls::TurnOnButton_RightBox() { Manager()->TurnOnButton_RightBox(); }
 void PopupCalls::TurnOffButton_RightBox() { Manager()->TurnOffButton_RightBox(); }
 void PopupCalls::SetCantTurnOff(bool value) { Manager()->m_cantTurnOff = value; }
-bool PopupCalls::CantTurnOff() { return Manager()->m_cantTurnOff; }
 void PopupCalls::CloseAll() { Manager()->OnClick_RightBox(); }
 
 void PopupCalls::SimplePopup(const std::string& code, Click_Func left, Click_Func right, const std::string& atlas,

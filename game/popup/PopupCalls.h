@@ -24,12 +24,10 @@ class PopupCalls {
   static std::string Text(const std::string& code);
   static void Toast(const std::string& text);
   // The dim blocker under the manager's popups.
-  static void ShowRightBox();
   static void DisableRightBox();
   static void TurnOnButton_RightBox();
   static void TurnOffButton_RightBox();
   static void SetCantTurnOff(bool value);
-  static bool CantTurnOff();
   // Closes every popup the manager owns (the blocker's tap).
   static void CloseAll();
   // A simple popup of the table; the icon atlas by name ("Icon", "Banner").

@@ -14,6 +14,7 @@
 #include "game/core/ItemManager.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/TextFormat.h"
+#include "game/core/TextUtil.h"
 #include "game/data/InteriorShopData.h"
 #include "game/popup/PopupCalls.h"
 #include "game/store/StoreManager.h"
@@ -114,7 +115,7 @@ PopupItem* PopupItem::Layout(GameObject* parent) {
 }
 
 std::string PopupItem::Translate(const std::string& text, const ItemPopupData& /*row*/) {
-  if (!text.empty() && text[0] == '{' && text.find("클릭된 아이템 이미지") != std::string::npos) return "";
+  if (!text.empty() && text[0] == '{' && TextUtil::Contains(text, "클릭된 아이템 이미지")) return "";
   return text;
 }
 
@@ -178,7 +179,7 @@ void PopupItem::Init_Base(const ItemPopupData& row, int itemCode, bool redPrice)
   upperRow->SetActive(true);
   if (row.uppertype.empty()) {
     upperRow->SetActive(false);
-  } else if (row.uppertype.find("버프") != std::string::npos) {
+  } else if (TextUtil::Contains(row.uppertype, "버프")) {
     m_upperImageRoot->SetActive(true);
     m_upperTypeText->gameObject()->SetActive(false);
   } else {
@@ -218,7 +219,7 @@ void PopupItem::Init_Base(const ItemPopupData& row, const std::vector<int>& code
   GameObject* upperRow = m_upperImageRoot->transform()->parent()->gameObject();
   if (row.uppertype.empty()) {
     upperRow->SetActive(false);
-  } else if (row.uppertype.find("버프") != std::string::npos) {
+  } else if (TextUtil::Contains(row.uppertype, "버프")) {
     upperRow->SetActive(true);
     m_upperImageRoot->SetActive(true);
     m_upperTypeText->gameObject()->SetActive(false);
@@ -311,11 +312,11 @@ void PopupItem::Set_Stock(int itemCode) {
   m_displayItem->SetActive(true);
   ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(itemCode);
   if (!info) return;
-  auto* image = m_displayItem->transform()->Find("Image")->gameObject()->GetComponent<engine::Image>();
+  auto* image = m_displayItem->RequireComponentIn<engine::Image>("Image");
   if (info->m_strVariableName == "item_timer1") image->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "icon_time");
   if (info->m_strVariableName == "item_supplement1")
     image->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "icon_medicine");
-  m_displayItem->transform()->Find("Text")->gameObject()->GetComponent<engine::Text>()->text = std::to_string(info->m_iItemCount);
+  m_displayItem->RequireComponentIn<engine::Text>("Text")->text = std::to_string(info->m_iItemCount);
 }
 
 void PopupItem::FuncButton(int itemCode) {

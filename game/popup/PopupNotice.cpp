@@ -178,6 +178,16 @@ void PopupNotice::ShowGlow(bool on) {
   if (GameObject* glitter = FindIn(gameObject(), "ItemGlitter")) glitter->SetActive(on);
 }
 
+void PopupNotice::OpenPictureOnly() {
+  ShowGlow(false);
+  gameObject()->SetActive(true);
+  m_slider->SetActive(false);
+  m_popupBase->SetActive(false);
+  m_dollNameBox->SetActive(false);
+  m_titleText->gameObject()->SetActive(false);
+  m_noteButton->SetActive(false);
+}
+
 void PopupNotice::ResetSlots() {
   for (auto& slot : m_popupItemSlot)
     if (slot) slot->gameObject()->SetActive(false);
@@ -290,10 +300,10 @@ void PopupNotice::ComposedPicture(int itemCode, const std::vector<std::string>& 
   GameObject* holder = m_itemImageRoots[slotIndex].get();
   holder->SetActive(true);
   ComposeImages(holder, names, true);
-  engine::Text* label = FindIn(holder, "Text") ? FindIn(holder, "Text")->GetComponent<engine::Text>() : nullptr;
-  if (label) label->transform()->SetAsLastSibling();
+  engine::Text* label = holder->RequireComponentIn<engine::Text>("Text");
+  label->transform()->SetAsLastSibling();
   const std::string itemName = itemCode < 1 ? std::string() : ItemLabel(itemCode);
-  if (label) label->text = itemName;
+  label->text = itemName;
   if (engine::Text* slotLabel = FirstText(m_popupItemSlot[slotIndex]->gameObject())) slotLabel->text = itemName;
 }
 
@@ -324,7 +334,7 @@ void PopupNotice::SetItemSlot(int itemCode, int slotIndex, const std::vector<std
   holder->SetActive(true);
   if (GameObject* view = FindIn(holder, "DollSpine")) view->SetActive(false);
   ComposeImages(holder, imageNames, false);
-  if (GameObject* label = FindIn(holder, "Text")) label->GetComponent<engine::Text>()->text = ItemLabel(itemCode);
+  holder->RequireComponentIn<engine::Text>("Text")->text = ItemLabel(itemCode);
 }
 
 void PopupNotice::Set_Type(POPUP_TYPE type) {
@@ -348,7 +358,7 @@ void PopupNotice::Set_Type(POPUP_TYPE type) {
   }
 }
 
-GameObject* PopupNotice::DollView() const { return FindIn(m_itemImageRoots[1], "DollSpine"); }
+GameObject* PopupNotice::DollView() const { return m_itemImageRoots[1]->transform()->Require("DollSpine").gameObject(); }
 
 void PopupNotice::DrawDoll(const std::string& name) {
   m_dollNameField->SetTextWithoutNotify("");
@@ -359,8 +369,8 @@ void PopupNotice::DrawDoll(const std::string& name) {
   GameObject* holder = m_itemImageRoots[1].get();
   holder->SetActive(true);
   DollView()->SetActive(true);
-  if (GameObject* picture = FindIn(holder, "Picture")) picture->GetComponent<engine::Image>()->setEnabled(false);
-  engine::Text* label = FindIn(holder, "Text")->GetComponent<engine::Text>();
+  holder->RequireComponentIn<engine::Image>("Picture")->setEnabled(false);
+  engine::Text* label = holder->RequireComponentIn<engine::Text>("Text");
   if (GameObject* title = FindIn(holder, "Text_Title")) {
     title->SetActive(true);
     label->transform()->SetAsLastSibling();
@@ -455,20 +465,14 @@ void PopupNotice::SetGettingPopup_Doll(const std::string& key, const std::string
 void PopupNotice::Gauge(int hp) {
   if (hp < 0) return;
   m_slider->SetActive(true);
-  if (GameObject* s = FindIn(m_slider, "Slider")) s->GetComponent<engine::Slider>()->setValue(static_cast<float>(hp) * 0.01f);
-  if (GameObject* t = FindIn(m_slider, "percent")) t->GetComponent<engine::Text>()->text = std::to_string(hp) + "%";
-  if (GameObject* t = FindIn(m_slider, "name")) t->GetComponent<engine::Text>()->text = PopupCalls::Text("system_0173");
+  m_slider->RequireComponentIn<engine::Slider>("Slider")->setValue(static_cast<float>(hp) * 0.01f);
+  m_slider->RequireComponentIn<engine::Text>("percent")->text = std::to_string(hp) + "%";
+  m_slider->RequireComponentIn<engine::Text>("name")->text = PopupCalls::Text("system_0173");
   if (hp <= 14) PopupCalls::Toast("system_0319");
 }
 
 void PopupNotice::SetGettingPopup_DisplayDoll(const std::string& key, const SaveManager::SaveDollInfo& info, bool fromNote) {
-  ShowGlow(false);
-  gameObject()->SetActive(true);
-  m_slider->SetActive(false);
-  m_popupBase->SetActive(false);
-  m_dollNameBox->SetActive(false);
-  m_titleText->gameObject()->SetActive(false);
-  m_noteButton->SetActive(false);
+  OpenPictureOnly();
   m_dollInfoTmp = std::make_shared<SaveManager::SaveDollInfo>(info);
   DrawDollFrom(info, info.m_strDollName);
   m_shareButton->SetActive(true);
@@ -488,13 +492,7 @@ void PopupNotice::SetGettingPopup_DisplayDoll_noHP(const std::string& key, const
 
 void PopupNotice::SetGettingPopup_DisplayDoll(int dollItemCode, const std::vector<std::string>& parts,
                                               const std::vector<std::string>& colors, bool fromNote) {
-  ShowGlow(false);
-  gameObject()->SetActive(true);
-  m_slider->SetActive(false);
-  m_popupBase->SetActive(false);
-  m_dollNameBox->SetActive(false);
-  m_titleText->gameObject()->SetActive(false);
-  m_noteButton->SetActive(false);
+  OpenPictureOnly();
   DrawDollFrom(parts, colors, ItemLabel(dollItemCode));
   m_shareType = "Doll";
   m_dollItemCode_ForShare = dollItemCode;
@@ -504,13 +502,7 @@ void PopupNotice::SetGettingPopup_DisplayDoll(int dollItemCode, const std::vecto
 }
 
 void PopupNotice::SetGettingPopup_DisplayTea(int itemCode, const std::vector<std::string>& imageNames) {
-  ShowGlow(false);
-  gameObject()->SetActive(true);
-  m_slider->SetActive(false);
-  m_popupBase->SetActive(false);
-  m_dollNameBox->SetActive(false);
-  m_titleText->gameObject()->SetActive(false);
-  m_noteButton->SetActive(false);
+  OpenPictureOnly();
   ComposedPicture(itemCode, imageNames, 1);
   m_itemCode_ForShare = itemCode;
   m_shareType = "Tea";

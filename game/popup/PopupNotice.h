@@ -105,6 +105,8 @@ class PopupNotice : public engine::Component {
   void ResetSlots();
   void ComposeImages(engine::GameObject* holder, const std::vector<std::string>& names, bool centred);
   void ShowGlow(bool on);
+  // Shows the popup bare: no glow, gauge, message, name box, title or note button.
+  void OpenPictureOnly();
   void SetMessage(const std::string& text);
   void SetTitle(const std::string& title);
   void SingleItem(int itemCode);
@@ -120,6 +122,7 @@ class PopupNotice : public engine::Component {
   void ShareSavedDoll(const std::string& key);
   void Gauge(int hp);
   void Increase_DollNoteCount();
+  // The doll view of the middle slot, which its layout must have.
   engine::GameObject* DollView() const;
   static std::string ItemLabel(int itemCode);
 };

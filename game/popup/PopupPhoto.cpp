@@ -84,9 +84,8 @@ void PopupPhoto::Init_Photo_Tea(int itemCode) {
   m_photoForDoll->SetActive(false);
   m_photoForTea->SetActive(true);
   ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(itemCode);
-  engine::Transform* picture = m_photoForTea->transform()->Find("Tea/Tea");
-  if (info && picture)
-    picture->gameObject()->GetComponent<engine::Image>()->sprite =
+  if (info)
+    m_photoForTea->RequireComponentIn<engine::Image>("Tea/Tea")->sprite =
         ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Item_Kitchen, info->m_strMainSpriteName);
   if (m_CamSharing) StartCoroutine(Capture(true), "Capture");
 }

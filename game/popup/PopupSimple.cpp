@@ -13,6 +13,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/Constant.h"
 #include "game/core/TextFormat.h"
+#include "game/core/TextUtil.h"
 #include "game/data/TableReader.h"
 #include "game/online/PurchaseManager.h"
 #include "game/popup/PopupManager.h"
@@ -34,7 +35,6 @@ constexpr Color kWindow{1.0f, 0.976f, 0.937f, 1.0f};
 constexpr Color kFrame{0.55f, 0.39f, 0.28f, 1.0f};
 constexpr Color kInk{0.29f, 0.2f, 0.15f, 1.0f};
 
-bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 void Show(GameObject* go, bool on) {
   if (go) go->SetActive(on);
@@ -294,7 +294,7 @@ void PopupSimple::Init(const SimplePopupData& row, Click_Func left, Click_Func r
   }
   PopupManager* popups = PopupManager::instance();
   std::string title = popups->GetOutputContext(row.titlecode);
-  if (Has(title, "{0")) title = TextFormat::Format(title, Args(contentList));
+  if (TextUtil::Contains(title, "{0")) title = TextFormat::Format(title, Args(contentList));
   SetTitle(title);
   SetContent(TextFormat::Format(row.contentcode, Args(contentList)));
   Banner(row);
@@ -330,7 +330,7 @@ void PopupSimple::Init(const SimplePopupData& row, Click_Func left, Click_Func r
   }
   NativeAt(IconImage(), ResourceManager::instance()->Get_Sprite(atlas, iconName), 1.0f);
   Disable_Price();
-  auto blankFilled = [](const std::string& text) { return Has(text, "{0") ? TextFormat::Format(text, {std::string()}) : text; };
+  auto blankFilled = [](const std::string& text) { return TextUtil::Contains(text, "{0") ? TextFormat::Format(text, {std::string()}) : text; };
   SetTitle(blankFilled(row.titlecode));
   SetContent(blankFilled(row.contentcode));
   Banner(row);
@@ -354,13 +354,13 @@ void PopupSimple::Init_forReproduct(const SimplePopupData& row, const ItemManage
   if (heartPrice > 0) Price(m_moneyUI, "icon_cash", std::to_string(heartPrice));
   if (dollarPrice > 0) Price(m_moneyUI2, "icon_money", PlainDollar(dollarPrice));
   if (item) {
-    SetTitle(Has(row.titlecode, "{0") ? TextFormat::Format(row.titlecode, {item->m_strKorName}) : item->m_strKorName);
+    SetTitle(TextUtil::Contains(row.titlecode, "{0") ? TextFormat::Format(row.titlecode, {item->m_strKorName}) : item->m_strKorName);
   } else {
     SetTitle(row.titlecode);
   }
   std::string joined;
   for (size_t i = 0; i < names.size(); ++i) joined += (i ? "," : "") + names[i];
-  SetContent(Has(row.contentcode, "{0") ? TextFormat::Format(row.contentcode, {joined}) : row.contentcode);
+  SetContent(TextUtil::Contains(row.contentcode, "{0") ? TextFormat::Format(row.contentcode, {joined}) : row.contentcode);
   Banner(row);
   Buttons(row);
 }
@@ -368,7 +368,7 @@ void PopupSimple::Init_forReproduct(const SimplePopupData& row, const ItemManage
 void PopupSimple::ItemIcon(const SimplePopupData& row, const ItemManager::ItemInfo* item, ATLAS atlas, bool braceOnly) {
   Show(m_imgItemBase, true);
   Show(m_itemUI, true);
-  const bool itself = Has(row.iconimage, "{") || (!braceOnly && Has(row.iconimage, "["));
+  const bool itself = TextUtil::Contains(row.iconimage, "{") || (!braceOnly && TextUtil::Contains(row.iconimage, "["));
   if (itself && item && m_itemUI) {
     if (engine::Image* image = IconImage()) image->gameObject()->SetActive(false);
     m_itemUI->Initialize(item->m_iItemCode);
@@ -396,7 +396,7 @@ void PopupSimple::ItemPrice(const ItemManager::ItemInfo* item, const std::string
     }
     return;
   }
-  const std::string type = TableReader::Lower(priceType);
+  const std::string type = TextUtil::ToLower(priceType);
   if (type == "dollar") {
     Price(m_moneyUI, "icon_money", PlainDollar(price));
     return;
@@ -418,7 +418,7 @@ void PopupSimple::ListPrice(const ItemManager::ItemInfo* item, const std::string
   auto align = [&](TextAnchor a) {
     if (amount) amount->alignment = a;
   };
-  const std::string type = TableReader::Lower(priceType);
+  const std::string type = TextUtil::ToLower(priceType);
   if (prices.size() > 1 || type == "cash") {
     std::string product = item ? item->m_strVariableName : std::string();
     if (product == "SeasonPass") product = "seasonpass";
@@ -453,8 +453,8 @@ void PopupSimple::Init(const SimplePopupData& row, const ItemManager::ItemInfo* 
   } else {
     ItemPrice(item, priceType, price);
   }
-  SetTitle(Has(row.titlecode, "{") && item ? item->m_strKorName : row.titlecode);
-  SetContent(Has(row.contentcode, "{") && item ? item->m_strKorInfo : row.contentcode);
+  SetTitle(TextUtil::Contains(row.titlecode, "{") && item ? item->m_strKorName : row.titlecode);
+  SetContent(TextUtil::Contains(row.contentcode, "{") && item ? item->m_strKorInfo : row.contentcode);
   Banner(row);
   Buttons(row);
 }
@@ -465,7 +465,7 @@ void PopupSimple::Init(const SimplePopupData& row, const ItemManager::ItemInfo* 
   if (!row.buffcount.empty()) Set_Stock(Lenient(row.buffcount));
   if (item) {
     std::string name = "banner_" + item->m_strMainSpriteName;
-    if (Has(item->m_strVariableName, "_IOS")) name += "_IOS";
+    if (TextUtil::Contains(item->m_strVariableName, "_IOS")) name += "_IOS";
     bool found = false;
     ResourceManager::instance()->Get_Sprite(ATLAS::Banner, name, &found);
     if (!found) {
@@ -484,8 +484,8 @@ void PopupSimple::Init(const SimplePopupData& row, const ItemManager::ItemInfo* 
   } else {
     ListPrice(item, priceType, priceTexts);
   }
-  SetTitle(Has(row.titlecode, "{") && item ? item->m_strKorName : row.titlecode);
-  SetContent(Has(row.contentcode, "{") && item ? item->m_strKorInfo : row.contentcode);
+  SetTitle(TextUtil::Contains(row.titlecode, "{") && item ? item->m_strKorName : row.titlecode);
+  SetContent(TextUtil::Contains(row.contentcode, "{") && item ? item->m_strKorInfo : row.contentcode);
   Buttons(row);
 }
 

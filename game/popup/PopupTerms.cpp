@@ -130,8 +130,8 @@ void PopupTerms::Set_Terms() {
     auto it = m_tersm.find(code);
     return it == m_tersm.end() ? std::string() : it->second;
   };
-  m_personalInfoObject->GetComponentInChildren<engine::Text>(true)->text = text("Privacy");
-  m_gameTermsObject->GetComponentInChildren<engine::Text>(true)->text = text("TermsOfService");
+  m_personalInfoObject->RequireComponentIn<engine::Text>("Text")->text = text("Privacy");
+  m_gameTermsObject->RequireComponentIn<engine::Text>("Text")->text = text("TermsOfService");
 }
 
 void PopupTerms::Init_Terms() {
@@ -206,8 +206,8 @@ void PopupTerms::OnClick_Confirm() {
     PopupCalls::Toast("toast_0189");
     return;
   }
-  SaveManager::instance()->Save_GeneralInfo("SignTerms", "True");
-  SaveManager::instance()->Save_GeneralInfo("Night", m_agreeNight ? "True" : "False");
+  SaveManager::instance()->Save_GeneralFlag("SignTerms", true);
+  SaveManager::instance()->Save_GeneralFlag("Night", m_agreeNight);
   TimeManager::instance()->Resume();
   engine::Log::Info("PopupTerms: terms accepted");
   GameManager::instance()->Start_Tuto();

@@ -1,6 +1,5 @@
 #include "game/popup/Popup_FirstTopupReward.h"
 
-#include "engine/core/DeviceClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
@@ -13,7 +12,6 @@
 #include "game/core/JsonNode.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundManager.h"
-#include "game/core/TextFormat.h"
 #include "game/core/TimeManager.h"
 #include "game/popup/PopupCalls.h"
 #include "game/popup/Popup_FirstTopupReward_DayItems.h"
@@ -90,8 +88,7 @@ int Popup_FirstTopupReward::Get_DateCount() { return static_cast<int>(RecordedDa
 
 bool Popup_FirstTopupReward::Add_Today() {
   if (!Owned("TopUpReward_day0")) return false;
-  const auto now = engine::DeviceClock::UtcNow() + std::chrono::hours(9);
-  const std::string today = TextFormat::FormatDate(now, "yyyyMMdd");
+  const std::string today = std::to_string(TimeManager::Get_GameToday());
   std::vector<std::string> days = RecordedDays();
   for (const std::string& d : days)
     if (d == today) return false;

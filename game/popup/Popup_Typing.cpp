@@ -37,10 +37,10 @@ GameObject* Popup_Typing::BuildTree(GameObject* parent, const std::string& name)
 }
 
 void Popup_Typing::BindTree(GameObject* go) {
-  m_textTitle = go->transform()->Find("Title")->gameObject()->GetComponent<engine::Text>();
-  m_inputField = go->transform()->Find("InputField")->gameObject()->GetComponent<engine::InputField>();
-  m_btnLeft = go->transform()->Find("BtnLeft")->gameObject()->GetComponent<ButtonPopup>();
-  m_btnRight = go->transform()->Find("BtnRight")->gameObject()->GetComponent<ButtonPopup>();
+  m_textTitle = go->RequireComponentIn<engine::Text>("Title");
+  m_inputField = go->RequireComponentIn<engine::InputField>("InputField");
+  m_btnLeft = go->RequireComponentIn<ButtonPopup>("BtnLeft");
+  m_btnRight = go->RequireComponentIn<ButtonPopup>("BtnRight");
   m_btnLeft->onClick.AddListener([this] { OnLeftButtonClick(); });
   m_btnRight->onClick.AddListener([this] { OnRightButtonClick(); });
 }
