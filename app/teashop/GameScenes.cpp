@@ -1,6 +1,353 @@
 #include "app/teashop/GameScenes.h"
 
-#include "game/core/GameScenes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/math/Color.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/core/GameManager.h"
+#include "game/core/JsonManager.h"
+#include "game/core/LanguageManager.h"
+#include "game/core/LoadingManager.h"
+#include "game/core/LogManager.h"
+#include "game/core/NotifyManager.h"
+#include "game/core/NotifyManager_Velmora.h"
+#include "game/core/ProcessDeepLinkMngr.h"
+#include "game/core/SaveManager.h"
+#include "game/core/SoundManager.h"
+#include "game/core/SceneControler.h"
+#include "game/core/Splash.h"
+#include "game/core/TimeManager.h"
+#include "game/core/SplashPopup.h"
+#include "engine/world/Camera.h"
+#include "game/core/Constant.h"
+#include "game/core/InputManager.h"
+#include "game/doll/UI_Doll.h"
+#include "game/doll/UI_Spinning.h"
+#include "game/garden/UI_Harvest.h"
+#include "game/hall/Area.h"
+#include "game/hall/Area_Title.h"
+#include "game/hall/AreaManager.h"
+#include "game/hall/Area_Hall.h"
+#include "game/hall/Hall_Customer.h"
+#include "game/doll/SignBoard.h"
+#include "game/doll/Area_Doll.h"
+#include "game/garden/Area_Harvest.h"
+#include "game/kitchen/Area_Kitchen.h"
+#include "engine/world/SpriteRenderer.h"
+#include "engine/world/TextMesh.h"
+#include "game/hall/UI_Hall.h"
+#include "game/hall/UI_Title.h"
+#include "game/kitchen/UI_Kitchen.h"
+#include "game/kitchen/UI_Roasting.h"
+#include "game/mainscreen/UI_Main.h"
+#include "game/popup/PopupManager.h"
+#include "game/mainscreen/UI_Main_Money.h"
+#include "game/mainscreen/UI_Option.h"
+#include "game/tutorial/Tutorial.h"
+#include "game/core/UIManager.h"
+#include "game/core/ItemManager.h"
+#include "game/data/DataBaseManager.h"
+#include "game/data/OutputManager.h"
+#include "game/tutorial/TutorialManager.h"
 
-// The game's scenes; "Splash" registered makes it the first scene of the executable.
-void RegisterGameScenes(engine::SceneManager& scenes) { game::RegisterScenes(scenes); }
+namespace game {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Resources;
+using engine::TextAnchor;
+using engine::UiBuilder;
+using engine::Vector2;
+
+namespace {
+
+const Vector2 kCentre{0.5f, 0.5f};
+const Vector2 kTop{0.5f, 1.0f};
+const Vector2 kBottom{0.5f, 0.0f};
+
+// The language logos, by the language's number.
+std::vector<engine::SpritePtr> Logos() { return {Resources::GetSprite("Common", "logo")}; }
+
+// The dark backdrop, the frame, the title and content texts and the two buttons.
+SplashPopup* BuildSplashPopup(GameObject* canvas) {
+  engine::Image* dim = UiBuilder::CreatePanel(canvas, "SplashPopup", {1080.0f, 1920.0f}, Color{0.0f, 0.0f, 0.0f, 0.6f});
+  UiBuilder::Fill(UiBuilder::RectOf(dim));
+  GameObject* popup = dim->gameObject();
+  engine::Image* frame = UiBuilder::CreateImage(popup, "Frame", Resources::GetSprite("UI", "popup_bg"), {900.0f, 760.0f});
+  GameObject* box = frame->gameObject();
+
+  auto* splash = popup->AddComponent<SplashPopup>();
+  splash->m_textTitle = UiBuilder::CreateText(box, "Title", "", 56, TextAnchor::MiddleCenter, {800.0f, 120.0f});
+  splash->m_textTitle->bold = true;
+  UiBuilder::Place(UiBuilder::RectOf(splash->m_textTitle), kTop, {0.0f, -110.0f});
+  splash->m_textContent = UiBuilder::CreateText(box, "Content", "", 40, TextAnchor::MiddleCenter, {780.0f, 300.0f});
+  UiBuilder::Place(UiBuilder::RectOf(splash->m_textContent), kCentre, {0.0f, 20.0f});
+
+  splash->m_btnL = UiBuilder::CreateButton(box, "BtnL", "", {340.0f, 120.0f});
+  UiBuilder::Place(UiBuilder::RectOf(splash->m_btnL), kBottom, {-190.0f, 110.0f});
+  splash->m_textNo = splash->m_btnL->gameObject()->GetComponentInChildren<engine::Text>(true);
+  splash->m_btnR = UiBuilder::CreateButton(box, "BtnR", "", {340.0f, 120.0f});
+  UiBuilder::Place(UiBuilder::RectOf(splash->m_btnR), kBottom, {190.0f, 110.0f});
+  splash->m_textYes = splash->m_btnR->gameObject()->GetComponentInChildren<engine::Text>(true);
+  popup->SetActive(false);
+  return splash;
+}
+
+// A bar without a handle: the player watches it, nothing drags it.
+engine::Slider* BuildProgressBar(GameObject* parent) {
+  engine::RectTransform* rt = UiBuilder::CreateRect(parent, "Progress", {800.0f, 40.0f});
+  UiBuilder::Place(rt, kBottom, {0.0f, 260.0f});
+  GameObject* go = rt->gameObject();
+  UiBuilder::CreateImage(go, "Background", Resources::GetSprite("UI", "bar_bg"), {800.0f, 40.0f});
+  engine::RectTransform* area = UiBuilder::CreateRect(go, "FillArea", {800.0f, 40.0f});
+  engine::Image* fill =
+      UiBuilder::CreateImage(area->gameObject(), "Fill", Resources::GetSprite("UI", "bar_fill"), {0.0f, 40.0f});
+  fill->raycastTarget = false;
+  UiBuilder::Fill(UiBuilder::RectOf(fill));
+  auto* slider = go->AddComponent<engine::Slider>();
+  slider->setFillRect(UiBuilder::RectOf(fill));
+  slider->interactable = false;
+  return slider;
+}
+
+// The registry object holds every screen of "Main" as a child; it finds them when it is added.
+void BuildScreenRegistry() {
+  GameObject* registry = GameObject::Create(UIManager::kTypeName);
+  GameObject::Create("UI_Main", registry)->AddComponent<UI_Main>();
+  UI_Main_Money::Layout(registry);
+  GameObject::Create("UI_Kitchen", registry)->AddComponent<UI_Kitchen>();
+  GameObject::Create("UI_Harvest", registry)->AddComponent<UI_Harvest>();
+  GameObject::Create("UI_Doll", registry)->AddComponent<UI_Doll>();
+  UI_Title::Layout(registry);
+  GameObject::Create("UI_Hall", registry)->AddComponent<UI_Hall>();
+  GameObject::Create("UI_Roasting", registry)->AddComponent<UI_Roasting>();
+  GameObject::Create("UI_Spinning", registry)->AddComponent<UI_Spinning>();
+  GameObject* tutorial = GameObject::Create("Tutorial", registry);
+  tutorial->AddComponent<Tutorial>();
+  tutorial->SetActive(false);
+  GameObject::Create("UI_Option", registry)->AddComponent<UI_Option>();
+  registry->AddComponent<UIManager>();
+}
+
+// A plain coloured box of the given world size, drawn behind what stands in the area.
+void BuildBox(GameObject* parent, const char* name, engine::Vector3 at, Vector2 size, Color tint, int order) {
+  // A one-unit white square whose placeholder carries no visible label, tinted and scaled here.
+  static const engine::SpritePtr plain = [] {
+    auto box = std::make_shared<engine::Sprite>();
+    box->name = "area_plain";
+    box->label = " ";
+    box->color = Color::white();
+    box->shape = engine::Sprite::Shape::Box;
+    return engine::SpritePtr(box);
+  }();
+  GameObject* go = GameObject::Create(name, parent);
+  go->transform()->setLocalPosition(at);
+  go->transform()->setLocalScale({size.x, size.y, 1.0f});
+  auto* sprite = go->AddComponent<engine::SpriteRenderer>();
+  sprite->sprite = plain;
+  sprite->color = tint;
+  sprite->sortingOrder = order;
+}
+
+// One area of the strip: a screen-sized wall and floor in the area's colour with its name at the
+// top. The object starts hidden, so the area wakes when the strip first lays it out, with its panel
+// and seats already in place.
+GameObject* BuildArea(AreaManager::Area_Flag flag, Color tint) {
+  GameObject* go = GameObject::Create(AreaManager::Name(flag), AreaManager::instance()->gameObject());
+  go->SetActive(false);
+  BuildBox(go, "Wall", {0.0f, 0.0f, 0.0f}, {Constant::fScreenFactorX, Constant::fScreenFactorY}, tint, -100);
+  BuildBox(go, "Floor", {0.0f, -6.6f, 0.0f}, {Constant::fScreenFactorX, 6.0f},
+           Color{tint.r * 0.85f, tint.g * 0.85f, tint.b * 0.85f, 1.0f}, -90);
+  GameObject* label = GameObject::Create("Name", go);
+  label->transform()->setLocalPosition({0.0f, 6.2f, 0.0f});
+  auto* text = label->AddComponent<engine::TextMesh>();
+  text->text = AreaManager::Name(flag);
+  text->fontSize = 60;
+  text->characterSize = 0.12f;
+  text->anchor = TextAnchor::MiddleCenter;
+  text->alignment = engine::TextAlignment::Center;
+  text->color = Color{0.2f, 0.25f, 0.23f, 1.0f};
+  return go;
+}
+
+// Two seats of the hall side by side under one group, each a chair behind the customer and a table
+// in front with the seat's coaster on it.
+void BuildSeats(Area_Hall* hall, GameObject* hallArea, int firstSeat) {
+  GameObject* group = GameObject::Create("Seats", hallArea);
+  group->transform()->setLocalPosition({0.0f, -3.2f, 0.0f});
+  for (int i = 0; i < 2; ++i) {
+    const int seatIndex = firstSeat + i;
+    const float x = i == 0 ? -2.6f : 2.6f;
+    const std::string n = std::to_string(seatIndex);
+    GameObject* chair = GameObject::Create("Chair" + n, group);
+    chair->transform()->setLocalPosition({x, 1.2f, 0.0f});
+    auto* chairSprite = chair->AddComponent<engine::SpriteRenderer>();
+    chairSprite->sprite = Resources::GetSprite("Interior", "funiture_chair_1");
+    chairSprite->sortingOrder = -20;
+    GameObject* table = GameObject::Create("Table" + n, group);
+    table->transform()->setLocalPosition({x, -0.9f, 0.0f});
+    auto* tableSprite = table->AddComponent<engine::SpriteRenderer>();
+    tableSprite->sprite = Resources::GetSprite("Common", "table");
+    tableSprite->sortingOrder = 10;
+
+    Hall_Customer* seat = Hall_Customer::Create_Seat(group, seatIndex);
+    seat->transform()->setLocalPosition({x, 0.0f, 0.0f});
+    if (engine::Transform* coster = group->transform()->Find("Coster" + n)) coster->setLocalPosition({x, -0.6f, 0.0f});
+    hall->m_customers[static_cast<size_t>(seatIndex)] = seat;
+  }
+}
+
+// The strip: one area per flag bit under the area manager, each with its screen as panel; the
+// first hall holds seats 0 and 1, the second hall seats 2 and 3, the doll workshop the sign board.
+// Panels are hidden but for the hall's, where the view starts, and the kitchen's (below).
+void BuildAreaStrip() {
+  AreaManager* areas = AreaManager::instance();
+  UIManager* ui = UIManager::instance();
+  using Flag = AreaManager::Area_Flag;
+  struct Layout {
+    Flag flag;
+    Color tint;
+    GameObject* panel;
+  };
+  auto panelOf = [](engine::Component* screen) { return screen ? screen->gameObject() : nullptr; };
+  const Layout layouts[] = {
+      {Flag::Title, Color{0.91f, 0.79f, 0.63f, 1.0f}, panelOf(ui->UI_TITLE())},
+      {Flag::Doll_Spnning, Color{0.80f, 0.74f, 0.88f, 1.0f}, panelOf(ui->UI_SPINNING())},
+      {Flag::Doll_Create, Color{0.93f, 0.78f, 0.80f, 1.0f}, panelOf(ui->UI_DOLL())},
+      {Flag::Hall_First, Color{0.95f, 0.89f, 0.78f, 1.0f}, panelOf(ui->UI_HALL())},
+      // One hall screen serves both halls.
+      {Flag::Hall_Sceond, Color{0.90f, 0.86f, 0.76f, 1.0f}, panelOf(ui->UI_HALL())},
+      {Flag::Kitchen, Color{0.78f, 0.88f, 0.84f, 1.0f}, panelOf(ui->UI_KITCHEN())},
+      {Flag::Tea_Harvest, Color{0.76f, 0.88f, 0.68f, 1.0f}, panelOf(ui->UI_HARVEST())},
+      {Flag::Tea_Roasting, Color{0.85f, 0.74f, 0.62f, 1.0f}, panelOf(ui->UI_ROASTING())},
+  };
+  GameObject* hallArea = nullptr;
+  GameObject* secondHall = nullptr;
+  for (const Layout& l : layouts) {
+    GameObject* go = BuildArea(l.flag, l.tint);
+    Area* area = nullptr;
+    switch (l.flag) {
+      case Flag::Hall_First: area = go->AddComponent<Area_Hall>(); hallArea = go; break;
+      case Flag::Kitchen: area = go->AddComponent<Area_Kitchen>(); break;
+      case Flag::Tea_Harvest: area = go->AddComponent<Area_Harvest>(); break;
+      case Flag::Doll_Create: area = go->AddComponent<Area_Doll>(); break;
+      case Flag::Title: area = go->AddComponent<Area_Title>(); Area_Title::Layout(static_cast<Area_Title*>(area)); break;
+      default: area = go->AddComponent<Area>(); break;
+    }
+    if (l.flag == Flag::Hall_Sceond) secondHall = go;
+    if (l.flag == Flag::Doll_Create) {
+      GameObject* sign = GameObject::Create("SignBoard", go);
+      sign->transform()->setLocalPosition({3.4f, 2.0f, 0.0f});
+      sign->AddComponent<SignBoard>();
+    }
+    area->m_area_UI = l.panel;
+    // The kitchen's screen lays out its displays when it first starts and hides itself then.
+    if (l.panel && l.flag != Flag::Hall_First && l.flag != Flag::Hall_Sceond && l.flag != Flag::Kitchen)
+      l.panel->SetActive(false);
+    areas->m_Area[static_cast<size_t>(AreaManager::Get_AreaIndex(l.flag))] = area;
+  }
+  auto* hall = hallArea->GetComponent<Area_Hall>();
+  hall->m_areaHall2 = secondHall->GetComponent<Area>();
+  BuildSeats(hall, hallArea, 0);
+  BuildSeats(hall, secondHall, 2);
+  areas->Change_Area(Flag::Hall_First);
+}
+
+}  // namespace
+
+void BuildSplashScene() {
+  // The managers the splash reads, in their start order: the language needs the save, the save
+  // the JSON reader.
+  JsonManager::instance();
+  SaveManager::instance();
+  LanguageManager::instance();
+  GameObject::Create("ProcessDeepLinkMngr")->AddComponent<ProcessDeepLinkMngr>();
+
+  GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
+  UiBuilder::Fill(UiBuilder::RectOf(UiBuilder::CreateImage(canvas, "Background", Resources::GetSprite("Common", "bg_title"))));
+  engine::Image* logo = UiBuilder::CreateImage(canvas, "Logo", Resources::GetSprite("Common", "logo"));
+  UiBuilder::Place(UiBuilder::RectOf(logo), kCentre, {0.0f, 200.0f});
+
+  auto* splash = GameObject::Create("Splash")->AddComponent<Splash>();
+  splash->m_logos = Logos();
+  splash->m_logoRender = logo;
+  splash->m_splashPopup = BuildSplashPopup(canvas);
+}
+
+void BuildLoadingScene() {
+  JsonManager::instance();
+  SaveManager::instance();
+  LanguageManager::instance();
+
+  GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
+  UiBuilder::Fill(UiBuilder::RectOf(UiBuilder::CreateImage(canvas, "Background", Resources::GetSprite("Common", "bg_main"))));
+  engine::Image* logo = UiBuilder::CreateImage(canvas, "Logo", Resources::GetSprite("Common", "logo"));
+  UiBuilder::Place(UiBuilder::RectOf(logo), kTop, {0.0f, -300.0f});
+  engine::Image* tea = UiBuilder::CreateImage(canvas, "TeaImage", Resources::DefaultSprite());
+  UiBuilder::Place(UiBuilder::RectOf(tea), kCentre, {0.0f, 0.0f});
+  engine::Text* tip = UiBuilder::CreateText(canvas, "Tip", "", 38, TextAnchor::MiddleCenter, {900.0f, 160.0f});
+  UiBuilder::Place(UiBuilder::RectOf(tip), kBottom, {0.0f, 420.0f});
+  engine::Slider* bar = BuildProgressBar(canvas);
+  engine::Text* percent = UiBuilder::CreateText(canvas, "Percent", "0%", 36, TextAnchor::MiddleCenter, {300.0f, 60.0f});
+  UiBuilder::Place(UiBuilder::RectOf(percent), kBottom, {0.0f, 190.0f});
+
+  auto* loading = GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
+  loading->m_atlasTea = Resources::GetAtlas("Tea");
+  loading->m_imageTea = tea;
+  loading->sliderProgress = bar;
+  loading->m_textTip = tip;
+  loading->m_textLoadPercent = percent;
+  loading->m_logos = Logos();
+  loading->m_logoRender = logo;
+}
+
+void BuildMainScene() {
+  // First uses in the order the set-ups rely on: the JSON reader before the save, the save before
+  // the language, the clock (whose fetch nothing waits for), the screen registry (which brings up the popup and shop managers) and the areas
+  // before the game manager, whose first frame needs the save, the tutorial and the areas.
+  JsonManager::instance();
+  SaveManager::instance();
+  SoundManager::instance();  // reads the saved volumes
+  LanguageManager::instance();
+  // The names before the first item lookup; the items and names before the shared tables.
+  OutputManager::instance();
+  ItemManager::instance();
+  DataBaseManager::instance();
+  TimeManager::instance();
+  // The canvas before the registry: the registry brings up the popup manager, which lives in it.
+  GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
+  PopupManager::Layout(canvas);
+  BuildScreenRegistry();
+  BuildAreaStrip();
+  // After the registry and the areas: it looks up the first hall when it is made.
+  InputManager::instance();
+  TutorialManager::instance();
+  GameManager::instance();
+  LogManager::instance();
+  NotifyManager_Velmora::instance();
+  NotifyManager::instance();
+  SceneControler::instance();
+
+  engine::Camera::CreateMain();
+  // The areas of the strip are the backdrop: the canvas draws over the world.
+  engine::Text* title = UiBuilder::CreateText(canvas, "Title", "Main", 48, TextAnchor::MiddleCenter, {800.0f, 100.0f});
+  UiBuilder::Place(UiBuilder::RectOf(title), kTop, {0.0f, -60.0f});
+  title->bold = true;
+  // Not a widget: a finger on it swipes the strip.
+  title->raycastTarget = false;
+}
+
+void RegisterScenes(engine::SceneManager& scenes) {
+  scenes.Register("Splash", BuildSplashScene);
+  scenes.Register("Loading", BuildLoadingScene);
+  scenes.Register("Main", BuildMainScene);
+}
+
+}  // namespace game

@@ -1,13 +1,20 @@
-// What the game plugs into the executable: its scenes, and its own scenario commands and checks.
-// The defaults in GameScenes.cpp add nothing; the game's own definitions replace them at link time.
+// The game's scenes, each built in code by a layout function: "Splash", "Loading" and "Main".
 #pragma once
 
 namespace engine {
 class SceneManager;
-class ScenarioRunner;
-}  // namespace engine
+}
 
-// Registers the game's scenes ("Splash" first once the game exists) on a fresh engine's scene manager.
-void RegisterGameScenes(engine::SceneManager& scenes);
-// Adds the game's commands and checks (save values, item counts, popups) to a scenario runner.
-void RegisterGameScriptCommands(engine::ScenarioRunner& runner);
+namespace game {
+
+// The splash: the deep-link receiver, the logo and the (hidden) splash popup under a Splash.
+void BuildSplashScene();
+// The loader: a tea picture, a tip, the progress bar and its percentage under a LoadingManager.
+void BuildLoadingScene();
+// "Main": the managers in their start order and, for now, a title screen that reads "Main".
+void BuildMainScene();
+
+// Registers the three scenes by name.
+void RegisterScenes(engine::SceneManager& scenes);
+
+}  // namespace game

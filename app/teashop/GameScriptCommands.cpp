@@ -1,5 +1,173 @@
-// The game's scenario commands and checks, plugged into the executable's runner.
-#include "app/teashop/GameScenes.h"
-#include "game/core/GameScriptCommands.h"
+#include "app/teashop/GameScriptCommands.h"
 
-void RegisterGameScriptCommands(engine::ScenarioRunner& runner) { game::GameScriptCommands::Register(runner); }
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/script/ScenarioRunner.h"
+#include "engine/script/ScriptFailure.h"
+#include "app/teashop/InputScriptCommands.h"
+#include "app/teashop/DeviceScriptCommands.h"
+#include "app/teashop/ItemScriptCommands.h"
+#include "app/teashop/HallScriptCommands.h"
+#include "game/core/JsonNode.h"
+#include "game/core/LanguageManager.h"
+#include "game/core/PassPhrases.h"
+#include "game/core/SaveManager.h"
+#include "game/core/TextCipher.h"
+#include "app/teashop/KitchenScriptCommands.h"
+#include "app/teashop/PopupScriptCommands.h"
+
+namespace game {
+
+namespace fs = std::filesystem;
+using engine::ScenarioRunner;
+using engine::ScriptArgs;
+using engine::ScriptCheckResult;
+
+namespace {
+
+std::string Quote(const std::string& s) { return "\"" + s + "\""; }
+
+// The save folder of the data folder the game runs (or will run) on.
+std::string SaveFolder(ScenarioRunner& r) {
+  const std::string data = r.running() ? engine::Application::persistentDataPath() : r.options().dataDir;
+  return data + "/Json";
+}
+
+std::string WithJson(const std::string& name) {
+  return name.size() >= 5 && name.compare(name.size() - 5, 5, ".json") == 0 ? name : name + ".json";
+}
+
+// A save file decrypted and parsed without going through the game, so a check changes nothing.
+JsonNode ReadSaveFile(const fs::path& path, std::string& problem) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    problem = "missing";
+    return {};
+  }
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::optional<std::string> plain = TextCipher::Decrypt(text, PassPhrases::Save());
+  if (!plain) {
+    problem = "cannot be decrypted";
+    return {};
+  }
+  JsonNode doc = JsonNode::Parse(*plain);
+  if (doc.IsNone()) problem = "is not JSON";
+  return doc;
+}
+
+// The store the running scene already has; none when nothing has opened it.
+SaveManager* LiveStore(ScenarioRunner& r) {
+  if (!r.running()) return nullptr;
+  for (engine::GameObject* go : r.engine().ObjectsInOrder()) {
+    if (go->destroyPending()) continue;
+    for (SaveManager* s : go->GetComponents<SaveManager>()) {
+      if (s->IsAlive()) return s;
+    }
+  }
+  return nullptr;
+}
+
+std::string GeneralValue(ScenarioRunner& r, const std::string& key) {
+  if (SaveManager* store = LiveStore(r)) return store->Get_GeneralInfo(key);
+  std::string problem;
+  JsonNode doc = ReadSaveFile(fs::path(SaveFolder(r)) / SaveManager::m_strFileName, problem);
+  JsonNode value = doc[SaveManager::m_strGeneralKey][key];
+  return value.IsNull() ? std::string() : value.Value();
+}
+
+// Every save file of the folder: the main file, the sections in their order, then any other.
+std::vector<std::string> SaveFileNames(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  auto present = [&](const std::string& n) { return fs::exists(fs::path(folder) / n, ec); };
+  if (present(SaveManager::m_strFileName)) names.push_back(SaveManager::m_strFileName);
+  for (int i = 0; i < static_cast<int>(SaveManager::SAVE_FILES::END); ++i) {
+    const std::string n = SaveManager::FileName(static_cast<SaveManager::SAVE_FILES>(i));
+    if (present(n)) names.push_back(n);
+  }
+  std::vector<std::string> others;
+  for (const auto& e : fs::directory_iterator(folder, ec)) {
+    const std::string n = e.path().filename().string();
+    if (e.is_regular_file() && e.path().extension() == ".json" &&
+        std::find(names.begin(), names.end(), n) == names.end()) {
+      others.push_back(n);
+    }
+  }
+  std::sort(others.begin(), others.end());
+  names.insert(names.end(), others.begin(), others.end());
+  return names;
+}
+
+}  // namespace
+
+void GameScriptCommands::Register(ScenarioRunner& runner) {
+  auto& t = runner.commands();
+  ItemScriptCommands::Register(runner);
+  DeviceScriptCommands::Register(runner);
+  InputScriptCommands::Register(runner);
+  KitchenScriptCommands::Register(runner);
+  PopupScriptCommands::Register(runner);
+  HallScriptCommands::Register(runner);
+
+  t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(2, 2);
+    const std::string found = GeneralValue(r, a.text(0));
+    if (found == a.text(1)) return ScriptCheckResult::Pass();
+    return ScriptCheckResult::Fail("general " + a.text(0) + " " + Quote(a.text(1)), Quote(found));
+  }, "check general KEY \"VALUE\"");
+
+  t.AddCommand("set", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(3, 3);
+    if (a.text(0) != "general") a.Fail("expected general");
+    if (!r.running()) throw engine::ScriptFailure("set general: the game is not running");
+    SaveManager::instance()->Save_GeneralInfo(a.text(1), a.text(2));
+  }, "set general KEY \"VALUE\"");
+
+  t.AddCommand("dump-save", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(0, 1);
+    const std::string folder = SaveFolder(r);
+    JsonNode all = JsonNode::Object();
+    for (const std::string& name : SaveFileNames(folder)) {
+      std::string problem;
+      JsonNode doc = ReadSaveFile(fs::path(folder) / name, problem);
+      all.Set(name, problem.empty() ? doc : JsonNode("(" + problem + ")"));
+    }
+    const std::string text = all.ToPrettyString(2) + "\n";
+    if (a.empty()) {
+      r.out() << text;
+    } else {
+      // Relative to the current folder, as screenshots are.
+      std::ofstream(a.text(0), std::ios::binary) << text;
+    }
+  }, "dump-save [FILE]");
+
+  t.AddCheck("save-file", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(2, 2);
+    const std::string& want = a.text(1);
+    if (want != "exists" && want != "missing") a.Fail("expected exists or missing");
+    std::error_code ec;
+    const bool exists = fs::exists(fs::path(SaveFolder(r)) / WithJson(a.text(0)), ec);
+    if (exists == (want == "exists")) return ScriptCheckResult::Pass();
+    return ScriptCheckResult::Fail(WithJson(a.text(0)) + " " + want, exists ? "exists" : "missing");
+  }, "check save-file NAME exists|missing");
+
+  t.AddCheck("language", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(1, 1);
+    if (!r.running()) return ScriptCheckResult::Fail("language " + a.text(0), "(the game is not running)");
+    // Made on first use as the game's own first use would make it.
+    const std::string found = LanguageManager::Name(LanguageManager::instance()->m_currentLanguage);
+    if (found == a.text(0)) return ScriptCheckResult::Pass();
+    return ScriptCheckResult::Fail("language " + a.text(0), found);
+  }, "check language kor|jp");
+}
+
+}  // namespace game

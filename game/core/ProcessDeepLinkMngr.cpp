@@ -33,7 +33,7 @@ void ProcessDeepLinkMngr::onDeepLinkActivated(const std::string& url) {
   engine::Log::Info("ProcessDeepLinkMngr: link " + url);
   const size_t first = url.find('?');
   if (first == std::string::npos) return;
-  m_openArea = url.find("_Title") != std::string::npos ? QuestManager::OPEN::SPECIAL_SHOP : QuestManager::OPEN::END;
+  m_openArea = url.find("_Title") != std::string::npos ? QuestOpen::SPECIAL_SHOP : QuestOpen::END;
   const size_t next = url.find('?', first + 1);
   const std::string part = url.substr(first + 1, next == std::string::npos ? std::string::npos : next - first - 1);
   // Directly, not through "Loading", so the global time scale stays as it is.

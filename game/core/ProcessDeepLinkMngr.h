@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/quest/QuestManager.h"
+#include "game/core/QuestOpen.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ class ProcessDeepLinkMngr : public engine::Component {
   void onDeepLinkActivated(const std::string& url);
 
   std::string deeplinkURL;
-  QuestManager::OPEN m_openArea = QuestManager::OPEN::END;
+  QuestOpen m_openArea = QuestOpen::END;
 
  private:
   int listener_ = 0;

@@ -17,6 +17,7 @@
 #include "game/mainscreen/UI_Option.h"
 #include "game/popup/PopupManager.h"
 #include "game/store/StoreManager.h"
+#include "game/story/UI_Book.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/widgets/NewIcon.h"
 
@@ -25,7 +26,7 @@ namespace game {
 namespace {
 
 constexpr size_t Index(ItemManager::SHOP_TYPE type) { return static_cast<size_t>(type); }
-constexpr size_t Index(UI_Book::BOOK_TYPE tab) { return static_cast<size_t>(tab); }
+constexpr size_t Index(BookType tab) { return static_cast<size_t>(tab); }
 
 // A manager laid out among the registry's children is switched on, so it exists from here on; one
 // that is not laid out is made as any first use would make it.
@@ -132,7 +133,7 @@ NewIcon* UIManager::ShopMark() { return m_mainUI ? MarkUnder(m_mainUI->m_btnSpec
 
 NewIcon* UIManager::NoteButtonMark() { return m_mainUI ? MarkUnder(m_mainUI->m_btnNote) : nullptr; }
 
-NewIcon* UIManager::TabMark(UI_Book::BOOK_TYPE tab) {
+NewIcon* UIManager::TabMark(BookType tab) {
   if (!m_mainUI || !m_mainUI->m_noteUI) return nullptr;
   UI_Book* book = m_mainUI->m_noteUI->GetComponentInChildren<UI_Book>(true);
   return book ? MarkUnder(book->m_buttons[Index(tab)]) : nullptr;
@@ -198,7 +199,7 @@ void UIManager::Clear_GetItemCodeList(const std::string& subCategory) {
   });
 }
 
-void UIManager::SetActive_NewIcon_inNote(UI_Book::BOOK_TYPE tab, bool active, int itemCode) {
+void UIManager::SetActive_NewIcon_inNote(BookType tab, bool active, int itemCode) {
   if (Index(tab) >= m_isNewIconActive_Note.size()) {
     engine::Log::Warning("UIManager: no book tab " + std::to_string(Index(tab)) + " for a new mark");
     return;
@@ -214,7 +215,7 @@ void UIManager::SetActive_NewIcon_inNote(UI_Book::BOOK_TYPE tab, bool active, in
   if (itemCode >= 1) m_newItemCodes.push_back(itemCode);
 }
 
-bool UIManager::IsNewActive_Note(UI_Book::BOOK_TYPE tab) const {
+bool UIManager::IsNewActive_Note(BookType tab) const {
   return Index(tab) < m_isNewIconActive_Note.size() && m_isNewIconActive_Note[Index(tab)];
 }
 

@@ -7,9 +7,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
+#include "game/core/BookType.h"
 #include "game/core/ItemManager.h"
 #include "game/core/Singleton.h"
-#include "game/story/UI_Book.h"
 
 namespace game {
 
@@ -83,14 +83,14 @@ class UIManager : public Singleton<UIManager> {
   // ---- book marks: the NewIcons of the book's tab buttons and of the book button ----
   // Sets the tab's flag and mark, shows the book button's mark while any tab's flag is set and
   // appends a code of 1 or more (repeats allowed).
-  void SetActive_NewIcon_inNote(UI_Book::BOOK_TYPE tab, bool active, int itemCode);
-  bool IsNewActive_Note(UI_Book::BOOK_TYPE tab) const;
+  void SetActive_NewIcon_inNote(BookType tab, bool active, int itemCode);
+  bool IsNewActive_Note(BookType tab) const;
   void Clear_NewItemCodeList() { m_newItemCodes.clear(); }
 
   // By ItemManager::SHOP_TYPE currency 0 to doll_deco 5.
   std::array<bool, 6> m_isNewIconActive_Shop{};
   std::vector<int> m_getItemCodes;
-  // By UI_Book::BOOK_TYPE ITEM 0 to QUEST 3.
+  // By BookType ITEM 0 to QUEST 3.
   std::array<bool, 4> m_isNewIconActive_Note{};
   std::vector<int> m_newItemCodes;
 
@@ -117,7 +117,7 @@ class UIManager : public Singleton<UIManager> {
  private:
   NewIcon* ShopMark();
   NewIcon* NoteButtonMark();
-  NewIcon* TabMark(UI_Book::BOOK_TYPE tab);
+  NewIcon* TabMark(BookType tab);
 };
 
 }  // namespace game

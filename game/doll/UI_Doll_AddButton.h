@@ -2,13 +2,14 @@
 // Until then: the doll-making screen's part buttons, for their part names.
 #pragma once
 #include "engine/core/Component.h"
+#include "game/core/DollBodyType.h"
 
 namespace game {
 
 class UI_Doll_AddButton : public engine::Cloneable<UI_Doll_AddButton> {
  public:
   // The doll part a pattern is for.
-  enum class BODY_TYPE { ear = 0, head = 1, body = 2, leg = 3, tail = 4 };
+  using BODY_TYPE = DollBodyType;
 };
 
 }  // namespace game

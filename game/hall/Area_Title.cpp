@@ -21,6 +21,7 @@
 #include "game/mainscreen/UI_Main.h"
 #include "game/online/ServerManager.h"
 #include "game/popup/PopupManager.h"
+#include "game/quest/QuestManager.h"
 
 namespace game {
 

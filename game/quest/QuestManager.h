@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/QuestOpen.h"
 #include "game/core/Singleton.h"
 #include "game/data/questData.h"
 #include "game/quest/EventQuestController.h"
@@ -17,21 +18,7 @@ class QuestManager : public Singleton<QuestManager> {
   static constexpr const char* kTypeName = "QuestManager";
 
   // The features that quests open.
-  enum class OPEN {
-    INTEROIR = 1,
-    HARVEST = 2,
-    SPECIAL_SHOP = 3,
-    ROASTING = 4,
-    SPINNING = 5,
-    MAKE_DOLL = 6,
-    GIVE_DOLL = 7,
-    GIVE_TEA = 8,
-    OOL = 9,
-    ADVENTURE = 10,
-    FIX_DOLL = 11,
-    DOLL_DECO = 12,
-    END = 13,
-  };
+  using OPEN = QuestOpen;
 
   // The kinds of progress other subsystems report.
   enum class TYPE { Serve = 0, Harvest = 1, Dry = 2, Roast = 3, Earn = 4, doll = 5, Adventure = 6, Soul = 7, Gift = 8, AnyServe = 9, None = 10 };

@@ -5,12 +5,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/core/BookType.h"
 
 namespace game {
 
 class UI_Book : public engine::Component {
  public:
-  enum class BOOK_TYPE { ITEM = 0, DOLL = 1, CUSTOMER = 2, QUEST = 3, NONE = 4 };
+  using BOOK_TYPE = BookType;
 
   // By BOOK_TYPE; any may be empty while the book is not laid out.
   std::array<engine::Ref<engine::GameObject>, 4> m_buttons;

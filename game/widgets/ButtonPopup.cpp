@@ -11,6 +11,7 @@
 #include "game/core/Constant.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SoundManager.h"
+#include "game/core/TextUtil.h"
 #include "game/doll/SignBoard.h"
 #include "game/hall/Area.h"
 #include "game/hall/AreaManager.h"
@@ -123,11 +124,11 @@ void ButtonPopup::Initiate(const std::string& _strText, const std::string& _strS
   m_isSignBoardTime = false;
 
   std::string label = _strText;
-  if (_strText.find(kAdMarker) != std::string::npos) {
+  if (TextUtil::Contains(_strText, kAdMarker)) {
     m_isADTime = true;
     label = TimerText(AdCoolTime());
     m_endFunc = std::move(_func);
-  } else if (_strText.find(kSignBoardMarker) != std::string::npos) {
+  } else if (TextUtil::Contains(_strText, kSignBoardMarker)) {
     m_isSignBoardTime = true;
     label = TimerText(SignBoardTime());
   }

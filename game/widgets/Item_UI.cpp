@@ -13,6 +13,7 @@
 #include "game/core/Constant.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/TextFormat.h"
+#include "game/core/TextUtil.h"
 #include "game/doll/UI_Spinning.h"
 #include "game/popup/PopupManager.h"
 #include "game/season/SeasonPassManager.h"
@@ -28,8 +29,6 @@ using engine::UiBuilder;
 using engine::Vector2;
 
 namespace {
-
-bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
 std::vector<std::string> Split(const std::string& s, char sep) {
   std::vector<std::string> out(1);
@@ -115,7 +114,7 @@ bool Item_UI::Draw(int itemCode, bool store) {
   m_subInfo.clear();
   if (!Item::Initialize(itemCode)) return false;
   const ItemManager::ItemInfo& info = *m_itemInfo;
-  if (Contains(info.m_strVariableName, "_Repair")) return true;
+  if (TextUtil::Contains(info.m_strVariableName, "_Repair")) return true;
   if (store) DestroyLine();
   if (!store) m_endFunc = nullptr;
   if (m_sprite) {
@@ -178,10 +177,10 @@ bool Item_UI::Draw(int itemCode, bool store) {
     if (sub == "coaster") setMain(ATLAS::Interior, spriteName);
     else if (sub == "table") setMain(ATLAS::Interior_Thumbnail, spriteName);
     else setMain(ATLAS::Interior_Thumbnail, "thumbnail_" + (spine.empty() ? spriteName : spine));
-  } else if (Contains(cat, "dolldeco")) {
+  } else if (TextUtil::Contains(cat, "dolldeco")) {
     plain();
     setMain(ATLAS::Item_Doll, "thumbnail_" + (spriteName.empty() ? spine : spriteName));
-  } else if (!store && Contains(sub, "costume")) {
+  } else if (!store && TextUtil::Contains(sub, "costume")) {
     plain();
     setMain(ATLAS::Item_Temp, "thumbnail_" + spriteName);
   } else if (sub == "thread") {
@@ -203,7 +202,7 @@ bool Item_UI::Draw(int itemCode, bool store) {
         m_sprite->color = engine::Color::FromHex("#" + info.m_colTint->front()).value_or(engine::Color::clear());
       }
     }
-  } else if (Contains(var, "SeasonPass")) {
+  } else if (TextUtil::Contains(var, "SeasonPass")) {
     plain();
     setMain(ATLAS::Item_Dummy, "SeasonPass_" + SeasonPassManager::instance()->m_currentSeasonCode);
   } else if (sub == "paper") {
@@ -213,7 +212,7 @@ bool Item_UI::Draw(int itemCode, bool store) {
       setMain(ATLAS::Item_Doll, "paper_" + si);
     }
     std::string name = spriteName;
-    if (Contains(name, "_permanent") && name.size() >= 10) name = name.substr(0, name.size() - 10);
+    if (TextUtil::Contains(name, "_permanent") && name.size() >= 10) name = name.substr(0, name.size() - 10);
     std::vector<std::string> pieces = Split(name, '_');
     if (m_spriteIcon) {
       m_spriteIcon->sprite = Sprite(ATLAS::Item_Doll, "Icon_" + pieces.front() + "_" + pieces.back());

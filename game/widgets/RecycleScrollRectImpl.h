@@ -63,8 +63,6 @@ class RecycleScrollRectImpl {
   int _totalVisibleCellCount() const { return _numPerRowOrCol * _totalRowOrColCount; }
   // Views made since the list core was created, pooled or placed, destroyed or not.
   int CreatedCellCount() const { return _createdCount; }
-  size_t PoolSize() const { return _itemPool.size(); }
-  size_t QueuedTaskCount() const { return _allTasks.size(); }
 
   int _numPerRowOrCol = 1;
   float _cellWidth = 0.0f;

@@ -55,7 +55,7 @@ void SelectScroll::BuildTree(GameObject* go) {
   // Taps beside the strip close the picker; it lies behind everything else.
   engine::Button* empty = UiBuilder::CreateButton(go, "EmptySpace", "", {kStripWidth, 1920.0f});
   empty->GetComponent<engine::Image>()->color = engine::Color{0.0f, 0.0f, 0.0f, 0.25f};
-  GameObject::Destroy(empty->transform()->Find("Text")->gameObject());
+  GameObject::Destroy(empty->transform()->Require("Text").gameObject());
   engine::Image* back = UiBuilder::CreateImage(go, "Back", engine::Color{1.0f, 0.98f, 0.95f, 1.0f}, {kStripWidth, kStripHeight});
   (void)back;
 
@@ -109,12 +109,12 @@ void SelectScroll::BuildTree(GameObject* go) {
 
 void SelectScroll::BindTree(GameObject* itemTemplate) {
   engine::Transform* t = transform();
-  m_root = t->Find("Scroll/Viewport/Root")->gameObject();
-  m_text = t->Find("Text")->gameObject()->GetComponent<engine::Text>();
-  m_scrollbar = t->Find("Scrollbar")->gameObject()->GetComponent<engine::Scrollbar>();
-  m_btnL = t->Find("BtnL")->gameObject()->GetComponent<engine::Button>();
-  m_btnR = t->Find("BtnR")->gameObject()->GetComponent<engine::Button>();
-  m_emptySpace = t->Find("EmptySpace")->gameObject()->GetComponent<engine::Button>();
+  m_root = t->Require("Scroll/Viewport/Root").gameObject();
+  m_text = gameObject()->RequireComponentIn<engine::Text>("Text");
+  m_scrollbar = gameObject()->RequireComponentIn<engine::Scrollbar>("Scrollbar");
+  m_btnL = gameObject()->RequireComponentIn<engine::Button>("BtnL");
+  m_btnR = gameObject()->RequireComponentIn<engine::Button>("BtnR");
+  m_emptySpace = gameObject()->RequireComponentIn<engine::Button>("EmptySpace");
   if (itemTemplate) {
     itemTemplate->transform()->SetParent(t, false);
     itemTemplate->SetActive(false);

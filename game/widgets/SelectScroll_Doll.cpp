@@ -33,7 +33,7 @@ void SelectScroll_Doll::RemapReferences(const engine::CloneMap& map) {
   m_addButton = map.Map(m_addButton.get());
 }
 
-void SelectScroll_Doll::Initialize(const std::vector<int>& codes, Func _func, UI_Doll_AddButton::BODY_TYPE _type,
+void SelectScroll_Doll::Initialize(const std::vector<int>& codes, Func _func, DollBodyType _type,
                                    int _itemCode) {
   SelectScroll::Initialize(codes, std::move(_func), false);
   m_type = _type;

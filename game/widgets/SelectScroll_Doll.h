@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/core/ItemManager.h"
-#include "game/doll/UI_Doll_AddButton.h"
+#include "game/core/DollBodyType.h"
 #include "game/widgets/SelectScroll.h"
 
 namespace game {
@@ -21,7 +21,7 @@ class SelectScroll_Doll : public engine::Cloneable<SelectScroll_Doll, SelectScro
 
   // Fills with every code and the pattern shop's add slot, and jumps to the slot of _itemCode (the
   // first slot when it is not listed).
-  void Initialize(const std::vector<int>& codes, Func _func, UI_Doll_AddButton::BODY_TYPE _type, int _itemCode);
+  void Initialize(const std::vector<int>& codes, Func _func, DollBodyType _type, int _itemCode);
   // The item of the current slot when it is a paper pattern slot, else none.
   ItemManager::ItemInfo* Get_DollInfo() const;
   // Bound to the area around the picker: the doll-making screen goes back to choosing; hides.
@@ -32,7 +32,7 @@ class SelectScroll_Doll : public engine::Cloneable<SelectScroll_Doll, SelectScro
   void Func_CenterSound() override;
   void Func_MouseUp() override;
 
-  UI_Doll_AddButton::BODY_TYPE m_type = UI_Doll_AddButton::BODY_TYPE::ear;
+  DollBodyType m_type = DollBodyType::ear;
   engine::Ref<engine::GameObject> m_addButton;
 
  private:

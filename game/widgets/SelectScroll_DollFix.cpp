@@ -47,7 +47,7 @@ void SelectScroll_DollFix::Initialize(const std::vector<std::string>& keys, cons
   m_isButtonClick = false;
 }
 
-void SelectScroll_DollFix::Initialize(const std::vector<int>& codes, Func _func, UI_Doll_AddButton::BODY_TYPE /*_type*/,
+void SelectScroll_DollFix::Initialize(const std::vector<int>& codes, Func _func, DollBodyType /*_type*/,
                                       int _itemCode) {
   SelectScroll::Initialize(codes, std::move(_func), false);
   RebuildSnapTable();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/doll/UI_Doll_AddButton.h"
+#include "game/core/DollBodyType.h"
 #include "game/widgets/SelectScroll.h"
 
 namespace game {
@@ -17,7 +17,7 @@ class SelectScroll_DollFix : public engine::Cloneable<SelectScroll_DollFix, Sele
   // A repair slot per key with a saved doll, then one per doll item code; no callback.
   void Initialize(const std::vector<std::string>& keys, const std::vector<int>& codes);
   // Fills with the codes and jumps to the slot of _itemCode (the first when it is not listed).
-  void Initialize(const std::vector<int>& codes, Func _func, UI_Doll_AddButton::BODY_TYPE _type, int _itemCode);
+  void Initialize(const std::vector<int>& codes, Func _func, DollBodyType _type, int _itemCode);
   // Bound to the area around the picker: shows the repair screen's thread choice; hides.
   void OnClick_Empty();
 

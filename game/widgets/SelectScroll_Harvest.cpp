@@ -1,7 +1,5 @@
 #include "game/widgets/SelectScroll_Harvest.h"
 
-#include <cctype>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,6 +8,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/ItemManager.h"
 #include "game/core/SoundManager.h"
+#include "game/core/TextUtil.h"
 #include "game/core/UIManager.h"
 #include "game/garden/Item_HarvestScroll.h"
 #include "game/mainscreen/UI_Main.h"
@@ -79,8 +78,7 @@ std::vector<int> SelectScroll_Harvest::Owned(const std::vector<int>& codes) {
 
 void SelectScroll_Harvest::Fill(const std::vector<int>& codes) {
   if (m_mode != Mode::Dry && !TutorialManager::instance()->m_isTuto && m_addButton && m_root) {
-    std::string sub = Area_Harvest::Name(m_mode);
-    for (char& c : sub) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string sub = TextUtil::ToLower(Area_Harvest::Name(m_mode));
     if (sub == "plant") sub = "seed";
     GameObject* go = GameObject::Instantiate(m_addButton.get(), m_root->transform());
     go->transform()->setLocalScale({0.8f, 0.8f, 1.0f});

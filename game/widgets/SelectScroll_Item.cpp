@@ -26,8 +26,8 @@ void SelectScroll_Item::BuildExtras(GameObject* go) {
 }
 
 void SelectScroll_Item::BindExtras() {
-  m_addIcon = transform()->Find("AddIcon")->gameObject()->GetComponent<UI_ScrollAddIcon>();
-  m_categoryBtn = transform()->Find("CategoryBtn")->gameObject()->GetComponent<engine::Button>();
+  m_addIcon = gameObject()->RequireComponentIn<UI_ScrollAddIcon>("AddIcon");
+  m_categoryBtn = gameObject()->RequireComponentIn<engine::Button>("CategoryBtn");
 }
 
 void SelectScroll_Item::RemapReferences(const engine::CloneMap& map) {

@@ -22,12 +22,12 @@ void SelectScroll_Parent::BuildStrip(GameObject* go) { SelectScroll::BuildTree(g
 
 void SelectScroll_Parent::BindTree(GameObject* itemTemplate) {
   engine::Transform* t = transform();
-  m_root = t->Find("Scroll/Viewport/Root")->gameObject();
-  m_text = t->Find("Text")->gameObject()->GetComponent<engine::Text>();
-  m_scrollbar = t->Find("Scrollbar")->gameObject()->GetComponent<engine::Scrollbar>();
-  m_BtnL = t->Find("BtnL")->gameObject()->GetComponent<engine::Button>();
-  m_BtnR = t->Find("BtnR")->gameObject()->GetComponent<engine::Button>();
-  m_rightBox = t->Find("EmptySpace")->gameObject()->GetComponent<engine::Button>();
+  m_root = t->Require("Scroll/Viewport/Root").gameObject();
+  m_text = gameObject()->RequireComponentIn<engine::Text>("Text");
+  m_scrollbar = gameObject()->RequireComponentIn<engine::Scrollbar>("Scrollbar");
+  m_BtnL = gameObject()->RequireComponentIn<engine::Button>("BtnL");
+  m_BtnR = gameObject()->RequireComponentIn<engine::Button>("BtnR");
+  m_rightBox = gameObject()->RequireComponentIn<engine::Button>("EmptySpace");
   if (itemTemplate) {
     itemTemplate->transform()->SetParent(t, false);
     itemTemplate->SetActive(false);

@@ -1,7 +1,6 @@
 #include "game/widgets/SelectScroll_Shop.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/TextFormat.h"
+#include "game/core/TextUtil.h"
 #include "game/core/TimeManager.h"
 #include "game/core/UIManager.h"
 #include "game/data/TableReader.h"
@@ -28,7 +28,7 @@ SelectScroll_Shop* SelectScroll_Shop::Layout(GameObject* parent, const std::stri
   GameObject* holder = GameObject::Create(name + "Template", parent, true);
   Item_InteriorDecoShop* cell = Item_InteriorDecoShop::Layout(holder, "Cell");
   auto* picker = SelectScroll::LayoutAs<SelectScroll_Shop>(parent, name, cell->gameObject());
-  picker->m_rect = engine::UiBuilder::RectOf(picker->transform()->Find("Scroll")->gameObject());
+  picker->m_rect = engine::UiBuilder::RectOf(picker->transform()->Require("Scroll").gameObject());
   GameObject::Destroy(holder);
   return picker;
 }
@@ -80,11 +80,10 @@ bool SelectScroll_Shop::CanDisplay_Interior(int itemCode) const {
     return owned || season->Can_Display(note);
   }
   if (note.empty()) return true;
-  if (note.find("SP") != std::string::npos && note != season->m_currentSeasonCode) {
+  if (TextUtil::Contains(note, "SP") && note != season->m_currentSeasonCode) {
     return season->Is_PrevSeasonItem(note) && (owned || season->Can_Display(note));
   }
-  // The game day runs on Korean time.
-  TimeManager::DateTime now = TimeManager::Get_LocalTime_By_DateTime() + std::chrono::hours(9);
+  TimeManager::DateTime now = TimeManager::Get_GameTime();
   int today = StoreManager::Parse_Date(TextFormat::FormatDate(now, TimeManager::kTimeTextFormat));
   std::optional<int> date = TableReader::WholeNumber(note);
   if (date && *date < today) return owned;

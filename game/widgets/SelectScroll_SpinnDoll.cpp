@@ -16,7 +16,7 @@ SelectScroll_SpinnDoll* SelectScroll_SpinnDoll::Layout(GameObject* parent, const
   return picker;
 }
 
-void SelectScroll_SpinnDoll::Initialize(const std::vector<int>& codes, Func _func, UI_Doll_AddButton::BODY_TYPE /*_type*/,
+void SelectScroll_SpinnDoll::Initialize(const std::vector<int>& codes, Func _func, DollBodyType /*_type*/,
                                         int /*_itemCode*/) {
   SelectScroll::Initialize(codes, std::move(_func), false);
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/doll/UI_Doll_AddButton.h"
+#include "game/core/DollBodyType.h"
 #include "game/widgets/SelectScroll.h"
 
 namespace game {
@@ -14,7 +14,7 @@ class SelectScroll_SpinnDoll : public engine::Cloneable<SelectScroll_SpinnDoll, 
   static SelectScroll_SpinnDoll* Layout(engine::GameObject* parent, const std::string& name);
 
   // Fills with the codes; the part and the item code are not used.
-  void Initialize(const std::vector<int>& codes, Func _func, UI_Doll_AddButton::BODY_TYPE _type, int _itemCode);
+  void Initialize(const std::vector<int>& codes, Func _func, DollBodyType _type, int _itemCode);
   void OnClick_Empty() { gameObject()->SetActive(false); }
   void Func_MouseUp() override;
 };

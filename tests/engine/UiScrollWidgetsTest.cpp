@@ -172,6 +172,11 @@ class InputFieldTest : public WidgetTest {
     Box("Elsewhere", canvas, {540, 400}, {400, 80})->AddComponent<Image>();
     Step();
   }
+  // The engine outlives these members and ends the edit when it tears the field down: stop listening first.
+  void TearDown() override {
+    field->onValueChanged.RemoveAllListeners();
+    field->onEndEdit.RemoveAllListeners();
+  }
 
   InputField* field = nullptr;
   Text* text = nullptr;

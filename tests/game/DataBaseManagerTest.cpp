@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/core/GameScenes.h"
+#include "app/teashop/GameScenes.h"
 #include "game/core/LanguageManager.h"
 #include "game/data/DataBaseManager.h"
 #include "game/data/OutputManager.h"

@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/core/ProcessDeepLinkMngr.h"
+#include "game/quest/QuestManager.h"
 
 using engine::GameObject;
 using game::ProcessDeepLinkMngr;

@@ -17,7 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameScenes.h"
+#include "app/teashop/GameScenes.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/LoadingManager.h"
 

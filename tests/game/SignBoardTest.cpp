@@ -92,7 +92,8 @@ class SignBoardTest : public ServingFixture {
 
 struct ModeCase {
   const char* name;
-  void (SignBoard::*apply)();
+  // A plain function, not a member pointer: GCC 12's vptr check misreads calls through those.
+  void (*apply)(SignBoard*);
   bool faster;  // owns "item_faster"
   Mode mode;
   bool open;
@@ -107,11 +108,11 @@ struct ModeCase {
 TEST_F(SignBoardTest, EachModeSetsTheHallTheSaveAndTheLook) {
   using C = game::Constant;
   const ModeCase cases[] = {
-      {"slow", &SignBoard::Play, false, Mode::SLOW, true, 0.6f, "SLOW", "system_0576", C::g_colGreen, false, false},
-      {"open", &SignBoard::Fast, false, Mode::PLAY, true, 1.0f, "OPEN", "system_0577", C::g_colMain, false, true},
-      {"x2 item", &SignBoard::FastX2, true, Mode::FAST, true, 2.0f, "FAST X2", "system_0578", C::g_colYellow, false, true},
-      {"x2 none", &SignBoard::FastX2, false, Mode::FAST, false, 0.0f, "CLOSE", "system_0578", C::g_colGrey, true, false},
-      {"close", &SignBoard::Stop, false, Mode::STOP, false, 0.0f, "CLOSE", "CLOSE", C::g_colGrey, false, false},
+      {"slow", [](SignBoard* b) { b->Play(); }, false, Mode::SLOW, true, 0.6f, "SLOW", "system_0576", C::g_colGreen, false, false},
+      {"open", [](SignBoard* b) { b->Fast(); }, false, Mode::PLAY, true, 1.0f, "OPEN", "system_0577", C::g_colMain, false, true},
+      {"x2 item", [](SignBoard* b) { b->FastX2(); }, true, Mode::FAST, true, 2.0f, "FAST X2", "system_0578", C::g_colYellow, false, true},
+      {"x2 none", [](SignBoard* b) { b->FastX2(); }, false, Mode::FAST, false, 0.0f, "CLOSE", "system_0578", C::g_colGrey, true, false},
+      {"close", [](SignBoard* b) { b->Stop(); }, false, Mode::STOP, false, 0.0f, "CLOSE", "CLOSE", C::g_colGrey, false, false},
   };
   Build();
   for (const ModeCase& c : cases) {
@@ -121,7 +122,7 @@ TEST_F(SignBoardTest, EachModeSetsTheHallTheSaveAndTheLook) {
     faster->m_iItemCount = c.faster ? 1 : 0;
     // Start each case from the other side of the hall flag, so a mode that forgot it shows.
     area_->m_isHallOpen = !c.open;
-    (board_->*c.apply)();
+    c.apply(board_);
     EXPECT_EQ(board_->m_mode, c.mode);
     EXPECT_EQ(area_->HALL_OPEN(), c.open);
     EXPECT_FLOAT_EQ(area_->m_initTime_signBoard, c.factor);

@@ -16,7 +16,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameScenes.h"
+#include "app/teashop/GameScenes.h"
 #include "game/core/LoadingManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/Splash.h"

@@ -16,6 +16,7 @@
 #include "game/online/ServerManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/popup/PopupTerms.h"
+#include "game/quest/QuestManager.h"
 #include "tests/game/HallCustomerFixture.h"
 
 namespace {

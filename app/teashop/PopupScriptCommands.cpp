@@ -1,4 +1,4 @@
-#include "game/popup/PopupScriptCommands.h"
+#include "app/teashop/PopupScriptCommands.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "tests/demo/DemoWorldTap.h"
+#include "tests/gallery/demo/DemoWorldTap.h"
 
-#include "tests/demo/DemoScene.h"
+#include "tests/gallery/demo/DemoScene.h"
 
 namespace demo {
 

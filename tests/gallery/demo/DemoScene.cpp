@@ -1,4 +1,4 @@
-#include "tests/demo/DemoScene.h"
+#include "tests/gallery/demo/DemoScene.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "game/core/DeviceScriptCommands.h"
+#include "app/teashop/DeviceScriptCommands.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/core/ItemScriptCommands.h"
+#include "app/teashop/ItemScriptCommands.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/widgets/WidgetTestScene.h"
+#include "tests/gallery/WidgetTestScene.h"
 
 #include <string>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "game/popup/PopupTestScene2.h"
+#include "tests/gallery/PopupTestScene2.h"
 
 #include <functional>
 #include <string>

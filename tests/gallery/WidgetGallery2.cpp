@@ -1,4 +1,4 @@
-#include "game/widgets/WidgetGallery2.h"
+#include "tests/gallery/WidgetGallery2.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

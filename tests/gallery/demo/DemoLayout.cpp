@@ -1,4 +1,4 @@
-#include "tests/demo/DemoLayout.h"
+#include "tests/gallery/demo/DemoLayout.h"
 
 #include <string>
 
@@ -21,8 +21,8 @@
 #include "engine/world/BoxCollider.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
-#include "tests/demo/DemoScene.h"
-#include "tests/demo/DemoWorldTap.h"
+#include "tests/gallery/demo/DemoScene.h"
+#include "tests/gallery/demo/DemoWorldTap.h"
 
 namespace demo {
 

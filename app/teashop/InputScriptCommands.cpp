@@ -1,4 +1,4 @@
-#include "game/core/InputScriptCommands.h"
+#include "app/teashop/InputScriptCommands.h"
 
 #include <string>
 

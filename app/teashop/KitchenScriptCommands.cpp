@@ -1,4 +1,4 @@
-#include "game/kitchen/KitchenScriptCommands.h"
+#include "app/teashop/KitchenScriptCommands.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // Builds the demo scene's objects: camera, canvas with title, images, button, slider and list, and a
-// world sprite. Registered as "Demo" so the executable has a scene before the game has its own.
+// world sprite. Registered as "Demo" in the gallery: a neutral scene for scripts that need no game screen.
 #pragma once
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "game/hall/HallScriptCommands.h"
+#include "app/teashop/HallScriptCommands.h"
 
 #include <functional>
 #include <string>

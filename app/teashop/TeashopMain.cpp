@@ -1,0 +1,129 @@
+#include "app/teashop/TeashopMain.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+
+#include "app/teashop/GameScriptCommands.h"
+#include "engine/app/Application.h"
+#include "engine/app/DeepLinkEvents.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/host/HostConfig.h"
+#include "engine/host/WindowHost.h"
+#include "engine/script/ScenarioRunner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ExecutableDir(const char* argv0) {
+  std::error_code ec;
+  fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) self = fs::absolute(argv0, ec);
+  return self.parent_path().string();
+}
+
+// The XDG data folder: $XDG_DATA_HOME/teashop, else ~/.local/share/teashop.
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "teashop").string();
+  const char* home = std::getenv("HOME");
+  return (fs::path(home && *home ? home : ".") / ".local" / "share" / "teashop").string();
+}
+
+// The game's first scene, where a run starts unless told otherwise.
+constexpr const char* kFirstScene = "Splash";
+
+// Builds the starting scene on a fresh engine: scenes registered, launch address set, first load asked.
+bool Prepare(engine::Engine& engine, SceneRegistration registerScenes, const std::string& scene,
+             const std::string& link) {
+  registerScenes(engine.scenes());
+  if (!engine.scenes().IsRegistered(scene)) {
+    std::cerr << "teashop: no scene is registered as '" << scene << "'\n";
+    return false;
+  }
+  if (!link.empty()) engine.Service<engine::DeepLinkEvents>().absoluteURL = link;
+  engine.scenes().RequestLoad(scene);
+  return true;
+}
+
+}  // namespace
+
+int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
+  CLI::App app{"Tea Shop: a tea-shop management game. Without --headless it opens a window."};
+  bool headless = false;
+  std::string dataDir;
+  std::string script;
+  int frames = -1;
+  std::string resources;
+  std::string link;
+  std::string scene;
+  app.add_flag("--headless", headless, "Run without a window (fixed-length frames, no display needed)");
+  app.add_option("--data-dir", dataDir, "The persistent data folder (default: the XDG data folder)");
+  app.add_option("--script", script, "Run a scenario script headless and exit with its result")
+      ->check(CLI::ExistingFile);
+  app.add_option("--frames", frames, "Run this many frames and quit (with --script: the frame cap)")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--resources", resources, "The built content folder (default: ../resources beside the program)");
+  app.add_option("--link", link, "The address the game is opened with (a deep link)");
+  app.add_option("--scene", scene, "The scene to start in (default: the game's first scene, Splash)");
+  CLI11_PARSE(app, argc, argv);
+
+  if (resources.empty()) resources = (fs::path(ExecutableDir(argv[0])) / ".." / "resources").lexically_normal().string();
+  if (dataDir.empty()) dataDir = DefaultDataDir();
+  {
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+  }
+  if (scene.empty()) scene = kFirstScene;
+
+  if (!script.empty()) {
+    engine::ScenarioOptions options;
+    options.resourcesDir = resources;
+    options.dataDir = dataDir;
+    options.startScene = scene;
+    options.launchLink = link;
+    if (frames > 0) options.frameCap = frames;
+    options.onEngine = [registerScenes](engine::Engine& engine) { registerScenes(engine.scenes()); };
+    engine::ScenarioRunner runner(options);
+    game::GameScriptCommands::Register(runner);
+    return runner.RunFile(script, std::cout, std::cerr);
+  }
+
+  engine::HostConfig config;
+  config.resourcesDir = resources;
+  config.dataDir = dataDir;
+
+  if (headless) {
+    engine::Engine engine;
+    engine::HeadlessHost host(config);
+    if (!Prepare(engine, registerScenes, scene, link)) return 1;
+    if (frames > 0) {
+      host.Step(frames);
+    } else {
+      while (host.Step(1) == 1) {
+      }
+    }
+    engine.SendQuit();
+    return 0;
+  }
+
+  engine::Engine engine;
+  engine::WindowHost window(config);
+  if (!window.ok()) {
+    std::cerr << "teashop: cannot open a window (try --headless)\n";
+    return 1;
+  }
+  if (!Prepare(engine, registerScenes, scene, link)) return 1;
+  if (frames > 0) {
+    int left = frames;
+    return window.Run([&left] { return left-- > 0; });
+  }
+  return window.Run();
+}

@@ -1,0 +1,18 @@
+#include "tests/gallery/GalleryScenes.h"
+
+#include "engine/core/SceneManager.h"
+#include "tests/gallery/PopupTestScene2.h"
+#include "tests/gallery/WidgetGallery2.h"
+#include "tests/gallery/WidgetTestScene.h"
+#include "tests/gallery/demo/DemoLayout.h"
+
+namespace gallery {
+
+void RegisterGalleryScenes(engine::SceneManager& scenes) {
+  demo::RegisterDemoScene(scenes);
+  scenes.Register("WidgetTest2", game::WidgetGallery2::BuildScene);
+  scenes.Register("WidgetTest1", game::BuildWidgetTestScene);
+  scenes.Register("PopupTest2", game::PopupTestScene2::BuildScene);
+}
+
+}  // namespace gallery
