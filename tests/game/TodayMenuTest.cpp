@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "game/core/TimeManager.h"
@@ -34,6 +35,10 @@ TEST_F(TodayMenuTest, TheSavedMenuRunsUntilItsEndTime) {
 }
 
 TEST_F(TodayMenuTest, TheMenuEndsOnceWithAToastAndPausesForTheTutorial) {
+  // The end time is saved to the second and read back when the controller starts: on the wall clock a
+  // second boundary between the two would cut the one-second menu short.
+  using namespace std::chrono;
+  engine_->clock().Set(time_point_cast<milliseconds>(sys_days{2026y / 12 / 28} + hours(9)));
   Menu()->Save_Menu(Code("Greentea_1"), 1.0f);
   game::TutorialManager::instance()->m_isTuto = true;
   for (int i = 0; i < 120; ++i) engine_->Frame(1.0f / 60.0f);
