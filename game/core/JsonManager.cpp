@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "game/core/PassPhrases.h"
 #include "game/core/TextCipher.h"
+#include "game/data/TableCache.h"
 
 namespace game {
 
@@ -18,11 +19,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kTableFolder = "Json";
+constexpr const char* kTableFolder = TableCache::kFolder;
 
-std::string WithoutJsonExtensions(std::string path) {
-  for (size_t at = path.find(".json"); at != std::string::npos; at = path.find(".json", at)) path.erase(at, 5);
-  return path;
+// The engine's copy of a table, read on first use.
+const TableCache::Table* CachedTable(const std::string& fileName, const std::string& passPhrase, bool encrypted) {
+  return TableCache::Current().Get(TableCache::ResourceOf(kTableFolder, fileName), passPhrase, encrypted);
 }
 
 bool EndsWithJson(const std::string& name) {
@@ -56,16 +57,17 @@ JsonManager::ReadResult JsonManager::ReadDocument(const std::string& fileName, c
   std::string text;
   std::string key;
   if (folder == kTableFolder) {
-    const std::string resource = WithoutJsonExtensions(path);
-    if (!engine::Resources::Exists(resource)) return result;
-    std::optional<std::string> loaded = engine::Resources::LoadText(resource);
-    if (!loaded) {
+    const TableCache::Table* table = CachedTable(fileName, m_strCommonDataKeyCode, encrypted);
+    if (!table) return result;
+    if (table->document.IsNone()) {
       result.state = ReadState::Unreadable;
-      result.reason = "cannot be read";
+      result.reason = table->why;
       return result;
     }
-    text = std::move(*loaded);
-    key = m_strCommonDataKeyCode;
+    result.state = ReadState::Read;
+    // The cached document is every reader's; what is read here may be changed and written.
+    result.node = table->document.Clone();
+    return result;
   } else {
     std::error_code ec;
     if (!fs::exists(path, ec)) return result;
@@ -113,6 +115,10 @@ JsonNode JsonManager::Get_JsonData(const std::string& fileName, bool encrypted) 
 }
 
 JsonNode JsonManager::Get_JsonData(const std::string& fileName, const std::string& folder, bool encrypted) {
+  if (folder == kTableFolder) {
+    const TableCache::Table* table = CachedTable(fileName, m_strCommonDataKeyCode, encrypted);
+    return table ? table->document : JsonNode();
+  }
   ReadResult r = ReadDocument(fileName, folder, encrypted);
   return r.state == ReadState::Read ? r.node : JsonNode();
 }

@@ -23,7 +23,8 @@ class JsonManager : public Singleton<JsonManager> {
   // A table of the folder m_strPath.
   JsonNode Get_JsonData(const std::string& fileName, bool encrypted);
   // A table when folder is "Json" (resource path without any ".json"), else the file folder/fileName
-  // on disk. Null on any failure; nothing is logged.
+  // on disk. Null on any failure; nothing is logged. A table is read once per engine and the same
+  // document handed to every reader, so what it hands out must not be changed.
   JsonNode Get_JsonData(const std::string& fileName, const std::string& folder, bool encrypted);
 
   // Writes the whole document to folder/fileName (".json" appended when missing), encrypted with

@@ -6,10 +6,9 @@
 #include <unordered_set>
 
 #include "engine/core/Log.h"
-#include "engine/resources/Resources.h"
 #include "game/core/JsonManager.h"
-#include "game/core/TextCipher.h"
 #include "game/core/TextUtil.h"
+#include "game/data/TableCache.h"
 
 namespace game {
 
@@ -68,6 +67,12 @@ struct Member {
   size_t end = 0;
 };
 
+// A member name as written between its quotes; only a name with an escape needs the JSON reader.
+std::string KeyText(std::string_view quoted) {
+  if (quoted.find('\\') == std::string_view::npos) return std::string(quoted.substr(1, quoted.size() - 2));
+  return JsonNode::Parse(quoted).Value();
+}
+
 // The members of the root object in document order, repeats included; nothing when the text is
 // not an object the scan can follow (the full parse has judged the text by then).
 std::optional<std::vector<Member>> ScanRootMembers(const std::string& s) {
@@ -84,7 +89,7 @@ std::optional<std::vector<Member>> ScanRootMembers(const std::string& s) {
     const size_t keyBegin = at;
     if (!SkipString(s, at)) return std::nullopt;
     Member m;
-    m.key = JsonNode::Parse(std::string_view(s).substr(keyBegin, at - keyBegin)).Value();
+    m.key = KeyText(std::string_view(s).substr(keyBegin, at - keyBegin));
     SkipBlanks(s, at);
     if (at >= s.size() || s[at] != ':') return std::nullopt;
     ++at;
@@ -104,23 +109,13 @@ std::optional<std::vector<Member>> ScanRootMembers(const std::string& s) {
   return std::nullopt;
 }
 
-std::string ResourcePath(const std::string& folder, const std::string& fileName) {
-  std::string path = folder + "/" + fileName;
-  for (size_t at = path.find(".json"); at != std::string::npos; at = path.find(".json", at)) path.erase(at, 5);
-  return path;
-}
-
-// The first value of every row key the table names more than once.
-std::unordered_map<std::string, JsonNode> FirstOfRepeatedRows(const std::string& fileName) {
+// The first value of every row key the table's text names more than once (the parsed document
+// keeps the last); rows is how many distinct keys the document holds.
+std::unordered_map<std::string, JsonNode> FirstOfRepeatedRows(const std::string& fileName, const std::string& plain,
+                                                              size_t rows) {
   std::unordered_map<std::string, JsonNode> firsts;
-  JsonManager* json = JsonManager::instance();
-  std::optional<std::string> raw = engine::Resources::LoadText(ResourcePath(json->m_strPath, fileName));
-  if (!raw) return firsts;
-  std::optional<std::string> plain = TextCipher::Decrypt(*raw, json->CommonDataKey());
-  if (!plain) return firsts;
-  if (plain->size() >= 3 && plain->compare(0, 3, "\xEF\xBB\xBF") == 0) plain->erase(0, 3);
-  std::optional<std::vector<Member>> members = ScanRootMembers(*plain);
-  if (!members) return firsts;
+  std::optional<std::vector<Member>> members = ScanRootMembers(plain);
+  if (!members || members->size() == rows) return firsts;
   std::unordered_set<std::string> seen;
   for (const Member& m : *members) {
     if (seen.insert(m.key).second) continue;
@@ -128,28 +123,41 @@ std::unordered_map<std::string, JsonNode> FirstOfRepeatedRows(const std::string&
     engine::Log::Warning("DataTable: " + fileName + " names row \"" + m.key + "\" twice; the first row is kept");
     for (const Member& first : *members) {
       if (first.key != m.key) continue;
-      firsts.emplace(m.key, JsonNode::Parse(std::string_view(*plain).substr(first.begin, first.end - first.begin)));
+      firsts.emplace(m.key, JsonNode::Parse(std::string_view(plain).substr(first.begin, first.end - first.begin)));
       break;
     }
   }
   return firsts;
 }
 
+std::optional<std::vector<TableReader::Row>> RowsOf(const std::string& fileName, TableCache::Table& table) {
+  const JsonNode& doc = table.document;
+  if (!doc.IsObject()) return std::nullopt;
+  std::vector<std::string> keys = doc.Keys();
+  std::vector<JsonNode> cells = doc.Children();
+  std::unordered_map<std::string, JsonNode> firsts = FirstOfRepeatedRows(fileName, table.plain, keys.size());
+  std::vector<TableReader::Row> rows;
+  rows.reserve(keys.size());
+  for (size_t i = 0; i < keys.size(); ++i) {
+    auto first = firsts.find(keys[i]);
+    rows.push_back({std::move(keys[i]), first != firsts.end() ? first->second : std::move(cells[i])});
+  }
+  return rows;
+}
+
 }  // namespace
 
 std::optional<std::vector<TableReader::Row>> TableReader::Read(const std::string& fileName) {
-  JsonNode doc = JsonManager::instance()->Get_JsonData(fileName, true);
-  if (!doc.IsObject()) return std::nullopt;
-  std::vector<std::string> keys = doc.Keys();
-  std::unordered_map<std::string, JsonNode> firsts = FirstOfRepeatedRows(fileName);
-  std::vector<Row> rows;
-  rows.reserve(keys.size());
-  for (std::string& key : keys) {
-    auto first = firsts.find(key);
-    JsonNode cells = first != firsts.end() ? first->second : doc[key];
-    rows.push_back({std::move(key), std::move(cells)});
+  JsonManager* json = JsonManager::instance();
+  TableCache::Table* table =
+      TableCache::Current().Get(TableCache::ResourceOf(json->m_strPath, fileName), json->CommonDataKey(), true);
+  if (!table) return std::nullopt;
+  if (!table->rows) {
+    table->rows = RowsOf(fileName, *table);
+    // The rows hold what the check needed; the text is not read again.
+    std::string().swap(table->plain);
   }
-  return rows;
+  return *table->rows;
 }
 
 std::string TableReader::Text(const JsonNode& row, const char* column) { return row[column].Value(); }

@@ -18,7 +18,8 @@ class TableReader {
 
   // The rows of a table in JsonManager's table folder, decrypted; nothing when the table is missing,
   // cannot be read or is not an object of rows. A row key that appears twice keeps its first row
-  // (the JSON reader alone would keep the last) and is logged.
+  // (the JSON reader alone would keep the last) and is logged. The rows are built once per engine
+  // (TableCache) and their cells share one document: read them, never change them.
   static std::optional<std::vector<Row>> Read(const std::string& fileName);
 
   // A cell as text: a text itself, a number's decimal text; the empty text for a missing column.

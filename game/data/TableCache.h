@@ -1,0 +1,53 @@
+// The data tables read while one engine runs: each file read, decrypted and parsed once, and the
+// same document handed to every reader until the engine ends or the cache is cleared.
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/core/JsonNode.h"
+#include "game/data/TableReader.h"
+
+namespace game {
+
+class TableCache {
+ public:
+  // The resource folder that holds the tables.
+  static constexpr const char* kFolder = "Json";
+
+  // One table file as read. Readers share the document, so none of them may change it.
+  struct Table {
+    // None when the file could not be read, decrypted or parsed; why then says which.
+    JsonNode document;
+    std::string why;
+    // The decrypted text, kept until the rows are first built (the repeated-row check reads it).
+    std::string plain;
+    // The rows in document order, built by TableReader on first use; nothing when the table is
+    // not an object of rows.
+    std::optional<std::optional<std::vector<TableReader::Row>>> rows;
+  };
+
+  // The cache of the running engine.
+  static TableCache& Current();
+  // The resource path of a table file: folder/fileName without any ".json" in it.
+  static std::string ResourceOf(const std::string& folder, const std::string& fileName);
+
+  // The table at a resource path, decrypted with passPhrase when encrypted; null when no such
+  // resource exists. A missing table is not remembered, so one that appears later is found.
+  Table* Get(const std::string& resource, const std::string& passPhrase, bool encrypted);
+  // How many times the table file of the table folder was read from disk.
+  int Loads(const std::string& fileName) const;
+  // Every resource read from disk, in the order of first reading.
+  const std::vector<std::string>& Loaded() const { return loaded_; }
+  // Forgets every table, so that the next read of each goes to disk again.
+  void Clear() { tables_.clear(); }
+
+ private:
+  // By located file, pass phrase and whether it is encrypted.
+  std::map<std::string, Table> tables_;
+  std::map<std::string, int> loads_;
+  std::vector<std::string> loaded_;
+};
+
+}  // namespace game
