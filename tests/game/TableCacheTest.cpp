@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "game/core/ItemManager.h"
+#include "game/core/JsonManager.h"
+#include "game/core/LanguageManager.h"
+#include "game/data/DataBaseManager.h"
+#include "game/data/TableCache.h"
+#include "game/data/TableReader.h"
+#include "tests/game/DataBaseTestFixture.h"
+
+namespace {
+
+using game::DataBaseManager;
+using game::JsonManager;
+using game::TableCache;
+using game::TableReader;
+using Language = game::LanguageManager::Language;
+
+class TableCacheTest : public tables_test::DataBaseTestFixture {
+ protected:
+  // What the game loads at start: the database (with the texts and the item catalogue it pulls in).
+  DataBaseManager* Start() {
+    UseLanguage(Language::kor);
+    DataBaseManager* db = DataBaseManager::instance();
+    game::ItemManager::instance();
+    return db;
+  }
+  static TableCache& Cache() { return TableCache::Current(); }
+  // A new engine, and with it an empty cache, on the same folders.
+  void Restart() {
+    engine_.reset();
+    game::CustomerEnterController::Clear_EnterData();
+    engine_.emplace();
+    engine::Resources::setResourcesDir((root_ / "resources").string());
+    engine::Application::setPersistentDataPath((root_ / "data").string());
+    engine::Log::ClearRecent();
+  }
+  // The first cell of a table's row as every reader sees it.
+  static std::string ReaderCell(const std::string& file, const std::string& row, const char* column) {
+    std::optional<std::vector<TableReader::Row>> rows = TableReader::Read(file);
+    if (!rows) return "<no rows>";
+    for (const TableReader::Row& r : *rows) {
+      if (r.id == row) return TableReader::Text(r.cells, column);
+    }
+    return "<no row>";
+  }
+};
+
+TEST_F(TableCacheTest, EveryTableOfTheStartIsDecryptedOnceAndServesLaterReaders) {
+  DataBaseManager* db = Start();
+  ASSERT_EQ(db->LoadStoppedAt(), "");
+  // A later reader of each, through either reader, is served from memory.
+  db->Get_DryItemCode();
+  for (const char* file : {"JsonPostProcess.json", "JsonItemData.json", "Json_customer7.json", "JsonItemName_kor.json",
+                           "JsonCustomer7_kor.json"}) {
+    EXPECT_TRUE(TableReader::Read(file).has_value()) << file;
+    EXPECT_TRUE(JsonManager::instance()->Get_JsonData(file, true).IsObject()) << file;
+    EXPECT_EQ(Cache().Loads(file), 1) << file;
+  }
+  EXPECT_FALSE(Cache().Loaded().empty());
+}
+
+TEST_F(TableCacheTest, RepeatedRowsKeepTheirFirstRowOnEveryRead) {
+  PutTable("JsonRepeat.json", R"({"a": {"v": "first"}, "b": {"v": "b"}, "a": {"v": "last"}})");
+  Start();
+  for (int read = 0; read < 2; ++read) {
+    EXPECT_EQ(ReaderCell("JsonRepeat.json", "a", "v"), "first") << read;
+    EXPECT_EQ(ReaderCell("JsonRepeat.json", "b", "v"), "b") << read;
+  }
+  // The plain document keeps what the JSON reader keeps.
+  EXPECT_EQ(JsonManager::instance()->Get_JsonData("JsonRepeat.json", true)["a"]["v"].Value(), "last");
+  EXPECT_TRUE(engine::Log::Contains("names row \"a\" twice"));
+  EXPECT_EQ(Cache().Loads("JsonRepeat.json"), 1);
+}
+
+TEST_F(TableCacheTest, AMalformedTableIsReadOnceAndStaysNeutral) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  for (const Case& c : {Case{"not JSON", game::TextCipher::Encrypt("{\"1\": ", game::PassPhrases::Table())},
+                        Case{"not a cipher text", "plain words"}}) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    std::ofstream(Json() / "JsonAdventure.json", std::ios::binary) << c.bytes;
+    DataBaseManager* db = Start();
+    EXPECT_EQ(db->LoadStoppedAt(), "JsonAdventure.json");
+    EXPECT_TRUE(engine::Log::Contains("JsonAdventure.json cannot be read"));
+    // Asking again retries the load: the file is not read again and still gives nothing.
+    EXPECT_TRUE(db->Get_AdventureCodes().empty());
+    EXPECT_TRUE(JsonManager::instance()->Get_JsonData("JsonAdventure.json", true).IsNull());
+    EXPECT_EQ(Cache().Loads("JsonAdventure.json"), 1);
+  }
+}
+
+TEST_F(TableCacheTest, AClearedCacheAndAnAddedTableGoBackToDisk) {
+  Start();
+  JsonManager* json = JsonManager::instance();
+  // A table missing at first is found once it is there.
+  EXPECT_TRUE(json->Get_JsonData("JsonLater.json", true).IsNull());
+  PutTable("JsonLater.json", R"({"1": {"v": "one"}})");
+  EXPECT_EQ(json->Get_JsonData("JsonLater.json", true)["1"]["v"].Value(), "one");
+  // A changed file is seen only after a clear.
+  PutTable("JsonLater.json", R"({"1": {"v": "two"}})");
+  EXPECT_EQ(ReaderCell("JsonLater.json", "1", "v"), "one");
+  Cache().Clear();
+  EXPECT_EQ(ReaderCell("JsonLater.json", "1", "v"), "two");
+  EXPECT_EQ(Cache().Loads("JsonLater.json"), 2);
+}
+
+}  // namespace
