@@ -4,6 +4,9 @@
 #include <openssl/sha.h>
 
 #include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace game {
@@ -12,16 +15,33 @@ namespace {
 
 using Sha1 = std::array<uint8_t, SHA_DIGEST_LENGTH>;
 
-Sha1 Sha1Of(std::string_view a, const Sha1* b = nullptr) {
+// The digest and the cipher, each looked up among OpenSSL's providers once rather than at every
+// use. Never freed: a writer thread may still be encrypting while statics are torn down at exit.
+const EVP_MD* Sha1Digest() {
+  static const EVP_MD* const md = EVP_MD_fetch(nullptr, "SHA1", nullptr);
+  return md;
+}
+const EVP_CIPHER* Aes256Cbc() {
+  static const EVP_CIPHER* const cipher = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
+  return cipher;
+}
+
+using DigestCtx = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
+
+Sha1 Sha1Of(EVP_MD_CTX* ctx, std::string_view a, const Sha1* b = nullptr) {
   Sha1 out{};
-  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
   unsigned int len = 0;
-  EVP_DigestInit_ex(ctx.get(), EVP_sha1(), nullptr);
-  EVP_DigestUpdate(ctx.get(), a.data(), a.size());
-  if (b) EVP_DigestUpdate(ctx.get(), b->data(), b->size());
-  EVP_DigestFinal_ex(ctx.get(), out.data(), &len);
+  EVP_DigestInit_ex(ctx, Sha1Digest(), nullptr);
+  EVP_DigestUpdate(ctx, a.data(), a.size());
+  if (b) EVP_DigestUpdate(ctx, b->data(), b->size());
+  EVP_DigestFinal_ex(ctx, out.data(), &len);
   return out;
 }
+
+struct PhraseHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
 
 std::string_view View(const Sha1& h) { return {reinterpret_cast<const char*>(h.data()), h.size()}; }
 
@@ -57,14 +77,15 @@ using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)
 //   IV  = block 0 [8, 16) || block 2 [0, 8). Not the continuation after the key: the stored
 //   tables and saves were made with this IV.
 TextCipher::KeyIv TextCipher::Derive(std::string_view passPhrase) {
+  DigestCtx ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
   std::string first(passPhrase);
   first += std::to_string(Utf16Length(passPhrase));
-  Sha1 base = Sha1Of(first);
-  for (int i = 1; i < 99; ++i) base = Sha1Of(View(base));
+  Sha1 base = Sha1Of(ctx.get(), first);
+  for (int i = 1; i < 99; ++i) base = Sha1Of(ctx.get(), View(base));
 
-  const Sha1 block0 = Sha1Of(View(base));
-  const Sha1 block1 = Sha1Of("1", &base);
-  const Sha1 block2 = Sha1Of("2", &base);
+  const Sha1 block0 = Sha1Of(ctx.get(), View(base));
+  const Sha1 block1 = Sha1Of(ctx.get(), "1", &base);
+  const Sha1 block2 = Sha1Of(ctx.get(), "2", &base);
 
   KeyIv out;
   std::copy(block0.begin(), block0.end(), out.key.begin());
@@ -74,13 +95,28 @@ TextCipher::KeyIv TextCipher::Derive(std::string_view passPhrase) {
   return out;
 }
 
+const TextCipher::KeyIv& TextCipher::KeyFor(std::string_view passPhrase) {
+  // A handful of pass phrases live in a process; entries are never dropped, so the references
+  // handed out stay good (an unordered map's elements do not move when it grows). Never freed,
+  // like the digest, so a late writer thread still finds it.
+  struct Keys {
+    std::mutex lock;
+    std::unordered_map<std::string, KeyIv, PhraseHash, std::equal_to<>> byPhrase;
+  };
+  static Keys* const keys = new Keys;
+  std::lock_guard<std::mutex> hold(keys->lock);
+  auto it = keys->byPhrase.find(passPhrase);
+  if (it == keys->byPhrase.end()) it = keys->byPhrase.emplace(std::string(passPhrase), Derive(passPhrase)).first;
+  return it->second;
+}
+
 std::string TextCipher::Encrypt(std::string_view plain, std::string_view passPhrase) {
-  const KeyIv k = Derive(passPhrase);
+  const KeyIv& k = KeyFor(passPhrase);
   CipherCtx ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
   std::string out(plain.size() + 16, '\0');
   int len = 0;
   int total = 0;
-  EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, k.key.data(), k.iv.data());
+  EVP_EncryptInit_ex(ctx.get(), Aes256Cbc(), nullptr, k.key.data(), k.iv.data());
   EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &len,
                     reinterpret_cast<const unsigned char*>(plain.data()), static_cast<int>(plain.size()));
   total = len;
@@ -94,11 +130,11 @@ std::optional<std::string> TextCipher::Decrypt(std::string_view base64, std::str
   if (base64.empty()) return std::string();
   std::optional<std::string> bytes = Base64Decode(base64);
   if (!bytes || bytes->empty() || bytes->size() % 16 != 0) return std::nullopt;
-  const KeyIv k = Derive(passPhrase);
+  const KeyIv& k = KeyFor(passPhrase);
   CipherCtx ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
   std::string out(bytes->size() + 16, '\0');
   int len = 0;
-  if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, k.key.data(), k.iv.data()) != 1) return std::nullopt;
+  if (EVP_DecryptInit_ex(ctx.get(), Aes256Cbc(), nullptr, k.key.data(), k.iv.data()) != 1) return std::nullopt;
   if (EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &len,
                         reinterpret_cast<const unsigned char*>(bytes->data()), static_cast<int>(bytes->size())) != 1) {
     return std::nullopt;
