@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -54,16 +55,19 @@ size_t Utf16Length(std::string_view utf8) {
   return n;
 }
 
-int Base64Value(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  return -1;
-}
+// The value of each Base64 character; -1 outside the alphabet (padding included), -2 white space.
+constexpr std::array<int8_t, 256> kBase64Values = [] {
+  std::array<int8_t, 256> table{};
+  table.fill(-1);
+  const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  for (int i = 0; i < 64; ++i) table[static_cast<unsigned char>(alphabet[i])] = static_cast<int8_t>(i);
+  for (char c : {' ', '\t', '\r', '\n', '\f', '\v'}) table[static_cast<unsigned char>(c)] = -2;
+  return table;
+}();
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+int Base64Value(char c) { return kBase64Values[static_cast<unsigned char>(c)]; }
+
+bool IsSpace(char c) { return Base64Value(c) == -2; }
 
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
@@ -157,26 +161,47 @@ std::string TextCipher::Base64Encode(std::string_view bytes) {
 }
 
 std::optional<std::string> TextCipher::Base64Decode(std::string_view text) {
-  std::string clean;
-  clean.reserve(text.size());
-  for (char c : text) {
-    if (!IsSpace(c)) clean.push_back(c);
+  // Stored files hold no white space, so the text is read as it is unless it has some.
+  std::string spaceless;
+  std::string_view clean = text;
+  if (std::any_of(text.begin(), text.end(), IsSpace)) {
+    spaceless.resize(text.size());
+    size_t n = 0;
+    for (char c : text) {
+      if (!IsSpace(c)) spaceless[n++] = c;
+    }
+    spaceless.resize(n);
+    clean = spaceless;
   }
   if (clean.size() % 4 != 0) return std::nullopt;
   size_t pad = 0;
   while (pad < 2 && pad < clean.size() && clean[clean.size() - 1 - pad] == '=') ++pad;
-  std::string out;
-  out.reserve(clean.size() / 4 * 3);
+  const std::string_view body = clean.substr(0, clean.size() - pad);
+  // Six bits a character; what is left over past the last whole byte is dropped.
+  std::string out(body.size() * 3 / 4, '\0');
+  size_t at = 0;
+  size_t i = 0;
+  // Whole groups of four characters make three bytes.
+  for (; i + 4 <= body.size(); i += 4) {
+    const int v0 = Base64Value(body[i]), v1 = Base64Value(body[i + 1]);
+    const int v2 = Base64Value(body[i + 2]), v3 = Base64Value(body[i + 3]);
+    if ((v0 | v1 | v2 | v3) < 0) return std::nullopt;
+    const uint32_t group = (static_cast<uint32_t>(v0) << 18) | (static_cast<uint32_t>(v1) << 12) |
+                           (static_cast<uint32_t>(v2) << 6) | static_cast<uint32_t>(v3);
+    out[at++] = static_cast<char>(group >> 16);
+    out[at++] = static_cast<char>((group >> 8) & 0xFF);
+    out[at++] = static_cast<char>(group & 0xFF);
+  }
   uint32_t acc = 0;
   int bits = 0;
-  for (size_t i = 0; i < clean.size() - pad; ++i) {
-    const int v = Base64Value(clean[i]);
+  for (char c : body.substr(i)) {
+    const int v = Base64Value(c);
     if (v < 0) return std::nullopt;
     acc = (acc << 6) | static_cast<uint32_t>(v);
     bits += 6;
     if (bits >= 8) {
       bits -= 8;
-      out.push_back(static_cast<char>((acc >> bits) & 0xFF));
+      out[at++] = static_cast<char>((acc >> bits) & 0xFF);
     }
   }
   return out;

@@ -89,6 +89,16 @@ TEST(TextCipherTest, Base64SkipsWhiteSpaceAndRejectsTheRest) {
   EXPECT_EQ(TextCipher::Decrypt(cipher, "abcdefg"), std::optional<std::string>("{\"a\":1}"));
 }
 
+TEST(TextCipherTest, Base64ReadsBackEveryByteAtEveryLength) {
+  // Every byte value, at lengths that end on each kind of last group (none, one or two "=").
+  std::string bytes;
+  for (int i = 0; i < 300; ++i) bytes.push_back(static_cast<char>((i * 151 + 7) & 0xFF));
+  for (size_t n = 0; n <= bytes.size(); n += (n < 12 ? 1 : 29)) {
+    const std::string piece = bytes.substr(0, n);
+    EXPECT_EQ(TextCipher::Base64Decode(TextCipher::Base64Encode(piece)), std::optional<std::string>(piece)) << n;
+  }
+}
+
 TEST(TextCipherTest, WrongPassPhraseOrBrokenTextGivesNothing) {
   const std::string cipher = TextCipher::Encrypt("{\"General\":{\"Tuto\":\"True\"}}", "LeafSteepX12");
   EXPECT_EQ(TextCipher::Decrypt(cipher, "LeafSteepX13"), std::nullopt);
