@@ -3,12 +3,15 @@
 //
 // Each iteration times the bare write and then the game's save of the same document, one after the
 // other, so that both see the same disk; the reported time is the game's, and "ratio" is the
-// game's total over the bare total of the same run.
+// game's total over the bare total of the same run. The wall time is mostly the disk's flush, which
+// swings with whatever else the machine writes, so the processor time of each side ("cpu_ratio")
+// is given beside it.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 #include <stdlib.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -111,21 +114,29 @@ void Race(benchmark::State& state, const std::string& plain, const BareWrite& ba
   using Clock = std::chrono::steady_clock;
   double bareSeconds = 0.0;
   double gameSeconds = 0.0;
+  double bareCpu = 0.0;
+  double gameCpu = 0.0;
   int64_t i = 0;
   for (auto _ : state) {
     const auto t0 = Clock::now();
+    const std::clock_t c0 = std::clock();
     bare.Write(plain);
     const auto t1 = Clock::now();
+    const std::clock_t c1 = std::clock();
     save(i++);
     const auto t2 = Clock::now();
+    const std::clock_t c2 = std::clock();
     const double game = std::chrono::duration<double>(t2 - t1).count();
     bareSeconds += std::chrono::duration<double>(t1 - t0).count();
     gameSeconds += game;
+    bareCpu += static_cast<double>(c1 - c0) / CLOCKS_PER_SEC;
+    gameCpu += static_cast<double>(c2 - c1) / CLOCKS_PER_SEC;
     state.SetIterationTime(game);
   }
   state.counters["bare_us"] = benchmark::Counter(bareSeconds * 1e6, benchmark::Counter::kAvgIterations);
   state.counters["game_us"] = benchmark::Counter(gameSeconds * 1e6, benchmark::Counter::kAvgIterations);
   state.counters["ratio"] = bareSeconds > 0.0 ? gameSeconds / bareSeconds : 0.0;
+  state.counters["cpu_ratio"] = bareCpu > 0.0 ? gameCpu / bareCpu : 0.0;
   state.counters["KB"] = static_cast<double>(plain.size()) / 1024.0;
 }
 
