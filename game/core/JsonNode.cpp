@@ -4,13 +4,144 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <tsl/ordered_map.h>
+#include <vector>
 
 #include "game/core/TextUtil.h"
 
 namespace game {
 
-using ojson = nlohmann::ordered_json;
+namespace {
+
+// Member names hashed and compared as views, so a lookup by name copies nothing.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+};
+struct NameEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const noexcept { return a == b; }
+};
+
+// The object of a document: members kept in the order they were added (the order files are
+// written in) with hashed lookup, so building an object of n members costs n, not n squared. The
+// members sit in one vector, so a position is reached at once. This adapts the hashed ordered map
+// to what the document type asks of its object type: a comparator type, and iterators through
+// which a member's value can be changed (the map's own give it read-only).
+template <class Key, class T, class Compare, class Allocator>
+class OrderedObject {
+  using Pair = std::pair<Key, T>;
+  using PairAllocator = typename std::allocator_traits<Allocator>::template rebind_alloc<Pair>;
+  using Map = tsl::ordered_map<Key, T, NameHash, NameEqual, PairAllocator, std::vector<Pair, PairAllocator>>;
+
+  template <bool Const>
+  class Iter {
+    using Base = std::conditional_t<Const, typename Map::const_iterator, typename Map::iterator>;
+
+   public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = Pair;
+    using difference_type = std::ptrdiff_t;
+    using reference = std::conditional_t<Const, const Pair&, Pair&>;
+    using pointer = std::conditional_t<Const, const Pair*, Pair*>;
+
+    Iter() = default;
+    explicit Iter(Base it) : it_(it) {}
+    template <bool C = Const, std::enable_if_t<C, int> = 0>
+    Iter(const Iter<false>& other) : it_(other.base()) {}  // NOLINT: as a container's iterators convert
+
+    // The vector holds its pairs as non-const; the map only hands them out read-only. The
+    // document never renames a member through this, so the index stays right.
+    reference operator*() const { return const_cast<reference>(*it_); }
+    pointer operator->() const { return &**this; }
+    reference operator[](difference_type n) const { return *(*this + n); }
+    Iter& operator++() { ++it_; return *this; }
+    Iter& operator--() { --it_; return *this; }
+    Iter operator++(int) { Iter old = *this; ++it_; return old; }
+    Iter operator--(int) { Iter old = *this; --it_; return old; }
+    Iter& operator+=(difference_type n) { it_ += n; return *this; }
+    Iter& operator-=(difference_type n) { it_ -= n; return *this; }
+    friend Iter operator+(Iter a, difference_type n) { return a += n; }
+    friend Iter operator-(Iter a, difference_type n) { return a -= n; }
+    friend difference_type operator-(const Iter& a, const Iter& b) { return a.it_ - b.it_; }
+    friend bool operator==(const Iter& a, const Iter& b) { return a.it_ == b.it_; }
+    friend auto operator<=>(const Iter& a, const Iter& b) { return (a.it_ - b.it_) <=> 0; }
+    Base base() const { return it_; }
+
+   private:
+    Base it_{};
+  };
+
+ public:
+  using key_type = Key;
+  using mapped_type = T;
+  using value_type = Pair;
+  using size_type = std::size_t;
+  using difference_type = std::ptrdiff_t;
+  using key_compare = Compare;
+  using allocator_type = Allocator;
+  using reference = Pair&;
+  using const_reference = const Pair&;
+  using iterator = Iter<false>;
+  using const_iterator = Iter<true>;
+
+  OrderedObject() = default;
+  template <class InputIt>
+  OrderedObject(InputIt first, InputIt last) {
+    insert(first, last);
+  }
+
+  iterator begin() { return iterator(map_.begin()); }
+  iterator end() { return iterator(map_.end()); }
+  const_iterator begin() const { return const_iterator(map_.cbegin()); }
+  const_iterator end() const { return const_iterator(map_.cend()); }
+  const_iterator cbegin() const { return begin(); }
+  const_iterator cend() const { return end(); }
+
+  bool empty() const { return map_.empty(); }
+  size_type size() const { return map_.size(); }
+  size_type max_size() const { return map_.max_size(); }
+  void clear() { map_.clear(); }
+
+  template <class K>
+  iterator find(const K& key) { return iterator(map_.find(key)); }
+  template <class K>
+  const_iterator find(const K& key) const { return const_iterator(map_.find(key)); }
+  template <class K>
+  size_type count(const K& key) const { return map_.count(key); }
+
+  T& operator[](const Key& key) { return map_[key]; }
+  T& operator[](Key&& key) { return map_[std::move(key)]; }
+  template <class... Args>
+  std::pair<iterator, bool> emplace(Args&&... args) {
+    auto [it, added] = map_.emplace(std::forward<Args>(args)...);
+    return {iterator(it), added};
+  }
+  template <class InputIt>
+  void insert(InputIt first, InputIt last) {
+    for (; first != last; ++first) map_.emplace(first->first, first->second);
+  }
+
+  // Erasing keeps the order of the members after it (the map's unordered erase would not).
+  iterator erase(const_iterator pos) { return iterator(map_.erase(pos.base())); }
+  iterator erase(iterator pos) { return iterator(map_.erase(pos.base())); }
+  iterator erase(const_iterator first, const_iterator last) { return iterator(map_.erase(first.base(), last.base())); }
+  template <class K>
+  size_type erase(const K& key) { return map_.erase(key); }
+
+  friend bool operator==(const OrderedObject& a, const OrderedObject& b) { return a.map_ == b.map_; }
+  friend bool operator<(const OrderedObject& a, const OrderedObject& b) { return a.map_ < b.map_; }
+
+ private:
+  Map map_;
+};
+
+}  // namespace
+
+using ojson = nlohmann::basic_json<OrderedObject>;
+using Members = ojson::object_t;
 
 struct JsonNode::Doc {
   ojson root;
@@ -19,6 +150,11 @@ struct JsonNode::Doc {
 };
 
 namespace {
+
+Members& Obj(ojson& j) { return *j.get_ptr<Members*>(); }
+
+// The member at a position of an object: its iterators are random access, unlike the document's.
+Members::iterator MemberAt(ojson& j, int index) { return Obj(j).begin() + index; }
 
 enum class Walk { Found, Absent, None };
 
@@ -46,9 +182,9 @@ WalkResult WalkPath(ojson& root, const std::vector<StepT>& path) {
       }
     } else {
       if (cur->is_object()) {
-        auto it = cur->find(step.key);
-        if (it == cur->end()) return {Walk::Absent, nullptr};
-        cur = &it.value();
+        auto it = Obj(*cur).find(step.key);
+        if (it == Obj(*cur).end()) return {Walk::Absent, nullptr};
+        cur = &it->second;
       } else if (cur->is_array()) {
         return {Walk::Absent, nullptr};
       } else {
@@ -215,12 +351,13 @@ void* JsonNode::Materialise(Kind leaf) {
       }
     } else {
       if (!cur->is_object()) return nullptr;
-      auto it = cur->find(step.key);
-      if (it == cur->end()) {
-        cur = &((*cur)[step.key] = std::move(fresh));
+      Members& members = Obj(*cur);
+      auto it = members.find(step.key);
+      if (it == members.end()) {
+        cur = &members.emplace(step.key, std::move(fresh)).first->second;
         changed = true;
       } else {
-        cur = &it.value();
+        cur = &it->second;
       }
     }
   }
@@ -269,9 +406,9 @@ JsonNode JsonNode::operator[](std::string_view key) const {
   path.push_back(Step{std::string(key), -1});
   void* found = nullptr;
   if (k == Kind::Object) {
-    ojson& obj = J(Resolve());
-    auto it = obj.find(std::string(key));
-    if (it != obj.end()) found = &it.value();
+    Members& members = Obj(J(Resolve()));
+    auto it = members.find(key);
+    if (it != members.end()) found = &it->second;
   }
   return JsonNode(doc_, std::move(path), found, doc_->version);
 }
@@ -284,9 +421,9 @@ JsonNode JsonNode::operator[](int index) const {
   if (k == Kind::Object) {
     ojson& obj = J(Resolve());
     if (index >= 0 && static_cast<size_t>(index) < obj.size()) {
-      auto it = std::next(obj.begin(), index);
-      path.push_back(Step{it.key(), -1});
-      found = &it.value();
+      auto it = MemberAt(obj, index);
+      path.push_back(Step{it->first, -1});
+      found = &it->second;
     } else {
       path.push_back(Step{{}, kNowhere});
     }
@@ -311,21 +448,23 @@ int JsonNode::Count() const {
 
 bool JsonNode::HasKey(std::string_view key) const {
   void* p = Resolve();
-  return p && J(p).is_object() && J(p).contains(std::string(key));
+  return p && J(p).is_object() && Obj(J(p)).count(key) != 0;
 }
 
 std::vector<std::string> JsonNode::Keys() const {
   std::vector<std::string> keys;
   void* p = Resolve();
   if (!p || !J(p).is_object()) return keys;
-  for (auto it = J(p).begin(); it != J(p).end(); ++it) keys.push_back(it.key());
+  const Members& members = Obj(J(p));
+  keys.reserve(members.size());
+  for (const auto& [name, value] : members) keys.push_back(name);
   return keys;
 }
 
 std::string JsonNode::KeyAt(int index) const {
   void* p = Resolve();
   if (!p || !J(p).is_object() || index < 0 || static_cast<size_t>(index) >= J(p).size()) return {};
-  return std::next(J(p).begin(), index).key();
+  return MemberAt(J(p), index)->first;
 }
 
 std::vector<JsonNode> JsonNode::Children() const {
@@ -342,7 +481,13 @@ void JsonNode::Set(std::string_view key, const JsonNode& value) {
   ojson copy = ValueOf(value.Resolve());
   void* p = Materialise(Kind::Object);
   if (!p || !J(p).is_object()) return;
-  J(p)[std::string(key)] = std::move(copy);
+  Members& members = Obj(J(p));
+  auto it = members.find(key);
+  if (it != members.end()) {
+    it->second = std::move(copy);
+  } else {
+    members.emplace(std::string(key), std::move(copy));
+  }
   Touched(p);
 }
 
@@ -365,11 +510,12 @@ void JsonNode::Assign(const JsonNode& value) {
 JsonNode JsonNode::Remove(std::string_view key) {
   void* p = Resolve();
   if (!p || !J(p).is_object()) return {};
-  auto it = J(p).find(std::string(key));
-  if (it == J(p).end()) return {};
+  Members& members = Obj(J(p));
+  auto it = members.find(key);
+  if (it == members.end()) return {};
   JsonNode removed = JsonNode::Null();
-  removed.doc_->root = std::move(it.value());
-  J(p).erase(it);
+  removed.doc_->root = std::move(it->second);
+  members.erase(it);  // keeps the order of the rest, unlike an unordered erase
   Touched(p);
   return removed;
 }
@@ -384,9 +530,9 @@ JsonNode JsonNode::RemoveAt(int index) {
     removed.doc_->root = std::move(j[static_cast<size_t>(index)]);
     j.erase(static_cast<size_t>(index));
   } else {
-    auto it = std::next(j.begin(), index);
-    removed.doc_->root = std::move(it.value());
-    j.erase(it);
+    auto it = MemberAt(j, index);
+    removed.doc_->root = std::move(it->second);
+    Obj(j).erase(it);
   }
   Touched(p);
   return removed;

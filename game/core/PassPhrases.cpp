@@ -6,8 +6,17 @@
 
 namespace game {
 
-std::string PassPhrases::Table() { return TEASHOP_TABLE_PASSPHRASE; }
-std::string PassPhrases::Save() { return TEASHOP_SAVE_PASSPHRASE; }
-std::string PassPhrases::ServerId() { return TEASHOP_SERVER_ID_PASSPHRASE; }
+const std::string& PassPhrases::Table() {
+  static const std::string phrase = TEASHOP_TABLE_PASSPHRASE;
+  return phrase;
+}
+const std::string& PassPhrases::Save() {
+  static const std::string phrase = TEASHOP_SAVE_PASSPHRASE;
+  return phrase;
+}
+const std::string& PassPhrases::ServerId() {
+  static const std::string phrase = TEASHOP_SERVER_ID_PASSPHRASE;
+  return phrase;
+}
 
 }  // namespace game

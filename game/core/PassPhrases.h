@@ -7,9 +7,10 @@ namespace game {
 
 class PassPhrases {
  public:
-  static std::string Table();     // 7 characters
-  static std::string Save();      // 12 characters
-  static std::string ServerId();  // 10 characters
+  // Each made once; the cipher keeps the key of each, derived at its first use.
+  static const std::string& Table();     // 7 characters
+  static const std::string& Save();      // 12 characters
+  static const std::string& ServerId();  // 10 characters
 };
 
 }  // namespace game

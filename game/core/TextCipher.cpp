@@ -3,7 +3,11 @@
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
+#include <algorithm>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace game {
@@ -12,16 +16,33 @@ namespace {
 
 using Sha1 = std::array<uint8_t, SHA_DIGEST_LENGTH>;
 
-Sha1 Sha1Of(std::string_view a, const Sha1* b = nullptr) {
+// The digest and the cipher, each looked up among OpenSSL's providers once rather than at every
+// use. Never freed: a writer thread may still be encrypting while statics are torn down at exit.
+const EVP_MD* Sha1Digest() {
+  static const EVP_MD* const md = EVP_MD_fetch(nullptr, "SHA1", nullptr);
+  return md;
+}
+const EVP_CIPHER* Aes256Cbc() {
+  static const EVP_CIPHER* const cipher = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
+  return cipher;
+}
+
+using DigestCtx = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
+
+Sha1 Sha1Of(EVP_MD_CTX* ctx, std::string_view a, const Sha1* b = nullptr) {
   Sha1 out{};
-  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
   unsigned int len = 0;
-  EVP_DigestInit_ex(ctx.get(), EVP_sha1(), nullptr);
-  EVP_DigestUpdate(ctx.get(), a.data(), a.size());
-  if (b) EVP_DigestUpdate(ctx.get(), b->data(), b->size());
-  EVP_DigestFinal_ex(ctx.get(), out.data(), &len);
+  EVP_DigestInit_ex(ctx, Sha1Digest(), nullptr);
+  EVP_DigestUpdate(ctx, a.data(), a.size());
+  if (b) EVP_DigestUpdate(ctx, b->data(), b->size());
+  EVP_DigestFinal_ex(ctx, out.data(), &len);
   return out;
 }
+
+struct PhraseHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
 
 std::string_view View(const Sha1& h) { return {reinterpret_cast<const char*>(h.data()), h.size()}; }
 
@@ -34,16 +55,19 @@ size_t Utf16Length(std::string_view utf8) {
   return n;
 }
 
-int Base64Value(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  return -1;
-}
+// The value of each Base64 character; -1 outside the alphabet (padding included), -2 white space.
+constexpr std::array<int8_t, 256> kBase64Values = [] {
+  std::array<int8_t, 256> table{};
+  table.fill(-1);
+  const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  for (int i = 0; i < 64; ++i) table[static_cast<unsigned char>(alphabet[i])] = static_cast<int8_t>(i);
+  for (char c : {' ', '\t', '\r', '\n', '\f', '\v'}) table[static_cast<unsigned char>(c)] = -2;
+  return table;
+}();
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+int Base64Value(char c) { return kBase64Values[static_cast<unsigned char>(c)]; }
+
+bool IsSpace(char c) { return Base64Value(c) == -2; }
 
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
@@ -57,14 +81,15 @@ using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)
 //   IV  = block 0 [8, 16) || block 2 [0, 8). Not the continuation after the key: the stored
 //   tables and saves were made with this IV.
 TextCipher::KeyIv TextCipher::Derive(std::string_view passPhrase) {
+  DigestCtx ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
   std::string first(passPhrase);
   first += std::to_string(Utf16Length(passPhrase));
-  Sha1 base = Sha1Of(first);
-  for (int i = 1; i < 99; ++i) base = Sha1Of(View(base));
+  Sha1 base = Sha1Of(ctx.get(), first);
+  for (int i = 1; i < 99; ++i) base = Sha1Of(ctx.get(), View(base));
 
-  const Sha1 block0 = Sha1Of(View(base));
-  const Sha1 block1 = Sha1Of("1", &base);
-  const Sha1 block2 = Sha1Of("2", &base);
+  const Sha1 block0 = Sha1Of(ctx.get(), View(base));
+  const Sha1 block1 = Sha1Of(ctx.get(), "1", &base);
+  const Sha1 block2 = Sha1Of(ctx.get(), "2", &base);
 
   KeyIv out;
   std::copy(block0.begin(), block0.end(), out.key.begin());
@@ -74,13 +99,28 @@ TextCipher::KeyIv TextCipher::Derive(std::string_view passPhrase) {
   return out;
 }
 
+const TextCipher::KeyIv& TextCipher::KeyFor(std::string_view passPhrase) {
+  // A handful of pass phrases live in a process; entries are never dropped, so the references
+  // handed out stay good (an unordered map's elements do not move when it grows). Never freed,
+  // like the digest, so a late writer thread still finds it.
+  struct Keys {
+    std::mutex lock;
+    std::unordered_map<std::string, KeyIv, PhraseHash, std::equal_to<>> byPhrase;
+  };
+  static Keys* const keys = new Keys;
+  std::lock_guard<std::mutex> hold(keys->lock);
+  auto it = keys->byPhrase.find(passPhrase);
+  if (it == keys->byPhrase.end()) it = keys->byPhrase.emplace(std::string(passPhrase), Derive(passPhrase)).first;
+  return it->second;
+}
+
 std::string TextCipher::Encrypt(std::string_view plain, std::string_view passPhrase) {
-  const KeyIv k = Derive(passPhrase);
+  const KeyIv& k = KeyFor(passPhrase);
   CipherCtx ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
   std::string out(plain.size() + 16, '\0');
   int len = 0;
   int total = 0;
-  EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, k.key.data(), k.iv.data());
+  EVP_EncryptInit_ex(ctx.get(), Aes256Cbc(), nullptr, k.key.data(), k.iv.data());
   EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &len,
                     reinterpret_cast<const unsigned char*>(plain.data()), static_cast<int>(plain.size()));
   total = len;
@@ -94,11 +134,11 @@ std::optional<std::string> TextCipher::Decrypt(std::string_view base64, std::str
   if (base64.empty()) return std::string();
   std::optional<std::string> bytes = Base64Decode(base64);
   if (!bytes || bytes->empty() || bytes->size() % 16 != 0) return std::nullopt;
-  const KeyIv k = Derive(passPhrase);
+  const KeyIv& k = KeyFor(passPhrase);
   CipherCtx ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
   std::string out(bytes->size() + 16, '\0');
   int len = 0;
-  if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, k.key.data(), k.iv.data()) != 1) return std::nullopt;
+  if (EVP_DecryptInit_ex(ctx.get(), Aes256Cbc(), nullptr, k.key.data(), k.iv.data()) != 1) return std::nullopt;
   if (EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &len,
                         reinterpret_cast<const unsigned char*>(bytes->data()), static_cast<int>(bytes->size())) != 1) {
     return std::nullopt;
@@ -121,26 +161,47 @@ std::string TextCipher::Base64Encode(std::string_view bytes) {
 }
 
 std::optional<std::string> TextCipher::Base64Decode(std::string_view text) {
-  std::string clean;
-  clean.reserve(text.size());
-  for (char c : text) {
-    if (!IsSpace(c)) clean.push_back(c);
+  // Stored files hold no white space, so the text is read as it is unless it has some.
+  std::string spaceless;
+  std::string_view clean = text;
+  if (std::any_of(text.begin(), text.end(), IsSpace)) {
+    spaceless.resize(text.size());
+    size_t n = 0;
+    for (char c : text) {
+      if (!IsSpace(c)) spaceless[n++] = c;
+    }
+    spaceless.resize(n);
+    clean = spaceless;
   }
   if (clean.size() % 4 != 0) return std::nullopt;
   size_t pad = 0;
   while (pad < 2 && pad < clean.size() && clean[clean.size() - 1 - pad] == '=') ++pad;
-  std::string out;
-  out.reserve(clean.size() / 4 * 3);
+  const std::string_view body = clean.substr(0, clean.size() - pad);
+  // Six bits a character; what is left over past the last whole byte is dropped.
+  std::string out(body.size() * 3 / 4, '\0');
+  size_t at = 0;
+  size_t i = 0;
+  // Whole groups of four characters make three bytes.
+  for (; i + 4 <= body.size(); i += 4) {
+    const int v0 = Base64Value(body[i]), v1 = Base64Value(body[i + 1]);
+    const int v2 = Base64Value(body[i + 2]), v3 = Base64Value(body[i + 3]);
+    if ((v0 | v1 | v2 | v3) < 0) return std::nullopt;
+    const uint32_t group = (static_cast<uint32_t>(v0) << 18) | (static_cast<uint32_t>(v1) << 12) |
+                           (static_cast<uint32_t>(v2) << 6) | static_cast<uint32_t>(v3);
+    out[at++] = static_cast<char>(group >> 16);
+    out[at++] = static_cast<char>((group >> 8) & 0xFF);
+    out[at++] = static_cast<char>(group & 0xFF);
+  }
   uint32_t acc = 0;
   int bits = 0;
-  for (size_t i = 0; i < clean.size() - pad; ++i) {
-    const int v = Base64Value(clean[i]);
+  for (char c : body.substr(i)) {
+    const int v = Base64Value(c);
     if (v < 0) return std::nullopt;
     acc = (acc << 6) | static_cast<uint32_t>(v);
     bits += 6;
     if (bits >= 8) {
       bits -= 8;
-      out.push_back(static_cast<char>((acc >> bits) & 0xFF));
+      out[at++] = static_cast<char>((acc >> bits) & 0xFF);
     }
   }
   return out;

@@ -18,6 +18,9 @@ class TextCipher {
 
   // The game's own derivation (its stored files need exactly this key and IV); see the .cpp.
   static KeyIv Derive(std::string_view passPhrase);
+  // Derive's answer, worked out once per pass phrase and kept for the process's life; safe from
+  // any thread. Encrypt and Decrypt take their key from here.
+  static const KeyIv& KeyFor(std::string_view passPhrase);
 
   // UTF-8 text to Base64 of its cipher bytes. The empty text gives one block of padding.
   static std::string Encrypt(std::string_view plain, std::string_view passPhrase);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +14,13 @@ using game::JsonNode;
 using Kind = JsonNode::Kind;
 
 namespace {
+
+// The insertion-ordered document the game's files were written with before objects were hashed:
+// whatever the node writes must match it byte for byte.
+using Reference = nlohmann::ordered_json;
+
+std::string Compact(const Reference& r) { return r.dump(-1, ' ', false, Reference::error_handler_t::replace); }
+std::string Pretty(const Reference& r) { return r.dump(2, ' ', false, Reference::error_handler_t::replace); }
 
 JsonNode Doc(const char* text) {
   JsonNode n = JsonNode::Parse(text);
@@ -126,6 +137,73 @@ TEST(JsonNodeTest, CompactOutputAndFloatsThatRoundTrip) {
   EXPECT_EQ(back["text"].Value(), "say \"hi\"\n");
   EXPECT_EQ(back["kor"].Value(), "차");
   EXPECT_EQ(back["list"][0].kind(), Kind::Null);
+}
+
+TEST(JsonNodeTest, ShippedDocumentsWriteTheSameBytesAsBefore) {
+  namespace fs = std::filesystem;
+  const fs::path content = fs::path(TEASHOP_SOURCE_DIR) / "content";
+  std::vector<fs::path> files = {content / "Json" / "SaveData.json"};
+  for (const auto& e : fs::directory_iterator(content / "tables")) {
+    if (e.path().extension() == ".json") files.push_back(e.path());
+  }
+  ASSERT_GT(files.size(), 1u);
+  for (const fs::path& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const Reference ref = Reference::parse(text);
+    const JsonNode node = JsonNode::Parse(text);
+    EXPECT_EQ(node.ToString(), Compact(ref)) << file;
+    EXPECT_EQ(node.ToPrettyString(), Pretty(ref)) << file;
+  }
+  // A name given twice keeps its first place and its last value.
+  const char* twice = R"({"a":1,"b":{"x":1,"y":2,"x":3},"a":4})";
+  EXPECT_EQ(JsonNode::Parse(twice).ToString(), Compact(Reference::parse(twice)));
+}
+
+TEST(JsonNodeTest, MemberOrderAfterRemovingAndAddingAgainIsAsBefore) {
+  // Many members, so a lookup by hash and a position in the order can disagree if either is wrong.
+  JsonNode node = JsonNode::Object();
+  Reference ref = Reference::object();
+  for (int i = 0; i < 60; ++i) {
+    const std::string key = "k" + std::to_string((i * 37) % 60);
+    node.Set(key, i);
+    ref[key] = i;
+  }
+  enum class Op { Set, Remove, RemoveAt };
+  struct Step {
+    Op op;
+    std::string key;  // Set, Remove
+    int value;        // Set: the value; RemoveAt: the position
+  };
+  const Step steps[] = {
+      {Op::Remove, "k30", 0},  {Op::Set, "k30", 1},     {Op::Set, "k0", 2},      {Op::RemoveAt, "", 0},
+      {Op::RemoveAt, "", 57},  {Op::Remove, "k59", 0},  {Op::Set, "new", 3},     {Op::Remove, "k1", 0},
+      {Op::Remove, "k2", 0},   {Op::Set, "k2", 4},      {Op::Set, "k1", 5},      {Op::RemoveAt, "", 20},
+      {Op::Set, "k30", 6},     {Op::Remove, "absent", 0}, {Op::RemoveAt, "", 99},
+  };
+  for (const Step& s : steps) {
+    switch (s.op) {
+      case Op::Set:
+        node.Set(s.key, s.value);
+        ref[s.key] = s.value;
+        break;
+      case Op::Remove:
+        node.Remove(s.key);
+        ref.erase(s.key);
+        break;
+      case Op::RemoveAt:
+        node.RemoveAt(s.value);
+        if (static_cast<size_t>(s.value) < ref.size()) ref.erase(std::next(ref.begin(), s.value));
+        break;
+    }
+    ASSERT_EQ(node.ToString(), Compact(ref)) << s.key << " " << s.value;
+    // Lookups by name still find every member after the order moved.
+    for (auto it = ref.begin(); it != ref.end(); ++it) {
+      ASSERT_EQ(node[it.key()].AsInt(), it.value().get<int>()) << it.key();
+    }
+  }
+  EXPECT_EQ(node.Count(), static_cast<int>(ref.size()));
+  EXPECT_EQ(node.KeyAt(node.Count() - 1), "k1");  // setting k30 again kept its place
 }
 
 TEST(JsonNodeTest, ParseFailuresAndBlankText) {

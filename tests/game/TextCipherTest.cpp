@@ -3,6 +3,8 @@
 
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "game/core/JsonManager.h"
 #include "game/core/TextCipher.h"
@@ -39,6 +41,28 @@ TEST(TextCipherTest, FirstBlockIsOneHundredRoundsOfSha1) {
   EXPECT_EQ(std::string(derived.iv.begin(), derived.iv.begin() + 8), std::string(key + 8, key + 16));
 }
 
+TEST(TextCipherTest, KeptKeysAreTheDerivedOnesFromEveryThread) {
+  // Threads asking for the same new pass phrases at once, as the game's thread and a writer can:
+  // each must get the derivation of its own phrase, and what it writes must read back.
+  const std::vector<std::string> phrases = {"kept-one", "kept-two", "kept-three", "kept-four"};
+  std::vector<std::string> failures(8);
+  std::vector<std::thread> threads;
+  for (size_t t = 0; t < failures.size(); ++t) {
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < 50; ++round) {
+        const std::string& pass = phrases[(t + static_cast<size_t>(round)) % phrases.size()];
+        const TextCipher::KeyIv& kept = TextCipher::KeyFor(pass);
+        const TextCipher::KeyIv derived = TextCipher::Derive(pass);
+        if (kept.key != derived.key || kept.iv != derived.iv) failures[t] = "another key for " + pass;
+        const std::string plain = "{\"round\":" + std::to_string(round) + "}";
+        if (reference::Decrypt(TextCipher::Encrypt(plain, pass), pass) != plain) failures[t] = "unreadable with " + pass;
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  for (const std::string& failure : failures) EXPECT_EQ(failure, "");
+}
+
 TEST(TextCipherTest, EmptyTextIsOnePaddedBlockAndDecryptsToEmpty) {
   EXPECT_EQ(TextCipher::Encrypt("", "abcdefg").size(), 24u);
   EXPECT_EQ(TextCipher::Decrypt("", "anything"), std::optional<std::string>(""));
@@ -63,6 +87,16 @@ TEST(TextCipherTest, Base64SkipsWhiteSpaceAndRejectsTheRest) {
   std::string cipher = TextCipher::Encrypt("{\"a\":1}", "abcdefg");
   for (size_t at = 8; at < cipher.size(); at += 9) cipher.insert(at, "\n");
   EXPECT_EQ(TextCipher::Decrypt(cipher, "abcdefg"), std::optional<std::string>("{\"a\":1}"));
+}
+
+TEST(TextCipherTest, Base64ReadsBackEveryByteAtEveryLength) {
+  // Every byte value, at lengths that end on each kind of last group (none, one or two "=").
+  std::string bytes;
+  for (int i = 0; i < 300; ++i) bytes.push_back(static_cast<char>((i * 151 + 7) & 0xFF));
+  for (size_t n = 0; n <= bytes.size(); n += (n < 12 ? 1 : 29)) {
+    const std::string piece = bytes.substr(0, n);
+    EXPECT_EQ(TextCipher::Base64Decode(TextCipher::Base64Encode(piece)), std::optional<std::string>(piece)) << n;
+  }
 }
 
 TEST(TextCipherTest, WrongPassPhraseOrBrokenTextGivesNothing) {
