@@ -1,5 +1,6 @@
 // Base of every behaviour attached to a game object: the lifecycle callbacks and the routine helpers.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -83,7 +84,9 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Engine;
+  friend class ComponentType;
   GameObject* gameObject_ = nullptr;
+  uint32_t typeSlot_ = 0;  // the exact type's number once attached; 0 before
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -71,6 +71,8 @@ class Engine {
   // Every object of the loaded scenes, depth first; cached until the tree changes.
   const std::vector<GameObject*>& ObjectsInOrder();
   void MarkHierarchyChanged() { ++hierarchyVersion_; }
+  // Changes whenever objects are made, moved, turned on or off, retagged or marked for destruction.
+  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
   void ScheduleDestroy(GameObject* object);
   void ScheduleDestroy(Component* component);

@@ -34,6 +34,11 @@ GameObject* GameObject::Create(std::string name, Transform* parent, bool rect) {
   return go;
 }
 
+void GameObject::setTag(std::string t) {
+  tag_ = std::move(t);
+  if (Engine* engine = Engine::TryGet()) engine->MarkHierarchyChanged();
+}
+
 bool GameObject::activeInHierarchy() const {
   for (const Transform* t = transform_.get(); t; t = t->parent()) {
     if (!t->gameObject()->activeSelf_) return false;
@@ -100,6 +105,7 @@ void GameObject::Deactivate() {
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = this;
+  raw->typeSlot_ = ComponentType::SlotOf(typeid(*raw));
   components_.push_back(std::move(c));
   Engine::Get().MarkHierarchyChanged();
   if (activeInHierarchy() && !destroyPending_) {
@@ -124,12 +130,15 @@ void GameObject::Destroy(GameObject* object) {
   std::vector<GameObject*> tree;
   MarkPending(object, tree);
   for (GameObject* go : tree) go->destroyPending_ = true;
+  // What is about to go no longer counts as a canvas or a camera.
+  Engine::Get().MarkHierarchyChanged();
   Engine::Get().ScheduleDestroy(object);
 }
 
 void GameObject::Destroy(Component* component) {
   if (!component || !component->IsAlive() || component->destroyPending_) return;
   component->destroyPending_ = true;
+  Engine::Get().MarkHierarchyChanged();
   Engine::Get().ScheduleDestroy(component);
 }
 

@@ -46,7 +46,8 @@ class GameObject : public Object {
   const std::string& name() const { return name_; }
   void setName(std::string n) { name_ = std::move(n); }
   const std::string& tag() const { return tag_; }
-  void setTag(std::string t) { tag_ = std::move(t); }
+  // A tag change can change which camera is the main one.
+  void setTag(std::string t);
   bool CompareTag(std::string_view t) const { return tag_ == t; }
   int layer() const { return layer_; }
   void setLayer(int l) { layer_ = l; }
@@ -112,6 +113,7 @@ class GameObject : public Object {
 }  // namespace engine
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentType.h"
 
 namespace engine {
 
@@ -131,7 +133,7 @@ T* GameObject::GetComponent() const {
   } else {
     for (const auto& c : components_) {
       if (c->destroyPending_) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = ComponentType::Cast<T>(c.get())) return t;
     }
     return nullptr;
   }
@@ -148,7 +150,8 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) out.push_back(t);
+    if (c->destroyPending_) continue;
+    if (auto* t = ComponentType::Cast<T>(c.get())) out.push_back(t);
   }
   return out;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EnabledRoster.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Painter.h"
@@ -16,6 +17,11 @@ namespace engine {
 namespace {
 constexpr float kScreenWidth = 1080.0f;
 constexpr float kScreenHeight = 1920.0f;
+
+EnabledRoster<Canvas>& Roster() {
+  static EnabledRoster<Canvas> roster;
+  return roster;
+}
 
 Canvas* ParentCanvas(const Canvas* c) {
   Transform* p = c->transform()->parent();
@@ -35,18 +41,22 @@ GameObject* Canvas::CreateRoot(std::string name, int sortingOrder) {
   return go;
 }
 
+Canvas::~Canvas() { Roster().Remove(this); }
+
 void Canvas::Awake() { EventSystem::Ensure(); }
+void Canvas::OnEnable() { Roster().Add(this); }
+void Canvas::OnDisable() { Roster().Remove(this); }
 
 bool Canvas::isRootCanvas() const { return overrideSorting || ParentCanvas(this) == nullptr; }
 
 std::vector<Canvas*> Canvas::SortedRoots() {
   std::vector<Canvas*> roots;
-  Engine* engine = Engine::TryGet();
-  if (!engine) return roots;
-  for (GameObject* go : engine->ObjectsInOrder()) {
-    if (go->destroyPending()) continue;
-    Canvas* c = go->GetComponent<Canvas>();
-    if (!c || !c->enabled() || !go->activeInHierarchy() || !c->isRootCanvas()) continue;
+  if (!Engine::TryGet()) return roots;
+  for (Canvas* c : Roster().InSceneOrder()) {
+    GameObject* go = c->gameObject();
+    // The first canvas of an object speaks for it.
+    if (go->destroyPending() || go->GetComponent<Canvas>() != c) continue;
+    if (!c->enabled() || !go->activeInHierarchy() || !c->isRootCanvas()) continue;
     // A canvas under a disabled canvas shows nothing.
     bool hidden = false;
     for (Transform* p = go->transform()->parent(); p && !hidden; p = p->parent()) {

@@ -33,7 +33,12 @@ class Canvas : public Cloneable<Canvas> {
   // Draws by its own sorting order: a root canvas, or a nested one that overrides sorting.
   bool isRootCanvas() const;
 
+  ~Canvas() override;
+
   void Awake() override;
+  // An enabled canvas on an active object is on the roster the drawing and the raycasts read.
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   static std::vector<Canvas*> SortedRoots();

@@ -68,8 +68,17 @@ void EventSystem::Process() {
   data_.position = in.position;
   data_.delta = in.position - in.previousPosition;
   data_.button = 0;
-  std::vector<Graphic*> hits = Canvas::RaycastGraphics(in.position);
-  GameObject* over = hits.empty() ? nullptr : hits.front()->gameObject();
+  // A still pointer keeps what it is over: the raycast walks every widget, so it runs only when the
+  // pointer acts, on the first frame, or when the object it was over went away or inactive.
+  GameObject* hovered = enter_.get();
+  bool lost = (hovered == nullptr && !hovered_.empty()) ||
+              (hovered && (!hovered->activeInHierarchy() || hovered->destroyPending()));
+  GameObject* over = hovered;
+  if (in.down || in.moved || in.up || !raycastOnce_ || lost) {
+    raycastOnce_ = true;
+    std::vector<Graphic*> hits = Canvas::RaycastGraphics(in.position);
+    over = hits.empty() ? nullptr : hits.front()->gameObject();
+  }
   data_.pointerCurrentRaycast = over;
   FillData();
 

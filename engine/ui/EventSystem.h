@@ -58,6 +58,7 @@ class EventSystem {
   Ref<GameObject> lastPress_;  // for counting double taps
   std::vector<Ref<GameObject>> hovered_;  // the hovered object and its parents
   int hookId_ = 0;
+  bool raycastOnce_ = false;  // the pointer has been cast at least once
 };
 
 }  // namespace engine

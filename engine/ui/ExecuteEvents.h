@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -16,7 +17,7 @@ class ExecuteEvents {
   static bool CanHandle(const GameObject* go) {
     if (!go || !go->activeInHierarchy()) return false;
     for (const auto& c : go->components()) {
-      if (c->isActiveAndEnabled() && dynamic_cast<Handler*>(c.get())) return true;
+      if (c->isActiveAndEnabled() && ComponentType::Cast<Handler>(c.get())) return true;
     }
     return false;
   }
@@ -37,14 +38,14 @@ class ExecuteEvents {
     if (!go) return false;
     std::vector<Ref<Component>> targets;
     for (const auto& c : go->components()) {
-      if (dynamic_cast<Handler*>(c.get())) targets.emplace_back(c.get());
+      if (ComponentType::Cast<Handler>(c.get())) targets.emplace_back(c.get());
     }
     bool any = false;
     for (auto& ref : targets) {
       Component* c = ref.get();
       if (!c || !c->isActiveAndEnabled()) continue;
       any = true;
-      Engine::Guard(c, "pointer event", [&] { fn(*dynamic_cast<Handler*>(c)); });
+      Engine::Guard(c, "pointer event", [&] { fn(*ComponentType::Cast<Handler>(c)); });
     }
     return any;
   }

@@ -1,24 +1,53 @@
 #include "engine/world/Camera.h"
 
+#include "engine/core/EnabledRoster.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
 
+namespace {
+
+EnabledRoster<Camera>& Roster() {
+  static EnabledRoster<Camera> roster;
+  return roster;
+}
+
+Camera* FindMain() {
+  Camera* first = nullptr;
+  for (Camera* cam : Roster().InSceneOrder()) {
+    GameObject* go = cam->gameObject();
+    if (!go->activeInHierarchy() || go->destroyPending() || !cam->isActiveAndEnabled()) continue;
+    if (go->CompareTag("MainCamera")) return cam;
+    if (!first) first = cam;
+  }
+  return first;
+}
+
+// The last answer and what it was worked out from.
+struct MainCache {
+  Engine* engine = nullptr;
+  uint64_t roster = 0;
+  uint64_t hierarchy = 0;
+  Camera* camera = nullptr;
+};
+MainCache g_main;
+
+}  // namespace
+
+Camera::~Camera() { Roster().Remove(this); }
+void Camera::OnEnable() { Roster().Add(this); }
+void Camera::OnDisable() { Roster().Remove(this); }
+
 Camera* Camera::main() {
   Engine* engine = Engine::TryGet();
   if (!engine) return nullptr;
-  Camera* first = nullptr;
-  for (GameObject* go : engine->ObjectsInOrder()) {
-    if (!go->activeInHierarchy() || go->destroyPending()) continue;
-    for (Camera* cam : go->GetComponents<Camera>()) {
-      if (!cam->enabled()) continue;
-      if (go->CompareTag("MainCamera")) return cam;
-      if (!first) first = cam;
-    }
+  if (g_main.engine != engine || g_main.roster != Roster().version() ||
+      g_main.hierarchy != engine->hierarchyVersion()) {
+    g_main = {engine, Roster().version(), engine->hierarchyVersion(), FindMain()};
   }
-  return first;
+  return g_main.camera;
 }
 
 Camera* Camera::CreateMain(std::string name) {

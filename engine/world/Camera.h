@@ -26,7 +26,13 @@ class Camera : public Cloneable<Camera> {
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
 
   // First active, enabled camera tagged "MainCamera"; else the first active, enabled camera; else none.
+  // Kept until a camera is enabled or disabled or the hierarchy changes.
   static Camera* main();
+  ~Camera() override;
+  // An enabled camera on an active object is on the roster main() reads.
+  void OnEnable() override;
+  void OnDisable() override;
+
   // The usual scene camera: an object tagged "MainCamera" at (0, 0, -10) with a camera on it.
   static Camera* CreateMain(std::string name = "Main Camera");
 

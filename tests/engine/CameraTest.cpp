@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/world/Camera.h"
@@ -78,6 +81,38 @@ TEST_F(CameraTest, MainPrefersTheTaggedActiveCamera) {
   EXPECT_EQ(Camera::main(), plain->GetComponent<Camera>());
   plain->GetComponent<Camera>()->setEnabled(false);
   EXPECT_EQ(Camera::main(), nullptr);
+}
+
+// Two cameras, the tagged one made first; each step changes one thing and main() must follow at once
+// and after a frame.
+TEST_F(CameraTest, MainFollowsEveryChangeToTheCameras) {
+  Camera* other = GameObject::Create("Other")->AddComponent<Camera>();
+  Camera* none = nullptr;
+  GameObject* tagged = cam_->gameObject();
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    Camera* const* expected;  // read after the change, which may make the camera
+  };
+  const Step steps[] = {
+      {"tagged wins", [] {}, &cam_},
+      {"tag moved to the other", [&] { tagged->setTag("Untagged"); other->gameObject()->setTag("MainCamera"); }, &other},
+      {"tag moved back", [&] { other->gameObject()->setTag("Untagged"); tagged->setTag("MainCamera"); }, &cam_},
+      {"tagged disabled", [&] { cam_->setEnabled(false); }, &other},
+      {"tagged enabled", [&] { cam_->setEnabled(true); }, &cam_},
+      {"none tagged: first in scene order", [&] { tagged->setTag("Untagged"); }, &cam_},
+      {"other moved first", [&] { other->transform()->SetAsFirstSibling(); }, &other},
+      {"other marked for destruction", [&] { GameObject::Destroy(other->gameObject()); }, &cam_},
+      {"the last one's object off", [&] { tagged->SetActive(false); }, &none},
+      {"a new camera", [&] { other = GameObject::Create("New")->AddComponent<Camera>(); }, &other},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    EXPECT_EQ(Camera::main(), *step.expected);
+    engine_.Frame(1.0f / 60.0f);
+    EXPECT_EQ(Camera::main(), *step.expected);
+  }
 }
 
 }  // namespace
