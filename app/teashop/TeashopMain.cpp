@@ -110,6 +110,7 @@ int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
   std::string link;
   std::string scene;
   bool exitWhenInteractive = false;
+  double frameLog = 0.0;
   app.add_flag("--headless", headless, "Run without a window (fixed-length frames, no display needed)");
   app.add_option("--data-dir", dataDir, "The persistent data folder (default: the XDG data folder)");
   app.add_option("--script", script, "Run a scenario script headless and exit with its result")
@@ -121,6 +122,8 @@ int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
   app.add_option("--scene", scene, "The scene to start in (default: the game's first scene, Splash)");
   app.add_flag("--exit-when-interactive", exitWhenInteractive,
                "Quit after the first frame the hall takes input on, logging the time it took (start-up timing)");
+  app.add_option("--frame-log", frameLog, "In the window: log the CPU a frame costs every this many seconds")
+      ->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);
 
   if (resources.empty()) resources = (fs::path(ExecutableDir(argv[0])) / ".." / "resources").lexically_normal().string();
@@ -147,6 +150,7 @@ int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
   engine::HostConfig config;
   config.resourcesDir = resources;
   config.dataDir = dataDir;
+  config.frameLogSeconds = frameLog;
 
   if (headless) {
     engine::Engine engine;
