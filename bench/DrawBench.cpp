@@ -90,7 +90,7 @@ void BM_BareHallDrawCalls(benchmark::State& state) {
 void BM_HallFrameSubmitOnly(benchmark::State& state) {
   engine::DrawList list;
   for (auto _ : state) {
-    list.Clear();
+    list.Reset();
     engine::SceneRenderer::Render(list);
     benchmark::DoNotOptimize(list.size());
   }

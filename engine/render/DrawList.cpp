@@ -52,7 +52,7 @@ void DrawList::DrawSpriteRegion(const Sprite& s, const Rect& r, const Rect& uv, 
 }
 
 std::size_t DrawList::size() const { return calls_.size(); }
-void DrawList::Clear() { calls_.clear(); }
+void DrawList::Reset() { calls_.clear(); }
 
 void DrawList::Replay(Painter& p) const {
   for (const Call& call : calls_) {

@@ -31,7 +31,8 @@ class DrawList : public Painter {
 
   // The calls kept, in order (clips and clears count).
   std::size_t size() const;
-  void Clear();
+  // Forgets the kept calls.
+  void Reset();
   // Makes every kept call on the painter, in order.
   void Replay(Painter& painter) const;
 
