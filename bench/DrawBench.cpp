@@ -52,7 +52,7 @@ std::string HallScript() {
        "fever\n"
        "wait until customer 0 WAIT timeout 60s\nwait until customer 1 WAIT timeout 60s\ncheck customer 0 WAIT\n"
        "wait 2s\n"
-       "screenshot draw-bench-hall.png\nwait 2\n"
+       "wait 2\n"
        "run-benchmarks\n";
   return s;
 }
