@@ -6,7 +6,10 @@
 // game stays up while they measure.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -62,14 +65,32 @@ engine::OffscreenTarget* Target() {
   return &target;
 }
 
+// CPU milliseconds of this process (the benchmarks run on one thread), which the machine's load
+// disturbs less than wall time.
+double CpuMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
 // A whole hall frame through the scene renderer: the walk over the world and the canvases, the culling,
-// and every draw call that reaches the target, flushed.
+// and every draw call that reaches the target, flushed. Beside it, as ratio_to_bare, its CPU time over
+// that of replaying the frame's recorded draw calls (the bare work), both measured here.
 void BM_DrawHallFrame(benchmark::State& state) {
   engine::OffscreenTarget* t = Target();
+  engine::DrawList list;
+  engine::SceneRenderer::Render(list);
+  constexpr int kBareRuns = 20;
+  const double b0 = CpuMs();
+  for (int i = 0; i < kBareRuns; ++i) {
+    list.Replay(t->painter());
+    benchmark::DoNotOptimize(t->PixelAt(0, 0));
+  }
+  const double bare = (CpuMs() - b0) / kBareRuns;
+  const double f0 = CpuMs();
   for (auto _ : state) {
     engine::SceneRenderer::Render(t->painter());
     benchmark::DoNotOptimize(t->PixelAt(0, 0));
   }
+  const double frame = (CpuMs() - f0) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+  state.counters["bare_ms"] = bare;
+  state.counters["ratio_to_bare"] = bare > 0 ? frame / bare : 0.0;
   state.SetLabel("full hall, 1080x1920, software renderer");
 }
 

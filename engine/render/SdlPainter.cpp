@@ -26,6 +26,7 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr size_t kRunCacheLimit = 1500;
 constexpr size_t kImageCacheLimit = 256;
+constexpr float kOpaqueArea = 256.0f * 256.0f;
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color ToSdl(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
@@ -116,17 +117,20 @@ struct SdlPainter::Impl {
   // Whether a call whose pixels fall inside box can show; one that cannot is not sent to the renderer.
   bool Shows(const Rect& box) const { return DrawBounds::Reaches(box, visible); }
 
-  // A colour with no see-through is written as is: the rasterizer need not read what lies below,
-  // and the pixels come out the same as blending them.
-  void BeginOpaque(const SDL_Color& col) {
-    if (col.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  // A large area of a colour with no see-through is written as is: the rasterizer need not read what
+  // lies below, and the pixels come out the same as blending them. Small ones keep blending, so a run
+  // of them stays one batch for the renderer.
+  bool Opaque(const SDL_Color& col, float area) const { return col.a == 255 && area >= kOpaqueArea; }
+  void BeginOpaque(bool opaque) {
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   }
-  void EndOpaque(const SDL_Color& col) {
-    if (col.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  void EndOpaque(bool opaque) {
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   }
 
-  // A convex polygon (y-up points) filled with one colour, as a fan from its first point.
-  void FillConvex(const std::vector<Vector2>& pts, const Color& c) {
+  // A convex polygon (y-up points) filled with one colour, as a fan from its first point; area is
+  // about the points it covers.
+  void FillConvex(const std::vector<Vector2>& pts, const Color& c, float area = 0.0f) {
     if (pts.size() < 3 || c.a <= 0.0f) return;
     SDL_Color col = ToSdl(c);
     std::vector<SDL_Vertex> verts;
@@ -139,10 +143,11 @@ struct SdlPainter::Impl {
       idx.push_back(k);
       idx.push_back(k + 1);
     }
-    BeginOpaque(col);
+    const bool opaque = Opaque(col, area);
+    BeginOpaque(opaque);
     SDL_RenderGeometry(renderer, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
                        static_cast<int>(idx.size()));
-    EndOpaque(col);
+    EndOpaque(opaque);
   }
 
   // A textured fan: pts in y-up points, uvs with origin lower left.
@@ -319,15 +324,16 @@ void SdlPainter::Clear(const Color& c) {
 void SdlPainter::FillRect(const Rect& r, const Color& c, float cornerRadius) {
   if (r.width <= 0 || r.height <= 0 || c.a <= 0 || !impl_->Shows(r)) return;
   if (cornerRadius > 0.5f) {
-    impl_->FillConvex(RoundedOutline(r, cornerRadius), c);
+    impl_->FillConvex(RoundedOutline(r, cornerRadius), c, r.width * r.height);
     return;
   }
   SDL_Color col = ToSdl(c);
   SDL_SetRenderDrawColor(impl_->renderer, col.r, col.g, col.b, col.a);
   SDL_FRect dst = impl_->ScreenRect(r);
-  impl_->BeginOpaque(col);
+  const bool opaque = impl_->Opaque(col, r.width * r.height);
+  impl_->BeginOpaque(opaque);
   SDL_RenderFillRectF(impl_->renderer, &dst);
-  impl_->EndOpaque(col);
+  impl_->EndOpaque(opaque);
 }
 
 void SdlPainter::StrokeRect(const Rect& r, const Color& c, float width) {
@@ -380,7 +386,7 @@ void SdlPainter::DrawSprite(const Sprite& s, const Rect& r, const Color& tint, f
   if (rotationDegrees != 0.0f) {
     for (Vector2& p : outline) p = Rotate(p, pivot, cosA, sinA);
   }
-  impl_->FillConvex(outline, fill);
+  impl_->FillConvex(outline, fill, box.width * box.height);
 
   const std::string& label = s.label.empty() ? s.name : s.label;
   if (!options.showLabel || label.empty() || box.width < 12.0f || box.height < 10.0f || fill.a <= 0.02f) return;
