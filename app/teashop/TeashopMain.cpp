@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -13,11 +14,14 @@
 #include "engine/app/DeepLinkEvents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/HostConfig.h"
 #include "engine/host/WindowHost.h"
 #include "engine/script/ScenarioRunner.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 namespace fs = std::filesystem;
 
@@ -53,9 +57,50 @@ bool Prepare(engine::Engine& engine, SceneRegistration registerScenes, const std
   return true;
 }
 
+// The screen the player lands on, and the canvas whose widgets take the pointer there.
+constexpr const char* kHallScene = "Main";
+constexpr const char* kHallCanvas = "UIManager/UI_Hall/HallCanvas";
+
+// The hall takes input once the main scene shows the hall canvas and nothing on top of it (a loading
+// cover, a popup) catches a touch in the middle of the screen.
+bool HallInteractive() {
+  if (engine::SceneManager::ActiveSceneName() != kHallScene) return false;
+  engine::GameObject* hall = engine::GameObject::Find(kHallCanvas);
+  if (!hall || !hall->activeInHierarchy()) return false;
+  std::vector<engine::Graphic*> hits = engine::Canvas::RaycastGraphics({540.0f, 960.0f});
+  if (hits.empty()) return true;
+  for (engine::Transform* t = hits.front()->transform(); t; t = t->parent()) {
+    if (t == hall->transform()) return true;
+  }
+  return false;
+}
+
+// Says once, after a frame, that the hall took input, and how long the process took to get there.
+class InteractiveWatch {
+ public:
+  explicit InteractiveWatch(std::chrono::steady_clock::time_point start) : start_(start) {}
+  // Answers true from the first frame the hall takes input on.
+  bool Check() {
+    if (reached_) return true;
+    ++frames_;
+    if (!HallInteractive()) return false;
+    reached_ = true;
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+    engine::Log::Info("Start: hall interactive after " + std::to_string(ms) + " ms (" + std::to_string(frames_) +
+                      " frames)");
+    return true;
+  }
+
+ private:
+  std::chrono::steady_clock::time_point start_;
+  int frames_ = 0;
+  bool reached_ = false;
+};
+
 }  // namespace
 
 int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
+  const auto started = std::chrono::steady_clock::now();
   CLI::App app{"Tea Shop: a tea-shop management game. Without --headless it opens a window."};
   bool headless = false;
   std::string dataDir;
@@ -64,6 +109,8 @@ int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
   std::string resources;
   std::string link;
   std::string scene;
+  bool exitWhenInteractive = false;
+  double frameLog = 0.0;
   app.add_flag("--headless", headless, "Run without a window (fixed-length frames, no display needed)");
   app.add_option("--data-dir", dataDir, "The persistent data folder (default: the XDG data folder)");
   app.add_option("--script", script, "Run a scenario script headless and exit with its result")
@@ -73,6 +120,10 @@ int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
   app.add_option("--resources", resources, "The built content folder (default: ../resources beside the program)");
   app.add_option("--link", link, "The address the game is opened with (a deep link)");
   app.add_option("--scene", scene, "The scene to start in (default: the game's first scene, Splash)");
+  app.add_flag("--exit-when-interactive", exitWhenInteractive,
+               "Quit after the first frame the hall takes input on, logging the time it took (start-up timing)");
+  app.add_option("--frame-log", frameLog, "In the window: log the CPU a frame costs every this many seconds")
+      ->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);
 
   if (resources.empty()) resources = (fs::path(ExecutableDir(argv[0])) / ".." / "resources").lexically_normal().string();
@@ -99,16 +150,16 @@ int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
   engine::HostConfig config;
   config.resourcesDir = resources;
   config.dataDir = dataDir;
+  config.frameLogSeconds = frameLog;
 
   if (headless) {
     engine::Engine engine;
     engine::HeadlessHost host(config);
     if (!Prepare(engine, registerScenes, scene, link)) return 1;
-    if (frames > 0) {
-      host.Step(frames);
-    } else {
-      while (host.Step(1) == 1) {
-      }
+    InteractiveWatch watch(started);
+    for (int ran = 0; frames <= 0 || ran < frames; ++ran) {
+      if (host.Step(1) != 1) break;
+      if (exitWhenInteractive && watch.Check()) break;
     }
     engine.SendQuit();
     return 0;
@@ -121,9 +172,13 @@ int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
     return 1;
   }
   if (!Prepare(engine, registerScenes, scene, link)) return 1;
-  if (frames > 0) {
-    int left = frames;
-    return window.Run([&left] { return left-- > 0; });
-  }
-  return window.Run();
+  InteractiveWatch watch(started);
+  int left = frames;
+  // Asked before each frame, so the watch sees the frame before it has run and drawn.
+  bool ranOne = false;
+  return window.Run([&] {
+    if (exitWhenInteractive && ranOne && watch.Check()) return false;
+    ranOne = true;
+    return frames <= 0 || left-- > 0;
+  });
 }

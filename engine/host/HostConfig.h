@@ -11,6 +11,8 @@ struct HostConfig {
   int windowWidth = 540;          // window: the starting size; the picture keeps 9:16 inside it
   int windowHeight = 960;
   std::string title = "Tea Shop";
+  // Window: every this many seconds, log what a frame cost in CPU (0: never).
+  double frameLogSeconds = 0.0;
 };
 
 }  // namespace engine

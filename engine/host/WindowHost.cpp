@@ -1,8 +1,10 @@
 #include "engine/host/WindowHost.h"
 
 #include <SDL.h>
+#include <time.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
@@ -20,6 +22,34 @@ namespace {
 constexpr int kLogicalWidth = 1080;
 constexpr int kLogicalHeight = 1920;
 constexpr float kLongestFrame = 0.25f;  // a stall (dragging the window) must not jump the game far ahead
+
+double CpuMs(clockid_t clock) {
+  timespec ts{};
+  clock_gettime(clock, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+// The CPU a window frame costs, split by phase on the main thread, beside the whole process's (the
+// software rasterizer's threads included), summed until logged.
+struct FrameCost {
+  int frames = 0;
+  double update = 0, draw = 0, present = 0, process = 0;
+  double processStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+  Uint64 since = SDL_GetPerformanceCounter();
+
+  void Log() {
+    const double now = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+    process = now - processStart;
+    const double n = std::max(1, frames);
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "Window: %d frames, CPU per frame: main thread %.2f ms (update %.2f, draw %.2f, present %.2f), "
+                  "whole process %.2f ms",
+                  frames, (update + draw + present) / n, update / n, draw / n, present / n, process / n);
+    Log::Info(line);
+    *this = FrameCost{};
+  }
+};
 
 // Mouse positions arrive in logical points (the renderer converts them); y is flipped to point up.
 Vector2 Logical(int x, int y) { return {static_cast<float>(x), static_cast<float>(kLogicalHeight - y)}; }
@@ -134,6 +164,8 @@ int WindowHost::Run(std::function<bool()> keepGoing) {
   if (!ok()) return 1;
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
+  const double logEvery = impl_->config.frameLogSeconds;
+  FrameCost cost;
   for (;;) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     float dt = static_cast<float>(static_cast<double>(frameStart - last) / frequency);
@@ -145,11 +177,23 @@ int WindowHost::Run(std::function<bool()> keepGoing) {
       break;
     }
     if (keepGoing && !keepGoing()) break;
+    const double t0 = CpuMs(CLOCK_THREAD_CPUTIME_ID);
     Engine::Get().Frame(dt);
+    const double t1 = CpuMs(CLOCK_THREAD_CPUTIME_ID);
     SceneRenderer::Render(*impl_->painter);
+    const double t2 = CpuMs(CLOCK_THREAD_CPUTIME_ID);
     std::string request = Application::TakeScreenshotRequest();
     if (!request.empty()) Screenshot::Capture(request);
+    const double t3 = CpuMs(CLOCK_THREAD_CPUTIME_ID);
     SDL_RenderPresent(impl_->renderer);
+    const double t4 = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+    if (logEvery > 0) {
+      ++cost.frames;
+      cost.update += t1 - t0;
+      cost.draw += t2 - t1;
+      cost.present += t4 - t3;
+      if (static_cast<double>(SDL_GetPerformanceCounter() - cost.since) / frequency >= logEvery) cost.Log();
+    }
     if (Application::isQuitRequested()) break;
 
     int rate = Application::targetFrameRate();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/DrawBounds.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/resources/Resources.h"
 
@@ -25,6 +26,7 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr size_t kRunCacheLimit = 1500;
 constexpr size_t kImageCacheLimit = 256;
+constexpr float kOpaqueArea = 256.0f * 256.0f;
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color ToSdl(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
@@ -89,7 +91,10 @@ struct ImageTexture {
 struct SdlPainter::Impl {
   SDL_Renderer* renderer;
   float screenHeight;
+  float screenWidth = 1080.0f;
   std::vector<SDL_Rect> clips;
+  // The part of the screen a draw can still change: the innermost clip, else the whole screen (y up).
+  Rect visible;
   std::unordered_map<std::string, RunTexture> runs;
   std::list<std::string> runAges;  // most recently used first
   std::unordered_map<std::string, ImageTexture> images;
@@ -109,8 +114,23 @@ struct SdlPainter::Impl {
 
   SDL_FPoint ToScreen(Vector2 p) const { return {p.x, screenHeight - p.y}; }
 
-  // A convex polygon (y-up points) filled with one colour, as a fan from its first point.
-  void FillConvex(const std::vector<Vector2>& pts, const Color& c) {
+  // Whether a call whose pixels fall inside box can show; one that cannot is not sent to the renderer.
+  bool Shows(const Rect& box) const { return DrawBounds::Reaches(box, visible); }
+
+  // A large area of a colour with no see-through is written as is: the rasterizer need not read what
+  // lies below, and the pixels come out the same as blending them. Small ones keep blending, so a run
+  // of them stays one batch for the renderer.
+  bool Opaque(const SDL_Color& col, float area) const { return col.a == 255 && area >= kOpaqueArea; }
+  void BeginOpaque(bool opaque) {
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  }
+  void EndOpaque(bool opaque) {
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  }
+
+  // A convex polygon (y-up points) filled with one colour, as a fan from its first point; area is
+  // about the points it covers.
+  void FillConvex(const std::vector<Vector2>& pts, const Color& c, float area = 0.0f) {
     if (pts.size() < 3 || c.a <= 0.0f) return;
     SDL_Color col = ToSdl(c);
     std::vector<SDL_Vertex> verts;
@@ -123,8 +143,11 @@ struct SdlPainter::Impl {
       idx.push_back(k);
       idx.push_back(k + 1);
     }
+    const bool opaque = Opaque(col, area);
+    BeginOpaque(opaque);
     SDL_RenderGeometry(renderer, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
                        static_cast<int>(idx.size()));
+    EndOpaque(opaque);
   }
 
   // A textured fan: pts in y-up points, uvs with origin lower left.
@@ -248,8 +271,12 @@ struct SdlPainter::Impl {
   void ApplyClip() {
     if (clips.empty()) {
       SDL_RenderSetClipRect(renderer, nullptr);
+      visible = {0.0f, 0.0f, screenWidth, screenHeight};
     } else {
-      SDL_RenderSetClipRect(renderer, &clips.back());
+      const SDL_Rect& c = clips.back();
+      SDL_RenderSetClipRect(renderer, &c);
+      visible = {static_cast<float>(c.x), screenHeight - static_cast<float>(c.y + c.h), static_cast<float>(c.w),
+                 static_cast<float>(c.h)};
     }
   }
 };
@@ -257,6 +284,11 @@ struct SdlPainter::Impl {
 SdlPainter::SdlPainter(SDL_Renderer* renderer, float screenHeight) : impl_(std::make_unique<Impl>()) {
   impl_->renderer = renderer;
   impl_->screenHeight = screenHeight;
+  int w = 0, h = 0;
+  SDL_RenderGetLogicalSize(renderer, &w, &h);
+  if (w == 0 || h == 0) SDL_GetRendererOutputSize(renderer, &w, &h);
+  if (w > 0) impl_->screenWidth = static_cast<float>(w);
+  impl_->visible = {0.0f, 0.0f, impl_->screenWidth, screenHeight};
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -265,28 +297,43 @@ SdlPainter::~SdlPainter() = default;
 void SdlPainter::ForgetImages() { impl_->ForgetImages(); }
 
 void SdlPainter::Clear(const Color& c) {
-  // Black bars where the window is not 9:16; the picture itself gets the colour.
+  SDL_Color col = ToSdl(c);
+  int w = 0, h = 0, outW = 0, outH = 0;
+  SDL_RenderGetLogicalSize(impl_->renderer, &w, &h);
+  SDL_GetRendererOutputSize(impl_->renderer, &outW, &outH);
+  if (w == 0 || h == 0) {
+    w = outW;
+    h = outH;
+  }
+  // A picture that fills the output exactly is one clear; elsewhere black bars go where the output
+  // is not 9:16 and the picture itself gets the colour.
+  if (static_cast<long>(outW) * h == static_cast<long>(outH) * w) {
+    SDL_SetRenderDrawColor(impl_->renderer, col.r, col.g, col.b, 255);
+    SDL_RenderClear(impl_->renderer);
+    return;
+  }
   SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
   SDL_RenderClear(impl_->renderer);
-  int w = 0, h = 0;
-  SDL_RenderGetLogicalSize(impl_->renderer, &w, &h);
-  if (w == 0 || h == 0) SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
-  SDL_Color col = ToSdl(c);
   SDL_SetRenderDrawColor(impl_->renderer, col.r, col.g, col.b, 255);
   SDL_Rect all{0, 0, w, h};
+  SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
   SDL_RenderFillRect(impl_->renderer, &all);
+  SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
 }
 
 void SdlPainter::FillRect(const Rect& r, const Color& c, float cornerRadius) {
-  if (r.width <= 0 || r.height <= 0 || c.a <= 0) return;
+  if (r.width <= 0 || r.height <= 0 || c.a <= 0 || !impl_->Shows(r)) return;
   if (cornerRadius > 0.5f) {
-    impl_->FillConvex(RoundedOutline(r, cornerRadius), c);
+    impl_->FillConvex(RoundedOutline(r, cornerRadius), c, r.width * r.height);
     return;
   }
   SDL_Color col = ToSdl(c);
   SDL_SetRenderDrawColor(impl_->renderer, col.r, col.g, col.b, col.a);
   SDL_FRect dst = impl_->ScreenRect(r);
+  const bool opaque = impl_->Opaque(col, r.width * r.height);
+  impl_->BeginOpaque(opaque);
   SDL_RenderFillRectF(impl_->renderer, &dst);
+  impl_->EndOpaque(opaque);
 }
 
 void SdlPainter::StrokeRect(const Rect& r, const Color& c, float width) {
@@ -299,7 +346,7 @@ void SdlPainter::StrokeRect(const Rect& r, const Color& c, float width) {
 }
 
 void SdlPainter::FillCircle(Vector2 center, float radius, const Color& c) {
-  if (radius <= 0) return;
+  if (radius <= 0 || !impl_->Shows({center.x - radius, center.y - radius, radius * 2, radius * 2})) return;
   impl_->FillConvex(EllipseOutline({center.x - radius, center.y - radius, radius * 2, radius * 2}), c);
 }
 
@@ -313,6 +360,7 @@ void SdlPainter::DrawSprite(const Sprite& s, const Rect& r, const Color& tint, f
   if (box.height < 0) { box.y += box.height; box.height = -box.height; flip ^= SDL_FLIP_VERTICAL; }
   if (options.flipX) flip ^= SDL_FLIP_HORIZONTAL;
   if (options.flipY) flip ^= SDL_FLIP_VERTICAL;
+  if (!impl_->Shows(DrawBounds::Rotated(box, rotationDegrees))) return;
 
   if (const ImageTexture* image = impl_->Image(s)) {
     SDL_Color col = ToSdl(tint);
@@ -338,7 +386,7 @@ void SdlPainter::DrawSprite(const Sprite& s, const Rect& r, const Color& tint, f
   if (rotationDegrees != 0.0f) {
     for (Vector2& p : outline) p = Rotate(p, pivot, cosA, sinA);
   }
-  impl_->FillConvex(outline, fill);
+  impl_->FillConvex(outline, fill, box.width * box.height);
 
   const std::string& label = s.label.empty() ? s.name : s.label;
   if (!options.showLabel || label.empty() || box.width < 12.0f || box.height < 10.0f || fill.a <= 0.02f) return;
@@ -362,6 +410,7 @@ void SdlPainter::DrawSprite(const Sprite& s, const Rect& r, const Color& tint, f
 }
 
 void SdlPainter::DrawSpriteRegion(const Sprite& s, const Rect& r, const Rect& uv, const Color& tint) {
+  if (!impl_->Shows(DrawBounds::Normalized(r))) return;
   const ImageTexture* image = impl_->Image(s);
   if (!image) {
     DrawSprite(s, r, tint);
@@ -373,7 +422,7 @@ void SdlPainter::DrawSpriteRegion(const Sprite& s, const Rect& r, const Rect& uv
 }
 
 void SdlPainter::DrawRadial(const Sprite& s, const Rect& r, const Color& tint, float fill) {
-  if (fill <= 0.0f || r.width <= 0 || r.height <= 0) return;
+  if (fill <= 0.0f || r.width <= 0 || r.height <= 0 || !impl_->Shows(r)) return;
   if (fill >= 1.0f) {
     DrawSprite(s, r, tint);
     return;
@@ -416,6 +465,8 @@ void SdlPainter::DrawRadial(const Sprite& s, const Rect& r, const Color& tint, f
 
 void SdlPainter::DrawText(const TextLayoutResult& text, Vector2 origin, const TextStyle& style, float alpha,
                           float rotationDegrees, Vector2 pivot) {
+  const float outline = style.outline ? style.outlineWidth : 0.0f;
+  if (!impl_->Shows(DrawBounds::Text(text, origin, outline, rotationDegrees, pivot))) return;
   impl_->DrawLayout(text, origin, style, alpha, rotationDegrees, pivot);
 }
 
