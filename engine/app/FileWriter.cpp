@@ -40,7 +40,14 @@ void FileWriter::Submit(std::string path, Bytes make) {
     std::lock_guard lock(mutex_);
     Job job{std::move(path), std::move(make), {}, ++serial_};
     latest_[job.path] = job.serial;
-    queue_.push_back(std::move(job));
+    // A write of the same file still waiting would be overwritten at once: the new state takes its
+    // place, so a writer behind the frames never falls further behind than one write a file.
+    auto waiting = std::find_if(queue_.begin(), queue_.end(), [&job](const Job& j) { return j.path == job.path; });
+    if (waiting != queue_.end()) {
+      *waiting = std::move(job);
+    } else {
+      queue_.push_back(std::move(job));
+    }
     if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
   }
   wake_.notify_one();

@@ -30,7 +30,8 @@ class FileWriter {
   static void DrainRunning();
 
   // Queues a write of path: the bytes made on the writer thread, then written by
-  // SafeFile::WriteAtomic. Writes end in the order they were given.
+  // SafeFile::WriteAtomic. Writes end in the order they were given; a write of a file that still
+  // waits its turn is replaced by the newer one in its place.
   void Submit(std::string path, Bytes make);
   // A source hands over what it changed (by Submit) when asked: at the end of every frame and
   // before every drain. Answers an id for RemoveSource.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -60,6 +61,27 @@ TEST_F(FileWriterTest, WritesLandInTheOrderGivenSoTheLastStateOfEachFileWins) {
   EXPECT_EQ(ReadAll(dir_ / "b"), "y");
   EXPECT_TRUE(fs::exists(dir_ / "c"));
   EXPECT_EQ(ReadAll(dir_ / "c"), "");
+}
+
+TEST_F(FileWriterTest, AWriteWaitingItsTurnIsReplacedByANewerOneOfTheSameFile) {
+  std::vector<std::string> made;
+  std::mutex gate;
+  gate.lock();  // holds the writer on the first write while the others queue behind it
+  Writer().Submit(At("first"), [&] {
+    std::lock_guard hold(gate);
+    made.push_back("first");
+    return std::string("first");
+  });
+  for (const char* state : {"1", "2", "3"}) {
+    Writer().Submit(At("doc"), [&made, state] {
+      made.push_back(state);
+      return std::string(state);
+    });
+  }
+  gate.unlock();
+  Writer().Drain();
+  EXPECT_EQ(made, (std::vector<std::string>{"first", "3"}));
+  EXPECT_EQ(ReadAll(dir_ / "doc"), "3");
 }
 
 TEST_F(FileWriterTest, TheBytesAreMadeOffTheCallingThread) {
