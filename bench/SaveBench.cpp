@@ -158,7 +158,11 @@ void BM_GeneralSave(benchmark::State& state) {
   folder.Put(SaveManager::m_strFileName, doc);
   SaveManager* store = SaveManager::instance();
   BareWrite bare(game::PassPhrases::Save(), folder.Bare());
-  Race(state, plain, bare, [store](int64_t i) { store->Save_GeneralInfo("BenchValue", std::to_string(i & 1)); });
+  // The game's side is the whole save: the change, then the writer's encrypt and write, waited for.
+  Race(state, plain, bare, [store](int64_t i) {
+    store->Save_GeneralInfo("BenchValue", std::to_string(i & 1));
+    store->Drain_Saves();
+  });
 }
 BENCHMARK(BM_GeneralSave)->Arg(1 << 10)->Arg(40 << 10)->Arg(400 << 10)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -182,6 +186,7 @@ void BM_LargestSaveFile(benchmark::State& state) {
   BareWrite bare(game::PassPhrases::Save(), folder.Bare());
   Race(state, plain, bare, [store, firstCode](int64_t i) {
     store->Save_ItemInfo(game::SaveItemInfo{firstCode, static_cast<int>(1000 + (i & 1)), true, 100});
+    store->Drain_Saves();
   });
 }
 BENCHMARK(BM_LargestSaveFile)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/app/FileWriter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/script/ScenarioRunner.h"
@@ -36,8 +37,10 @@ namespace {
 
 std::string Quote(const std::string& s) { return "\"" + s + "\""; }
 
-// The save folder of the data folder the game runs (or will run) on.
+// The save folder of the data folder the game runs (or will run) on. A running game's writes
+// land first, so what a check reads from disk is what the game has saved.
 std::string SaveFolder(ScenarioRunner& r) {
+  if (r.running()) engine::FileWriter::DrainRunning();
   const std::string data = r.running() ? engine::Application::persistentDataPath() : r.options().dataDir;
   return data + "/Json";
 }

@@ -300,6 +300,7 @@ void Engine::Frame(float rawDelta) {
   scenes_->AdvanceLoads();
   scenes_->ProcessSwitch();
   RunHooks(FramePhase::Draw);
+  RunHooks(FramePhase::EndOfFrame);
 }
 
 }  // namespace engine

@@ -23,7 +23,8 @@ class GameObject;
 
 // Where a hook runs in the frame. Input, fixed steps, Update, LateUpdate and Draw each have systems
 // (event routing, physics contacts, tweens and animation, layout, drawing) beside the components.
-enum class FramePhase { Input, FixedStep, Update, LateUpdate, Draw };
+// EndOfFrame runs after drawing, when nothing of the frame can change any more (saves go out then).
+enum class FramePhase { Input, FixedStep, Update, LateUpdate, Draw, EndOfFrame };
 
 class Engine {
  public:

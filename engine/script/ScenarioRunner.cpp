@@ -784,7 +784,7 @@ void ScenarioRunner::RegisterBuiltIns() {
     if (line.find("{clock}") != std::string::npos && r.running()) {
       line.replace(line.find("{clock}"), 7, FormatClock(r.engine().clock().Utc()));
     }
-    r.out() << line << "\n";
+    r.out() << line << "\n" << std::flush;  // seen as it happens by whoever watches the run
   }, "print TEXT");
 }
 

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "engine/app/FileWriter.h"
 #include "engine/app/SafeFile.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -114,11 +115,18 @@ JsonNode JsonManager::Get_JsonData(const std::string& fileName, bool encrypted) 
   return Get_JsonData(fileName, m_strPath, encrypted);
 }
 
+JsonManager::ReadResult JsonManager::ReadSave(const std::string& fileName, const std::string& folder) {
+  engine::FileWriter::DrainRunning();
+  return ReadDocument(fileName, folder, true);
+}
+
 JsonNode JsonManager::Get_JsonData(const std::string& fileName, const std::string& folder, bool encrypted) {
   if (folder == kTableFolder) {
     const TableCache::Table* table = CachedTable(fileName, m_strCommonDataKeyCode, encrypted);
     return table ? table->document : JsonNode();
   }
+  // A save file is read only once the writes given before have landed.
+  engine::FileWriter::DrainRunning();
   ReadResult r = ReadDocument(fileName, folder, encrypted);
   return r.state == ReadState::Read ? r.node : JsonNode();
 }
@@ -132,6 +140,8 @@ std::string JsonManager::SavePath(const std::string& fileName, const std::string
 bool JsonManager::Save(const std::string& fileName, const JsonNode& json) { return Save(fileName, json, m_strPath); }
 
 bool JsonManager::Save(const std::string& fileName, const JsonNode& json, const std::string& folder) {
+  // After whatever the writer thread still holds, so this write is not overtaken by an older one.
+  engine::FileWriter::DrainRunning();
   engine::SafeFile::WriteAtomic(SavePath(fileName, folder), EncryptionString(json.ToString(), m_strSaveDataKeyCode));
   return true;
 }
@@ -142,57 +152,66 @@ void JsonManager::MoveAside(const std::string& path, const std::string& reason) 
   engine::Log::Warning("JsonManager: " + path + " " + reason + "; moved aside to " + aside);
 }
 
-bool JsonManager::Write(const std::string& fileName, const std::string& folder, const JsonNode& entry,
-                        const std::vector<std::string>& pathKeys) {
+void JsonManager::WriteEntry(ReadResult& doc, const std::string& path, const JsonNode& entry,
+                             const std::vector<std::string>& pathKeys) {
   const int members = entry.IsObject() ? entry.Count() : 0;
   if (members == 0) throw std::runtime_error("JsonManager: an entry write needs an object with a member");
   const std::string entryKey = entry.KeyAt(members - 1);
   const JsonNode entryValue = entry[members - 1];
 
-  ReadResult read = ReadDocument(fileName, folder, true);
-  const std::string readPath = folder + "/" + fileName;
-  if (read.state == ReadState::Unreadable) {
-    MoveAside(readPath, read.reason);
-    read.state = ReadState::Missing;
+  if (doc.state == ReadState::Unreadable) {
+    MoveAside(path, doc.reason);
+    doc.state = ReadState::Missing;
   }
-  if (read.state == ReadState::Read && !read.node.IsObject()) {
+  if (doc.state == ReadState::Read && !doc.node.IsObject()) {
     // A root that is no object is replaced; keep what it held unless it held nothing.
-    if (!(read.node.IsString() && read.node.Value().empty())) MoveAside(readPath, "holds no JSON object");
-    read.node = JsonNode::Object();
+    if (!(doc.node.IsString() && doc.node.Value().empty())) MoveAside(path, "holds no JSON object");
+    doc.node = JsonNode::Object();
   }
-
-  JsonNode root;
-  if (read.state == ReadState::Missing) {
-    root = entry.Clone();
+  if (doc.state == ReadState::Missing) {
+    doc.node = entry.Clone();
   } else {
-    root = read.node;
-    JsonNode at = root;
+    JsonNode at = doc.node;
     for (const std::string& key : pathKeys) {
       if (!at.HasKey(key)) break;
       at = at[key];
     }
     at.Set(entryKey, entryValue);
   }
-  return Save(fileName, root, folder);
+  doc.state = ReadState::Read;
+  doc.reason.clear();
 }
 
-bool JsonManager::Write(const std::string& fileName, const std::string& folder, const std::string& name,
-                        const JsonNode& json, const std::vector<std::string>& pathKeys) {
-  ReadResult read = ReadDocument(fileName, folder, true);
-  if (read.state != ReadState::Read || !read.node.IsObject()) {
-    throw std::runtime_error("JsonManager: member write into " + folder + "/" + fileName + ", which is " +
-                             (read.state == ReadState::Missing ? "missing" : "unreadable"));
-  }
-  JsonNode at = read.node;
+void JsonManager::WriteMember(JsonNode& root, const std::string& name, const JsonNode& json,
+                              const std::vector<std::string>& pathKeys) {
+  JsonNode at = root;
   for (const std::string& key : pathKeys) {
     if (!at.HasKey(key)) break;
     at = at[key];
   }
   at.Set(name, json[name]);
+}
+
+bool JsonManager::Write(const std::string& fileName, const std::string& folder, const JsonNode& entry,
+                        const std::vector<std::string>& pathKeys) {
+  ReadResult read = ReadSave(fileName, folder);
+  WriteEntry(read, folder + "/" + fileName, entry, pathKeys);
+  return Save(fileName, read.node, folder);
+}
+
+bool JsonManager::Write(const std::string& fileName, const std::string& folder, const std::string& name,
+                        const JsonNode& json, const std::vector<std::string>& pathKeys) {
+  ReadResult read = ReadSave(fileName, folder);
+  if (read.state != ReadState::Read || !read.node.IsObject()) {
+    throw std::runtime_error("JsonManager: member write into " + folder + "/" + fileName + ", which is " +
+                             (read.state == ReadState::Missing ? "missing" : "unreadable"));
+  }
+  WriteMember(read.node, name, json, pathKeys);
   return Save(fileName, read.node, folder);
 }
 
 void JsonManager::Remove_File(const std::string& fileName, const std::string& folder) {
+  engine::FileWriter::DrainRunning();  // else a write still queued would bring the file back
   std::error_code ec;
   fs::remove(SavePath(fileName, folder), ec);
 }

@@ -43,6 +43,26 @@ class JsonManager : public Singleton<JsonManager> {
   bool Write(const std::string& fileName, const std::string& folder, const std::string& name,
              const JsonNode& json, const std::vector<std::string>& pathKeys);
 
+  // A document as read from disk: missing, read, or there but unreadable (and why).
+  enum class ReadState { Missing, Read, Unreadable };
+  struct ReadResult {
+    ReadState state = ReadState::Missing;
+    JsonNode node;
+    std::string reason;
+  };
+  // The save file folder/fileName read with how it went; the writes given before it land first.
+  ReadResult ReadSave(const std::string& fileName, const std::string& folder);
+  // The entry write of Write done on a document in memory whose file is at path: an unreadable
+  // document (or one whose root is no object) is moved aside first, a missing one starts as the
+  // entry. The document is read afterwards.
+  static void WriteEntry(ReadResult& doc, const std::string& path, const JsonNode& entry,
+                         const std::vector<std::string>& pathKeys);
+  // The member write of Write done on a read document whose root is an object.
+  static void WriteMember(JsonNode& root, const std::string& name, const JsonNode& json,
+                          const std::vector<std::string>& pathKeys);
+  // Moves an unreadable save out of the way so that no write replaces it; logs where it went.
+  static void MoveAside(const std::string& path, const std::string& reason);
+
   // Deletes folder/fileName (".json" appended when missing) when it exists.
   void Remove_File(const std::string& fileName, const std::string& folder);
 
@@ -59,15 +79,7 @@ class JsonManager : public Singleton<JsonManager> {
   std::string m_strSaveDataKeyCode;
 
  private:
-  enum class ReadState { Missing, Read, Unreadable };
-  struct ReadResult {
-    ReadState state = ReadState::Missing;
-    JsonNode node;
-    std::string reason;
-  };
   ReadResult ReadDocument(const std::string& fileName, const std::string& folder, bool encrypted);
-  // Moves an unreadable save out of the way so that no write replaces it; logs where it went.
-  static void MoveAside(const std::string& path, const std::string& reason);
   static std::string SavePath(const std::string& fileName, const std::string& folder);
 };
 

@@ -1,12 +1,14 @@
 #include "game/core/SaveFileStore.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/app/Application.h"
+#include "engine/app/FileWriter.h"
 #include "engine/app/SafeFile.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
-#include "game/core/JsonManager.h"
 
 namespace game {
 
@@ -19,7 +21,19 @@ constexpr std::array<const char*, 9> kSaveFileNames = {
     "QuestInfo",   "ItemInfo",     "CustomInterior", "MiniQuestInfo",
 };
 
+using ReadState = JsonManager::ReadState;
+
 }  // namespace
+
+SaveFileStore::~SaveFileStore() {
+  if (m_source == 0) return;
+  try {
+    Flush();
+    if (engine::Engine::TryGet()) engine::FileWriter::Get().RemoveSource(m_source);
+  } catch (const std::exception& ex) {
+    engine::Log::Error(std::string("SaveManager: the last changes could not be handed to the writer: ") + ex.what());
+  }
+}
 
 std::string SaveFileStore::Name(SAVE_FILES file) {
   const int i = static_cast<int>(file);
@@ -33,7 +47,11 @@ std::string SaveFileStore::SaveFolder() { return engine::Application::persistent
 std::string SaveFileStore::TemplatePath() { return engine::Resources::resourcesDir() + "/Json/SaveData.json"; }
 
 bool SaveFileStore::Open(const std::string& folder) {
+  if (m_source == 0) m_source = engine::FileWriter::Get().AddSource([this] { Flush(); });
+  Flush();
+  m_documents.clear();
   m_strFolder = folder;
+  m_strKey = JsonManager::instance()->m_strSaveDataKeyCode;
   std::error_code ec;
   if (!fs::is_directory(m_strFolder, ec)) {
     fs::create_directories(m_strFolder, ec);
@@ -58,23 +76,35 @@ bool SaveFileStore::Open(const std::string& folder) {
 
 std::string SaveFileStore::PathOf(const std::string& fileName) const { return m_strFolder + "/" + fileName; }
 
-bool SaveFileStore::Exists(const std::string& fileName) const {
-  std::error_code ec;
-  return fs::exists(PathOf(fileName), ec);
+bool SaveFileStore::Exists(const std::string& fileName) {
+  return DocumentOf(fileName).doc.state != ReadState::Missing;
 }
 
-JsonNode SaveFileStore::ReadFile(const std::string& fileName) const {
-  return JsonManager::instance()->Get_JsonData(fileName, m_strFolder, true);
+SaveFileStore::Document& SaveFileStore::DocumentOf(const std::string& fileName) {
+  Document& d = m_documents[fileName];
+  if (!d.loaded) {
+    d.doc = JsonManager::instance()->ReadSave(fileName, m_strFolder);
+    d.loaded = true;
+  }
+  return d;
 }
 
-SaveFileStore::FileState SaveFileStore::StateOf(const std::string& fileName) const {
-  if (!Exists(fileName)) return FileState::Missing;
-  return ReadFile(fileName).IsObject() ? FileState::Readable : FileState::Unreadable;
+JsonNode SaveFileStore::ReadFile(const std::string& fileName) {
+  const Document& d = DocumentOf(fileName);
+  return d.doc.state == ReadState::Read ? d.doc.node : JsonNode();
+}
+
+SaveFileStore::FileState SaveFileStore::StateOf(const std::string& fileName) {
+  const Document& d = DocumentOf(fileName);
+  if (d.doc.state == ReadState::Missing) return FileState::Missing;
+  return d.doc.state == ReadState::Read && d.doc.node.IsObject() ? FileState::Readable : FileState::Unreadable;
 }
 
 void SaveFileStore::MoveAside(const std::string& fileName, const std::string& why) {
+  engine::FileWriter::Get().Drain();
   const std::string aside = engine::SafeFile::MoveAside(PathOf(fileName));
   engine::Log::Warning("SaveManager: " + fileName + " " + why + "; kept as " + fs::path(aside).filename().string());
+  m_documents[fileName] = Document{{}, true, false};
 }
 
 JsonNode SaveFileStore::LoadTemplate() const {
@@ -95,12 +125,20 @@ JsonNode SaveFileStore::LoadTemplate() const {
 bool SaveFileStore::CreateMainFromTemplate() {
   JsonNode doc = LoadTemplate();
   if (doc.IsNone()) return false;
-  JsonManager::instance()->Save(kMainFile, doc, m_strFolder);
+  Document& d = m_documents[kMainFile];
+  d = Document{{ReadState::Read, doc, {}}, true, true};
   engine::Log::Info("SaveManager: SaveData.json made from the template");
   return true;
 }
 
 void SaveFileStore::EnsureMainFile() {
+  // The document answers for the file, but a file deleted behind the game is made again whole.
+  Document& d = DocumentOf(kMainFile);
+  std::error_code ec;
+  if (d.doc.state == ReadState::Read && !d.dirty && !engine::FileWriter::Get().Queued(PathOf(kMainFile)) &&
+      !fs::exists(PathOf(kMainFile), ec)) {
+    d.doc = {};
+  }
   switch (StateOf(kMainFile)) {
     case FileState::Readable:
       return;
@@ -130,29 +168,36 @@ void SaveFileStore::RepairMainFile() {
     doc.Set(key, tmpl[key].Clone());
     changed = true;
   }
-  if (changed) JsonManager::instance()->Save(kMainFile, doc, m_strFolder);
+  if (changed) Changed(DocumentOf(kMainFile));
 }
 
 bool SaveFileStore::PrepareSection(SAVE_FILES kind) {
   const std::string name = FileName(kind);
   if (StateOf(name) == FileState::Unreadable) MoveAside(name, "cannot be read");
   if (Exists(name)) return false;
-  JsonManager::instance()->Save(name, JsonNode::Object(), m_strFolder);
+  m_documents[name] = Document{{ReadState::Read, JsonNode::Object(), {}}, true, true};
   return true;
 }
 
 void SaveFileStore::RemoveAll() {
+  // What waits to be written goes with the files; a write still queued would bring one back.
+  for (auto& [name, d] : m_documents) d.dirty = false;
   JsonManager* jm = JsonManager::instance();
   for (int i = 0; i < static_cast<int>(SAVE_FILES::END); ++i) {
     jm->Remove_File(FileName(static_cast<SAVE_FILES>(i)), m_strFolder);
   }
   jm->Remove_File(kMainFile, m_strFolder);
+  // New documents, so the caches keep the old ones until they are read again.
+  for (auto& [name, d] : m_documents) d = Document{{}, true, false};
 }
 
 // ---- writes -------------------------------------------------------------------------------------
 
 void SaveFileStore::Write(const std::string& fileName, const JsonNode& entry, const std::string& pathKey) {
-  JsonManager::instance()->Write(fileName, m_strFolder, entry, {pathKey});
+  Document& d = DocumentOf(fileName);
+  if (d.doc.state == ReadState::Unreadable) engine::FileWriter::Get().Drain();  // before it is moved aside
+  JsonManager::WriteEntry(d.doc, PathOf(fileName), entry, {pathKey});
+  Changed(d);
 }
 
 void SaveFileStore::Write(SAVE_FILES kind, const JsonNode& entry, const std::string& pathKey) {
@@ -166,12 +211,38 @@ void SaveFileStore::WriteMain(const JsonNode& entry, const std::string& pathKey)
 }
 
 void SaveFileStore::WriteMainMember(const std::string& name, const JsonNode& json, const std::string& pathKey) {
-  JsonManager::instance()->Write(kMainFile, m_strFolder, name, json, {pathKey});
+  Document& d = DocumentOf(kMainFile);
+  if (d.doc.state != ReadState::Read || !d.doc.node.IsObject()) {
+    throw std::runtime_error("SaveManager: member write into " + PathOf(kMainFile) + ", which is " +
+                             (d.doc.state == ReadState::Missing ? "missing" : "unreadable"));
+  }
+  JsonManager::WriteMember(d.doc.node, name, json, {pathKey});
+  Changed(d);
   ReloadMain();
 }
 
 void SaveFileStore::Save(SAVE_FILES kind, const JsonNode& doc) {
-  JsonManager::instance()->Save(FileName(kind), doc, m_strFolder);
+  m_documents[FileName(kind)] = Document{{ReadState::Read, doc, {}}, true, true};
+}
+
+// ---- the writer ---------------------------------------------------------------------------------
+
+void SaveFileStore::Flush() {
+  for (auto& [name, d] : m_documents) {
+    if (!d.dirty) continue;
+    d.dirty = false;
+    // Serialised here, since the document goes on changing; the cipher and the disk are the
+    // writer thread's.
+    std::string text = d.doc.node.ToString();
+    engine::FileWriter::Get().Submit(PathOf(name), [text = std::move(text), key = m_strKey] {
+      return JsonManager::EncryptionString(text, key);
+    });
+  }
+}
+
+void SaveFileStore::Drain() {
+  Flush();
+  engine::FileWriter::Get().Drain();
 }
 
 // ---- caches -------------------------------------------------------------------------------------

@@ -1,15 +1,23 @@
-// The save folder on disk: its paths, which files are there and readable, the first run from the
-// template, keeping unreadable files aside, and the cached document of each file.
+// The save folder: its paths, the first run from the template, keeping unreadable files aside, and
+// each file's document kept in memory as the cache its writes change, written at the end of the frame.
 #pragma once
 #include <array>
+#include <map>
 #include <string>
 
+#include "game/core/JsonManager.h"
 #include "game/core/JsonNode.h"
 
 namespace game {
 
 class SaveFileStore {
  public:
+  SaveFileStore() = default;
+  // Hands what changed to the writer, which writes it before the engine ends.
+  ~SaveFileStore();
+  SaveFileStore(const SaveFileStore&) = delete;
+  SaveFileStore& operator=(const SaveFileStore&) = delete;
+
   // The section files; each file is the value's name followed by ".json".
   enum class SAVE_FILES {
     GeneralInfo = 0,
@@ -44,11 +52,12 @@ class SaveFileStore {
   const std::string& Folder() const { return m_strFolder; }
 
   std::string PathOf(const std::string& fileName) const;
-  bool Exists(const std::string& fileName) const;
-  // A save file of the folder decrypted and parsed; none when missing or unreadable.
-  JsonNode ReadFile(const std::string& fileName) const;
+  bool Exists(const std::string& fileName);
+  // A save file's document (its file read once, at first use); none when missing or unreadable.
+  // The node is the document itself: clone it before changing it outside a write.
+  JsonNode ReadFile(const std::string& fileName);
   // Missing, readable as an object, or present but not readable as one.
-  FileState StateOf(const std::string& fileName) const;
+  FileState StateOf(const std::string& fileName);
   // Renames an unreadable file to "<name>.bad-<yyyyMMddHHmmss>" so nothing writes over it.
   void MoveAside(const std::string& fileName, const std::string& why);
 
@@ -68,9 +77,9 @@ class SaveFileStore {
   // Entry write (see JsonManager::Write) into a file of the folder under the path key.
   void Write(const std::string& fileName, const JsonNode& entry, const std::string& pathKey);
   void Write(SAVE_FILES kind, const JsonNode& entry, const std::string& pathKey);
-  // Main-file entry write: the file made sound first, its cache read again after.
+  // Main-file entry write: the file made sound first, its cache set to the document after.
   void WriteMain(const JsonNode& entry, const std::string& pathKey);
-  // Main-file member write of one list below the path key; the cache is read again after.
+  // Main-file member write of one list below the path key; the cache is set to the document after.
   void WriteMainMember(const std::string& name, const JsonNode& json, const std::string& pathKey);
   // The whole section document written as it is.
   void Save(SAVE_FILES kind, const JsonNode& doc);
@@ -78,8 +87,8 @@ class SaveFileStore {
   // The main file's cache, read when empty.
   JsonNode& Main();
   void ReloadMain() { m_main = ReadFile(kMainFile); }
-  // Before a member write into the main file: the file made sound and its cache read again, since a
-  // main file just made anew no longer matches the old cache.
+  // Before a member write into the main file: the file made sound and its cache set to the
+  // document, since a main file just made anew no longer matches the old cache.
   void PrepareMainWrite();
   // A section's cache, read when empty; an unreadable file is kept aside and reads empty.
   JsonNode& Section(SAVE_FILES kind);
@@ -87,11 +96,27 @@ class SaveFileStore {
   // The cache itself, whatever it holds.
   JsonNode& Cache(SAVE_FILES kind) { return m_sections[static_cast<size_t>(kind)]; }
 
+  // Hands every changed document to the writer thread; the end of each frame does it too.
+  void Flush();
+  // Flushes, then waits until every write has landed on disk.
+  void Drain();
+
  private:
+  struct Document {
+    JsonManager::ReadResult doc;
+    bool loaded = false;
+    bool dirty = false;
+  };
+  // The file's document, read from disk at first use.
+  Document& DocumentOf(const std::string& fileName);
+  void Changed(Document& d) { d.dirty = true; }
   JsonNode LoadSection(SAVE_FILES kind);
   JsonNode LoadTemplate() const;
 
   std::string m_strFolder;
+  std::string m_strKey;
+  std::map<std::string, Document> m_documents;
+  int m_source = 0;
   JsonNode m_main;
   std::array<JsonNode, static_cast<size_t>(SAVE_FILES::END)> m_sections;
 };

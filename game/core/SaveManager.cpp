@@ -131,8 +131,13 @@ Save_General& SaveManager::Find_Json(SAVE_FILES /*kind*/, const std::string& key
 
 JsonNode SaveManager::Find_Json(SAVE_FILES kind) {
   JsonNode doc = m_files.ReadFile(FileName(kind));
-  return doc.IsObject() ? doc : JsonNode();
+  // A copy: the caller may change it without changing what is saved.
+  return doc.IsObject() ? doc.Clone() : JsonNode();
 }
+
+void SaveManager::Drain_Saves() { m_files.Drain(); }
+
+void SaveManager::OnApplicationQuit() { m_files.Drain(); }
 
 engine::Routine SaveManager::ReadFromStreamingAssets() {
   const std::string path = m_strOriginPath;
@@ -208,7 +213,8 @@ std::optional<SaveManager::SaveItemInfo> SaveManager::Get_SaveItemInfo(int itemC
   JsonNode& items = m_files.Cache(SAVE_FILES::ItemInfo);
   if (refresh || items.IsNull() || items.Count() == 0) {
     const std::string name = FileName(SAVE_FILES::ItemInfo);
-    items = m_files.ReadFile(name);
+    // A copy, so that item writes leave it as it was until the next refresh.
+    items = m_files.ReadFile(name).Clone();
     if (items.IsNull() && m_files.Exists(name)) {
       engine::Log::Error("SaveManager: " + name + " cannot be read; items read as not stored");
     }
@@ -574,13 +580,13 @@ bool SaveManager::Book_Contain(const std::string& list, int itemCode) {
 }
 
 JsonNode SaveManager::Get_Json_SaveGenaralInfo(const std::string& list, int itemCode) {
-  JsonNode book = m_files.Main()[m_strBookCode];
+  JsonNode book = m_files.Main()[m_strBookCode].Clone();
   book[list].Add(JsonNode(itemCode));
   return book;
 }
 
 JsonNode SaveManager::Get_RemoveJson_SaveGenaralInfo(const std::string& list, int itemCode) {
-  JsonNode book = m_files.Main()[m_strBookCode];
+  JsonNode book = m_files.Main()[m_strBookCode].Clone();
   for (JsonNode element : book[list].Children()) {
     if (element.AsInt() == itemCode) element.Assign(JsonNode(0));
   }
@@ -640,13 +646,13 @@ JsonNode SaveManager::Set_FavoriteBase() const {
 }
 
 JsonNode SaveManager::Get_Json_SaveFavoriteGenaralInfo(const std::string& list, int itemCode) {
-  JsonNode favorites = m_files.Main()[m_strBookCode_Favorite];
+  JsonNode favorites = m_files.Main()[m_strBookCode_Favorite].Clone();
   favorites[list].Add(JsonNode(itemCode));
   return favorites;
 }
 
 JsonNode SaveManager::Get_Json_SaveFavoriteGenaralInfo(const std::string& list, const std::string& text) {
-  JsonNode favorites = m_files.Main()[m_strBookCode_Favorite];
+  JsonNode favorites = m_files.Main()[m_strBookCode_Favorite].Clone();
   favorites[list].Add(JsonNode(text));
   return favorites;
 }
@@ -669,11 +675,11 @@ JsonNode WithoutLast(JsonNode favorites, const std::string& list, const JsonNode
 }  // namespace
 
 JsonNode SaveManager::Get_Json_RemoveFavoriteGenaralInfo(const std::string& list, int itemCode) {
-  return WithoutLast(m_files.Main()[m_strBookCode_Favorite], list, JsonNode(itemCode));
+  return WithoutLast(m_files.Main()[m_strBookCode_Favorite].Clone(), list, JsonNode(itemCode));
 }
 
 JsonNode SaveManager::Get_Json_RemoveFavoriteGenaralInfo(const std::string& list, const std::string& text) {
-  return WithoutLast(m_files.Main()[m_strBookCode_Favorite], list, JsonNode(text));
+  return WithoutLast(m_files.Main()[m_strBookCode_Favorite].Clone(), list, JsonNode(text));
 }
 
 void SaveManager::AddFavorite(const std::string& list, const JsonNode& value) {

@@ -89,6 +89,11 @@ class SaveManager : public Singleton<SaveManager> {
 
   // Opens the save folder, making the first-run save when the main file is missing.
   void Awake() override;
+  // Every changed save file written before the game quits.
+  void OnApplicationQuit() override;
+  // Hands every changed save file to the writer and waits until all of them are on disk; what
+  // reads the files from disk behind the store calls it first.
+  void Drain_Saves();
 
   // ---- the general section ----
   // The text stored under the key in "General"; "" when it is absent.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/app/FileWriter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -88,6 +89,7 @@ class ItemManagerTest : public ::testing::Test {
   std::string General(const std::string& key) { return SaveManager::instance()->Get_GeneralInfo(key); }
   // The item file as the store wrote it.
   JsonNode ItemFile() const {
+    engine::FileWriter::DrainRunning();
     std::optional<std::string> text =
         reference::Decrypt(ReadAll(root_ / "data" / "Json" / "ItemInfo.json"), game::PassPhrases::Save());
     return text ? JsonNode::Parse(*text) : JsonNode();
@@ -456,6 +458,7 @@ TEST_F(ItemManagerTest, EachPackageMemberGrantsItsItemsOnceAndShowsThemWhenDue) 
   };
   for (const MemberCase& c : cases) {
     SCOPED_TRACE(c.package);
+    engine::FileWriter::DrainRunning();
     fs::remove_all(root_ / "data");
     Restart();
     ItemManager* items = ItemManager::instance();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/app/FileWriter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -27,12 +28,22 @@ inline constexpr const char* kTemplate = R"({
   "Book": {"Tea": [], "Doll": []}
 })";
 
+// The save files are written by the writer thread: reading or changing one behind the store waits
+// for what the store has changed to land first.
 inline std::string ReadAll(const fs::path& p) {
+  engine::FileWriter::DrainRunning();
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-inline void WriteAll(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+inline void WriteAll(const fs::path& p, const std::string& bytes) {
+  engine::FileWriter::DrainRunning();
+  std::ofstream(p, std::ios::binary) << bytes;
+}
+inline void Remove(const fs::path& p) {
+  engine::FileWriter::DrainRunning();
+  fs::remove(p);
+}
 
 class SaveFolderFixture : public ::testing::Test {
  protected:

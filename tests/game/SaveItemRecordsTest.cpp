@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/app/FileWriter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -24,7 +25,9 @@ namespace {
 
 constexpr const char* kTemplate = R"({"General": {}, "InventoryItem": {}, "KitchenDisplayInfo": {}, "Book": {"Tea": [], "Doll": []}})";
 
+// The writer thread's writes land first.
 std::string ReadAll(const fs::path& p) {
+  engine::FileWriter::DrainRunning();
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

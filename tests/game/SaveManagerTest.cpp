@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/app/FileWriter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -45,6 +46,7 @@ class SaveManagerTest : public save_test::SaveFolderFixture {
   SaveManagerTest() : SaveFolderFixture("savemanager") {}
 
   std::vector<std::string> Files() const {
+    engine::FileWriter::DrainRunning();
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(save())) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
@@ -116,7 +118,7 @@ TEST_F(SaveManagerTest, ASecondStartWritesAndChangesNothing) {
 
 TEST_F(SaveManagerTest, WithTheMainFilePresentAMissingSectionStaysMissing) {
   Store();
-  fs::remove(save() / "HarvestInfo.json");
+  save_test::Remove(save() / "HarvestInfo.json");
   Restart();
   Store();
   EXPECT_FALSE(fs::exists(save() / "HarvestInfo.json"));
@@ -150,7 +152,7 @@ TEST_F(SaveManagerTest, ASurvivingItemFileKeepsItsCountsWhenTheMainFileIsLost) {
   Store();
   PutPlain("ItemInfo.json", R"({"101":{"Count":75,"Buying":true,"Enduarance":-1}})");
   PutPlain("CustomerInfo.json", R"({"2":{"Customer":7}})");
-  fs::remove(save() / "SaveData.json");
+  save_test::Remove(save() / "SaveData.json");
 
   Restart();
   Store();
@@ -230,7 +232,7 @@ TEST_F(SaveManagerTest, GeneralValuesRoundTripAndAbsentKeysReadEmpty) {
 
 TEST_F(SaveManagerTest, AGeneralWriteAfterTheMainFileVanishedGoesIntoAWholeSave) {
   SaveManager* store = Store();
-  fs::remove(save() / "SaveData.json");
+  save_test::Remove(save() / "SaveData.json");
   store->Save_GeneralInfo("Tuto", "True");
   EXPECT_EQ(Plain("SaveData.json")["General"]["Tuto"].Value(), "True");
   EXPECT_TRUE(Plain("SaveData.json")["InventoryItem"].IsObject());

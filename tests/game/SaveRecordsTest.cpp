@@ -53,6 +53,7 @@ class SaveRecordsTest : public save_test::SaveFolderFixture {
   }
   std::vector<std::string> Aside(const std::string& file) const {
     std::vector<std::string> found;
+    engine::FileWriter::DrainRunning();
     for (const auto& e : fs::directory_iterator(save())) {
       const std::string n = e.path().filename().string();
       if (n.rfind(file + ".bad-", 0) == 0) found.push_back(n);
@@ -541,7 +542,7 @@ TEST_F(SaveRecordsTest, RemovingAFavouriteHeldTwiceTakesTheLaterOne) {
 
 TEST_F(SaveRecordsTest, AFavouriteAfterTheMainFileVanishedGoesIntoAWholeSave) {
   Store()->Save_FavoriteBookInfo("Doll", 30001);
-  fs::remove(save() / "SaveData.json");
+  save_test::Remove(save() / "SaveData.json");
   Store()->Save_FavoriteBookInfo("Tea", 1614);
   Store()->Save_BookInfo("Tea", 1001);
   const JsonNode main = Plain("SaveData.json");

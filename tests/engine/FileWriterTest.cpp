@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/app/FileWriter.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+using engine::FileWriter;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+FileWriter::Bytes Text(std::string text) {
+  return [text = std::move(text)] { return text; };
+}
+
+class FileWriterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = "/tmp/teashop-filewriter-XXXXXX";
+    dir_ = mkdtemp(tmpl.data());
+    engine_.emplace();
+    engine::Log::ClearRecent();
+  }
+  void TearDown() override {
+    engine_.reset();
+    fs::remove_all(dir_);
+  }
+  FileWriter& Writer() { return FileWriter::Get(); }
+  std::string At(const std::string& name) const { return (dir_ / name).string(); }
+  void Frame() { engine_->Frame(1.0f / 60.0f); }
+
+  std::optional<engine::Engine> engine_;
+  fs::path dir_;
+};
+
+TEST_F(FileWriterTest, WritesLandInTheOrderGivenSoTheLastStateOfEachFileWins) {
+  struct Write {
+    const char* file;
+    const char* bytes;
+  };
+  const std::vector<Write> writes = {{"a", "1"}, {"b", "x"}, {"a", "2"}, {"a", "3"}, {"b", "y"}, {"c", ""}};
+  for (const Write& w : writes) Writer().Submit(At(w.file), Text(w.bytes));
+  Writer().Drain();
+  EXPECT_EQ(Writer().Pending(), 0);
+  EXPECT_EQ(ReadAll(dir_ / "a"), "3");
+  EXPECT_EQ(ReadAll(dir_ / "b"), "y");
+  EXPECT_TRUE(fs::exists(dir_ / "c"));
+  EXPECT_EQ(ReadAll(dir_ / "c"), "");
+}
+
+TEST_F(FileWriterTest, AWriteWaitingItsTurnIsReplacedByANewerOneOfTheSameFile) {
+  std::vector<std::string> made;
+  std::mutex gate;
+  gate.lock();  // holds the writer on the first write while the others queue behind it
+  Writer().Submit(At("first"), [&] {
+    std::lock_guard hold(gate);
+    made.push_back("first");
+    return std::string("first");
+  });
+  for (const char* state : {"1", "2", "3"}) {
+    Writer().Submit(At("doc"), [&made, state] {
+      made.push_back(state);
+      return std::string(state);
+    });
+  }
+  gate.unlock();
+  Writer().Drain();
+  EXPECT_EQ(made, (std::vector<std::string>{"first", "3"}));
+  EXPECT_EQ(ReadAll(dir_ / "doc"), "3");
+}
+
+TEST_F(FileWriterTest, TheBytesAreMadeOffTheCallingThread) {
+  std::thread::id maker;
+  Writer().Submit(At("a"), [&maker] {
+    maker = std::this_thread::get_id();
+    return std::string("made");
+  });
+  Writer().Drain();
+  EXPECT_NE(maker, std::this_thread::get_id());
+  EXPECT_EQ(ReadAll(dir_ / "a"), "made");
+}
+
+TEST_F(FileWriterTest, TheEndOfAFrameAndEveryDrainAskTheSourcesForWhatChanged) {
+  std::optional<std::string> changed;
+  const int source = Writer().AddSource([&] {
+    if (changed) Writer().Submit(At("doc"), Text(*changed));
+    changed.reset();
+  });
+  changed = "frame";
+  Frame();
+  EXPECT_FALSE(changed);  // handed over by the frame, not by the drain below
+  Writer().Drain();
+  EXPECT_EQ(ReadAll(dir_ / "doc"), "frame");
+
+  changed = "drain";
+  Writer().Drain();
+  EXPECT_EQ(ReadAll(dir_ / "doc"), "drain");
+
+  Writer().RemoveSource(source);
+  changed = "gone";
+  Writer().Drain();
+  EXPECT_EQ(ReadAll(dir_ / "doc"), "drain");
+}
+
+TEST_F(FileWriterTest, AFailedWriteIsLoggedAndTriedAgainAtTheNextFrame) {
+  const fs::path later = dir_ / "later";
+  Writer().Submit((later / "doc").string(), Text("kept"));
+  Writer().Drain();
+  EXPECT_TRUE(engine::Log::Contains("could not be written"));
+  EXPECT_EQ(Writer().Failed(), std::vector<std::string>{(later / "doc").string()});
+
+  fs::create_directories(later);
+  Frame();
+  Writer().Drain();
+  EXPECT_EQ(ReadAll(later / "doc"), "kept");
+  EXPECT_TRUE(Writer().Failed().empty());
+}
+
+TEST_F(FileWriterTest, AFailedWriteIsNotTriedAgainOverANewerOne) {
+  const fs::path later = dir_ / "later";
+  Writer().Submit((later / "doc").string(), Text("old"));
+  Writer().Drain();
+  fs::create_directories(later);
+  Writer().Submit((later / "doc").string(), Text("new"));
+  Writer().Drain();
+  Frame();
+  Writer().Drain();
+  EXPECT_EQ(ReadAll(later / "doc"), "new");
+}
+
+TEST_F(FileWriterTest, AFailureToMakeTheBytesWritesNothing) {
+  Writer().Submit(At("doc"), [] () -> std::string { throw std::runtime_error("no cipher"); });
+  Writer().Drain();
+  EXPECT_FALSE(fs::exists(dir_ / "doc"));
+  EXPECT_TRUE(engine::Log::Contains("no cipher"));
+}
+
+TEST_F(FileWriterTest, TheEngineEndingWaitsForEveryWriteGiven) {
+  for (int i = 0; i < 50; ++i) Writer().Submit(At("doc"), Text(std::string(1000, static_cast<char>('a' + i % 26))));
+  engine_.reset();
+  EXPECT_EQ(ReadAll(dir_ / "doc"), std::string(1000, static_cast<char>('a' + 49 % 26)));
+}
+
+}  // namespace
