@@ -36,6 +36,7 @@ void ParticleSystem::ForTree(bool withChildren, F&& fn) {
 float ParticleSystem::Random01() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(random_); }
 
 void ParticleSystem::OnEnable() {
+  WorldDrawable::OnEnable();
   // Like the original engine, a system plays on awake each time its object comes on.
   if (main.playOnAwake) Play(false);
 }

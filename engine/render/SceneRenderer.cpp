@@ -1,7 +1,6 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -26,13 +25,12 @@ std::vector<WorldDrawable*> SceneRenderer::DrawablesInOrder() {
   std::vector<Entry> entries;
   Engine* engine = Engine::TryGet();
   if (!engine) return {};
-  // The objects that hold a drawable, so the walk in scene order asks only those for their components.
-  std::unordered_set<const GameObject*> holders;
-  holders.reserve(WorldDrawable::Live().size());
-  for (const WorldDrawable* d : WorldDrawable::Live()) holders.insert(d->gameObject());
-  if (holders.empty()) return {};
-  for (GameObject* go : engine->ObjectsInOrder()) {
-    if (!holders.count(go) || go->destroyPending() || !go->activeInHierarchy()) continue;
+  // Object by object in scene order, each one's drawables in component order.
+  const GameObject* previous = nullptr;
+  for (const WorldDrawable* listed : WorldDrawable::EnabledInSceneOrder()) {
+    GameObject* go = listed->gameObject();
+    if (go == previous || go->destroyPending() || !go->activeInHierarchy()) continue;
+    previous = go;
     for (WorldDrawable* d : go->GetComponents<WorldDrawable>()) {
       if (!d->enabled()) continue;
       entries.push_back({SortingLayers::IndexOf(d->sortingLayerName), d->sortingOrder, d});

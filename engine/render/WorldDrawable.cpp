@@ -1,30 +1,20 @@
 #include "engine/render/WorldDrawable.h"
 
+#include "engine/core/EnabledRoster.h"
+
 namespace engine {
 
 namespace {
-std::vector<WorldDrawable*>& LiveList() {
-  static std::vector<WorldDrawable*> list;
-  return list;
+EnabledRoster<WorldDrawable>& Roster() {
+  static EnabledRoster<WorldDrawable> roster;
+  return roster;
 }
 }  // namespace
 
-WorldDrawable::WorldDrawable() : liveIndex_(LiveList().size()) { LiveList().push_back(this); }
+WorldDrawable::~WorldDrawable() { Roster().Remove(this); }
+void WorldDrawable::OnEnable() { Roster().Add(this); }
+void WorldDrawable::OnDisable() { Roster().Remove(this); }
 
-WorldDrawable::WorldDrawable(const WorldDrawable& o)
-    : Component(o), sortingLayerName(o.sortingLayerName), sortingOrder(o.sortingOrder), liveIndex_(LiveList().size()) {
-  LiveList().push_back(this);
-}
-
-WorldDrawable::~WorldDrawable() {
-  // The last one takes this one's place, so leaving costs the same however many there are.
-  auto& list = LiveList();
-  WorldDrawable* last = list.back();
-  list[liveIndex_] = last;
-  last->liveIndex_ = liveIndex_;
-  list.pop_back();
-}
-
-const std::vector<WorldDrawable*>& WorldDrawable::Live() { return LiveList(); }
+const std::vector<WorldDrawable*>& WorldDrawable::EnabledInSceneOrder() { return Roster().InSceneOrder(); }
 
 }  // namespace engine
