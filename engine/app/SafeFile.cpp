@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -23,18 +22,11 @@ std::string Failure(const char* what, const std::string& path, int error) {
   return std::string(what) + " " + path + ": " + std::strerror(error);
 }
 
-// yyyyMMddHHmmss of the local time.
+// yyyyMMddHHmmss of the local time; without an engine, of the system's clock.
 std::string Stamp() {
-  using namespace std::chrono;
-  const auto now = Engine::TryGet() ? Engine::TryGet()->clock().Local() : DeviceClock::LocalNow();
-  const auto day = floor<days>(now);
-  const year_month_day ymd{day};
-  const hh_mm_ss<milliseconds> hms{duration_cast<milliseconds>(now - day)};
+  const auto c = DeviceClock::CivilOf(Engine::TryGet() ? Engine::TryGet()->clock().Local() : DeviceClock().Local());
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%04d%02u%02u%02d%02d%02d", static_cast<int>(ymd.year()),
-                static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
-                static_cast<int>(hms.hours().count()), static_cast<int>(hms.minutes().count()),
-                static_cast<int>(hms.seconds().count()));
+  std::snprintf(buf, sizeof buf, "%04d%02u%02u%02d%02d%02d", c.year, c.month, c.day, c.hour, c.minute, c.second);
   return buf;
 }
 

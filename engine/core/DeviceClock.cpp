@@ -19,6 +19,16 @@ DeviceClock::TimePoint DeviceClock::UtcNow() { return Engine::Get().clock().Utc(
 DeviceClock::TimePoint DeviceClock::LocalNow() { return Engine::Get().clock().Local(); }
 int DeviceClock::ZoneOffsetMinutes() { return Engine::Get().clock().zoneOffsetMinutes(); }
 
+DeviceClock::Civil DeviceClock::CivilOf(TimePoint t) {
+  using namespace std::chrono;
+  const auto day = floor<days>(t);
+  const year_month_day ymd{day};
+  const hh_mm_ss<milliseconds> hms{t - day};
+  return {static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+          static_cast<int>(hms.hours().count()), static_cast<int>(hms.minutes().count()),
+          static_cast<int>(hms.seconds().count())};
+}
+
 DeviceClock::DeviceClock() : zoneOffsetMinutes_(SystemZoneOffsetMinutes()) {}
 
 void DeviceClock::Set(TimePoint utc) {

@@ -14,6 +14,14 @@ class DeviceClock {
   static TimePoint LocalNow();
   static int ZoneOffsetMinutes();
 
+  // A time point's calendar fields, for texts such as file stamps and log lines.
+  struct Civil {
+    int year;
+    unsigned month, day;
+    int hour, minute, second;
+  };
+  static Civil CivilOf(TimePoint t);
+
   DeviceClock();
   // From now on the clock reads this time and advances with the frames the host runs.
   void Set(TimePoint utc);

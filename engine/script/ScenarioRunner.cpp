@@ -12,6 +12,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/DeepLinkEvents.h"
+#include "engine/core/DeviceClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -115,15 +116,9 @@ bool ParseZone(const std::string& s, int& minutes) {
 }
 
 std::string FormatClock(ScenarioRunner::TimePoint t) {
-  using namespace std::chrono;
-  auto day = floor<days>(t);
-  year_month_day ymd(day);
-  hh_mm_ss<milliseconds> tod(t - day);
+  const auto c = DeviceClock::CivilOf(t);
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(ymd.year()),
-                static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
-                static_cast<int>(tod.hours().count()), static_cast<int>(tod.minutes().count()),
-                static_cast<int>(tod.seconds().count()));
+  std::snprintf(buf, sizeof buf, "%04d-%02u-%02uT%02d:%02d:%02dZ", c.year, c.month, c.day, c.hour, c.minute, c.second);
   return buf;
 }
 
