@@ -7,7 +7,6 @@
 
 #include "engine/core/Log.h"
 #include "game/core/JsonManager.h"
-#include "game/core/TextUtil.h"
 #include "game/data/TableCache.h"
 
 namespace game {
@@ -193,6 +192,5 @@ std::optional<int> TableReader::WholeNumber(const std::string& text) {
   return static_cast<int>(v);
 }
 
-std::string TableReader::Lower(std::string text) { return TextUtil::ToLower(std::move(text)); }
 
 }  // namespace game

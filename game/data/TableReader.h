@@ -28,8 +28,6 @@ class TableReader {
   static std::vector<std::string> Split(const std::string& text);
   // A whole number as the runtime's integer parse takes it (blanks around, a sign, 32 bits).
   static std::optional<int> WholeNumber(const std::string& text);
-  // Letter case folded as everywhere else in the game (TextUtil::ToLower).
-  static std::string Lower(std::string text);
 };
 
 }  // namespace game

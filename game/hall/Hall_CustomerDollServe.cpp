@@ -20,7 +20,6 @@ namespace {
 using Kind = Hall_ServeReport::Kind;
 using State = Hall_Customer::State;
 
-
 }  // namespace
 
 bool Hall_CustomerDollServe::Customer_Doll_Get(Item_InventorySlot* slot) {

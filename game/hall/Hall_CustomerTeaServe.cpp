@@ -24,7 +24,6 @@ using Feel = Hall_Customer::Feel;
 using Menu_Check = Hall_Customer::Menu_Check;
 using State = Hall_Customer::State;
 
-
 }  // namespace
 
 bool Hall_CustomerTeaServe::Customer_Tea_Get(Item_InventorySlot* slot) {

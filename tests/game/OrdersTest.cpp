@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "game/data/TableReader.h"
+#include "game/core/TextUtil.h"
 #include "game/doll/Area_Doll.h"
 #include "game/hall/AreaManager.h"
 #include "game/hall/Area_Hall.h"
@@ -194,7 +194,7 @@ TEST_F(OrdersTest, SoulsComeOnlyOnceTheFeatureIsOpenAndOnlyWithCustomersThePlaye
     Hall_Customer* c = hallArea_->m_customers[0].get();
     c->m_spawnOol = 100;
     Arrival(0, kind);
-    const bool seen = std::find(visible.begin(), visible.end(), game::TableReader::Lower(c->CustomerName())) != visible.end();
+    const bool seen = std::find(visible.begin(), visible.end(), game::TextUtil::ToLower(c->CustomerName())) != visible.end();
     EXPECT_EQ(c->m_isOol, seen) << c->CustomerName();
     souls += c->m_isOol ? 1 : 0;
     if (c->m_isOol) {
