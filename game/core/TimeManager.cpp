@@ -262,10 +262,11 @@ void TimeManager::RecordAttempt(const std::string& host, bool connected, const s
                                 const std::string& error, size_t serverCount) {
   if (connected) m_bGetServer = true;
   if (fetched) {
+    // The time goes out last: whoever sees it also sees the cleared count and the log line.
     m_fServerTimeCompensite = 0.0f;
-    m_serverTime = *fetched;
     m_iErrorCnt = 0;
     engine::Log::Info("Time: fetched " + Text(*fetched) + " from " + host);
+    m_serverTime = *fetched;
     return;
   }
   const int errors = ++m_iErrorCnt;
