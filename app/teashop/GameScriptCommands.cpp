@@ -25,6 +25,8 @@
 #include "game/core/TextCipher.h"
 #include "app/teashop/KitchenScriptCommands.h"
 #include "app/teashop/PopupScriptCommands.h"
+#include "app/teashop/SetScriptCommands.h"
+#include "app/teashop/TimeScriptCommands.h"
 
 namespace game {
 
@@ -120,6 +122,8 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   KitchenScriptCommands::Register(runner);
   PopupScriptCommands::Register(runner);
   HallScriptCommands::Register(runner);
+  SetScriptCommands::Register(runner);
+  TimeScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);
@@ -128,12 +132,13 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
     return ScriptCheckResult::Fail("general " + a.text(0) + " " + Quote(a.text(1)), Quote(found));
   }, "check general KEY \"VALUE\"");
 
-  t.AddCommand("set", [](ScenarioRunner& r, const ScriptArgs& a) {
-    a.Expect(3, 3);
-    if (a.text(0) != "general") a.Fail("expected general");
-    if (!r.running()) throw engine::ScriptFailure("set general: the game is not running");
-    SaveManager::instance()->Save_GeneralInfo(a.text(1), a.text(2));
-  }, "set general KEY \"VALUE\"");
+  t.AddCommand("wipe-save", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(0, 1);
+    if (!r.running()) throw engine::ScriptFailure("wipe-save: the game is not running");
+    SaveManager::instance()->Remove_AllLocalDatas();
+    // As after an account removal: the game restarts at once, before anything can save again.
+    r.Restart(a.empty() ? std::string() : a.text(0));
+  }, "wipe-save [SCENE]");
 
   t.AddCommand("dump-save", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(0, 1);

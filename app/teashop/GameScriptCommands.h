@@ -1,4 +1,5 @@
-// The game's commands and checks for scenario scripts: general values, save files, the language.
+// The game's commands and checks for scenario scripts: general values, save files, the language; it
+// registers the other *ScriptCommands too.
 #pragma once
 
 namespace engine {
@@ -11,7 +12,8 @@ class GameScriptCommands {
  public:
   // Adds, beside the runner's own:
   //   check general KEY "VALUE"        the general value (also in `wait until`); "" for a key never set
-  //   set general KEY "VALUE"          writes it through the save store (fixtures)
+  //   wipe-save [SCENE]                the save store's wipe of every save file, then a restart at once
+  //                                    (no further frame) into SCENE, the last one launched unless told
   //   dump-save [FILE]                 every save file of the data folder as plain JSON
   //   check save-file NAME exists|missing
   //   check language kor|jp            the game's current language

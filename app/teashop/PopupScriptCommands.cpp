@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/script/ScenarioRunner.h"
 #include "engine/script/ScriptFailure.h"
+#include "engine/script/ScriptText.h"
 #include "game/core/ItemManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/popup/PopupToast.h"
@@ -94,6 +95,20 @@ bool IsOpen(PopupManager* p, const std::string& code) {
   return false;
 }
 
+// Whether a toast showed the text, or the text of the code, in the player's language.
+bool Toasted(PopupManager* p, const std::string& textOrCode) {
+  const std::string text = p->GetOutputContext(textOrCode);
+  for (const std::string& shown : p->m_toasts) {
+    if (shown == textOrCode || shown == text) return true;
+  }
+  return false;
+}
+
+std::string Toasts(const PopupManager* p) {
+  if (p->m_toasts.empty()) return "no toast";
+  return "toasts " + engine::ScriptText::JoinQuoted(p->m_toasts, 8);
+}
+
 }  // namespace
 
 void PopupScriptCommands::Register(ScenarioRunner& runner) {
@@ -118,6 +133,25 @@ void PopupScriptCommands::Register(ScenarioRunner& runner) {
     if (open == (want == "open")) return ScriptCheckResult::Pass();
     return ScriptCheckResult::Fail("popup " + a.text(0) + " " + want, open ? "open" : "closed");
   }, "check popup CODE open|closed");
+
+  t.AddCheck("toast", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(1, 1);
+    const std::string want = "a toast showing " + engine::ScriptText::Quote(a.text(0));
+    if (!r.running()) return ScriptCheckResult::Fail(want, "(the game is not running)");
+    PopupManager* p = PopupManager::instance();
+    if (Toasted(p, a.text(0))) return ScriptCheckResult::Pass();
+    return ScriptCheckResult::Fail(want, Toasts(p));
+  }, "check toast \"TEXT\"|CODE");
+
+  t.AddCheck("no-toast", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(0, 1);
+    const std::string want = a.empty() ? std::string("no toast") : "no toast showing " + engine::ScriptText::Quote(a.text(0));
+    if (!r.running()) return ScriptCheckResult::Fail(want, "(the game is not running)");
+    PopupManager* p = PopupManager::instance();
+    const bool shown = a.empty() ? !p->m_toasts.empty() : Toasted(p, a.text(0));
+    if (!shown) return ScriptCheckResult::Pass();
+    return ScriptCheckResult::Fail(want, Toasts(p));
+  }, "check no-toast [\"TEXT\"|CODE]");
 }
 
 }  // namespace game

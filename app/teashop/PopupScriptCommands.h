@@ -18,6 +18,8 @@ class PopupScriptCommands {
   //   close popup                 closes all, as a tap on the blocker
   //   check popup CODE open|closed   a simple popup of that code is open (toast, roulette and
   //                               blocker name those)
+  //   check toast "TEXT"|CODE     a toast has shown that text (or the code's text) since the scene began
+  //   check no-toast ["TEXT"|CODE]   no toast (none with that text) has shown since the scene began
   static void Register(engine::ScenarioRunner& runner);
 };
 

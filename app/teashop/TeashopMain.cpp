@@ -46,8 +46,9 @@ constexpr const char* kFirstScene = "Splash";
 
 // Builds the starting scene on a fresh engine: scenes registered, launch address set, first load asked.
 bool Prepare(engine::Engine& engine, SceneRegistration registerScenes, const std::string& scene,
-             const std::string& link) {
+             const std::string& link, const std::string& language) {
   registerScenes(engine.scenes());
+  if (!language.empty()) engine::Application::setSystemLanguage(*engine::ScenarioRunner::LanguageNamed(language));
   if (!engine.scenes().IsRegistered(scene)) {
     std::cerr << "teashop: no scene is registered as '" << scene << "'\n";
     return false;
@@ -109,6 +110,7 @@ int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
   std::string resources;
   std::string link;
   std::string scene;
+  std::string language;
   bool exitWhenInteractive = false;
   double frameLog = 0.0;
   app.add_flag("--headless", headless, "Run without a window (fixed-length frames, no display needed)");
@@ -119,6 +121,11 @@ int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
       ->check(CLI::PositiveNumber);
   app.add_option("--resources", resources, "The built content folder (default: ../resources beside the program)");
   app.add_option("--link", link, "The address the game is opened with (a deep link)");
+  app.add_option("--language", language,
+                 "The device's language: kor, jp or en; the game shows Japanese for jp and Korean otherwise, and a "
+                 "language saved in the game comes first (default: from LC_ALL, LC_MESSAGES or LANG; in a script, "
+                 "its language lines win)")
+      ->check(CLI::IsMember({"kor", "jp", "en"}));
   app.add_option("--scene", scene, "The scene to start in (default: the game's first scene, Splash)");
   app.add_flag("--exit-when-interactive", exitWhenInteractive,
                "Quit after the first frame the hall takes input on, logging the time it took (start-up timing)");
@@ -140,6 +147,7 @@ int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
     options.dataDir = dataDir;
     options.startScene = scene;
     options.launchLink = link;
+    options.language = language;
     if (frames > 0) options.frameCap = frames;
     options.onEngine = [registerScenes](engine::Engine& engine) { registerScenes(engine.scenes()); };
     engine::ScenarioRunner runner(options);
@@ -155,7 +163,7 @@ int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
   if (headless) {
     engine::Engine engine;
     engine::HeadlessHost host(config);
-    if (!Prepare(engine, registerScenes, scene, link)) return 1;
+    if (!Prepare(engine, registerScenes, scene, link, language)) return 1;
     InteractiveWatch watch(started);
     for (int ran = 0; frames <= 0 || ran < frames; ++ran) {
       if (host.Step(1) != 1) break;
@@ -171,7 +179,7 @@ int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
     std::cerr << "teashop: cannot open a window (try --headless)\n";
     return 1;
   }
-  if (!Prepare(engine, registerScenes, scene, link)) return 1;
+  if (!Prepare(engine, registerScenes, scene, link, language)) return 1;
   InteractiveWatch watch(started);
   int left = frames;
   // Asked before each frame, so the watch sees the frame before it has run and drawn.

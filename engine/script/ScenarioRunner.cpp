@@ -21,6 +21,7 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/input/Input.h"
 #include "engine/render/TextLayout.h"
+#include "engine/script/BuiltInChecks.h"
 #include "engine/script/RecorderChecks.h"
 #include "engine/script/ScriptFailure.h"
 #include "engine/ui/Mask.h"
@@ -35,29 +36,6 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Quoted as a script writes it, line breaks as \n, so a message stays on its line.
-std::string Quote(const std::string& s) {
-  std::string out = "\"";
-  for (char c : s) {
-    if (c == '\n') {
-      out += "\\n";
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
-std::string JoinQuoted(const std::vector<std::string>& items, size_t limit) {
-  std::string out;
-  for (size_t i = 0; i < items.size() && i < limit; ++i) {
-    if (i) out += ", ";
-    out += Quote(items[i]);
-  }
-  if (items.size() > limit) out += ", ... (" + std::to_string(items.size()) + " in all)";
-  return out.empty() ? "nothing" : out;
-}
 
 // "2026-12-27T09:00:00Z", "2026-12-27T18:00:00+09:00", "2026-12-27".
 bool ParseClock(const std::string& s, ScenarioRunner::TimePoint& out) {
@@ -122,22 +100,6 @@ std::string FormatClock(ScenarioRunner::TimePoint t) {
   return buf;
 }
 
-Rect UiRect(const Component* c) {
-  const auto* rect = dynamic_cast<const RectTransform*>(c->transform());
-  return rect ? rect->worldRect() : Rect{};
-}
-
-std::string Point(Vector2 p) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.0f,%.0f", static_cast<double>(p.x), static_cast<double>(p.y));
-  return buf;
-}
-
-bool ShowsExactly(const Text* t, const std::string& wanted) {
-  if (t->text == wanted) return true;
-  return t->supportRichText && TextLayout::StripMarkup(t->text) == wanted;
-}
-
 // Splits "... timeout 10s" off the end of a wait-until line.
 double TakeTimeout(ScriptArgs& args, double fallback) {
   const auto& w = args.words();
@@ -154,7 +116,37 @@ double TakeTimeout(ScriptArgs& args, double fallback) {
 
 ScenarioRunner::ScenarioRunner(ScenarioOptions options) : options_(std::move(options)), out_(&std::cout) {
   launchLink_ = options_.launchLink;
+  if (!options_.language.empty()) {
+    std::optional<SystemLanguage> lang = LanguageNamed(options_.language);
+    if (lang) {
+      language_ = static_cast<int>(*lang);
+    } else {
+      Log::Error("Scenario: no language '" + options_.language + "' (kor, jp or en); the environment's is kept");
+    }
+  }
   RegisterBuiltIns();
+  FollowLog();
+  logSinceLaunch_.clear();
+}
+
+std::optional<SystemLanguage> ScenarioRunner::LanguageNamed(const std::string& w) {
+  if (w == "kor" || w == "ko" || w == "korean") return SystemLanguage::Korean;
+  if (w == "jp" || w == "ja" || w == "japanese") return SystemLanguage::Japanese;
+  if (w == "en" || w == "eng" || w == "english") return SystemLanguage::English;
+  return std::nullopt;
+}
+
+void ScenarioRunner::FollowLog() {
+  const uint64_t before = logCursor_;
+  std::vector<std::string> fresh = Log::Follow(logCursor_);
+  logLost_ += (logCursor_ - before) - fresh.size();
+  logSinceLaunch_.insert(logSinceLaunch_.end(), std::make_move_iterator(fresh.begin()),
+                         std::make_move_iterator(fresh.end()));
+}
+
+const std::vector<std::string>& ScenarioRunner::LogSinceLaunch() {
+  FollowLog();
+  return logSinceLaunch_;
 }
 
 ScenarioRunner::~ScenarioRunner() {
@@ -247,6 +239,9 @@ void ScenarioRunner::Launch(const std::string& sceneName) {
   if (running()) throw ScriptFailure("the game is already running (quit first)");
   std::string scene = sceneName.empty() ? options_.startScene : sceneName;
   if (scene.empty()) throw ScriptFailure("no scene to launch");
+  FollowLog();
+  logSinceLaunch_.clear();
+  logLost_ = 0;
   engine_ = std::make_unique<Engine>();
   try {
     HostConfig config;
@@ -285,6 +280,14 @@ void ScenarioRunner::Quit() {
   if (engine_) TearDown();
 }
 
+void ScenarioRunner::Restart(const std::string& scene) {
+  if (!running()) throw ScriptFailure("the game is not running");
+  const std::string again = scene.empty() ? lastScene_ : scene;
+  Log::Info("Scenario: restart without another frame");
+  TearDown();
+  Launch(again);
+}
+
 void ScenarioRunner::TearDown() {
   // The device keeps its clock and zone for the next launch.
   if (engine_->clock().isSet()) clock_ = engine_->clock().Utc();
@@ -302,6 +305,7 @@ void ScenarioRunner::Step(int frames) {
     }
     host_->Step(1);
     ++framesRun_;
+    FollowLog();
     if (host_->quitRequested()) {
       // The game asked to stop: tear down as the window would.
       Log::Info("Scenario: the game quit");
@@ -366,6 +370,11 @@ std::vector<Text*> ScenarioRunner::ShownTexts() const {
     }
   }
   return out;
+}
+
+bool ScenarioRunner::ShowsExactly(const Text* t, const std::string& wanted) {
+  if (t->text == wanted) return true;
+  return t->supportRichText && TextLayout::StripMarkup(t->text) == wanted;
 }
 
 Text* ScenarioRunner::FindShownText(const std::string& text) const {
@@ -498,19 +507,10 @@ void ScenarioRunner::RegisterBuiltIns() {
 
   t.AddCommand("language", [](ScenarioRunner& r, const Args& a) {
     a.Expect(1, 1);
-    const std::string& w = a.text(0);
-    SystemLanguage lang;
-    if (w == "kor" || w == "ko" || w == "korean") {
-      lang = SystemLanguage::Korean;
-    } else if (w == "jp" || w == "ja" || w == "japanese") {
-      lang = SystemLanguage::Japanese;
-    } else if (w == "en" || w == "eng" || w == "english") {
-      lang = SystemLanguage::English;
-    } else {
-      a.Fail("expected kor, jp or en, found '" + w + "'");
-    }
-    r.language_ = static_cast<int>(lang);
-    if (r.running()) Application::setSystemLanguage(lang);
+    std::optional<SystemLanguage> lang = LanguageNamed(a.text(0));
+    if (!lang) a.Fail("expected kor, jp or en, found '" + a.text(0) + "'");
+    r.language_ = static_cast<int>(*lang);
+    if (r.running()) Application::setSystemLanguage(*lang);
   }, "language kor|jp|en");
 
   t.AddCommand("reachability", [](ScenarioRunner& r, const Args& a) {
@@ -666,88 +666,7 @@ void ScenarioRunner::RegisterBuiltIns() {
     if (!res.ok) throw ScriptFailure(res.expected, res.found);
   }, "check NAME ...");
 
-  t.AddCheck("text", [](ScenarioRunner& r, const Args& a) {
-    a.Expect(2, 2);
-    const std::string& path = a.text(0);
-    const std::string& wanted = a.text(1);
-    GameObject* go = r.FindObject(path, true);
-    if (!go) return ScriptCheckResult::Fail(Quote(wanted) + " at " + path, "no object at " + path);
-    Text* text = go->GetComponent<Text>();
-    if (!text) text = go->GetComponentInChildren<Text>(true);
-    if (!text) return ScriptCheckResult::Fail(Quote(wanted) + " at " + path, "no Text at " + path);
-    if (ShowsExactly(text, wanted)) return ScriptCheckResult::Pass();
-    return ScriptCheckResult::Fail(Quote(wanted), Quote(text->text));
-  }, "check text PATH \"expected\"");
-
-  t.AddCheck("shown", [](ScenarioRunner& r, const Args& a) {
-    a.Expect(1, 1);
-    if (r.FindShownText(a.text(0))) return ScriptCheckResult::Pass();
-    std::vector<std::string> shown;
-    for (Text* t : r.ShownTexts()) {
-      if (!t->text.empty()) shown.push_back(t->text);
-    }
-    return ScriptCheckResult::Fail("a text showing " + Quote(a.text(0)), JoinQuoted(shown, 12));
-  }, "check shown \"text\"");
-
-  t.AddCheck("not-shown", [](ScenarioRunner& r, const Args& a) {
-    a.Expect(1, 1);
-    Text* t = r.FindShownText(a.text(0));
-    if (!t) return ScriptCheckResult::Pass();
-    return ScriptCheckResult::Fail("no text showing " + Quote(a.text(0)), "shown by '" + t->name() + "'");
-  }, "check not-shown \"text\"");
-
-  t.AddCheck("visible", [](ScenarioRunner& r, const Args& a) {
-    a.Expect(1, 1);
-    Text* text = r.FindShownText(a.text(0));
-    if (!text) return ScriptCheckResult::Fail(Quote(a.text(0)) + " on screen", "no text showing it");
-    if (r.IsVisible(text)) return ScriptCheckResult::Pass();
-    Vector2 c = UiRect(text).center();
-    return ScriptCheckResult::Fail(Quote(a.text(0)) + " on screen",
-                                   "hidden (outside the screen or a mask) at @" + Point(c));
-  }, "check visible \"text\"");
-
-  t.AddCheck("not-visible", [](ScenarioRunner& r, const Args& a) {
-    a.Expect(1, 1);
-    Text* text = r.FindShownText(a.text(0));
-    if (!text || !r.IsVisible(text)) return ScriptCheckResult::Pass();
-    return ScriptCheckResult::Fail(Quote(a.text(0)) + " hidden or gone",
-                                   "on screen at @" + Point(UiRect(text).center()));
-  }, "check not-visible \"text\"");
-
-  t.AddCheck("active", [](ScenarioRunner& r, const Args& a) {
-    a.Expect(2, 2);
-    bool wanted = a.Flag(1);
-    GameObject* go = r.FindObject(a.text(0), true);
-    bool active = go && go->activeInHierarchy();
-    if (active == wanted) return ScriptCheckResult::Pass();
-    std::string found = !go ? "no object at " + a.text(0) : (active ? "active" : "inactive");
-    return ScriptCheckResult::Fail(a.text(0) + (wanted ? " active" : " inactive or missing"), found);
-  }, "check active PATH true|false");
-
-  t.AddCheck("scene", [](ScenarioRunner& r, const Args& a) {
-    a.Expect(1, 1);
-    std::string name = r.running() ? SceneManager::ActiveSceneName() : std::string("(the game is not running)");
-    if (name == a.text(0)) return ScriptCheckResult::Pass();
-    return ScriptCheckResult::Fail("scene " + a.text(0), name);
-  }, "check scene NAME");
-
-  t.AddCheck("log", [](ScenarioRunner&, const Args& a) {
-    a.Expect(1, 1);
-    if (Log::Contains(a.text(0))) return ScriptCheckResult::Pass();
-    auto recent = Log::Recent();
-    std::string last = recent.empty() ? "an empty log" : "last line " + Quote(recent.back());
-    return ScriptCheckResult::Fail("a log line holding " + Quote(a.text(0)), last);
-  }, "check log \"fragment\"");
-
-  t.AddCheck("opened-url", [](ScenarioRunner& r, const Args& a) {
-    a.Expect(1, 1);
-    r.engine();
-    const auto& urls = Application::openedURLs();
-    for (const auto& u : urls) {
-      if (u.find(a.text(0)) != std::string::npos) return ScriptCheckResult::Pass();
-    }
-    return ScriptCheckResult::Fail("an opened address holding " + Quote(a.text(0)), JoinQuoted(urls, 8));
-  }, "check opened-url \"fragment\"");
+  BuiltInChecks::Register(t);
   RecorderChecks::Register(t);
 
   // --- Output ---

@@ -41,7 +41,9 @@
 //   not-visible "text"         scrolled into view), or not
 //   active PATH true|false     the object exists and is active in the hierarchy, or not
 //   scene NAME                 the active scene
+//   label PATH "expected"      the world label (TextMesh) on or under PATH shows exactly that, and is shown
 //   log "fragment"             a recent log line holds it
+//   no-log "fragment"          no log line since the last launch holds it
 //   opened-url "fragment"      an address the game opened holds it
 // Output:
 //   screenshot FILE.png        the next drawn frame as a PNG (relative to the current folder)
@@ -70,6 +72,7 @@ namespace engine {
 class Engine;
 class GameObject;
 class Text;
+enum class SystemLanguage;
 
 struct ScenarioOptions {
   std::string resourcesDir;
@@ -84,6 +87,9 @@ struct ScenarioOptions {
   std::function<void(Engine&)> onEngine;
   // The address of the first launch (as a deep link on the command line would give it).
   std::string launchLink;
+  // The device's language until a script says otherwise: a name LanguageNamed reads; empty keeps the
+  // one the environment gives.
+  std::string language;
 };
 
 class ScenarioRunner {
@@ -111,6 +117,9 @@ class ScenarioRunner {
 
   void Launch(const std::string& scene);
   void Quit();
+  // Tears the engine down at once, without another frame (nothing the game does on a frame or a
+  // quit event runs), then launches scene (the last one launched when empty): a restart after a wipe.
+  void Restart(const std::string& scene);
   // Runs frames; fails when the game is not running or the frame cap is reached.
   void Step(int frames = 1);
   void StepSeconds(double seconds);
@@ -125,11 +134,20 @@ class ScenarioRunner {
   std::vector<Text*> ShownTexts() const;
   // The Text showing exactly this (markup ignored), or none.
   Text* FindShownText(const std::string& text) const;
+  static bool ShowsExactly(const Text* text, const std::string& wanted);
   // Whether a text can be seen: its centre on the screen, inside every mask above it, not faded out.
   bool IsVisible(const Text* text) const;
   // Where a tap on the target lands, in screen points; fails when the target is not there.
   Vector2 ScreenPointOf(const ScriptTarget& target) const;
   Vector2 ScreenPointOf(GameObject* object) const;
+
+  // Every log line written since the last launch (since the runner was made, before any), and how
+  // many the log's short history dropped before the runner could read them.
+  const std::vector<std::string>& LogSinceLaunch();
+  uint64_t LogLinesLost() const { return logLost_; }
+
+  // "kor"/"korean"/"ko", "jp"/"japanese"/"ja", "en"/"english"/"eng"; none for any other word.
+  static std::optional<SystemLanguage> LanguageNamed(const std::string& word);
 
   void Tap(Vector2 point);
   void Drag(Vector2 from, Vector2 to, int frames);
@@ -141,6 +159,8 @@ class ScenarioRunner {
   void RegisterBuiltIns();
   void ApplyDevice();
   void TearDown();
+  // Reads the log lines written since the last read into logSinceLaunch_.
+  void FollowLog();
 
   ScenarioOptions options_;
   ScriptCommandTable commands_;
@@ -162,6 +182,9 @@ class ScenarioRunner {
   std::optional<int> reachability_;  // NetworkReachability
   std::string launchLink_;
 
+  uint64_t logCursor_ = 0;
+  std::vector<std::string> logSinceLaunch_;
+  uint64_t logLost_ = 0;
 };
 
 }  // namespace engine

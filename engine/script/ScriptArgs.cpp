@@ -14,6 +14,11 @@ bool ParseDouble(const std::string& s, double& out) {
   out = std::strtod(s.c_str(), &end);
   return end == s.c_str() + s.size();
 }
+
+bool ParseInteger(const std::string& s, int64_t& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
 }  // namespace
 
 const ScriptWord& ScriptArgs::word(size_t i) const {
@@ -33,10 +38,17 @@ void ScriptArgs::Expect(size_t min, size_t max) const {
 }
 
 int64_t ScriptArgs::Integer(size_t i) const {
-  const std::string& s = text(i);
   int64_t v = 0;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size()) Fail("expected a whole number, found '" + s + "'");
+  if (!ParseInteger(text(i), v)) Fail("expected a whole number, found '" + text(i) + "'");
+  return v;
+}
+
+int64_t ScriptArgs::Integer(size_t i, int64_t min, int64_t max) const {
+  int64_t v = 0;
+  if (!ParseInteger(text(i), v) || v < min || v > max) {
+    Fail("expected a whole number from " + std::to_string(min) + " to " + std::to_string(max) + ", found '" + text(i) +
+         "'");
+  }
   return v;
 }
 

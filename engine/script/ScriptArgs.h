@@ -24,6 +24,8 @@ class ScriptArgs {
   // Fails unless there are between min and max words.
   void Expect(size_t min, size_t max) const;
   int64_t Integer(size_t i) const;
+  // A whole number from min to max; any other word fails saying the range.
+  int64_t Integer(size_t i, int64_t min, int64_t max) const;
   double Number(size_t i) const;
   // "on"/"off", "true"/"false", "yes"/"no", "1"/"0".
   bool Flag(size_t i) const;

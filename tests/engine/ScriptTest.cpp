@@ -6,7 +6,9 @@
 
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Engine.h"
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Recorder.h"
 #include "engine/core/SceneManager.h"
 #include "engine/script/ScenarioRunner.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/world/TextMesh.h"
 
 namespace {
 
@@ -144,6 +147,12 @@ class ScenarioRunnerTest : public ::testing::Test {
         go->onClick.AddListener([ref] {
           if (ref) ref->text = "Gone";
         });
+        // World labels: one shown, one hidden, and an object with none.
+        engine::GameObject::Create("Sign")->AddComponent<engine::TextMesh>()->text = "<b>Open</b>";
+        engine::GameObject* hidden = engine::GameObject::Create("Hidden");
+        hidden->AddComponent<engine::TextMesh>()->text = "Shut";
+        hidden->SetActive(false);
+        engine::GameObject::Create("Bare");
       });
     };
     return o;
@@ -153,6 +162,18 @@ class ScenarioRunnerTest : public ::testing::Test {
     out_.str({});
     err_.str({});
     return runner.RunText(script, "probe.txt", out_, err_);
+  }
+
+  // Each line, run after a launch, fails with a report holding its fragment.
+  struct Failure {
+    const char* line;
+    const char* report;
+  };
+  void ExpectFailures(engine::ScenarioRunner& runner, std::initializer_list<Failure> cases) {
+    for (const Failure& c : cases) {
+      EXPECT_EQ(Run(runner, std::string("launch\n") + c.line + "\n"), 1) << c.line;
+      EXPECT_NE(err_.str().find(c.report), std::string::npos) << c.line << "\n" << err_.str();
+    }
   }
 
   std::string dataDir_;
@@ -254,6 +275,78 @@ TEST_F(ScenarioRunnerTest, TheDeviceClockCarriesAcrossRelaunchesAndClosedTime) {
   // A zone in the clock's own text counts: 18:30 at +09:00 is 09:30 UTC.
   EXPECT_EQ(Run(runner, "clock 2026-12-27T18:30:00+09:00\nlaunch\ncheck utc-hour 9\n"), 0) << err_.str();
   EXPECT_EQ(Run(runner, "clock 2026-13-01T00:00:00Z\n"), 1);
+}
+
+TEST_F(ScenarioRunnerTest, NoLogLooksOnlySinceTheLastLaunch) {
+  engine::ScenarioRunner runner(Options());
+  runner.commands().AddCommand("say", [](engine::ScenarioRunner&, const ScriptArgs& a) {
+    engine::Log::Info("Probe: " + a.text(0));
+  });
+  EXPECT_EQ(Run(runner, "say boom\nlaunch\ncheck no-log \"boom\"\n"), 0) << err_.str();
+  // Before any launch it looks at everything since the runner began.
+  EXPECT_EQ(Run(runner, "say boom\ncheck no-log \"Probe: boom\"\n"), 1);
+  EXPECT_NE(err_.str().find("probe.txt:2:"), std::string::npos) << err_.str();
+  EXPECT_NE(err_.str().find("found: \"Probe: boom\""), std::string::npos) << err_.str();
+
+  // A relaunch starts the count again; a line written while running is seen at once.
+  EXPECT_EQ(Run(runner, "launch\nsay bang\nrelaunch\ncheck no-log \"Probe: bang\"\nsay bang\n"
+                        "check no-log \"Probe: bang\"\n"),
+            1);
+  EXPECT_NE(err_.str().find("probe.txt:6:"), std::string::npos) << err_.str();
+  EXPECT_NE(err_.str().find("expected: no log line since the launch holding \"Probe: bang\""), std::string::npos)
+      << err_.str();
+}
+
+TEST_F(ScenarioRunnerTest, LabelReadsAShownWorldText) {
+  engine::ScenarioRunner runner(Options());
+  EXPECT_EQ(Run(runner, "launch\ncheck label Sign \"Open\"\nwait until label Sign \"Open\" timeout 0.1s\n"), 0)
+      << err_.str();
+  ExpectFailures(runner, {
+      {"check label Sign \"Shut\"", "found: \"Open\""},
+      {"check label Hidden \"Shut\"", "found: \"Shut\", hidden"},
+      {"check label Bare \"Open\"", "found: no world label at Bare"},
+      {"check label Nowhere \"Open\"", "found: no object at Nowhere"},
+  });
+}
+
+TEST_F(ScenarioRunnerTest, NewChecksNameTheirUsageOnBadArguments) {
+  engine::ScenarioRunner runner(Options());
+  ExpectFailures(runner, {
+      {"check label Sign", "error: too few arguments (usage: check label PATH \"expected\")"},
+      {"check label Sign a b", "error: too many arguments (usage: check label PATH \"expected\")"},
+      {"check no-log", "error: too few arguments (usage: check no-log \"fragment\")"},
+      {"check no-log \"\"", "error: expected a fragment of a log line, found \"\" (usage: check no-log"},
+      {"language klingon", "error: expected kor, jp or en, found 'klingon'"},
+  });
+}
+
+TEST_F(ScenarioRunnerTest, TheLanguageOptionIsTheDevicesUntilAScriptSaysOtherwise) {
+  struct Case {
+    const char* option;
+    const char* script;
+    engine::SystemLanguage expected;
+  };
+  const Case cases[] = {
+      {"jp", "launch\n", engine::SystemLanguage::Japanese},
+      {"kor", "launch\n", engine::SystemLanguage::Korean},
+      {"jp", "language en\nlaunch\n", engine::SystemLanguage::English},
+  };
+  for (const Case& c : cases) {
+    engine::ScenarioOptions options = Options();
+    options.language = c.option;
+    engine::ScenarioRunner runner(options);
+    engine::SystemLanguage seen = engine::SystemLanguage::Unknown;
+    runner.commands().AddCommand("note", [&](engine::ScenarioRunner&, const ScriptArgs&) {
+      seen = engine::Application::systemLanguage();
+    });
+    EXPECT_EQ(Run(runner, std::string(c.script) + "note\n"), 0) << err_.str();
+    EXPECT_EQ(seen, c.expected) << c.option << " / " << c.script;
+  }
+  // A word that names no language keeps the environment's, and says so.
+  engine::ScenarioOptions options = Options();
+  options.language = "xx";
+  engine::ScenarioRunner runner(options);
+  EXPECT_TRUE(engine::Log::Contains("no language 'xx'"));
 }
 
 }  // namespace

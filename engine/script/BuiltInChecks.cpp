@@ -1,0 +1,154 @@
+#include "engine/script/BuiltInChecks.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/TextLayout.h"
+#include "engine/script/ScenarioRunner.h"
+#include "engine/script/ScriptCommandTable.h"
+#include "engine/script/ScriptText.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/world/TextMesh.h"
+
+namespace engine {
+
+namespace {
+
+Rect UiRect(const Component* c) {
+  const auto* rect = dynamic_cast<const RectTransform*>(c->transform());
+  return rect ? rect->worldRect() : Rect{};
+}
+
+std::string Point(Vector2 p) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.0f,%.0f", static_cast<double>(p.x), static_cast<double>(p.y));
+  return buf;
+}
+
+}  // namespace
+
+void BuiltInChecks::Register(ScriptCommandTable& t) {
+  using Args = ScriptArgs;
+  t.AddCheck("text", [](ScenarioRunner& r, const Args& a) {
+    a.Expect(2, 2);
+    const std::string& path = a.text(0);
+    const std::string& wanted = a.text(1);
+    GameObject* go = r.FindObject(path, true);
+    if (!go) return ScriptCheckResult::Fail(ScriptText::Quote(wanted) + " at " + path, "no object at " + path);
+    Text* text = go->GetComponent<Text>();
+    if (!text) text = go->GetComponentInChildren<Text>(true);
+    if (!text) return ScriptCheckResult::Fail(ScriptText::Quote(wanted) + " at " + path, "no Text at " + path);
+    if (ScenarioRunner::ShowsExactly(text, wanted)) return ScriptCheckResult::Pass();
+    return ScriptCheckResult::Fail(ScriptText::Quote(wanted), ScriptText::Quote(text->text));
+  }, "check text PATH \"expected\"");
+
+  t.AddCheck("shown", [](ScenarioRunner& r, const Args& a) {
+    a.Expect(1, 1);
+    if (r.FindShownText(a.text(0))) return ScriptCheckResult::Pass();
+    std::vector<std::string> shown;
+    for (Text* t : r.ShownTexts()) {
+      if (!t->text.empty()) shown.push_back(t->text);
+    }
+    return ScriptCheckResult::Fail("a text showing " + ScriptText::Quote(a.text(0)), ScriptText::JoinQuoted(shown, 12));
+  }, "check shown \"text\"");
+
+  t.AddCheck("not-shown", [](ScenarioRunner& r, const Args& a) {
+    a.Expect(1, 1);
+    Text* t = r.FindShownText(a.text(0));
+    if (!t) return ScriptCheckResult::Pass();
+    return ScriptCheckResult::Fail("no text showing " + ScriptText::Quote(a.text(0)), "shown by '" + t->name() + "'");
+  }, "check not-shown \"text\"");
+
+  t.AddCheck("visible", [](ScenarioRunner& r, const Args& a) {
+    a.Expect(1, 1);
+    Text* text = r.FindShownText(a.text(0));
+    if (!text) return ScriptCheckResult::Fail(ScriptText::Quote(a.text(0)) + " on screen", "no text showing it");
+    if (r.IsVisible(text)) return ScriptCheckResult::Pass();
+    Vector2 c = UiRect(text).center();
+    return ScriptCheckResult::Fail(ScriptText::Quote(a.text(0)) + " on screen",
+                                   "hidden (outside the screen or a mask) at @" + Point(c));
+  }, "check visible \"text\"");
+
+  t.AddCheck("not-visible", [](ScenarioRunner& r, const Args& a) {
+    a.Expect(1, 1);
+    Text* text = r.FindShownText(a.text(0));
+    if (!text || !r.IsVisible(text)) return ScriptCheckResult::Pass();
+    return ScriptCheckResult::Fail(ScriptText::Quote(a.text(0)) + " hidden or gone",
+                                   "on screen at @" + Point(UiRect(text).center()));
+  }, "check not-visible \"text\"");
+
+  t.AddCheck("label", [](ScenarioRunner& r, const Args& a) {
+    a.Expect(2, 2);
+    const std::string& path = a.text(0);
+    const std::string want = ScriptText::Quote(a.text(1)) + " on the world label at " + path;
+    GameObject* go = r.FindObject(path, true);
+    if (!go) return ScriptCheckResult::Fail(want, "no object at " + path);
+    TextMesh* label = go->GetComponent<TextMesh>();
+    if (!label) label = go->GetComponentInChildren<TextMesh>(true);
+    if (!label) return ScriptCheckResult::Fail(want, "no world label at " + path);
+    const std::string shown = label->richText ? TextLayout::StripMarkup(label->text) : label->text;
+    // A hidden label is read by nobody, whatever it holds.
+    if (!label->enabled() || !label->gameObject()->activeInHierarchy()) {
+      return ScriptCheckResult::Fail(want, ScriptText::Quote(shown) + ", hidden");
+    }
+    if (shown == a.text(1)) return ScriptCheckResult::Pass();
+    return ScriptCheckResult::Fail(want, ScriptText::Quote(shown));
+  }, "check label PATH \"expected\"");
+
+  t.AddCheck("active", [](ScenarioRunner& r, const Args& a) {
+    a.Expect(2, 2);
+    bool wanted = a.Flag(1);
+    GameObject* go = r.FindObject(a.text(0), true);
+    bool active = go && go->activeInHierarchy();
+    if (active == wanted) return ScriptCheckResult::Pass();
+    std::string found = !go ? "no object at " + a.text(0) : (active ? "active" : "inactive");
+    return ScriptCheckResult::Fail(a.text(0) + (wanted ? " active" : " inactive or missing"), found);
+  }, "check active PATH true|false");
+
+  t.AddCheck("scene", [](ScenarioRunner& r, const Args& a) {
+    a.Expect(1, 1);
+    std::string name = r.running() ? SceneManager::ActiveSceneName() : std::string("(the game is not running)");
+    if (name == a.text(0)) return ScriptCheckResult::Pass();
+    return ScriptCheckResult::Fail("scene " + a.text(0), name);
+  }, "check scene NAME");
+
+  t.AddCheck("log", [](ScenarioRunner&, const Args& a) {
+    a.Expect(1, 1);
+    if (Log::Contains(a.text(0))) return ScriptCheckResult::Pass();
+    auto recent = Log::Recent();
+    std::string last = recent.empty() ? "an empty log" : "last line " + ScriptText::Quote(recent.back());
+    return ScriptCheckResult::Fail("a log line holding " + ScriptText::Quote(a.text(0)), last);
+  }, "check log \"fragment\"");
+
+  t.AddCheck("no-log", [](ScenarioRunner& r, const Args& a) {
+    a.Expect(1, 1);
+    if (a.text(0).empty()) a.Fail("expected a fragment of a log line, found \"\"");
+    const std::string want = "no log line since the launch holding " + ScriptText::Quote(a.text(0));
+    for (const std::string& line : r.LogSinceLaunch()) {
+      if (line.find(a.text(0)) != std::string::npos) return ScriptCheckResult::Fail(want, ScriptText::Quote(line));
+    }
+    // Lines the history dropped before the runner read them may have held it.
+    if (r.LogLinesLost() > 0) {
+      return ScriptCheckResult::Fail(want, std::to_string(r.LogLinesLost()) + " lines were lost before they were read");
+    }
+    return ScriptCheckResult::Pass();
+  }, "check no-log \"fragment\"");
+
+  t.AddCheck("opened-url", [](ScenarioRunner& r, const Args& a) {
+    a.Expect(1, 1);
+    r.engine();
+    const auto& urls = Application::openedURLs();
+    for (const auto& u : urls) {
+      if (u.find(a.text(0)) != std::string::npos) return ScriptCheckResult::Pass();
+    }
+    return ScriptCheckResult::Fail("an opened address holding " + ScriptText::Quote(a.text(0)), ScriptText::JoinQuoted(urls, 8));
+  }, "check opened-url \"fragment\"");
+}
+
+}  // namespace engine
