@@ -134,6 +134,7 @@ class ScenarioRunner {
   std::vector<Text*> ShownTexts() const;
   // The Text showing exactly this (markup ignored), or none.
   Text* FindShownText(const std::string& text) const;
+  // Whether the Text shows exactly that, markup ignored where it reads markup.
   static bool ShowsExactly(const Text* text, const std::string& wanted);
   // Whether a text can be seen: its centre on the screen, inside every mask above it, not faded out.
   bool IsVisible(const Text* text) const;
