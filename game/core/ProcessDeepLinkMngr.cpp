@@ -31,13 +31,22 @@ void ProcessDeepLinkMngr::OnDestroy() {
 void ProcessDeepLinkMngr::onDeepLinkActivated(const std::string& url) {
   deeplinkURL = url;
   engine::Log::Info("ProcessDeepLinkMngr: link " + url);
-  const size_t first = url.find('?');
-  if (first == std::string::npos) return;
-  m_openArea = url.find("_Title") != std::string::npos ? QuestOpen::SPECIAL_SHOP : QuestOpen::END;
-  const size_t next = url.find('?', first + 1);
-  const std::string part = url.substr(first + 1, next == std::string::npos ? std::string::npos : next - first - 1);
+  const std::optional<Link> link = ReadLink(url);
+  if (!link) return;
+  m_openArea = link->openArea;
   // Directly, not through "Loading", so the global time scale stays as it is.
-  if (part == "Splash") engine::SceneManager::LoadScene("Splash");
+  if (link->restartAtSplash) engine::SceneManager::LoadScene("Splash");
+}
+
+std::optional<ProcessDeepLinkMngr::Link> ProcessDeepLinkMngr::ReadLink(std::string_view url) {
+  const size_t first = url.find('?');
+  if (first == std::string_view::npos) return std::nullopt;
+  Link link;
+  link.openArea = url.find("_Title") != std::string_view::npos ? QuestOpen::SPECIAL_SHOP : QuestOpen::END;
+  const size_t next = url.find('?', first + 1);
+  link.restartAtSplash = url.substr(first + 1, next == std::string_view::npos ? std::string_view::npos
+                                                                              : next - first - 1) == "Splash";
+  return link;
 }
 
 }  // namespace game

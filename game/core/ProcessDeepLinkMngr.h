@@ -1,7 +1,9 @@
 // The deep-link receiver, one per run and kept across scenes: restarts the game at the splash when
 // a link asks for it, and remembers whether links want the title area kept open.
 #pragma once
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -22,6 +24,13 @@ class ProcessDeepLinkMngr : public engine::Component {
   // Stores the address; with a "?" in it, sets m_openArea from "_Title" and, when the text between
   // the first "?" and the next is exactly "Splash", loads "Splash" directly.
   void onDeepLinkActivated(const std::string& url);
+
+  // What an address asks for, read without acting on it: none when it holds no "?".
+  struct Link {
+    QuestOpen openArea = QuestOpen::END;
+    bool restartAtSplash = false;
+  };
+  static std::optional<Link> ReadLink(std::string_view url);
 
   std::string deeplinkURL;
   QuestOpen m_openArea = QuestOpen::END;
