@@ -25,6 +25,7 @@
 #include "game/core/TextCipher.h"
 #include "app/teashop/KitchenScriptCommands.h"
 #include "app/teashop/PopupScriptCommands.h"
+#include "app/teashop/StartScriptCommands.h"
 
 namespace game {
 
@@ -120,6 +121,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   KitchenScriptCommands::Register(runner);
   PopupScriptCommands::Register(runner);
   HallScriptCommands::Register(runner);
+  StartScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);

@@ -210,6 +210,7 @@ void PopupTerms::OnClick_Confirm() {
   SaveManager::instance()->Save_GeneralFlag("Night", m_agreeNight);
   TimeManager::instance()->Resume();
   engine::Log::Info("PopupTerms: terms accepted");
+  if (s_onAccepted) s_onAccepted();
   GameManager::instance()->Start_Tuto();
   PopupCalls::SetCantTurnOff(false);
   PopupCalls::CloseAll();
