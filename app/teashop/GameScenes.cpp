@@ -267,7 +267,9 @@ void BuildTitleLogin(GameObject* canvas) {
   engine::RectTransform* rt = UiBuilder::CreateRect(canvas, "TitleLogin", {1080.0f, 1920.0f});
   UiBuilder::Fill(rt);
   GameObject* layer = rt->gameObject();
-  layer->AddComponent<engine::Canvas>()->sortingOrder = 40;
+  auto* layerCanvas = layer->AddComponent<engine::Canvas>();
+  layerCanvas->overrideSorting = true;
+  layerCanvas->sortingOrder = 40;
   PopupLogin* login = PopupLogin::Layout(layer, true);
   if (auto* title = dynamic_cast<Area_Title*>(AreaManager::instance()->Get_Area(AreaManager::Area_Flag::Title)))
     title->m_login = login->transform()->parent()->gameObject();
