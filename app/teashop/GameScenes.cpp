@@ -24,6 +24,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/SceneControler.h"
 #include "game/core/Splash.h"
+#include "game/core/SplashLogo.h"
 #include "game/core/TimeManager.h"
 #include "game/core/SplashPopup.h"
 #include "engine/world/Camera.h"
@@ -74,8 +75,10 @@ const Vector2 kCentre{0.5f, 0.5f};
 const Vector2 kTop{0.5f, 1.0f};
 const Vector2 kBottom{0.5f, 0.0f};
 
-// The language logos, by the language's number.
-std::vector<engine::SpritePtr> Logos() { return {Resources::GetSprite("Common", "logo")}; }
+// The language logos, by the language's number (kor, jp).
+std::vector<engine::SpritePtr> Logos() {
+  return {Resources::GetSprite("Common", "logo_kor"), Resources::GetSprite("Common", "logo_jp")};
+}
 
 // The dark backdrop, the frame, the title and content texts and the two buttons.
 SplashPopup* BuildSplashPopup(GameObject* canvas) {
@@ -281,8 +284,9 @@ engine::Routine LiftVeil(GameObject* veil) {
   GameObject::Destroy(veil);
 }
 
-// A scene is first drawn before its screens have started (the kitchen's screen lays itself out and
-// hides then), so the loader's backdrop covers that one frame.
+// A scene is first drawn before its screens have started (the loader's picture and tip, the
+// kitchen's screen, which lays itself out and hides then), so the loader's backdrop covers that
+// one frame.
 void VeilFirstFrame() {
   GameObject* veil = engine::Canvas::CreateRoot("FirstFrameVeil", 100);
   // The colour of the loader's backdrop, without its picture's placeholder label.
@@ -303,8 +307,11 @@ void BuildSplashScene() {
 
   GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
   UiBuilder::Fill(UiBuilder::RectOf(UiBuilder::CreateImage(canvas, "Background", Resources::GetSprite("Common", "bg_title"))));
-  engine::Image* logo = UiBuilder::CreateImage(canvas, "Logo", Resources::GetSprite("Common", "logo"));
+  engine::Image* logo = UiBuilder::CreateImage(canvas, "Logo", engine::SpritePtr{});
   UiBuilder::Place(UiBuilder::RectOf(logo), kCentre, {0.0f, 200.0f});
+  // In the player's language from the first frame on.
+  SplashLogo::Show_Logo(Logos(), logo);
+  logo->SetNativeSize();
 
   auto* splash = GameObject::Create("Splash")->AddComponent<Splash>();
   splash->m_logos = Logos();
@@ -337,6 +344,7 @@ void BuildLoadingScene() {
   loading->m_textLoadPercent = percent;
   loading->m_logos = Logos();
   loading->m_logoRender = logo;
+  VeilFirstFrame();
 }
 
 void BuildMainScene() {
