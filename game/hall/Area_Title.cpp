@@ -98,7 +98,10 @@ void Area_Title::Layout(Area_Title* title) {
 void Area_Title::Awake() {
   // Accepting the terms opens this door; the popup sits below the hall and cannot name it.
   PopupTerms::Set_OnAccepted([] {
-    AreaManager* areas = AreaManager::instance();
+    // The strip of the scene, never one made here.
+    engine::GameObject* go = engine::GameObject::Find(AreaManager::kTypeName);
+    AreaManager* areas = go ? go->GetComponent<AreaManager>() : nullptr;
+    if (!areas) return;
     if (auto* title = dynamic_cast<Area_Title*>(areas->Get_Area(AreaManager::Area_Flag::Title))) title->Anim_Start();
   });
 }
