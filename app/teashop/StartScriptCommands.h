@@ -2,7 +2,8 @@
 //   past-first-run    before launch: the data folder becomes a player's who has been through the
 //                     first run (the save made by a first start, the terms accepted, the first
 //                     tutorial played), so the next launch opens the door and reaches the first
-//                     hall 1.1 s later
+//                     hall 1.1 s later; it launches the game once itself, so it comes before any
+//                     launch `link`
 #pragma once
 
 namespace engine {
