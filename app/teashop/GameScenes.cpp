@@ -1,6 +1,7 @@
 #include "app/teashop/GameScenes.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/math/Color.h"
 #include "engine/resources/Resources.h"
@@ -23,6 +24,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/SceneControler.h"
 #include "game/core/Splash.h"
+#include "game/core/SplashLogo.h"
 #include "game/core/TimeManager.h"
 #include "game/core/SplashPopup.h"
 #include "engine/world/Camera.h"
@@ -47,6 +49,7 @@
 #include "game/kitchen/UI_Kitchen.h"
 #include "game/kitchen/UI_Roasting.h"
 #include "game/mainscreen/UI_Main.h"
+#include "game/popup/PopupLogin.h"
 #include "game/popup/PopupManager.h"
 #include "game/mainscreen/UI_Main_Money.h"
 #include "game/mainscreen/UI_Option.h"
@@ -72,8 +75,10 @@ const Vector2 kCentre{0.5f, 0.5f};
 const Vector2 kTop{0.5f, 1.0f};
 const Vector2 kBottom{0.5f, 0.0f};
 
-// The language logos, by the language's number.
-std::vector<engine::SpritePtr> Logos() { return {Resources::GetSprite("Common", "logo")}; }
+// The language logos, by the language's number (kor, jp).
+std::vector<engine::SpritePtr> Logos() {
+  return {Resources::GetSprite("Common", "logo_kor"), Resources::GetSprite("Common", "logo_jp")};
+}
 
 // The dark backdrop, the frame, the title and content texts and the two buttons.
 SplashPopup* BuildSplashPopup(GameObject* canvas) {
@@ -206,7 +211,8 @@ void BuildSeats(Area_Hall* hall, GameObject* hallArea, int firstSeat) {
 
 // The strip: one area per flag bit under the area manager, each with its screen as panel; the
 // first hall holds seats 0 and 1, the second hall seats 2 and 3, the doll workshop the sign board.
-// Panels are hidden but for the hall's, where the view starts, and the kitchen's (below).
+// The view starts on the title area, whose door leads on to the first hall; panels are hidden
+// but for the kitchen's (below).
 void BuildAreaStrip() {
   AreaManager* areas = AreaManager::instance();
   UIManager* ui = UIManager::instance();
@@ -249,15 +255,44 @@ void BuildAreaStrip() {
     }
     area->m_area_UI = l.panel;
     // The kitchen's screen lays out its displays when it first starts and hides itself then.
-    if (l.panel && l.flag != Flag::Hall_First && l.flag != Flag::Hall_Sceond && l.flag != Flag::Kitchen)
-      l.panel->SetActive(false);
+    if (l.panel && l.flag != Flag::Kitchen) l.panel->SetActive(false);
     areas->m_Area[static_cast<size_t>(AreaManager::Get_AreaIndex(l.flag))] = area;
   }
   auto* hall = hallArea->GetComponent<Area_Hall>();
   hall->m_areaHall2 = secondHall->GetComponent<Area>();
   BuildSeats(hall, hallArea, 0);
   BuildSeats(hall, secondHall, 2);
-  areas->Change_Area(Flag::Hall_First);
+  areas->Change_Area(Flag::Title);
+}
+
+// The first run's login panel over the title area, under the popups (the terms open over it).
+void BuildTitleLogin(GameObject* canvas) {
+  engine::RectTransform* rt = UiBuilder::CreateRect(canvas, "TitleLogin", {1080.0f, 1920.0f});
+  UiBuilder::Fill(rt);
+  GameObject* layer = rt->gameObject();
+  auto* layerCanvas = layer->AddComponent<engine::Canvas>();
+  layerCanvas->overrideSorting = true;
+  layerCanvas->sortingOrder = 40;
+  PopupLogin* login = PopupLogin::Layout(layer, true);
+  if (auto* title = dynamic_cast<Area_Title*>(AreaManager::instance()->Get_Area(AreaManager::Area_Flag::Title)))
+    title->m_login = login->transform()->parent()->gameObject();
+}
+
+// Lifts the veil once the scene's first frame is behind it.
+engine::Routine LiftVeil(GameObject* veil) {
+  co_await engine::WaitFrames(1);
+  GameObject::Destroy(veil);
+}
+
+// A scene is first drawn before its screens have started (the loader's picture and tip, the
+// kitchen's screen, which lays itself out and hides then), so the loader's backdrop covers that
+// one frame.
+void VeilFirstFrame() {
+  GameObject* veil = engine::Canvas::CreateRoot("FirstFrameVeil", 100);
+  // The colour of the loader's backdrop, without its picture's placeholder label.
+  engine::Image* backdrop = UiBuilder::CreateImage(veil, "Background", Color{0.953f, 0.886f, 0.776f, 1.0f}, {1080.0f, 1920.0f});
+  UiBuilder::Fill(UiBuilder::RectOf(backdrop));
+  backdrop->StartCoroutine(LiftVeil(veil), "LiftVeil");
 }
 
 }  // namespace
@@ -272,8 +307,11 @@ void BuildSplashScene() {
 
   GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
   UiBuilder::Fill(UiBuilder::RectOf(UiBuilder::CreateImage(canvas, "Background", Resources::GetSprite("Common", "bg_title"))));
-  engine::Image* logo = UiBuilder::CreateImage(canvas, "Logo", Resources::GetSprite("Common", "logo"));
+  engine::Image* logo = UiBuilder::CreateImage(canvas, "Logo", engine::SpritePtr{});
   UiBuilder::Place(UiBuilder::RectOf(logo), kCentre, {0.0f, 200.0f});
+  // In the player's language from the first frame on.
+  SplashLogo::Show_Logo(Logos(), logo);
+  logo->SetNativeSize();
 
   auto* splash = GameObject::Create("Splash")->AddComponent<Splash>();
   splash->m_logos = Logos();
@@ -306,6 +344,7 @@ void BuildLoadingScene() {
   loading->m_textLoadPercent = percent;
   loading->m_logos = Logos();
   loading->m_logoRender = logo;
+  VeilFirstFrame();
 }
 
 void BuildMainScene() {
@@ -326,6 +365,7 @@ void BuildMainScene() {
   PopupManager::Layout(canvas);
   BuildScreenRegistry();
   BuildAreaStrip();
+  BuildTitleLogin(canvas);
   // After the registry and the areas: it looks up the first hall when it is made.
   InputManager::instance();
   TutorialManager::instance();
@@ -342,6 +382,7 @@ void BuildMainScene() {
   title->bold = true;
   // Not a widget: a finger on it swipes the strip.
   title->raycastTarget = false;
+  VeilFirstFrame();
 }
 
 void RegisterScenes(engine::SceneManager& scenes) {

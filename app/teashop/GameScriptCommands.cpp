@@ -27,6 +27,7 @@
 #include "app/teashop/PopupScriptCommands.h"
 #include "app/teashop/SetScriptCommands.h"
 #include "app/teashop/TimeScriptCommands.h"
+#include "app/teashop/StartScriptCommands.h"
 
 namespace game {
 
@@ -124,6 +125,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   HallScriptCommands::Register(runner);
   SetScriptCommands::Register(runner);
   TimeScriptCommands::Register(runner);
+  StartScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);

@@ -20,7 +20,9 @@
 #include "game/hall/UI_TodayMenu_Title.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/online/ServerManager.h"
+#include "game/core/TimeManager.h"
 #include "game/popup/PopupManager.h"
+#include "game/popup/PopupTerms.h"
 #include "game/quest/QuestManager.h"
 
 namespace game {
@@ -93,25 +95,34 @@ void Area_Title::Layout(Area_Title* title) {
   title->m_todayMenuTitle = UI_TodayMenu_Title::Layout(go, {2.6f, 2.4f, 0.0f});
 }
 
+void Area_Title::Awake() {
+  // Accepting the terms opens this door; the popup sits below the hall and cannot name it.
+  PopupTerms::Set_OnAccepted([] {
+    // The strip of the scene, never one made here.
+    engine::GameObject* go = engine::GameObject::Find(AreaManager::kTypeName);
+    AreaManager* areas = go ? go->GetComponent<AreaManager>() : nullptr;
+    if (!areas) return;
+    if (auto* title = dynamic_cast<Area_Title*>(areas->Get_Area(AreaManager::Area_Flag::Title))) title->Anim_Start();
+  });
+}
+
+void Area_Title::OnDestroy() { PopupTerms::Set_OnAccepted(nullptr); }
+
 void Area_Title::Start() {
   engine::Log::Info("Area_Title: act_login_loading");
   if (!m_anim) m_anim = GetComponentInChildren<engine::Animator>(true);
   if (!m_todayMenuTitle) m_todayMenuTitle = GetComponentInChildren<UI_TodayMenu_Title>(true);
-  const bool signedTerms = !SaveManager::instance()->Get_GeneralInfo("SignTerms").empty();
-  // This build starts the view on the first hall, so the first run's login and terms wait for a
-  // start that shows the title; the door's move to the hall is then already done.
-  const bool titleInView = AreaManager::instance()->CurrentArea() == AreaManager::Area_Flag::Title;
-  if (signedTerms) {
+  if (!SaveManager::instance()->Get_GeneralInfo("SignTerms").empty()) {
     m_startStep = "door";
     Anim_Start();
-  } else if (!titleInView) {
-    m_startStep = "";
   } else if (ServerManager::instance()->Is_StoreLogin() || ServerManager::instance()->Is_Facebook_Login()) {
     m_startStep = "terms";
     GameTerm();
   } else {
     m_startStep = "login";
     if (m_login) {
+      // The hall's clock waits for the terms, as it does under the terms popup that follows.
+      TimeManager::instance()->Pause();
       m_login->SetActive(true);
     } else {
       // Without a login panel the terms come at once.

@@ -26,8 +26,11 @@ class Area_Title : public Area {
   // The door with its logo and light, and the today's-menu sign, under the area's object.
   static void Layout(Area_Title* title);
 
+  // Hands the terms popup the door it opens on acceptance.
+  void Awake() override;
+  void OnDestroy() override;
   // Opens the door when the terms were accepted before; otherwise starts the first run's login
-  // or terms, but only when the game starts with the title area in view.
+  // (holding game time) or, for a player already signed in, the terms.
   void Start() override;
   // Reports the play time every 60 seconds of real time while the area is active.
   void Update() override;

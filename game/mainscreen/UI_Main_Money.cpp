@@ -41,6 +41,8 @@ UI_Main_Money* UI_Main_Money::Layout(engine::GameObject* parent) {
     UiBuilder::Place(UiBuilder::RectOf(text), {1.0f, 0.5f}, {-15.0f, 0.0f});
     *b.text = text;
   }
+  // Filled at once: the first drawn frame shows the amounts, never empty boxes.
+  money->Refresh();
   return money;
 }
 

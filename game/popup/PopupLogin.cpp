@@ -20,19 +20,34 @@ namespace game {
 using engine::GameObject;
 using engine::UiBuilder;
 
-PopupLogin* PopupLogin::Layout(GameObject* parent) {
-  engine::Image* panel = UiBuilder::CreatePanel(parent, "LoginPanel", {900.0f, 760.0f}, engine::Color{1.0f, 0.98f, 0.95f, 1.0f});
-  GameObject* go = UiBuilder::CreateRect(panel->gameObject(), "Login", {900.0f, 760.0f})->gameObject();
+PopupLogin* PopupLogin::Layout(GameObject* parent, bool backdrop) {
+  const engine::Color cream{1.0f, 0.98f, 0.95f, 1.0f};
+  GameObject* go = nullptr;
+  engine::Image* panel = nullptr;
+  if (backdrop) {
+    // The dim backdrop takes every touch, so the player answers before anything else is touched.
+    panel = UiBuilder::CreatePanel(parent, "LoginPanel", {1080.0f, 1920.0f}, engine::Color{0.0f, 0.0f, 0.0f, 0.45f});
+    UiBuilder::Fill(UiBuilder::RectOf(panel));
+    engine::Image* box = UiBuilder::CreateImage(panel->gameObject(), "Login", cream, {900.0f, 760.0f});
+    // Below the middle, clear of the toasts the start may show.
+    UiBuilder::Place(UiBuilder::RectOf(box), {0.5f, 0.5f}, {0.0f, -180.0f});
+    go = box->gameObject();
+  } else {
+    panel = UiBuilder::CreatePanel(parent, "LoginPanel", {900.0f, 760.0f}, cream);
+    go = UiBuilder::CreateRect(panel->gameObject(), "Login", {900.0f, 760.0f})->gameObject();
+  }
+  // Hidden before the component comes, whose showing wants the buttons in place.
+  panel->gameObject()->SetActive(false);
   auto* p = go->AddComponent<PopupLogin>();
-  p->m_loginGoogle = ButtonPopup::Layout(go, "Google", {620.0f, 130.0f});
+  // Wide enough that the logo at the left stays clear of the longest label.
+  p->m_loginGoogle = ButtonPopup::Layout(go, "Google", {720.0f, 130.0f});
   UiBuilder::Place(UiBuilder::RectOf(p->m_loginGoogle.get()), {0.5f, 1.0f}, {0.0f, -150.0f});
   p->m_logoGoogle = UiBuilder::CreateImage(p->m_loginGoogle->gameObject(), "Logo", engine::SpritePtr{}, {70.0f, 70.0f});
-  UiBuilder::Place(UiBuilder::RectOf(p->m_logoGoogle.get()), {0.0f, 0.5f}, {70.0f, 0.0f});
-  p->m_loginFaceBook = ButtonPopup::Layout(go, "Facebook", {620.0f, 130.0f});
+  UiBuilder::Place(UiBuilder::RectOf(p->m_logoGoogle.get()), {0.0f, 0.5f}, {55.0f, 0.0f});
+  p->m_loginFaceBook = ButtonPopup::Layout(go, "Facebook", {720.0f, 130.0f});
   UiBuilder::Place(UiBuilder::RectOf(p->m_loginFaceBook.get()), {0.5f, 1.0f}, {0.0f, -320.0f});
-  p->m_loginGuest = UiBuilder::CreateButton(go, "Guest", "Guest", {400.0f, 100.0f});
+  p->m_loginGuest = UiBuilder::CreateButton(go, "Guest", "", {400.0f, 100.0f});
   UiBuilder::Place(UiBuilder::RectOf(p->m_loginGuest.get()), {0.5f, 0.0f}, {0.0f, 130.0f});
-  panel->gameObject()->SetActive(false);
   return p;
 }
 
@@ -49,6 +64,8 @@ void PopupLogin::Start() {
 
 void PopupLogin::Init_Login() {
   Set_Google();
+  if (auto* label = m_loginGuest->gameObject()->GetComponentInChildren<engine::Text>(true))
+    label->text = PopupCalls::Text("button_0023");
   m_loginGoogle->onClick.RemoveAllListeners();
   m_loginFaceBook->onClick.RemoveAllListeners();
   m_loginGuest->onClick.RemoveAllListeners();

@@ -16,8 +16,9 @@ class ButtonPopup;
 
 class PopupLogin : public engine::Component {
  public:
-  // The panel under parent: the object "LoginPanel" holding the component's object "Login".
-  static PopupLogin* Layout(engine::GameObject* parent);
+  // The panel under parent: the object "LoginPanel" holding the component's object "Login"; with
+  // backdrop, the panel is a dim full-screen backdrop and "Login" the box on it.
+  static PopupLogin* Layout(engine::GameObject* parent, bool backdrop = false);
   // The panel that was last made, for the online services' refresh; none when there is none.
   static PopupLogin* Current() { return s_current.get(); }
 

@@ -31,7 +31,10 @@ engine::Text* Row(GameObject* list, const std::string& name, float y, std::funct
   UiBuilder::Place(UiBuilder::RectOf(bg), {0.5f, 1.0f}, {0.0f, y});
   GameObject* row = bg->gameObject();
   row->AddComponent<engine::Button>()->onClick.AddListener(std::move(onTap));
-  engine::Text* label = UiBuilder::CreateText(row, "Text", "", 36, engine::TextAnchor::MiddleLeft, {560.0f, 60.0f});
+  // A required row leaves room for its view button and may take two lines; an optional row has
+  // its explanation under a single line.
+  const engine::Vector2 labelSize = sub ? engine::Vector2{640.0f, 60.0f} : engine::Vector2{520.0f, 110.0f};
+  engine::Text* label = UiBuilder::CreateText(row, "Text", "", 34, engine::TextAnchor::MiddleLeft, labelSize);
   UiBuilder::Place(UiBuilder::RectOf(label), {0.0f, 0.5f}, {40.0f, sub ? 22.0f : 0.0f});
   if (sub) {
     *sub = UiBuilder::CreateText(row, "SubInfo", "", 26, engine::TextAnchor::MiddleLeft, {620.0f, 44.0f});
@@ -210,6 +213,7 @@ void PopupTerms::OnClick_Confirm() {
   SaveManager::instance()->Save_GeneralFlag("Night", m_agreeNight);
   TimeManager::instance()->Resume();
   engine::Log::Info("PopupTerms: terms accepted");
+  if (s_onAccepted) s_onAccepted();
   GameManager::instance()->Start_Tuto();
   PopupCalls::SetCantTurnOff(false);
   PopupCalls::CloseAll();

@@ -1,8 +1,10 @@
 // The terms popup: agree to the game terms and the privacy policy (night notifications optional)
 // before the first play; a second instance shows the shop's withdrawal terms as one scrolling text.
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -22,6 +24,9 @@ class PopupTerms : public engine::Component {
  public:
   // The popup under parent, named name, hidden.
   static PopupTerms* Layout(engine::GameObject* parent, const std::string& name);
+
+  // What accepting opens, set by the title area (its door): the popup cannot reach the hall itself.
+  static void Set_OnAccepted(std::function<void()> open) { s_onAccepted = std::move(open); }
 
   void Init_Terms();
   void Get_Terms(LanguageManager::Language language);
@@ -61,6 +66,7 @@ class PopupTerms : public engine::Component {
  private:
   void ShowTick(engine::Text* label, bool on);
   void SetScrollContent(engine::GameObject* content);
+  inline static std::function<void()> s_onAccepted;
 };
 
 }  // namespace game

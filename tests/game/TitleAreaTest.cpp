@@ -6,6 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/ProcessDeepLinkMngr.h"
 #include "game/core/SaveManager.h"
+#include "game/core/TimeManager.h"
 #include "game/core/UIManager.h"
 #include "game/hall/AreaManager.h"
 #include "game/hall/Area_Title.h"
@@ -117,11 +118,30 @@ TEST_F(TitleAreaTest, TheFirstRunAsksForTheLoginOrTheTerms) {
   }
 }
 
-TEST_F(TitleAreaTest, AFirstRunThatStartsOnTheHallAsksNothing) {
+TEST_F(TitleAreaTest, AFirstRunAsksForTheLoginWhicheverAreaIsInView) {
   Start(Flag::Hall_First);
-  EXPECT_EQ(title_->m_startStep, "");
+  EXPECT_EQ(title_->m_startStep, "login");
+  EXPECT_TRUE(login_->activeSelf());
+}
+
+TEST_F(TitleAreaTest, TheLoginHoldsGameTimeAndAcceptedTermsOpenTheDoor) {
+  Start(Flag::Title);
+  game::TimeManager* time = game::TimeManager::instance();
+  EXPECT_EQ(time->DELTA_TIME_SEPRATE(), 0.0f);
+  game::PopupManager::instance()->Display_GameTerms();
+  auto* terms = game::PopupManager::instance()->gameObject()->GetComponentInChildren<game::PopupTerms>(true);
+  ASSERT_NE(terms, nullptr);
+  Seconds(2.0f);
+  EXPECT_EQ(Current(), Flag::Title);
+  terms->OnClick_Confirm();
+  EXPECT_EQ(game::SaveManager::instance()->Get_GeneralInfo("SignTerms"), "True");
+  EXPECT_GT(time->DELTA_TIME_SEPRATE(), 0.0f);
+  EXPECT_TRUE(title_->m_anim->GetCurrentAnimatorStateInfo().IsName("title_dooropen"));
   EXPECT_FALSE(TermsShown());
-  EXPECT_FALSE(login_->activeSelf());
+  Seconds(0.9f);
+  EXPECT_EQ(Current(), Flag::Title);
+  Seconds(0.3f);
+  EXPECT_EQ(Current(), Flag::Hall_First);
 }
 
 TEST_F(TitleAreaTest, TheTitleScreenOffersAddOrResetByTheMenu) {
