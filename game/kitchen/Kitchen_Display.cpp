@@ -294,7 +294,10 @@ void Kitchen_Display::Set_AllAddButton(bool on) {
 }
 
 void Kitchen_Display::Enable_AddButtons_Later() {
-  Invoke([this]() { Set_AllAddButton(true); }, 0.5f);
+  // A source chosen meanwhile keeps them off, so the next tap on an empty slot moves it there.
+  Invoke([this]() {
+    if (!(m_isRelocateMode && m_pairRelocate_Sour)) Set_AllAddButton(true);
+  }, 0.5f);
 }
 
 }  // namespace game
