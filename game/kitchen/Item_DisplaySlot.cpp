@@ -37,6 +37,15 @@ namespace {
 // places rather than as shop buttons.
 constexpr float kAddButtonOffAlpha = 0.25f;
 
+// Until a material has art, its placeholder carries the material's name in the player's language, never
+// the picture's name.
+engine::SpritePtr NamedPlaceholder(engine::SpritePtr sprite, const std::string& name) {
+  if (!sprite || sprite->label.empty()) return sprite;
+  auto named = std::make_shared<engine::Sprite>(*sprite);
+  named->label = name;
+  return named;
+}
+
 }  // namespace
 
 void Item_DisplaySlot::Awake() {
@@ -94,7 +103,8 @@ bool Item_DisplaySlot::Initialize(int itemCode) {
     Set_RenderType(spine.empty() ? Render_Type::SPRITE : Render_Type::SPINE);
     const std::string picture = spine.empty() ? m_itemInfo->m_strMainSpriteName : spine + "_icon";
     bool found = true;
-    if (m_sprite) m_sprite->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Item_Kitchen, picture, &found);
+    if (m_sprite) m_sprite->sprite = NamedPlaceholder(ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Item_Kitchen, picture, &found),
+                                                     m_itemInfo->m_strKorName);
     if (!found) engine::Log::Warning("Item_DisplaySlot: no picture " + picture);
   }
   Refresh();
