@@ -49,6 +49,7 @@ constexpr float kButtonRowHeight = 1.7f;
 constexpr float kButtonWidth = 2.1f;
 constexpr float kButtonHeight = 1.4f;
 constexpr float kButtonPitch = 2.3f;
+constexpr float kRim = 0.12f;
 
 // A plain plate tinted by the mode; until the board has art, the placeholder shows the caption.
 engine::SpriteRenderer* AddPlate(GameObject* parent, const std::string& name, engine::Vector3 at,
@@ -125,8 +126,12 @@ void SignBoard::Layout(SignBoard* board) {
   const float rowY = -kBoardHeight * 0.5f + kButtonRowHeight * 0.5f;
   for (const ButtonPlate& plate : buttons) {
     engine::SpriteRenderer* sprite =
-        AddPlate(root, plate.name, {plate.x, rowY, 0.0f}, {kButtonWidth, kButtonHeight}, kOrder + 1, "");
+        AddPlate(root, plate.name, {plate.x, rowY, 0.0f}, {kButtonWidth, kButtonHeight}, kOrder + 2, "");
+    // A dark rim keeps a grey button visible on the grey board of a closed shop.
+    AddPlate(sprite->gameObject(), "Rim", {0.0f, 0.0f, 0.0f}, {kButtonWidth + kRim, kButtonHeight + kRim}, kOrder + 1, "")
+        ->color = Color{0.0f, 0.0f, 0.0f, 0.3f};
     engine::TextMesh* caption = AddLabel(sprite->gameObject(), "Label", {0.0f, 0.0f, 0.0f}, 52);
+    caption->sortingOrder = kOrder + 3;
     caption->text = PopupManager::instance()->GetOutputContext(plate.captionCode);
     caption->color = Constant::g_colBalck;
     auto* button = sprite->gameObject()->AddComponent<SignBoard_Button>();
