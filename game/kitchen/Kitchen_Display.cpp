@@ -163,6 +163,11 @@ bool Kitchen_Display::IsEmpty() const {
 }
 
 void Kitchen_Display::Reset_Display(int display) {
+  // A relocate source on the emptied display has nothing left to move.
+  if (m_pairRelocate_Sour && m_pairRelocate_Sour->first == display) {
+    Highlight_Source(false);
+    m_pairRelocate_Sour.reset();
+  }
   Save()->Save_KichenDisplayInfo(display, std::vector<int>(m_iSlotCount, 0));
   Initiate_Display(display);
   for (auto& slot : m_displayItems)

@@ -2,8 +2,10 @@
 // an empty slot moves the source there instead of opening the shop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/world/BoxCollider.h"
 #include "engine/world/SpriteRenderer.h"
@@ -99,6 +101,23 @@ TEST_F(KitchenRelocateTest, ATapOnAnEmptySlotMovesTheSourceThere) {
   EXPECT_EQ(game::SaveManager::instance()->Get_KichenDisplayInfo(0)[0], 0);
   EXPECT_FALSE(display_->m_pairRelocate_Sour.has_value());
   EXPECT_TRUE(AddButtonOn(0));
+}
+
+TEST_F(KitchenRelocateTest, ClearingTheShownDisplayForgetsItsSourceAndTheTeasItMade) {
+  kitchen_->Initialize_Recipe();
+  const int greenTea = Code("Greentea_1");
+  auto orderable = [&] {
+    const std::vector<int>& list = kitchen_->Get_OrderMenu();
+    return std::find(list.begin(), list.end(), greenTea) != list.end();
+  };
+  ASSERT_TRUE(orderable());
+  display_->Set_ReLocateMode();
+  display_->DisplaySlot_Clicked(Slot(0));
+  kitchen_->Clear_Display();
+  EXPECT_FALSE(display_->m_pairRelocate_Sour.has_value());
+  EXPECT_FALSE(Lit(0));
+  EXPECT_TRUE(AddButtonOn(0));
+  EXPECT_FALSE(orderable());
 }
 
 }  // namespace
