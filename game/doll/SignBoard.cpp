@@ -113,15 +113,14 @@ void SignBoard::Layout(SignBoard* board) {
 
   struct ButtonPlate {
     const char* name;
-    const char* captionCode;
     SignBoard_Button::Mode mode;
     float x;
     engine::Ref<engine::SpriteRenderer> SignBoard::*field;
   };
   const ButtonPlate buttons[] = {
-      {"PlayButton", "signboard_button_open", SignBoard_Button::Mode::PLAY, -kButtonPitch, &SignBoard::m_playButton},
-      {"StopButton", "signboard_button_close", SignBoard_Button::Mode::STOP, 0.0f, &SignBoard::m_stopButton},
-      {"FastButton", "signboard_button_fast", SignBoard_Button::Mode::FAST, kButtonPitch, &SignBoard::m_fastButton},
+      {"PlayButton", SignBoard_Button::Mode::PLAY, -kButtonPitch, &SignBoard::m_playButton},
+      {"StopButton", SignBoard_Button::Mode::STOP, 0.0f, &SignBoard::m_stopButton},
+      {"FastButton", SignBoard_Button::Mode::FAST, kButtonPitch, &SignBoard::m_fastButton},
   };
   const float rowY = -kBoardHeight * 0.5f + kButtonRowHeight * 0.5f;
   for (const ButtonPlate& plate : buttons) {
@@ -132,10 +131,10 @@ void SignBoard::Layout(SignBoard* board) {
         ->color = Color{0.0f, 0.0f, 0.0f, 0.3f};
     engine::TextMesh* caption = AddLabel(sprite->gameObject(), "Label", {0.0f, 0.0f, 0.0f}, 52);
     caption->sortingOrder = kOrder + 3;
-    caption->text = PopupManager::instance()->GetOutputContext(plate.captionCode);
     caption->color = Constant::g_colBalck;
     auto* button = sprite->gameObject()->AddComponent<SignBoard_Button>();
     button->m_mode = plate.mode;
+    button->Refresh_Caption();
     button->m_sprite = sprite;
     button->m_signBoard = board;
     auto* tap = sprite->gameObject()->AddComponent<engine::BoxCollider>();
