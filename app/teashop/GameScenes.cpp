@@ -250,7 +250,7 @@ void BuildAreaStrip() {
     if (l.flag == Flag::Hall_Sceond) secondHall = go;
     if (l.flag == Flag::Doll_Create) {
       GameObject* sign = GameObject::Create("SignBoard", go);
-      sign->transform()->setLocalPosition({3.4f, 2.0f, 0.0f});
+      sign->transform()->setLocalPosition({0.0f, 0.0f, 0.0f});
       sign->AddComponent<SignBoard>();
     }
     area->m_area_UI = l.panel;

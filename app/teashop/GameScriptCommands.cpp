@@ -24,6 +24,7 @@
 #include "game/core/SaveManager.h"
 #include "game/core/TextCipher.h"
 #include "app/teashop/KitchenScriptCommands.h"
+#include "app/teashop/DisplayScriptCommands.h"
 #include "app/teashop/PopupScriptCommands.h"
 #include "app/teashop/SetScriptCommands.h"
 #include "app/teashop/TimeScriptCommands.h"
@@ -121,6 +122,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   DeviceScriptCommands::Register(runner);
   InputScriptCommands::Register(runner);
   KitchenScriptCommands::Register(runner);
+  DisplayScriptCommands::Register(runner);
   PopupScriptCommands::Register(runner);
   HallScriptCommands::Register(runner);
   SetScriptCommands::Register(runner);

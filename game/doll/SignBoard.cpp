@@ -41,6 +41,15 @@ constexpr const char* kFirstQuest = "MQuest_0001";
 // The tutorial's sign step holds the board this long after the closing tap.
 constexpr float kTutorialHold = 0.6f;
 constexpr int kOrder = 40;
+// The board's size in world units (100 screen pixels a unit): a plate with the mode's name over a
+// row of three buttons.
+constexpr float kBoardWidth = 7.0f;
+constexpr float kBoardHeight = 4.0f;
+constexpr float kButtonRowHeight = 1.7f;
+constexpr float kButtonWidth = 2.1f;
+constexpr float kButtonHeight = 1.4f;
+constexpr float kButtonPitch = 2.3f;
+constexpr float kRim = 0.12f;
 
 // A plain plate tinted by the mode; until the board has art, the placeholder shows the caption.
 engine::SpriteRenderer* AddPlate(GameObject* parent, const std::string& name, engine::Vector3 at,
@@ -75,8 +84,7 @@ engine::TextMesh* AddLabel(GameObject* parent, const std::string& name, engine::
 
 // What one mode shows and sets.
 struct SignBoard::Look {
-  const char* labelCode;  // looked up, except the plain "CLOSE"
-  bool lookUpLabel;
+  const char* labelCode;
   Color board;
   Color play, stop, fast;
   bool buyIcon;
@@ -90,46 +98,63 @@ struct SignBoard::Look {
 
 void SignBoard::Layout(SignBoard* board) {
   GameObject* root = board->gameObject();
-  // The tap box covers the board above its buttons, so a button's tap never reaches the board.
+  // Sized for a finger: the board's own tap box covers the plate above its buttons, so a button's tap
+  // never reaches the board, and each button is wider and taller than a fingertip.
   auto* box = root->GetComponent<engine::BoxCollider>();
   if (!box) box = root->AddComponent<engine::BoxCollider>();
-  box->size = {2.2f, 0.9f, 1.0f};
-  box->center = {0.0f, 0.15f, 0.0f};
+  box->size = {kBoardWidth, kBoardHeight - kButtonRowHeight, 1.0f};
+  box->center = {0.0f, kButtonRowHeight * 0.5f, 0.0f};
 
-  board->m_board = AddPlate(root, "Board", {0.0f, 0.0f, 0.0f}, {2.2f, 1.3f}, kOrder, "");
-  board->m_text = AddLabel(root, "Text", {0.0f, 0.22f, 0.0f}, 44);
+  board->m_board = AddPlate(root, "Board", {0.0f, 0.0f, 0.0f}, {kBoardWidth, kBoardHeight}, kOrder, "");
+  board->m_text = AddLabel(root, "Text", {0.0f, 0.85f, 0.0f}, 96);
   board->m_text->bold = true;
-  board->m_timeText = AddLabel(root, "TimeText", {0.0f, -0.95f, 0.0f}, 32);
+  board->m_timeText = AddLabel(root, "TimeText", {1.0f, -3.0f, 0.0f}, 56);
   board->m_timeText->color = Constant::g_colBalck;
 
   struct ButtonPlate {
     const char* name;
-    const char* caption;
     SignBoard_Button::Mode mode;
     float x;
     engine::Ref<engine::SpriteRenderer> SignBoard::*field;
   };
   const ButtonPlate buttons[] = {
-      {"PlayButton", "OPEN", SignBoard_Button::Mode::PLAY, -0.6f, &SignBoard::m_playButton},
-      {"StopButton", "CLOSE", SignBoard_Button::Mode::STOP, 0.0f, &SignBoard::m_stopButton},
-      {"FastButton", "X2", SignBoard_Button::Mode::FAST, 0.6f, &SignBoard::m_fastButton},
+      {"PlayButton", SignBoard_Button::Mode::PLAY, -kButtonPitch, &SignBoard::m_playButton},
+      {"StopButton", SignBoard_Button::Mode::STOP, 0.0f, &SignBoard::m_stopButton},
+      {"FastButton", SignBoard_Button::Mode::FAST, kButtonPitch, &SignBoard::m_fastButton},
   };
+  const float rowY = -kBoardHeight * 0.5f + kButtonRowHeight * 0.5f;
   for (const ButtonPlate& plate : buttons) {
-    engine::SpriteRenderer* sprite = AddPlate(root, plate.name, {plate.x, -0.42f, 0.0f}, {0.5f, 0.28f}, kOrder + 1, plate.caption);
+    engine::SpriteRenderer* sprite =
+        AddPlate(root, plate.name, {plate.x, rowY, 0.0f}, {kButtonWidth, kButtonHeight}, kOrder + 2, "");
+    // A dark rim keeps a grey button visible on the grey board of a closed shop.
+    AddPlate(sprite->gameObject(), "Rim", {0.0f, 0.0f, 0.0f}, {kButtonWidth + kRim, kButtonHeight + kRim}, kOrder + 1, "")
+        ->color = Color{0.0f, 0.0f, 0.0f, 0.3f};
+    engine::TextMesh* caption = AddLabel(sprite->gameObject(), "Label", {0.0f, 0.0f, 0.0f}, 52);
+    caption->sortingOrder = kOrder + 3;
+    caption->color = Constant::g_colBalck;
     auto* button = sprite->gameObject()->AddComponent<SignBoard_Button>();
     button->m_mode = plate.mode;
+    button->Refresh_Caption();
     button->m_sprite = sprite;
     button->m_signBoard = board;
     auto* tap = sprite->gameObject()->AddComponent<engine::BoxCollider>();
-    tap->size = {0.5f, 0.36f, 1.0f};
+    // The tap area fills the row down to the board's edge, gaps between buttons excepted.
+    tap->size = {kButtonWidth, kButtonRowHeight, 1.0f};
     board->*(plate.field) = sprite;
   }
 
   GameObject* icon = GameObject::Create("BuyIcon", root);
-  icon->transform()->setLocalPosition({-1.8f, 0.0f, 0.0f});
-  icon->transform()->setLocalScale({0.45f, 0.45f, 1.0f});
+  icon->transform()->setLocalPosition({-1.8f, -3.0f, 0.0f});
+  icon->transform()->setLocalScale({0.7f, 0.7f, 1.0f});
   auto* iconSprite = icon->AddComponent<engine::SpriteRenderer>();
   iconSprite->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Item_SpecialShop, "item_faster", true);
+  // Until the item has art, its placeholder names the item in the player's language.
+  ItemManager::ItemInfo* faster = ItemManager::instance()->Get_ItemInfo(std::string("item_faster"));
+  if (iconSprite->sprite && faster && !iconSprite->sprite->label.empty()) {
+    auto named = std::make_shared<engine::Sprite>(*iconSprite->sprite);
+    named->label = faster->m_strKorName;
+    iconSprite->sprite = named;
+  }
   iconSprite->sortingOrder = kOrder + 1;
   auto* iconTap = icon->AddComponent<engine::BoxCollider>();
   iconTap->size = {2.0f, 2.0f, 1.0f};
@@ -261,13 +286,13 @@ void SignBoard::Set_Fast_AD() {
 // ---- the modes ----
 
 void SignBoard::Play() {
-  static const Look look{"system_0576", true, Constant::g_colGreen, Constant::g_colRealWhite, Constant::g_colGrey,
+  static const Look look{"system_0576", Constant::g_colGreen, Constant::g_colRealWhite, Constant::g_colGrey,
                          Constant::g_colGrey, false, false, true, 0.6f, false, "toast_0194", "SLOW"};
   Apply(Mode::SLOW, look);
 }
 
 void SignBoard::Fast() {
-  static const Look look{"system_0577", true, Constant::g_colMain, Constant::g_colRealWhite, Constant::g_colGrey,
+  static const Look look{"system_0577", Constant::g_colMain, Constant::g_colRealWhite, Constant::g_colGrey,
                          Constant::g_colGrey, false, false, true, 1.0f, true, nullptr, "OPEN"};
   Apply(Mode::PLAY, look);
 }
@@ -279,7 +304,7 @@ bool SignBoard::HasFaster() const {
 
 void SignBoard::FastX2() {
   if (HasFaster()) {
-    static const Look fast{"system_0578", true, Constant::g_colYellow, Constant::g_colGrey, Constant::g_colGrey,
+    static const Look fast{"system_0578", Constant::g_colYellow, Constant::g_colGrey, Constant::g_colGrey,
                            Constant::g_colRealWhite, false, false, true, 2.0f, true, "toast_0177", "FAST X2"};
     Look look = fast;
     // The buy icon and the timer tell how long an ad boost has left; the item needs neither.
@@ -287,14 +312,14 @@ void SignBoard::FastX2() {
     Apply(Mode::FAST, look);
     return;
   }
-  static const Look closed{"system_0578", true, Constant::g_colGrey, Constant::g_colGrey, Constant::g_colGrey,
+  static const Look closed{"system_0578", Constant::g_colGrey, Constant::g_colGrey, Constant::g_colGrey,
                            Constant::g_colRealWhite, true, false, false, 0.0f, false, "toast_0199", "CLOSE"};
   Check_FirstClose();
   Apply(Mode::FAST, closed);
 }
 
 void SignBoard::Stop() {
-  static const Look look{"CLOSE", false, Constant::g_colGrey, Constant::g_colGrey, Constant::g_colRealWhite,
+  static const Look look{"signboard_closed", Constant::g_colGrey, Constant::g_colGrey, Constant::g_colRealWhite,
                          Constant::g_colGrey, false, false, false, 0.0f, false, nullptr, "CLOSE"};
   Apply(Mode::STOP, look);
 }
@@ -302,7 +327,7 @@ void SignBoard::Stop() {
 void SignBoard::Apply(Mode mode, const Look& look) {
   m_mode = mode;
   if (m_text) {
-    m_text->text = look.lookUpLabel ? PopupManager::instance()->GetOutputContext(look.labelCode) : look.labelCode;
+    m_text->text = PopupManager::instance()->GetOutputContext(look.labelCode);
     m_text->color = Constant::g_colRealWhite;
   }
   if (m_board) m_board->color = look.board;

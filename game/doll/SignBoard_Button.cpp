@@ -2,13 +2,32 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/world/TextMesh.h"
 #include "game/doll/SignBoard.h"
+#include "game/popup/PopupManager.h"
 
 namespace game {
+
+const char* SignBoard_Button::CaptionCode(Mode mode) {
+  switch (mode) {
+    case Mode::PLAY: return "signboard_button_open";
+    case Mode::STOP: return "signboard_button_close";
+    case Mode::FAST: return "signboard_button_fast";
+  }
+  return "signboard_button_open";
+}
 
 void SignBoard_Button::OnEnable() {
   engine::Transform* parent = transform()->parent();
   if (parent) m_signBoard = parent->gameObject()->GetComponent<SignBoard>();
+  Refresh_Caption();
+}
+
+void SignBoard_Button::Refresh_Caption() {
+  if (engine::Transform* label = transform()->Find("Label")) {
+    if (auto* caption = label->gameObject()->GetComponent<engine::TextMesh>())
+      caption->text = PopupManager::instance()->GetOutputContext(CaptionCode(m_mode));
+  }
 }
 
 void SignBoard_Button::OnMouseDown() {

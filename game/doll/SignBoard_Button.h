@@ -16,8 +16,14 @@ class SignBoard_Button : public engine::Component {
  public:
   enum class Mode { PLAY = 0, STOP = 1, FAST = 2 };
 
-  // Finds the board of the button's parent again each time the button is shown.
+  // The text code of the button's caption.
+  static const char* CaptionCode(Mode mode);
+
+  // Finds the board of the button's parent again each time the button is shown, and labels the button
+  // in the player's current language.
   void OnEnable() override;
+  // Sets the caption under the button's "Label" child from its mode.
+  void Refresh_Caption();
   // OPEN, CLOSE or FAST X2 for PLAY, STOP or FAST.
   void OnMouseDown() override;
 

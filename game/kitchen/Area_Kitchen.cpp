@@ -350,6 +350,8 @@ void Area_Kitchen::OnClick_ClearDisplay() {
 
 void Area_Kitchen::Clear_Display() {
   if (m_display) m_display->Reset_CurrentDisplay();
+  // Customers must not go on ordering teas whose materials were just cleared away.
+  Initialize_Recipe();
 }
 
 void Area_Kitchen::Refresh_Display() {

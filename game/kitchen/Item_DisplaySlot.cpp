@@ -1,11 +1,17 @@
 #include "game/kitchen/Item_DisplaySlot.h"
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/math/Color.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Sprite.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/world/BoxCollider.h"
+#include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
 #include "game/core/InputManager.h"
@@ -26,10 +32,25 @@
 namespace game {
 
 namespace {
+
+// The "+" of an add button whose tap area is off fades, so a chosen source's free places read as drop
+// places rather than as shop buttons.
+constexpr float kAddButtonOffAlpha = 0.25f;
+
+// Until a material has art, its placeholder carries the material's name in the player's language, never
+// the picture's name.
+engine::SpritePtr NamedPlaceholder(engine::SpritePtr sprite, const std::string& name) {
+  if (!sprite || sprite->label.empty()) return sprite;
+  auto named = std::make_shared<engine::Sprite>(*sprite);
+  named->label = name;
+  return named;
+}
+
 }  // namespace
 
 void Item_DisplaySlot::Awake() {
   if (!m_colider) m_colider = gameObject()->GetComponent<engine::BoxCollider>();
+  Give_HighlightPicture();
   if (!m_display) m_display = gameObject()->GetComponentInParent<Kitchen_Display>(true);
   if (!m_btnCancle) m_btnCancle = gameObject()->GetComponentInChildren<ButtonIngame>(true);
   engine::Ref<Item_DisplaySlot> self(this);
@@ -38,6 +59,21 @@ void Item_DisplaySlot::Awake() {
 }
 
 void Item_DisplaySlot::OnEnable() { Shade(1.0f); }
+
+void Item_DisplaySlot::Give_HighlightPicture() {
+  if (!m_spriteSelect || m_spriteSelect->sprite) return;
+  // A highlight without art is a tinted plate the size of the slot's tap area, over the material.
+  if (engine::SpritePtr white = engine::Resources::GetSprite("UI", "white")) {
+    // A blank caption: the plate must not show the placeholder's picture name.
+    auto plate = std::make_shared<engine::Sprite>(*white);
+    plate->label = " ";
+    m_spriteSelect->sprite = plate;
+  }
+  m_spriteSelect->drawMode = engine::SpriteDrawMode::Sliced;
+  const engine::Vector3 size = m_colider ? m_colider->size : engine::Vector3{2.0f, 2.0f, 1.0f};
+  m_spriteSelect->size = {size.x, size.y};
+  if (m_sprite) m_spriteSelect->sortingOrder = m_sprite->sortingOrder + 1;
+}
 
 void Item_DisplaySlot::RemapReferences(const engine::CloneMap& map) {
   m_textCount = map.Map(m_textCount.get());
@@ -67,7 +103,8 @@ bool Item_DisplaySlot::Initialize(int itemCode) {
     Set_RenderType(spine.empty() ? Render_Type::SPRITE : Render_Type::SPINE);
     const std::string picture = spine.empty() ? m_itemInfo->m_strMainSpriteName : spine + "_icon";
     bool found = true;
-    if (m_sprite) m_sprite->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Item_Kitchen, picture, &found);
+    if (m_sprite) m_sprite->sprite = NamedPlaceholder(ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Item_Kitchen, picture, &found),
+                                                     m_itemInfo->m_strKorName);
     if (!found) engine::Log::Warning("Item_DisplaySlot: no picture " + picture);
   }
   Refresh();
@@ -136,6 +173,8 @@ void Item_DisplaySlot::Set_AddButton() {
 void Item_DisplaySlot::Set_AddCollider(bool on) {
   if (!m_btnAdd) return;
   if (auto* box = m_btnAdd->gameObject()->GetComponent<engine::BoxCollider>()) box->setEnabled(on);
+  if (auto* label = m_btnAdd->gameObject()->GetComponentInChildren<engine::TextMesh>(true))
+    label->color.a = on ? 1.0f : kAddButtonOffAlpha;
 }
 
 void Item_DisplaySlot::Set_CancleCollider(bool on) {
@@ -271,12 +310,35 @@ void Item_DisplaySlot::Offer_AdRefill() {
       [success, failure]() { MoPubManager::instance()->Show_Reward_Ad(success, failure, "", ""); }, "Icon", "", 0, "");
 }
 
+// The drop is judged in the frame the finger is lifted, while the copy still exists.
+void Item_DisplaySlot::Update() {
+  if (!m_cloneItem || !engine::Input::GetMouseButtonUp(0) || !m_display) return;
+  engine::GameObject* under = InputManager::instance()->RayCast();
+  Item_DisplaySlot* target = under ? under->GetComponentInParent<Item_DisplaySlot>() : nullptr;
+  if (!target || target == this || target == m_cloneItem.get() || target->m_display != m_display) return;
+  engine::Log::Info("Item_DisplaySlot: slot " + std::to_string(m_iIndex) + " dropped on slot " + std::to_string(target->INDEX()));
+  m_display->Change_Display_Menu(m_iIndex, target->INDEX());
+}
+
+// After the drag service has moved the copy to the finger: the copy hangs half a picture below it.
+void Item_DisplaySlot::LateUpdate() {
+  if (!m_cloneItem || !engine::Input::GetMouseButton(0)) return;
+  const float height = m_colider ? m_colider->size.y : 2.0f;
+  const engine::Vector2 p = engine::Input::mousePosition();
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return;
+  const engine::Vector3 finger = camera->ScreenToWorldPoint({p.x, p.y, 0.0f});
+  engine::Transform* copy = m_cloneItem->transform();
+  copy->setPosition({finger.x, finger.y - height * 0.5f, copy->position().z});
+}
+
 Item* Item_DisplaySlot::Set_Drag_Start() {
   if (!m_itemInfo) return nullptr;
   Item* copy = Item::Set_Drag_Start();
   if (m_display) m_display->Set_AllAddButton(false);
   if (copy) {
-    if (auto* box = copy->gameObject()->GetComponent<engine::BoxCollider>()) box->setEnabled(false);
+    // Nothing of the copy may catch the drop, its buttons included.
+    for (auto* box : copy->gameObject()->GetComponentsInChildren<engine::BoxCollider>(true)) box->setEnabled(false);
   }
   Set_AddCollider(false);
   Set_CancleCollider(false);

@@ -26,6 +26,9 @@ class Item_DisplaySlot : public engine::Cloneable<Item_DisplaySlot, Item> {
 
   void Awake() override;
   void OnEnable() override;
+  // A drag copy let go over another slot of the display swaps the two.
+  void Update() override;
+  void LateUpdate() override;
   void RemapReferences(const engine::CloneMap& map) override;
 
   // Binds the slot; kept only for a bought "tea_mat" material, a cup, or "HeartTea".
@@ -77,6 +80,7 @@ class Item_DisplaySlot : public engine::Cloneable<Item_DisplaySlot, Item> {
   bool m_isClick = false;
 
  private:
+  void Give_HighlightPicture();
   void Shade(float value);
   void FloatAmount(const std::string& type, int amount);
   void PlayTapSound();

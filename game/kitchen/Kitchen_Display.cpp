@@ -61,8 +61,7 @@ void Kitchen_Display::Initiate_Display(int display) {
   Set_AllAddButton(true);
   if (m_pairRelocate_Sour) {
     Set_AllAddButton(false);
-    if (m_pairRelocate_Sour->first == display && m_displayItems[static_cast<size_t>(m_pairRelocate_Sour->second)])
-      m_displayItems[static_cast<size_t>(m_pairRelocate_Sour->second)]->Select_Active(true);
+    Highlight_Source(true);
   }
   for (auto& slot : m_displayItems)
     if (slot) slot->Set_AddButton();
@@ -164,6 +163,11 @@ bool Kitchen_Display::IsEmpty() const {
 }
 
 void Kitchen_Display::Reset_Display(int display) {
+  // A relocate source on the emptied display has nothing left to move.
+  if (m_pairRelocate_Sour && m_pairRelocate_Sour->first == display) {
+    Highlight_Source(false);
+    m_pairRelocate_Sour.reset();
+  }
   Save()->Save_KichenDisplayInfo(display, std::vector<int>(m_iSlotCount, 0));
   Initiate_Display(display);
   for (auto& slot : m_displayItems)
@@ -254,6 +258,10 @@ bool Kitchen_Display::Set_ReLocateMode() {
     for (auto& slot : m_displayItems)
       if (slot) slot->Set_RelocateMode(true);
     Reset_Display();
+    // A cup filled before left the add buttons off; they come back unless a source is still chosen,
+    // which lights up again.
+    Set_AllAddButton(!m_pairRelocate_Sour);
+    Highlight_Source(true);
   } else {
     popups->Initiate_ToastPopup("system_0225");
     AreaManager::instance()->MOVEABLE(true);
@@ -261,12 +269,15 @@ bool Kitchen_Display::Set_ReLocateMode() {
     if (hall) hall->m_isHallOpen = m_wasHallOpen;
     for (auto& slot : m_displayItems)
       if (slot) slot->Set_RelocateMode(false);
-    if (m_pairRelocate_Sour && m_pairRelocate_Sour->first == m_iDisplayIndex &&
-        m_displayItems[static_cast<size_t>(m_pairRelocate_Sour->second)])
-      m_displayItems[static_cast<size_t>(m_pairRelocate_Sour->second)]->Select_Active(false);
+    Highlight_Source(false);
     Initiate_Display(m_iDisplayIndex);
   }
   return m_isRelocateMode;
+}
+
+void Kitchen_Display::Highlight_Source(bool on) {
+  if (!m_pairRelocate_Sour || m_pairRelocate_Sour->first != m_iDisplayIndex) return;
+  if (Item_DisplaySlot* slot = m_displayItems[static_cast<size_t>(m_pairRelocate_Sour->second)]) slot->Select_Active(on);
 }
 
 void Kitchen_Display::Set_ShelfCount() {
@@ -294,7 +305,10 @@ void Kitchen_Display::Set_AllAddButton(bool on) {
 }
 
 void Kitchen_Display::Enable_AddButtons_Later() {
-  Invoke([this]() { Set_AllAddButton(true); }, 0.5f);
+  // A source chosen meanwhile keeps them off, so the next tap on an empty slot moves it there.
+  Invoke([this]() {
+    if (!(m_isRelocateMode && m_pairRelocate_Sour)) Set_AllAddButton(true);
+  }, 0.5f);
 }
 
 }  // namespace game

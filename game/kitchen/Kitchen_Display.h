@@ -73,6 +73,8 @@ class Kitchen_Display : public engine::Component {
   bool m_wasHallOpen = true;
 
  private:
+  // Lights or clears the chosen source when it stands on the shown display.
+  void Highlight_Source(bool on);
   // First empty slot of a display, -1 when full.
   static int FreeSlot(const std::vector<int>& codes);
   bool PlaceOn(int display, int itemCode);
