@@ -56,6 +56,7 @@
 #include "game/data/DataBaseManager.h"
 #include "game/data/OutputManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/widgets/PlaceholderNames.h"
 
 namespace game {
 
@@ -156,8 +157,8 @@ void BuildBox(GameObject* parent, const char* name, engine::Vector3 at, Vector2 
   sprite->sortingOrder = order;
 }
 
-// One area of the strip: a screen-sized wall and floor in the area's colour with its name at the
-// top. The object starts hidden, so the area wakes when the strip first lays it out, with its panel
+// One area of the strip: a screen-sized wall and floor in the area's colour with its name, in the
+// player's language, under the money display. The object starts hidden, so the area wakes when the strip first lays it out, with its panel
 // and seats already in place.
 GameObject* BuildArea(AreaManager::Area_Flag flag, Color tint) {
   GameObject* go = GameObject::Create(AreaManager::Name(flag), AreaManager::instance()->gameObject());
@@ -166,9 +167,9 @@ GameObject* BuildArea(AreaManager::Area_Flag flag, Color tint) {
   BuildBox(go, "Floor", {0.0f, -6.6f, 0.0f}, {Constant::fScreenFactorX, 6.0f},
            Color{tint.r * 0.85f, tint.g * 0.85f, tint.b * 0.85f, 1.0f}, -90);
   GameObject* label = GameObject::Create("Name", go);
-  label->transform()->setLocalPosition({0.0f, 6.2f, 0.0f});
+  label->transform()->setLocalPosition({0.0f, 6.6f, 0.0f});
   auto* text = label->AddComponent<engine::TextMesh>();
-  text->text = AreaManager::Name(flag);
+  text->text = PopupManager::instance()->GetOutputContext("label_area_" + AreaManager::Name(flag));
   text->fontSize = 60;
   text->characterSize = 0.12f;
   text->anchor = TextAnchor::MiddleCenter;
@@ -335,13 +336,11 @@ void BuildMainScene() {
   NotifyManager::instance();
   SceneControler::instance();
 
-  engine::Camera::CreateMain();
+  // Placeholder pictures name what they show in the player's language.
+  PlaceholderNames::Install();
+
   // The areas of the strip are the backdrop: the canvas draws over the world.
-  engine::Text* title = UiBuilder::CreateText(canvas, "Title", "Main", 48, TextAnchor::MiddleCenter, {800.0f, 100.0f});
-  UiBuilder::Place(UiBuilder::RectOf(title), kTop, {0.0f, -60.0f});
-  title->bold = true;
-  // Not a widget: a finger on it swipes the strip.
-  title->raycastTarget = false;
+  engine::Camera::CreateMain();
 }
 
 void RegisterScenes(engine::SceneManager& scenes) {

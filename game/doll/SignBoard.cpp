@@ -42,7 +42,8 @@ constexpr const char* kFirstQuest = "MQuest_0001";
 constexpr float kTutorialHold = 0.6f;
 constexpr int kOrder = 40;
 
-// A plain plate tinted by the mode; until the board has art, the placeholder shows the caption.
+// A plain plate tinted by the mode; until the board has art, the placeholder shows the caption
+// (an output code, shown in the player's language).
 engine::SpriteRenderer* AddPlate(GameObject* parent, const std::string& name, engine::Vector3 at,
                                  engine::Vector2 size, int order, const std::string& caption) {
   GameObject* go = GameObject::Create(name, parent);
@@ -75,7 +76,7 @@ engine::TextMesh* AddLabel(GameObject* parent, const std::string& name, engine::
 
 // What one mode shows and sets.
 struct SignBoard::Look {
-  const char* labelCode;  // looked up, except the plain "CLOSE"
+  const char* labelCode;  // looked up unless lookUpLabel is off
   bool lookUpLabel;
   Color board;
   Color play, stop, fast;
@@ -110,9 +111,9 @@ void SignBoard::Layout(SignBoard* board) {
     engine::Ref<engine::SpriteRenderer> SignBoard::*field;
   };
   const ButtonPlate buttons[] = {
-      {"PlayButton", "OPEN", SignBoard_Button::Mode::PLAY, -0.6f, &SignBoard::m_playButton},
-      {"StopButton", "CLOSE", SignBoard_Button::Mode::STOP, 0.0f, &SignBoard::m_stopButton},
-      {"FastButton", "X2", SignBoard_Button::Mode::FAST, 0.6f, &SignBoard::m_fastButton},
+      {"PlayButton", "label_sign_open", SignBoard_Button::Mode::PLAY, -0.6f, &SignBoard::m_playButton},
+      {"StopButton", "label_sign_close", SignBoard_Button::Mode::STOP, 0.0f, &SignBoard::m_stopButton},
+      {"FastButton", "label_sign_fast", SignBoard_Button::Mode::FAST, 0.6f, &SignBoard::m_fastButton},
   };
   for (const ButtonPlate& plate : buttons) {
     engine::SpriteRenderer* sprite = AddPlate(root, plate.name, {plate.x, -0.42f, 0.0f}, {0.5f, 0.28f}, kOrder + 1, plate.caption);
@@ -294,7 +295,7 @@ void SignBoard::FastX2() {
 }
 
 void SignBoard::Stop() {
-  static const Look look{"CLOSE", false, Constant::g_colGrey, Constant::g_colGrey, Constant::g_colRealWhite,
+  static const Look look{"label_sign_closed", true, Constant::g_colGrey, Constant::g_colGrey, Constant::g_colRealWhite,
                          Constant::g_colGrey, false, false, false, 0.0f, false, nullptr, "CLOSE"};
   Apply(Mode::STOP, look);
 }

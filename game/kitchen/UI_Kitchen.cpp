@@ -154,7 +154,9 @@ void UI_Kitchen::CreateAndInit_Button() {
   const bool built = !m_shelfList.empty();
   if (!built) {
     engine::Ref<UI_Kitchen> self(this);
-    auto make = [&](ButtonShelf* tmpl, int number, const std::string& label) {
+    // Objects are named by number; the refrigerator's tabs say what they hold.
+    const std::string fridge = PopupManager::instance()->GetOutputContext("label_fridge_tab");
+    auto make = [&](ButtonShelf* tmpl, int number, const std::string& label, const std::string& caption) {
       engine::GameObject* go = engine::GameObject::Instantiate(tmpl->gameObject(), tmpl->transform()->parent());
       go->setName((number <= m_maxTeaSlotNum ? "BtnShelf" : "BtnRefrigerator") + label);
       go->SetActive(true);
@@ -164,12 +166,12 @@ void UI_Kitchen::CreateAndInit_Button() {
       engine::Ref<ButtonShelf> tab(button);
       button->onClick.AddListener([tab]() { if (tab) tab->OnClick(); });
       button->Init_Func(number, [self](int m) { if (self) self->Change_Display(m); });
-      button->Set_Text(label);
+      button->Set_Text(caption);
       Place_Button(button, number);
       m_shelfList.emplace_back(button);
     };
-    for (int k = m_maxRefrigiatorSlotNum; k >= 1; --k) make(m_btnRefregiator, m_maxTeaSlotNum + k, std::to_string(k));
-    for (int n = m_maxTeaSlotNum; n >= 1; --n) make(m_btnShelf, n, std::to_string(n));
+    for (int k = m_maxRefrigiatorSlotNum; k >= 1; --k) make(m_btnRefregiator, m_maxTeaSlotNum + k, std::to_string(k), fridge + " " + std::to_string(k));
+    for (int n = m_maxTeaSlotNum; n >= 1; --n) make(m_btnShelf, n, std::to_string(n), std::to_string(n));
     m_currentShelfNum = static_cast<int>(m_shelfList.size()) - 1;
   }
   int lowestShelf = 0;

@@ -99,7 +99,7 @@ struct ModeCase {
   bool open;
   float factor;
   const char* saved;
-  const char* label;  // an output code, or the plain text "CLOSE"
+  const char* label;  // an output code
   engine::Color board;
   bool buyIcon;
   bool gauge;
@@ -112,7 +112,7 @@ TEST_F(SignBoardTest, EachModeSetsTheHallTheSaveAndTheLook) {
       {"open", [](SignBoard* b) { b->Fast(); }, false, Mode::PLAY, true, 1.0f, "OPEN", "system_0577", C::g_colMain, false, true},
       {"x2 item", [](SignBoard* b) { b->FastX2(); }, true, Mode::FAST, true, 2.0f, "FAST X2", "system_0578", C::g_colYellow, false, true},
       {"x2 none", [](SignBoard* b) { b->FastX2(); }, false, Mode::FAST, false, 0.0f, "CLOSE", "system_0578", C::g_colGrey, true, false},
-      {"close", [](SignBoard* b) { b->Stop(); }, false, Mode::STOP, false, 0.0f, "CLOSE", "CLOSE", C::g_colGrey, false, false},
+      {"close", [](SignBoard* b) { b->Stop(); }, false, Mode::STOP, false, 0.0f, "CLOSE", "label_sign_closed", C::g_colGrey, false, false},
   };
   Build();
   for (const ModeCase& c : cases) {
@@ -127,7 +127,7 @@ TEST_F(SignBoardTest, EachModeSetsTheHallTheSaveAndTheLook) {
     EXPECT_EQ(area_->HALL_OPEN(), c.open);
     EXPECT_FLOAT_EQ(area_->m_initTime_signBoard, c.factor);
     EXPECT_EQ(Saved(), c.saved);
-    EXPECT_EQ(board_->m_text->text, std::string(c.label) == "CLOSE" ? "CLOSE" : Text(c.label));
+    EXPECT_EQ(board_->m_text->text, Text(c.label));
     EXPECT_TRUE(SameColor(board_->m_board->color, c.board));
     EXPECT_EQ(board_->m_buyIcon->activeSelf(), c.buyIcon);
     EXPECT_FALSE(board_->m_timeText->gameObject()->activeSelf());
