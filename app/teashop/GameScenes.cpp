@@ -167,7 +167,7 @@ GameObject* BuildArea(AreaManager::Area_Flag flag, Color tint) {
   BuildBox(go, "Floor", {0.0f, -6.6f, 0.0f}, {Constant::fScreenFactorX, 6.0f},
            Color{tint.r * 0.85f, tint.g * 0.85f, tint.b * 0.85f, 1.0f}, -90);
   GameObject* label = GameObject::Create("Name", go);
-  label->transform()->setLocalPosition({0.0f, 6.6f, 0.0f});
+  label->transform()->setLocalPosition({0.0f, 5.7f, 0.0f});
   auto* text = label->AddComponent<engine::TextMesh>();
   text->text = PopupManager::instance()->GetOutputContext("label_area_" + AreaManager::Name(flag));
   text->fontSize = 60;
