@@ -29,6 +29,7 @@
 #include "game/mainscreen/UI_Main.h"
 #include "game/online/PurchaseManager.h"
 #include "game/popup/PopupManager.h"
+#include "game/popup/PopupSimple.h"
 #include "game/quest/QuestManager.h"
 #include "game/store/StoreManager.h"
 #include "game/tutorial/TutorialManager.h"
@@ -154,9 +155,7 @@ void UI_Kitchen::CreateAndInit_Button() {
   const bool built = !m_shelfList.empty();
   if (!built) {
     engine::Ref<UI_Kitchen> self(this);
-    // Objects are named by number; the refrigerator's tabs say what they hold.
-    const std::string fridge = PopupManager::instance()->GetOutputContext("label_fridge_tab");
-    auto make = [&](ButtonShelf* tmpl, int number, const std::string& label, const std::string& caption) {
+    auto make = [&](ButtonShelf* tmpl, int number, const std::string& label) {
       engine::GameObject* go = engine::GameObject::Instantiate(tmpl->gameObject(), tmpl->transform()->parent());
       go->setName((number <= m_maxTeaSlotNum ? "BtnShelf" : "BtnRefrigerator") + label);
       go->SetActive(true);
@@ -166,12 +165,12 @@ void UI_Kitchen::CreateAndInit_Button() {
       engine::Ref<ButtonShelf> tab(button);
       button->onClick.AddListener([tab]() { if (tab) tab->OnClick(); });
       button->Init_Func(number, [self](int m) { if (self) self->Change_Display(m); });
-      button->Set_Text(caption);
+      button->Set_Text(label);
       Place_Button(button, number);
       m_shelfList.emplace_back(button);
     };
-    for (int k = m_maxRefrigiatorSlotNum; k >= 1; --k) make(m_btnRefregiator, m_maxTeaSlotNum + k, std::to_string(k), fridge + " " + std::to_string(k));
-    for (int n = m_maxTeaSlotNum; n >= 1; --n) make(m_btnShelf, n, std::to_string(n), std::to_string(n));
+    for (int k = m_maxRefrigiatorSlotNum; k >= 1; --k) make(m_btnRefregiator, m_maxTeaSlotNum + k, std::to_string(k));
+    for (int n = m_maxTeaSlotNum; n >= 1; --n) make(m_btnShelf, n, std::to_string(n));
     m_currentShelfNum = static_cast<int>(m_shelfList.size()) - 1;
   }
   int lowestShelf = 0;
@@ -251,8 +250,14 @@ void UI_Kitchen::Change_Display(int number) {
     if (ItemManager::ItemInfo* variant = InfoOf(store->Convert_IOS(offer))) code = variant->m_iItemCode;
   }
   engine::Ref<UI_Kitchen> self(this);
-  PopupManager::instance()->Initiate_SimplePopup(code, "simplepopup29", nullptr, [self]() { if (self) self->Buy_Item(); },
-                                                 ResourceManager::ATLAS::Icon, "", 0);
+  PopupManager* popups = PopupManager::instance();
+  popups->Initiate_SimplePopup(code, "simplepopup29", nullptr, [self]() { if (self) self->Buy_Item(); },
+                               ResourceManager::ATLAS::Icon, "", 0);
+  // The offer's text speaks of shelves; a refrigerator's tab says what a refrigerator keeps.
+  if (number > m_maxTeaSlotNum) {
+    PopupSimple* popup = popups->Get_CurrentSimplePopup();
+    if (popup && popup->m_textItemContent) popup->m_textItemContent->text = popups->GetOutputContext("label_fridge_offer");
+  }
   engine::Log::Info("UI_Kitchen: offered " + offer);
 }
 
