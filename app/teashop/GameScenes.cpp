@@ -157,15 +157,16 @@ void BuildBox(GameObject* parent, const char* name, engine::Vector3 at, Vector2 
   sprite->sortingOrder = order;
 }
 
-// One area of the strip: a screen-sized wall and floor in the area's colour with its name, in the
-// player's language, under the money display. The object starts hidden, so the area wakes when the strip first lays it out, with its panel
+// One area of the strip: a screen-sized wall and floor in the area's colour, named in the player's
+// language under the money display unless its own widgets fill that place. The object starts hidden, so the area wakes when the strip first lays it out, with its panel
 // and seats already in place.
-GameObject* BuildArea(AreaManager::Area_Flag flag, Color tint) {
+GameObject* BuildArea(AreaManager::Area_Flag flag, Color tint, bool named) {
   GameObject* go = GameObject::Create(AreaManager::Name(flag), AreaManager::instance()->gameObject());
   go->SetActive(false);
   BuildBox(go, "Wall", {0.0f, 0.0f, 0.0f}, {Constant::fScreenFactorX, Constant::fScreenFactorY}, tint, -100);
   BuildBox(go, "Floor", {0.0f, -6.6f, 0.0f}, {Constant::fScreenFactorX, 6.0f},
            Color{tint.r * 0.85f, tint.g * 0.85f, tint.b * 0.85f, 1.0f}, -90);
+  if (!named) return go;
   GameObject* label = GameObject::Create("Name", go);
   label->transform()->setLocalPosition({0.0f, 5.7f, 0.0f});
   auto* text = label->AddComponent<engine::TextMesh>();
@@ -216,23 +217,25 @@ void BuildAreaStrip() {
     Flag flag;
     Color tint;
     GameObject* panel;
+    bool named;
   };
   auto panelOf = [](engine::Component* screen) { return screen ? screen->gameObject() : nullptr; };
   const Layout layouts[] = {
-      {Flag::Title, Color{0.91f, 0.79f, 0.63f, 1.0f}, panelOf(ui->UI_TITLE())},
-      {Flag::Doll_Spnning, Color{0.80f, 0.74f, 0.88f, 1.0f}, panelOf(ui->UI_SPINNING())},
-      {Flag::Doll_Create, Color{0.93f, 0.78f, 0.80f, 1.0f}, panelOf(ui->UI_DOLL())},
-      {Flag::Hall_First, Color{0.95f, 0.89f, 0.78f, 1.0f}, panelOf(ui->UI_HALL())},
+      {Flag::Title, Color{0.91f, 0.79f, 0.63f, 1.0f}, panelOf(ui->UI_TITLE()), true},
+      {Flag::Doll_Spnning, Color{0.80f, 0.74f, 0.88f, 1.0f}, panelOf(ui->UI_SPINNING()), true},
+      {Flag::Doll_Create, Color{0.93f, 0.78f, 0.80f, 1.0f}, panelOf(ui->UI_DOLL()), true},
+      {Flag::Hall_First, Color{0.95f, 0.89f, 0.78f, 1.0f}, panelOf(ui->UI_HALL()), true},
       // One hall screen serves both halls.
-      {Flag::Hall_Sceond, Color{0.90f, 0.86f, 0.76f, 1.0f}, panelOf(ui->UI_HALL())},
-      {Flag::Kitchen, Color{0.78f, 0.88f, 0.84f, 1.0f}, panelOf(ui->UI_KITCHEN())},
-      {Flag::Tea_Harvest, Color{0.76f, 0.88f, 0.68f, 1.0f}, panelOf(ui->UI_HARVEST())},
-      {Flag::Tea_Roasting, Color{0.85f, 0.74f, 0.62f, 1.0f}, panelOf(ui->UI_ROASTING())},
+      {Flag::Hall_Sceond, Color{0.90f, 0.86f, 0.76f, 1.0f}, panelOf(ui->UI_HALL()), true},
+      // The kitchen's top shelf row stands where the name would.
+      {Flag::Kitchen, Color{0.78f, 0.88f, 0.84f, 1.0f}, panelOf(ui->UI_KITCHEN()), false},
+      {Flag::Tea_Harvest, Color{0.76f, 0.88f, 0.68f, 1.0f}, panelOf(ui->UI_HARVEST()), true},
+      {Flag::Tea_Roasting, Color{0.85f, 0.74f, 0.62f, 1.0f}, panelOf(ui->UI_ROASTING()), true},
   };
   GameObject* hallArea = nullptr;
   GameObject* secondHall = nullptr;
   for (const Layout& l : layouts) {
-    GameObject* go = BuildArea(l.flag, l.tint);
+    GameObject* go = BuildArea(l.flag, l.tint, l.named);
     Area* area = nullptr;
     switch (l.flag) {
       case Flag::Hall_First: area = go->AddComponent<Area_Hall>(); hallArea = go; break;

@@ -91,7 +91,7 @@ void KitchenLayout::Build_Screen(UI_Kitchen* screen) {
   // the world between y 970 and 1670 with the money display above them and the tray below y 210,
   // so the widgets fill the band between:
   //
-  //   ... display slots ...                            y 1010 - 1480
+  //   ... display slots ...                            y 960 - 1660
   //   [1][2][3][4][5]                  [R1][R2]        y  900  shelf and refrigerator tabs
   //   (book)          [ cup panel ]    (ice)           y  705  (panel y 300 - 820)
   //   [clear]                          [names]         y  530  relocate mode only
@@ -301,8 +301,7 @@ engine::Slider* KitchenLayout::Build_Gauge(GameObject* parent, Vector2 size) {
 
 Kitchen_Display* KitchenLayout::Build_Displays(GameObject* area) {
   GameObject* go = GameObject::Create("Display", area);
-  // Low enough that the top row stays under the area's name.
-  go->transform()->setLocalPosition({0.0f, 1.8f, 0.0f});
+  go->transform()->setLocalPosition({0.0f, 3.6f, 0.0f});
   GameObject* fridge = GameObject::Create("RefrigeratorBackGround", go);
   auto* fridgeSprite = fridge->AddComponent<engine::SpriteRenderer>();
   fridgeSprite->color = Color{0.8f, 0.9f, 1.0f, 1.0f};

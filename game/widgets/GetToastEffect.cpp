@@ -22,7 +22,7 @@ GetToastEffect* GetToastEffect::Layout(engine::GameObject* parent, const std::st
   engine::GameObject* go = UiBuilder::CreateRect(parent, name, {320.0f, kHeight})->gameObject();
   // A light plate under the amount, so it reads over an area's name or a customer.
   engine::Image* plate = UiBuilder::CreateImage(go, "Plate", engine::Color{1.0f, 0.98f, 0.94f, 0.88f}, {420.0f, kHeight});
-  UiBuilder::Place(UiBuilder::RectOf(plate), {0.0f, 0.5f}, {210.0f, 0.0f});
+  UiBuilder::Place(UiBuilder::RectOf(plate), {0.0f, 0.5f}, {0.0f, 0.0f});
   engine::Image* icon = UiBuilder::CreateImage(go, "Icon", engine::Color::white(), {64.0f, 64.0f});
   UiBuilder::Place(UiBuilder::RectOf(icon), {0.0f, 0.5f}, {32.0f, 0.0f});
   engine::Text* sign = UiBuilder::CreateText(go, "Sign", "+", 44, engine::TextAnchor::MiddleCenter, {40.0f, 70.0f});
