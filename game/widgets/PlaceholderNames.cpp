@@ -54,7 +54,8 @@ std::string PlaceholderNames::ItemName(const std::string& spriteName) {
 std::optional<std::string> PlaceholderNames::Of(const engine::Sprite& sprite) {
   // An empty label asks for none, whatever the picture shows.
   if (sprite.label.empty() || sprite.label == " ") return std::nullopt;
-  if (ItemManager* items = Items().get()) {
+  // An unread catalogue is not read again for every picture drawn.
+  if (ItemManager* items = Items().get(); items && !items->m_itemList.empty()) {
     for (const std::string& name : {sprite.name, ItemName(sprite.name)}) {
       const ItemManager::ItemInfo* info = items->Get_ItemInfo(name);
       if (info && !info->m_strKorName.empty()) return info->m_strKorName;
