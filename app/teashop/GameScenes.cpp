@@ -13,6 +13,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/GameManager.h"
 #include "game/core/JsonManager.h"
+#include "game/core/JsonNode.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/LoadingManager.h"
 #include "game/core/LogManager.h"
@@ -75,6 +76,17 @@ const Vector2 kBottom{0.5f, 0.0f};
 
 // The language logos, by the language's number.
 std::vector<engine::SpritePtr> Logos() { return {Resources::GetSprite("Common", "logo")}; }
+
+// The game's name over the logo picture, in the player's language, while the logo has no art.
+void NameLogo(engine::Image* logo) {
+  const std::string table = "JsonPreOutput_" + LanguageManager::Name(LanguageManager::instance()->m_currentLanguage) + ".json";
+  const std::string name = JsonManager::instance()->Get_JsonData(table, true)["logo_name"]["KorContext"].Value();
+  if (name.empty()) return;
+  engine::Text* text = UiBuilder::CreateText(logo->gameObject(), "Name", name, 72, TextAnchor::MiddleCenter, {680.0f, 300.0f});
+  text->bold = true;
+  text->color = Color{1.0f, 0.96f, 0.88f, 1.0f};
+  text->raycastTarget = false;
+}
 
 // The dark backdrop, the frame, the title and content texts and the two buttons.
 SplashPopup* BuildSplashPopup(GameObject* canvas) {
@@ -278,6 +290,7 @@ void BuildSplashScene() {
   UiBuilder::Fill(UiBuilder::RectOf(UiBuilder::CreateImage(canvas, "Background", Resources::GetSprite("Common", "bg_title"))));
   engine::Image* logo = UiBuilder::CreateImage(canvas, "Logo", Resources::GetSprite("Common", "logo"));
   UiBuilder::Place(UiBuilder::RectOf(logo), kCentre, {0.0f, 200.0f});
+  NameLogo(logo);
 
   auto* splash = GameObject::Create("Splash")->AddComponent<Splash>();
   splash->m_logos = Logos();
@@ -294,6 +307,7 @@ void BuildLoadingScene() {
   UiBuilder::Fill(UiBuilder::RectOf(UiBuilder::CreateImage(canvas, "Background", Resources::GetSprite("Common", "bg_main"))));
   engine::Image* logo = UiBuilder::CreateImage(canvas, "Logo", Resources::GetSprite("Common", "logo"));
   UiBuilder::Place(UiBuilder::RectOf(logo), kTop, {0.0f, -300.0f});
+  NameLogo(logo);
   engine::Image* tea = UiBuilder::CreateImage(canvas, "TeaImage", Resources::DefaultSprite());
   UiBuilder::Place(UiBuilder::RectOf(tea), kCentre, {0.0f, 0.0f});
   engine::Text* tip = UiBuilder::CreateText(canvas, "Tip", "", 38, TextAnchor::MiddleCenter, {900.0f, 160.0f});
