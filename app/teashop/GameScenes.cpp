@@ -14,6 +14,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/GameManager.h"
 #include "game/core/JsonManager.h"
+#include "game/core/JsonNode.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/LoadingManager.h"
 #include "game/core/LogManager.h"
@@ -59,6 +60,7 @@
 #include "game/data/DataBaseManager.h"
 #include "game/data/OutputManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/widgets/PlaceholderNames.h"
 
 namespace game {
 
@@ -78,6 +80,17 @@ const Vector2 kBottom{0.5f, 0.0f};
 // The language logos, by the language's number (kor, jp).
 std::vector<engine::SpritePtr> Logos() {
   return {Resources::GetSprite("Common", "logo_kor"), Resources::GetSprite("Common", "logo_jp")};
+}
+
+// The game's name over the logo picture, in the player's language, while the logo has no art.
+void NameLogo(engine::Image* logo) {
+  const std::string table = "JsonPreOutput_" + LanguageManager::Name(LanguageManager::instance()->m_currentLanguage) + ".json";
+  const std::string name = JsonManager::instance()->Get_JsonData(table, true)["logo_name"]["KorContext"].Value();
+  if (name.empty()) return;
+  engine::Text* text = UiBuilder::CreateText(logo->gameObject(), "Name", name, 72, TextAnchor::MiddleCenter, {680.0f, 300.0f});
+  text->bold = true;
+  text->color = Color{1.0f, 0.96f, 0.88f, 1.0f};
+  text->raycastTarget = false;
 }
 
 // The dark backdrop, the frame, the title and content texts and the two buttons.
@@ -161,19 +174,20 @@ void BuildBox(GameObject* parent, const char* name, engine::Vector3 at, Vector2 
   sprite->sortingOrder = order;
 }
 
-// One area of the strip: a screen-sized wall and floor in the area's colour with its name at the
-// top. The object starts hidden, so the area wakes when the strip first lays it out, with its panel
+// One area of the strip: a screen-sized wall and floor in the area's colour, named in the player's
+// language under the money display unless its own widgets fill that place. The object starts hidden, so the area wakes when the strip first lays it out, with its panel
 // and seats already in place.
-GameObject* BuildArea(AreaManager::Area_Flag flag, Color tint) {
+GameObject* BuildArea(AreaManager::Area_Flag flag, Color tint, bool named) {
   GameObject* go = GameObject::Create(AreaManager::Name(flag), AreaManager::instance()->gameObject());
   go->SetActive(false);
   BuildBox(go, "Wall", {0.0f, 0.0f, 0.0f}, {Constant::fScreenFactorX, Constant::fScreenFactorY}, tint, -100);
   BuildBox(go, "Floor", {0.0f, -6.6f, 0.0f}, {Constant::fScreenFactorX, 6.0f},
            Color{tint.r * 0.85f, tint.g * 0.85f, tint.b * 0.85f, 1.0f}, -90);
+  if (!named) return go;
   GameObject* label = GameObject::Create("Name", go);
-  label->transform()->setLocalPosition({0.0f, 6.2f, 0.0f});
+  label->transform()->setLocalPosition({0.0f, 5.7f, 0.0f});
   auto* text = label->AddComponent<engine::TextMesh>();
-  text->text = AreaManager::Name(flag);
+  text->text = PopupManager::instance()->GetOutputContext("label_area_" + AreaManager::Name(flag));
   text->fontSize = 60;
   text->characterSize = 0.12f;
   text->anchor = TextAnchor::MiddleCenter;
@@ -221,23 +235,25 @@ void BuildAreaStrip() {
     Flag flag;
     Color tint;
     GameObject* panel;
+    bool named;
   };
   auto panelOf = [](engine::Component* screen) { return screen ? screen->gameObject() : nullptr; };
   const Layout layouts[] = {
-      {Flag::Title, Color{0.91f, 0.79f, 0.63f, 1.0f}, panelOf(ui->UI_TITLE())},
-      {Flag::Doll_Spnning, Color{0.80f, 0.74f, 0.88f, 1.0f}, panelOf(ui->UI_SPINNING())},
-      {Flag::Doll_Create, Color{0.93f, 0.78f, 0.80f, 1.0f}, panelOf(ui->UI_DOLL())},
-      {Flag::Hall_First, Color{0.95f, 0.89f, 0.78f, 1.0f}, panelOf(ui->UI_HALL())},
+      {Flag::Title, Color{0.91f, 0.79f, 0.63f, 1.0f}, panelOf(ui->UI_TITLE()), true},
+      {Flag::Doll_Spnning, Color{0.80f, 0.74f, 0.88f, 1.0f}, panelOf(ui->UI_SPINNING()), true},
+      {Flag::Doll_Create, Color{0.93f, 0.78f, 0.80f, 1.0f}, panelOf(ui->UI_DOLL()), true},
+      {Flag::Hall_First, Color{0.95f, 0.89f, 0.78f, 1.0f}, panelOf(ui->UI_HALL()), true},
       // One hall screen serves both halls.
-      {Flag::Hall_Sceond, Color{0.90f, 0.86f, 0.76f, 1.0f}, panelOf(ui->UI_HALL())},
-      {Flag::Kitchen, Color{0.78f, 0.88f, 0.84f, 1.0f}, panelOf(ui->UI_KITCHEN())},
-      {Flag::Tea_Harvest, Color{0.76f, 0.88f, 0.68f, 1.0f}, panelOf(ui->UI_HARVEST())},
-      {Flag::Tea_Roasting, Color{0.85f, 0.74f, 0.62f, 1.0f}, panelOf(ui->UI_ROASTING())},
+      {Flag::Hall_Sceond, Color{0.90f, 0.86f, 0.76f, 1.0f}, panelOf(ui->UI_HALL()), true},
+      // The kitchen's top shelf row stands where the name would.
+      {Flag::Kitchen, Color{0.78f, 0.88f, 0.84f, 1.0f}, panelOf(ui->UI_KITCHEN()), false},
+      {Flag::Tea_Harvest, Color{0.76f, 0.88f, 0.68f, 1.0f}, panelOf(ui->UI_HARVEST()), true},
+      {Flag::Tea_Roasting, Color{0.85f, 0.74f, 0.62f, 1.0f}, panelOf(ui->UI_ROASTING()), true},
   };
   GameObject* hallArea = nullptr;
   GameObject* secondHall = nullptr;
   for (const Layout& l : layouts) {
-    GameObject* go = BuildArea(l.flag, l.tint);
+    GameObject* go = BuildArea(l.flag, l.tint, l.named);
     Area* area = nullptr;
     switch (l.flag) {
       case Flag::Hall_First: area = go->AddComponent<Area_Hall>(); hallArea = go; break;
@@ -312,6 +328,7 @@ void BuildSplashScene() {
   // In the player's language from the first frame on.
   SplashLogo::Show_Logo(Logos(), logo);
   logo->SetNativeSize();
+  NameLogo(logo);
 
   auto* splash = GameObject::Create("Splash")->AddComponent<Splash>();
   splash->m_logos = Logos();
@@ -328,6 +345,7 @@ void BuildLoadingScene() {
   UiBuilder::Fill(UiBuilder::RectOf(UiBuilder::CreateImage(canvas, "Background", Resources::GetSprite("Common", "bg_main"))));
   engine::Image* logo = UiBuilder::CreateImage(canvas, "Logo", Resources::GetSprite("Common", "logo"));
   UiBuilder::Place(UiBuilder::RectOf(logo), kTop, {0.0f, -300.0f});
+  NameLogo(logo);
   engine::Image* tea = UiBuilder::CreateImage(canvas, "TeaImage", Resources::DefaultSprite());
   UiBuilder::Place(UiBuilder::RectOf(tea), kCentre, {0.0f, 0.0f});
   engine::Text* tip = UiBuilder::CreateText(canvas, "Tip", "", 38, TextAnchor::MiddleCenter, {900.0f, 160.0f});
@@ -375,13 +393,11 @@ void BuildMainScene() {
   NotifyManager::instance();
   SceneControler::instance();
 
-  engine::Camera::CreateMain();
+  // Placeholder pictures name what they show in the player's language.
+  PlaceholderNames::Install();
+
   // The areas of the strip are the backdrop: the canvas draws over the world.
-  engine::Text* title = UiBuilder::CreateText(canvas, "Title", "Main", 48, TextAnchor::MiddleCenter, {800.0f, 100.0f});
-  UiBuilder::Place(UiBuilder::RectOf(title), kTop, {0.0f, -60.0f});
-  title->bold = true;
-  // Not a widget: a finger on it swipes the strip.
-  title->raycastTarget = false;
+  engine::Camera::CreateMain();
   VeilFirstFrame();
 }
 

@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/DrawBounds.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/resources/PlaceholderLabel.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -388,8 +389,9 @@ void SdlPainter::DrawSprite(const Sprite& s, const Rect& r, const Color& tint, f
   }
   impl_->FillConvex(outline, fill, box.width * box.height);
 
-  const std::string& label = s.label.empty() ? s.name : s.label;
-  if (!options.showLabel || label.empty() || box.width < 12.0f || box.height < 10.0f || fill.a <= 0.02f) return;
+  if (!options.showLabel) return;
+  const std::string label = PlaceholderLabel::Of(s);
+  if (label.empty() || box.width < 12.0f || box.height < 10.0f || fill.a <= 0.02f) return;
   TextStyle style;
   style.bold = true;
   style.richText = false;

@@ -14,7 +14,7 @@ struct Sprite {
   std::string atlas;
   Vector2 size{100.0f, 100.0f};     // native size in pixels
   Color color{0.8f, 0.8f, 0.8f, 1.0f};
-  std::string label;                // short text drawn on the placeholder
+  std::string label;                // short text drawn on the placeholder; empty: none
   enum class Shape { RoundedBox, Box, Circle } shape = Shape::RoundedBox;
   float cornerRadius = 12.0f;
   std::string file;                 // a PNG under the resources folder that replaces the placeholder

@@ -20,6 +20,8 @@ class Image : public Cloneable<Image, Graphic> {
   int fillOrigin = 0;
   bool fillClockwise = true;
   bool preserveAspect = false;
+  // Off: a placeholder picture shows no label, where a text beside it already names it.
+  bool showLabel = true;
 
   // Sizes the rectangle to the sprite's native size.
   void SetNativeSize() override;

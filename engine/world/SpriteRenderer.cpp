@@ -39,7 +39,7 @@ void SpriteRenderer::Draw(Painter& painter, const Camera& camera) {
   Vector3 center = camera.WorldToScreenPoint(transform()->position());
   Vector2 s = worldSize() * camera.pixelsPerUnit();
   Rect r{center.x - s.x * 0.5f, center.y - s.y * 0.5f, s.x, s.y};
-  painter.DrawSprite(*sprite, r, color, transform()->rotationZ(), {flipX, flipY});
+  painter.DrawSprite(*sprite, r, color, transform()->rotationZ(), {flipX, flipY, showLabel});
 }
 
 }  // namespace engine

@@ -16,6 +16,8 @@ class SpriteRenderer : public Cloneable<SpriteRenderer, WorldDrawable> {
   Color color = Color::white();
   bool flipX = false;
   bool flipY = false;
+  // Off: a placeholder picture shows no label, where a text beside it already names it.
+  bool showLabel = true;
   SpriteDrawMode drawMode = SpriteDrawMode::Simple;
   // The size in the object's space when sliced or tiled; a simple sprite takes its native size.
   Vector2 size{1.0f, 1.0f};

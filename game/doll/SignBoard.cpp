@@ -51,7 +51,8 @@ constexpr float kButtonHeight = 1.4f;
 constexpr float kButtonPitch = 2.3f;
 constexpr float kRim = 0.12f;
 
-// A plain plate tinted by the mode; until the board has art, the placeholder shows the caption.
+// A plain plate tinted by the mode; until the board has art, the placeholder shows the caption
+// (an output code, shown in the player's language).
 engine::SpriteRenderer* AddPlate(GameObject* parent, const std::string& name, engine::Vector3 at,
                                  engine::Vector2 size, int order, const std::string& caption) {
   GameObject* go = GameObject::Create(name, parent);

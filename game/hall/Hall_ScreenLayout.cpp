@@ -22,6 +22,7 @@
 #include "game/hall/Hall_BillPopupUI.h"
 #include "game/hall/Hall_CloseSwitch.h"
 #include "game/hall/UI_Hall.h"
+#include "game/popup/PopupManager.h"
 #include "game/quest/ButtonQuestChat.h"
 #include "game/widgets/ButtonPopup.h"
 #include "game/widgets/NewIcon.h"
@@ -56,6 +57,9 @@ void Centre(RectTransform* rt, Vector2 point) {
   rt->setAnchoredPosition(point);
 }
 
+// A caption in the player's language.
+std::string Word(const char* code) { return PopupManager::instance()->GetOutputContext(code); }
+
 engine::Text* Label(GameObject* parent, const std::string& name, int size, Vector2 box, Color colour = kInk) {
   engine::Text* text = UiBuilder::CreateText(parent, name, "", size, engine::TextAnchor::MiddleCenter, box);
   text->color = colour;
@@ -87,6 +91,7 @@ Hall_BillButton* BillButton(GameObject* root, const char* name, float x) {
   if (engine::Transform* t = tea->transform()->Find("Text")) GameObject::Destroy(t->gameObject());
   engine::Image* icon = UiBuilder::CreateImage(tea->gameObject(), "Icon", Color::white(), {100.0f, 100.0f});
   icon->raycastTarget = false;
+  icon->showLabel = false;  // the name under it says what the customer asks for
   UiBuilder::Place(UiBuilder::RectOf(icon), {0.5f, 1.0f}, {0.0f, -10.0f});
   engine::Text* teaName = Label(tea->gameObject(), "Name", 30, {220.0f, 60.0f});
   UiBuilder::Place(UiBuilder::RectOf(teaName), {0.5f, 0.0f}, {0.0f, 6.0f});
@@ -261,7 +266,7 @@ void BillPopup(UI_Hall* screen, GameObject* root) {
   hint->m_billPopupUI = popup;
   engine::Ref<ButtonHint> hintRef(hint);
   hint->onClick.AddListener([hintRef]() { if (hintRef) hintRef->OnButtonClick(); });
-  Label(hintBox->gameObject(), "Text", 32, {290.0f, 90.0f}, Color::white())->text = "Hint ?";
+  Label(hintBox->gameObject(), "Text", 32, {290.0f, 90.0f}, Color::white())->text = Word("label_hint");
 
   RectTransform* dollParent = UiBuilder::CreateRect(p, "DollView", {360.0f, 360.0f});
   UiBuilder::Place(dollParent, {0.5f, 0.0f}, {0.0f, 300.0f});
@@ -276,6 +281,10 @@ void BillPopup(UI_Hall* screen, GameObject* root) {
   ButtonPopup* reject = ButtonPopup::Layout(p, "Reject", {380.0f, 150.0f});
   UiBuilder::Place(UiBuilder::RectOf(reject), {0.5f, 0.0f}, {-210.0f, 110.0f});
   reject->onClick.AddListener([self]() { if (self) self->OnClick_Reject(); });
+  // The refusal carries its fee in the small line at the foot: the caption sits higher to clear it.
+  if (engine::Transform* caption = reject->transform()->Find("Text")) {
+    static_cast<RectTransform*>(caption)->setAnchoredPosition({0.0f, 24.0f});
+  }
   ButtonPopup* sell = ButtonPopup::Layout(p, "Sell", {380.0f, 150.0f});
   UiBuilder::Place(UiBuilder::RectOf(sell), {0.5f, 0.0f}, {210.0f, 110.0f});
   sell->onClick.AddListener([self]() { if (self) self->OnClick_SellDoll(); });
@@ -303,8 +312,8 @@ void Hall_ScreenLayout::Build(UI_Hall* screen) {
   screen->m_leftSwitch = CloseSwitch(root, "LeftSwitch", 90.0f);
   screen->m_rightSwitch = CloseSwitch(root, "RightSwitch", 990.0f);
 
-  engine::Button* mail = UiBuilder::CreateButton(root, "MailButton", "Mail", {120.0f, 90.0f});
-  Centre(UiBuilder::RectOf(mail), {1000.0f, kGaugeY - 100.0f});
+  engine::Button* mail = UiBuilder::CreateButton(root, "MailButton", Word("label_mail"), {150.0f, 90.0f});
+  Centre(UiBuilder::RectOf(mail), {985.0f, kGaugeY - 100.0f});
   engine::Ref<UI_Hall> self(screen);
   mail->onClick.AddListener([self]() { if (self) self->OnClick_Mail(); });
 

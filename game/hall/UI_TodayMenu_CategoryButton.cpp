@@ -1,5 +1,6 @@
 #include "game/hall/UI_TodayMenu_CategoryButton.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Constant.h"
 #include "game/hall/UI_TodayMenuPopup.h"
@@ -22,12 +23,15 @@ void UI_TodayMenu_CategoryButton::OnClick_Category() {
   ChangeColor_Select();
 }
 
+// The tab's ground turns with its label, so the light selected label never sits on a light tab.
 void UI_TodayMenu_CategoryButton::ChangeColor_Select() {
   if (m_text) m_text->color = Constant::g_colWhite;
+  if (auto* ground = GetComponent<engine::Image>()) ground->color = Constant::g_colMain;
 }
 
 void UI_TodayMenu_CategoryButton::ChangeColor_Default() {
   if (m_text) m_text->color = kDefaultColor;
+  if (auto* ground = GetComponent<engine::Image>()) ground->color = Constant::g_colRealWhite;
 }
 
 }  // namespace game

@@ -36,6 +36,7 @@
 #include "engine/ui/Slider.h"
 #include "game/kitchen/Wash.h"
 #include "game/widgets/ButtonIngame.h"
+#include "game/popup/PopupManager.h"
 
 namespace game {
 
@@ -45,6 +46,9 @@ using engine::UiBuilder;
 using engine::Vector2;
 
 namespace {
+
+// A caption in the player's language.
+std::string Word(const char* code) { return PopupManager::instance()->GetOutputContext(code); }
 
 engine::TextMesh* WorldText(GameObject* parent, const std::string& name, float y, int size) {
   GameObject* go = GameObject::Create(name, parent);
@@ -87,7 +91,7 @@ void KitchenLayout::Build_Screen(UI_Kitchen* screen) {
   // the world between y 970 and 1670 with the money display above them and the tray below y 210,
   // so the widgets fill the band between:
   //
-  //   ... display slots ...                            y 970 - 1670
+  //   ... display slots ...                            y 960 - 1660
   //   [1][2][3][4][5]                  [R1][R2]        y  900  shelf and refrigerator tabs
   //   (book)          [ cup panel ]    (ice)           y  705  (panel y 300 - 820)
   //   [clear]                          [names]         y  530  relocate mode only
@@ -96,13 +100,13 @@ void KitchenLayout::Build_Screen(UI_Kitchen* screen) {
   Build_ShelfTabs(screen, root);
 
   // The cook button sits outside the panel: the panel shows and hides it.
-  engine::Button* cook = UiBuilder::CreateButton(root, "BtnCook", "Cooking", {300.0f, 130.0f});
+  engine::Button* cook = UiBuilder::CreateButton(root, "BtnCook", Word("system_0413"), {300.0f, 130.0f});
   At(cook, {900.0f, 290.0f});
   screen->m_cookingButtonText = cook->gameObject()->GetComponentInChildren<engine::Text>(true);
   cook->onClick.AddListener([self]() { if (self) self->OnButtonCooking(); });
   cook->gameObject()->SetActive(false);
 
-  engine::Button* wash = UiBuilder::CreateButton(root, "BtnWash", "Wash", {220.0f, 110.0f});
+  engine::Button* wash = UiBuilder::CreateButton(root, "BtnWash", Word("label_wash"), {220.0f, 110.0f});
   At(wash, {170.0f, 290.0f});
   screen->m_washingText = wash->gameObject()->GetComponentInChildren<engine::Text>(true);
   wash->gameObject()->AddComponent<UI_Kitchen_Wash>();
@@ -118,7 +122,7 @@ void KitchenLayout::Build_Screen(UI_Kitchen* screen) {
   screen->m_howtoBtn = howto->gameObject();
 
   // The clear-display button grows in when relocate mode starts; its tap is bound when the screen starts.
-  engine::Button* reset = UiBuilder::CreateButton(root, "BtnClearDisplay", "Clear", {220.0f, 100.0f});
+  engine::Button* reset = UiBuilder::CreateButton(root, "BtnClearDisplay", Word("label_clear"), {220.0f, 100.0f});
   At(reset, {170.0f, 530.0f});
   reset->gameObject()->SetActive(false);
   screen->m_resetButton = reset;
@@ -128,7 +132,7 @@ void KitchenLayout::Build_Screen(UI_Kitchen* screen) {
   At(relocateBox, {900.0f, 420.0f});
   auto* relocate = relocateBox->gameObject()->AddComponent<ButtonRelocate>();
   relocate->targetGraphic = relocateBox;
-  Build_Switch(relocateBox->gameObject(), "Relocate", "ON");
+  Build_Switch(relocateBox->gameObject(), Word("label_relocate"), Word("label_switch_on"));
   screen->m_btnRelocate = relocate;
 
   // The name switch, shown in relocate mode only.
@@ -137,7 +141,7 @@ void KitchenLayout::Build_Screen(UI_Kitchen* screen) {
   auto* names = namesBox->gameObject()->AddComponent<engine::Button>();
   names->targetGraphic = namesBox;
   names->onClick.AddListener([self]() { if (self) self->OnClick_TextButton(); });
-  screen->m_displaySlider = Build_Switch(namesBox->gameObject(), "Names", "ON");
+  screen->m_displaySlider = Build_Switch(namesBox->gameObject(), Word("label_names"), Word("label_switch_on"));
   screen->m_textButton = namesBox->gameObject();
   namesBox->gameObject()->SetActive(false);
 
@@ -239,7 +243,7 @@ void KitchenLayout::Build_IceMachine(UI_Kitchen* screen, GameObject* root) {
   GameObject* machine = group->gameObject();
   engine::Ref<UI_Kitchen> self(screen);
 
-  engine::Button* buy = UiBuilder::CreateButton(machine, "Add_Ice", "+ Ice", {200.0f, 140.0f});
+  engine::Button* buy = UiBuilder::CreateButton(machine, "Add_Ice", Word("label_add_ice"), {200.0f, 140.0f});
   buy->onClick.AddListener([self]() { if (self) self->OnClick_AddIcon(); });
 
   // The compact status: a condition light and a small gauge; a tap names the machine.
@@ -259,13 +263,13 @@ void KitchenLayout::Build_IceMachine(UI_Kitchen* screen, GameObject* root) {
   engine::Image* body = UiBuilder::CreateImage(machine, "Refrigerator_On", Color{0.8f, 0.9f, 1.0f, 1.0f}, {220.0f, 260.0f});
   auto* repair = body->gameObject()->AddComponent<engine::Button>();
   repair->targetGraphic = body;
-  engine::Text* title = UiBuilder::CreateText(body->gameObject(), "Title", "Ice", 32, engine::TextAnchor::MiddleCenter, {200.0f, 50.0f});
+  engine::Text* title = UiBuilder::CreateText(body->gameObject(), "Title", Word("label_ice"), 32, engine::TextAnchor::MiddleCenter, {200.0f, 50.0f});
   title->raycastTarget = false;
   title->color = Color{0.25f, 0.3f, 0.4f, 1.0f};
   UiBuilder::Place(UiBuilder::RectOf(title), {0.5f, 1.0f}, {0.0f, -10.0f});
   engine::Slider* gauge = Build_Gauge(body->gameObject(), {190.0f, 28.0f});
   UiBuilder::Place(UiBuilder::RectOf(gauge), {0.5f, 1.0f}, {0.0f, -75.0f});
-  engine::Button* iceButton = UiBuilder::CreateButton(body->gameObject(), "BtnIce", "Ice +", {180.0f, 100.0f});
+  engine::Button* iceButton = UiBuilder::CreateButton(body->gameObject(), "BtnIce", Word("label_pour_ice"), {180.0f, 100.0f});
   UiBuilder::Place(UiBuilder::RectOf(iceButton), {0.5f, 0.0f}, {0.0f, 20.0f});
   GameObject* iceSound = GameObject::Create("Sound", body->gameObject());
   iceSound->AddComponent<engine::AudioSource>();
@@ -310,6 +314,7 @@ Kitchen_Display* KitchenLayout::Build_Displays(GameObject* area) {
     s->AddComponent<engine::BoxCollider>()->size = {2.2f, 2.2f, 0.5f};
     GameObject* pic = GameObject::Create("Sprite", s);
     auto* sprite = pic->AddComponent<engine::SpriteRenderer>();
+    sprite->showLabel = false;  // the name text under the picture names it
     GameObject* sel = GameObject::Create("Select", s);
     auto* select = sel->AddComponent<engine::SpriteRenderer>();
     select->color = Color{1.0f, 0.9f, 0.3f, 0.5f};
@@ -327,8 +332,10 @@ Kitchen_Display* KitchenLayout::Build_Displays(GameObject* area) {
     slot->m_spriteSelect = select;
     slot->m_ad = ad;
     slot->m_sound = sound;
-    slot->m_textCount = WorldText(s, "Count", -0.8f, 36);
-    slot->m_nameText = WorldText(s, "Name", -1.05f, 30);
+    // The count inside the picture's foot, the name under the picture.
+    slot->m_textCount = WorldText(s, "Count", -0.62f, 36);
+    slot->m_textCount->bold = true;
+    slot->m_nameText = WorldText(s, "Name", -1.2f, 30);
     slot->m_btnCancle = cancel;
     slot->m_btnAdd = add;
     slot->m_display = display;

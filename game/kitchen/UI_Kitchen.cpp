@@ -29,6 +29,7 @@
 #include "game/mainscreen/UI_Main.h"
 #include "game/online/PurchaseManager.h"
 #include "game/popup/PopupManager.h"
+#include "game/popup/PopupSimple.h"
 #include "game/quest/QuestManager.h"
 #include "game/store/StoreManager.h"
 #include "game/tutorial/TutorialManager.h"
@@ -249,8 +250,14 @@ void UI_Kitchen::Change_Display(int number) {
     if (ItemManager::ItemInfo* variant = InfoOf(store->Convert_IOS(offer))) code = variant->m_iItemCode;
   }
   engine::Ref<UI_Kitchen> self(this);
-  PopupManager::instance()->Initiate_SimplePopup(code, "simplepopup29", nullptr, [self]() { if (self) self->Buy_Item(); },
-                                                 ResourceManager::ATLAS::Icon, "", 0);
+  PopupManager* popups = PopupManager::instance();
+  popups->Initiate_SimplePopup(code, "simplepopup29", nullptr, [self]() { if (self) self->Buy_Item(); },
+                               ResourceManager::ATLAS::Icon, "", 0);
+  // The offer's text speaks of shelves; a refrigerator's tab says what a refrigerator keeps.
+  if (number > m_maxTeaSlotNum) {
+    PopupSimple* popup = popups->Get_CurrentSimplePopup();
+    if (popup && popup->m_textItemContent) popup->m_textItemContent->text = popups->GetOutputContext("label_fridge_offer");
+  }
   engine::Log::Info("UI_Kitchen: offered " + offer);
 }
 

@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -13,6 +15,7 @@
 #include "game/core/JsonNode.h"
 #include "game/core/ResourceManager.h"
 #include "game/popup/PopupCalls.h"
+#include "game/popup/PopupManager.h"
 
 namespace game {
 
@@ -20,6 +23,9 @@ using engine::GameObject;
 using engine::UiBuilder;
 
 namespace {
+
+// The ground of a page whose picture is missing: dark enough for the white texts.
+const engine::Color kNoPicture{0.27f, 0.33f, 0.3f, 1.0f};
 
 // Whole numbers as the table writes them; anything unreadable is 0.
 int ToInt(const std::string& text) {
@@ -63,8 +69,18 @@ engine::Text* Template(GameObject* parent, const char* name, const char* materia
 PopupHowto* PopupHowto::Layout(GameObject* parent) {
   engine::Image* page = UiBuilder::CreateImage(parent, "HowTo", engine::Color{0.2f, 0.24f, 0.22f, 0.95f}, {1080.0f, 1920.0f});
   GameObject* go = page->gameObject();
-  engine::Image* picture = UiBuilder::CreateImage(go, "Image", engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, {1000.0f, 1500.0f});
+  // A tap anywhere on the page closes it, as a tap on the popups' dim backdrop does.
+  auto* closeByTap = go->AddComponent<engine::Button>();
+  closeByTap->targetGraphic = page;
+  closeByTap->onClick.AddListener([] { PopupManager::instance()->OnClick_RightBox(); });
+  engine::Image* picture = UiBuilder::CreateImage(go, "Image", kNoPicture, {1000.0f, 1500.0f});
+  picture->raycastTarget = false;
   GameObject* root = UiBuilder::CreateRect(go, "TextRoot", {1000.0f, 1500.0f})->gameObject();
+  engine::Image* closeImage = UiBuilder::CreateImage(go, "Close", engine::Resources::GetSprite("UI", "btn_close"), {100.0f, 100.0f});
+  UiBuilder::Place(UiBuilder::RectOf(closeImage), {1.0f, 1.0f}, {-70.0f, -70.0f});
+  auto* close = closeImage->gameObject()->AddComponent<engine::Button>();
+  close->targetGraphic = closeImage;
+  close->onClick.AddListener([] { PopupManager::instance()->OnClick_RightBox(); });
   auto* p = go->AddComponent<PopupHowto>();
   p->m_image = picture;
   p->m_textRoot = root;
@@ -111,7 +127,12 @@ void PopupHowto::Clear_Howto() {
 }
 
 void PopupHowto::Set_Image(const std::string& code) {
-  if (m_image) m_image->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::HowTo, code + "_none");
+  if (!m_image) return;
+  engine::SpritePtr picture = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::HowTo, code + "_none");
+  // Without its picture the page keeps a dark ground, so its white texts still read.
+  const bool missing = !picture || picture == engine::Resources::DefaultSprite();
+  m_image->sprite = missing ? nullptr : picture;
+  m_image->color = missing ? kNoPicture : engine::Color::white();
 }
 
 void PopupHowto::Set_Howto(const HowToData& data) {

@@ -1,9 +1,12 @@
 #include "game/widgets/GetToastEffect.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -16,15 +19,18 @@ namespace game {
 using engine::UiBuilder;
 
 GetToastEffect* GetToastEffect::Layout(engine::GameObject* parent, const std::string& name) {
-  engine::GameObject* go = UiBuilder::CreateRect(parent, name, {320.0f, 80.0f})->gameObject();
+  engine::GameObject* go = UiBuilder::CreateRect(parent, name, {320.0f, kHeight})->gameObject();
+  // A light plate under the amount, so it reads over an area's name or a customer.
+  engine::Image* plate = UiBuilder::CreateImage(go, "Plate", engine::Color{1.0f, 0.98f, 0.94f, 0.88f}, {420.0f, kHeight});
+  UiBuilder::Place(UiBuilder::RectOf(plate), {0.0f, 0.5f}, {0.0f, 0.0f});
   engine::Image* icon = UiBuilder::CreateImage(go, "Icon", engine::Color::white(), {64.0f, 64.0f});
   UiBuilder::Place(UiBuilder::RectOf(icon), {0.0f, 0.5f}, {32.0f, 0.0f});
   engine::Text* sign = UiBuilder::CreateText(go, "Sign", "+", 44, engine::TextAnchor::MiddleCenter, {40.0f, 70.0f});
   UiBuilder::Place(UiBuilder::RectOf(sign), {0.0f, 0.5f}, {90.0f, 0.0f});
   engine::Text* amount = UiBuilder::CreateText(go, "Amount", "0", 44, engine::TextAnchor::MiddleLeft, {200.0f, 70.0f});
   UiBuilder::Place(UiBuilder::RectOf(amount), {0.0f, 0.5f}, {212.0f, 0.0f});
-  for (engine::Graphic* g : {static_cast<engine::Graphic*>(icon), static_cast<engine::Graphic*>(sign),
-                             static_cast<engine::Graphic*>(amount)}) {
+  for (engine::Graphic* g : {static_cast<engine::Graphic*>(plate), static_cast<engine::Graphic*>(icon),
+                             static_cast<engine::Graphic*>(sign), static_cast<engine::Graphic*>(amount)}) {
     g->raycastTarget = false;
   }
   auto* toast = go->AddComponent<GetToastEffect>();
@@ -43,8 +49,30 @@ GetToastEffect* GetToastEffect::Instantiate_At(const GetToastEffect* templ, engi
   }
   if (!toast) toast = Layout(parent, "MoneyToast");
   toast->gameObject()->SetActive(true);
-  toast->transform()->setPosition({screenPoint.x, screenPoint.y, 0.0f});
+  toast->transform()->setPosition(FreePlace(toast, {screenPoint.x, screenPoint.y, 0.0f}));
   return toast;
+}
+
+engine::Vector3 GetToastEffect::FreePlace(const GetToastEffect* toast, engine::Vector3 at) {
+  engine::Transform* parent = toast->transform()->parent();
+  if (!parent) return at;
+  // Each toast still showing at the point pushes the new one a row down, so two quick gains read
+  // as two amounts instead of one on top of the other.
+  for (int row = 0; row < kMaxRows; ++row) {
+    bool taken = false;
+    for (int i = 0; i < parent->childCount(); ++i) {
+      const GetToastEffect* other = parent->GetChild(i)->gameObject()->GetComponent<GetToastEffect>();
+      if (!other || other == toast || !other->gameObject()->activeSelf()) continue;
+      const engine::Vector3 p = other->transform()->position();
+      const float rowHeight = kHeight * std::max(1.0f, other->transform()->localScale().y);
+      if (std::abs(p.x - at.x) < kHeight && std::abs(p.y - at.y) < rowHeight) {
+        at.y = p.y - rowHeight;
+        taken = true;
+      }
+    }
+    if (!taken) break;
+  }
+  return at;
 }
 
 void GetToastEffect::RemapReferences(const engine::CloneMap& map) {

@@ -17,10 +17,11 @@ namespace game {
 
 class GetToastEffect : public engine::Cloneable<GetToastEffect> {
  public:
-  // A toast template under parent: "Icon", "Sign" and "Amount" in a row.
+  // A toast template under parent: "Icon", "Sign" and "Amount" in a row on a light "Plate".
   static GetToastEffect* Layout(engine::GameObject* parent, const std::string& name = "Toast");
 
-  // A shown copy of the template (a fresh toast when there is none) under parent, at a screen point.
+  // A shown copy of the template (a fresh toast when there is none) under parent, at a screen point,
+  // or below the toasts still showing there.
   static GetToastEffect* Instantiate_At(const GetToastEffect* templ, engine::GameObject* parent,
                                         const engine::Vector3& screenPoint);
 
@@ -39,6 +40,11 @@ class GetToastEffect : public engine::Cloneable<GetToastEffect> {
   engine::Ref<engine::Text> m_amountText;
 
  private:
+  static constexpr float kHeight = 80.0f;
+  static constexpr int kMaxRows = 8;
+
+  // The point, moved a row down past every other shown toast of the parent that covers it.
+  static engine::Vector3 FreePlace(const GetToastEffect* toast, engine::Vector3 at);
   void StartTimer();
   engine::Routine DestroyLater();
 };

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Painter.h"
 #include "engine/render/TextLayout.h"
+#include "engine/resources/PlaceholderLabel.h"
 
 using namespace engine;
 
@@ -32,6 +34,13 @@ class RenderPainterTest : public ::testing::Test {
   bool IsBackground(int x, int yUp) {
     Rgb c = At(x, yUp);
     return c.r == 20 && c.g == 40 && c.b == 60;
+  }
+  // Dark pixels in the middle of the placeholder box at (100, 100, 300, 200): its label's glyphs.
+  int DarkPixels() {
+    int dark = 0;
+    for (int y = 150; y < 250; ++y)
+      for (int x = 150; x < 350; ++x) dark += At(x, y).r < 100 ? 1 : 0;
+    return dark;
   }
   int CountNonBackground(const Rect& r) {
     int n = 0;
@@ -119,15 +128,43 @@ TEST_F(RenderPainterTest, ClipsIntersectAndPopRestores) {
 TEST_F(RenderPainterTest, PlaceholderSpriteIsTintedShapeWithLegibleLabel) {
   Sprite s;
   s.name = "Teapot";
+  s.label = "Teapot";
   s.color = Color(1, 1, 1, 1);
   s.shape = Sprite::Shape::Box;
   painter_->DrawSprite(s, {100, 100, 300, 200}, Color(1, 0.5f, 0, 1));
   ExpectRgb(At(105, 105), 255, 128, 0);
-  // The name is written in dark glyphs in the middle.
-  int dark = 0;
-  for (int y = 150; y < 250; ++y)
-    for (int x = 150; x < 350; ++x) dark += At(x, y).r < 100 ? 1 : 0;
-  EXPECT_GT(dark, 100);
+  // The label is written in dark glyphs in the middle.
+  EXPECT_GT(DarkPixels(), 100);
+}
+
+// What the game's resolver answers decides the label: its text, the sprite's own label when it
+// has none, and no glyphs at all for an empty text.
+TEST_F(RenderPainterTest, PlaceholderLabelIsTheResolversTextAndEmptyMeansNone) {
+  struct Case {
+    const char* name;
+    const char* label;
+    std::optional<std::string> resolved;
+    bool glyphs;
+  };
+  const Case cases[] = {
+      {"own label", "Teapot", std::nullopt, true},
+      {"no label", "", std::nullopt, false},
+      {"resolved", "", std::string("Pot"), true},
+      {"resolved to none", "Teapot", std::string(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    painter_->Clear(kBackground);
+    PlaceholderLabel::SetResolver([&c](const Sprite&) { return c.resolved; });
+    Sprite s;
+    s.name = "Teapot";
+    s.label = c.label;
+    s.color = Color(1, 1, 1, 1);
+    s.shape = Sprite::Shape::Box;
+    painter_->DrawSprite(s, {100, 100, 300, 200}, Color(1, 0.5f, 0, 1));
+    EXPECT_EQ(DarkPixels() > 100, c.glyphs);
+  }
+  PlaceholderLabel::SetResolver(nullptr);
 }
 
 TEST_F(RenderPainterTest, SpriteFileIsDrawnWhenItLoads) {

@@ -86,6 +86,24 @@ TEST_F(ToastTest, GoneThreeSecondsAfterFillingOrAtOnceWhenItsScreenCloses) {
   EXPECT_FALSE(secondObject);
 }
 
+TEST_F(ToastTest, QuickGainsAtOnePointStackInsteadOfCoveringEachOther) {
+  const engine::Vector3 at{540.0f, 1600.0f, 0.0f};
+  GetToastEffect* first = GetToastEffect::Instantiate_At(nullptr, canvas_, at);
+  GetToastEffect* second = GetToastEffect::Instantiate_At(nullptr, canvas_, at);
+  // A toast scaled up over a customer takes a taller row.
+  second->transform()->setLocalScale({1.5f, 1.5f, 1.0f});
+  GetToastEffect* third = GetToastEffect::Instantiate_At(nullptr, canvas_, at);
+  GetToastEffect* elsewhere = GetToastEffect::Instantiate_At(nullptr, canvas_, {100.0f, 1600.0f, 0.0f});
+  EXPECT_FLOAT_EQ(first->transform()->position().y, 1600.0f);
+  EXPECT_FLOAT_EQ(second->transform()->position().y, 1520.0f);
+  EXPECT_FLOAT_EQ(third->transform()->position().y, 1400.0f);
+  EXPECT_FLOAT_EQ(elsewhere->transform()->position().y, 1600.0f);
+  // Once they are gone the point is free again.
+  for (GetToastEffect* t : {first, second, third}) engine::GameObject::Destroy(t->gameObject());
+  Step();
+  EXPECT_FLOAT_EQ(GetToastEffect::Instantiate_At(nullptr, canvas_, at)->transform()->position().y, 1600.0f);
+}
+
 TEST_F(ToastTest, GettingEffectSpreadsPiecesAtWholeDegreeAngles) {
   // The picture is a child of the effect's object: hiding it must not stop the effect's timer.
   engine::GameObject* holder = engine::UiBuilder::CreateRect(canvas_, "Effect", {100.0f, 100.0f})->gameObject();
