@@ -174,6 +174,19 @@ void PopupManager::FindChildren() {
 
 void PopupManager::LateUpdate() {
   if (!engine::Input::GetBackKeyUp() || m_cantTurnOff) return;
+  // The simple popups lie on top and close one at a time through their own stack.
+  if (m_controller && !m_controller->Is_TurnOff_All()) return;
+  const bool ownOpen = (m_rightBox && m_rightBox->activeSelf()) || (m_howtoImage && m_howtoImage->activeSelf());
+  if (ownOpen || m_backKey.AnyOpen()) {
+    // Something to close: only when no handler above took the press.
+    if (!BackKeyUp()) return;
+    Take_BackKey();
+    if (!ownOpen) {
+      m_backKey.Close_Top();
+      return;
+    }
+  }
+  // With nothing open the press still resumes game time and shows the main screen.
   TimeManager::instance()->Resume();
   OnClick_RightBox();
 }
@@ -235,7 +248,8 @@ void PopupManager::Simple_PopupEnd(GameObject* popupObject) {
 bool PopupManager::IsTurnOff_All() const {
   if (m_controller && !m_controller->Is_TurnOff_All()) return false;
   if (m_rightBox && m_rightBox->activeSelf()) return false;
-  return !(m_howtoImage && m_howtoImage->activeSelf());
+  if (m_howtoImage && m_howtoImage->activeSelf()) return false;
+  return !m_backKey.AnyOpen();
 }
 
 void PopupManager::ShowRightBox() {
