@@ -43,7 +43,7 @@ void Inventory::Awake() {
     UiBuilder::Place(UiBuilder::RectOf(box), {0.0f, 0.0f}, {30.0f + 260.0f * static_cast<float>(i), 80.0f});
     // The cup on the left (the tea or the dishes over it), the name beside it.
     engine::RectTransform* cupGroup = UiBuilder::CreateRect(box->gameObject(), "Tea", {110.0f, 110.0f});
-    UiBuilder::Place(cupGroup, {0.0f, 0.5f}, {60.0f, 0.0f});
+    UiBuilder::Place(cupGroup, {0.0f, 0.5f}, {8.0f, 0.0f});
     auto picture = [&](const std::string& name, engine::Vector2 size) {
       engine::Image* image = UiBuilder::CreateImage(cupGroup->gameObject(), name, engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, size);
       image->preserveAspect = true;
@@ -54,8 +54,8 @@ void Inventory::Awake() {
     engine::Image* tea = picture("TeaImage", {70.0f, 70.0f});
     engine::Image* dirt = picture("Dirt", {90.0f, 90.0f});
     cupGroup->gameObject()->SetActive(false);
-    engine::Text* label = UiBuilder::CreateText(box->gameObject(), "Label", "", 26, engine::TextAnchor::MiddleCenter, {120.0f, 110.0f});
-    UiBuilder::Place(UiBuilder::RectOf(label), {1.0f, 0.5f}, {-65.0f, 0.0f});
+    engine::Text* label = UiBuilder::CreateText(box->gameObject(), "Label", "", 26, engine::TextAnchor::MiddleCenter, {116.0f, 110.0f});
+    UiBuilder::Place(UiBuilder::RectOf(label), {1.0f, 0.5f}, {-6.0f, 0.0f});
     label->color = engine::Color{0.2f, 0.15f, 0.1f, 1.0f};
     label->raycastTarget = false;
     engine::Image* mark = UiBuilder::CreateImage(box->gameObject(), "Select", engine::Color{1.0f, 0.8f, 0.2f, 0.5f}, {240.0f, 12.0f});
