@@ -608,6 +608,7 @@ void Hall_Customer::Get_SpecialDollPrice() { StartCoroutine(Effect_Tick(), "Effe
 engine::Routine Hall_Customer::Effect_Tick() {
   ItemManager* items = ItemManager::instance();
   const int gold = engine::Random::Range(3000, 3500);
+  engine::Log::Info("Hall: seat " + std::to_string(m_iIndexNum) + " pays " + std::to_string(gold) + " for a special doll");
   items->Dollar(items->Dollar() + gold);
   QuestManager::instance()->Increase_RequireCount_Daily(QuestManager::TYPE::Earn, "Dollar", gold);
   Instantiate_Toast("Dollar", gold, 1.0f);
