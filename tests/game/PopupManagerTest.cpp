@@ -11,6 +11,7 @@
 #include "game/popup/PopupTexts.h"
 #include "game/popup/PopupToast.h"
 #include "game/season/SeasonPassManager.h"
+#include "game/widgets/ButtonBackPhase.h"
 #include "tests/game/PopupTestFixture.h"
 
 namespace {
@@ -124,6 +125,20 @@ TEST_F(PopupManagerTest, EachBackPressClosesOnlyTheTopmostPopup) {
   EXPECT_TRUE(p->IsTurnOff_All());
   PressBack();
   EXPECT_EQ(cardCloses, 1);
+}
+
+// The back key on a how-to page returns to the how-to-play menu, and the same press does not close
+// the menu it opened.
+TEST_F(PopupManagerTest, TheBackKeyOnAHowToPageLeavesTheMenuItOpened) {
+  PopupManager* p = Build();
+  engine::GameObject* page = engine::GameObject::Create("Page", p->gameObject());
+  engine::GameObject::Create("Back", page)->AddComponent<game::ButtonBackPhase>()->m_currentObject = page;
+  PressBack();
+  EXPECT_FALSE(page->activeSelf());
+  EXPECT_TRUE(Shown(p->m_popupTuto));
+  EXPECT_TRUE(Shown(p->m_rightBox));
+  PressBack();
+  EXPECT_FALSE(Shown(p->m_popupTuto));
 }
 
 TEST_F(PopupManagerTest, APushedPopupThatHidItselfIsNoLongerOnTheStack) {
