@@ -150,6 +150,10 @@ std::string TabLabel(const std::string& subInfo) {
 
 void ShowSelected(GameObject* button, bool selected) {
   if (auto* image = button->GetComponent<engine::Image>()) image->color = selected ? Constant::g_colMain : Constant::g_colRealWhite;
+  // Light on the selected tab's green, dark on the others' white.
+  if (engine::Transform* label = button->transform()->Find("Text")) {
+    if (auto* text = label->gameObject()->GetComponent<engine::Text>()) text->color = selected ? Constant::g_colRealWhite : Constant::g_colBalck;
+  }
 }
 }  // namespace
 
