@@ -16,6 +16,7 @@
 #include "engine/script/ScriptFailure.h"
 #include "app/teashop/InputScriptCommands.h"
 #include "app/teashop/DeviceScriptCommands.h"
+#include "app/teashop/DollOrderScriptCommands.h"
 #include "app/teashop/ItemScriptCommands.h"
 #include "app/teashop/HallScriptCommands.h"
 #include "game/core/JsonNode.h"
@@ -128,6 +129,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   SetScriptCommands::Register(runner);
   TimeScriptCommands::Register(runner);
   StartScriptCommands::Register(runner);
+  DollOrderScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);

@@ -5,7 +5,6 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "game/core/NotifyManager.h"
 #include "game/core/NotifyManager_Velmora.h"
 #include "game/core/SaveManager.h"
@@ -156,10 +155,11 @@ bool GameManager::NothingElseOpen() {
   return true;
 }
 
-void GameManager::Update() {
-  if (!engine::Input::GetBackKeyUp()) return;
-  if (!NothingElseOpen()) return;
+void GameManager::LateUpdate() {
   PopupManager* popups = PopupManager::instance();
+  if (!popups->BackKeyUp()) return;
+  if (!NothingElseOpen()) return;
+  popups->Take_BackKey();
   popups->Initiate_SimplePopup("simplepopup36", [] { engine::Application::Quit(); }, nullptr, "Icon", "", 0, "");
   if (popups->m_simplePopupController) popups->m_simplePopupController->Set_UseRightBox(false);
 }

@@ -23,8 +23,9 @@ class GameManager : public Singleton<GameManager> {
   // The first tutorial, 60 frames a second without vertical sync, notification permission, shown
   // notifications cleared.
   void Start() override;
-  // The back key.
-  void Update() override;
+  // The back key's quit popup; after every Update, so a screen that closed itself on the same press
+  // has taken it first.
+  void LateUpdate() override;
   void OnApplicationFocus(bool focus) override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;

@@ -22,6 +22,7 @@
 #include "game/online/ServerManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/season/SeasonPassManager.h"
+#include "game/data/MateriorShopData.h"
 #include "game/store/StoreManager.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -519,9 +520,10 @@ std::vector<int> ItemManager::Get_ItemCodes_By_Season(const std::string& categor
   StoreManager* store = StoreManager::instance();
   std::vector<int> codes;
   for (int code : Get_ItemCodes_By_SubInfo(category, subCategory, subInfo)) {
-    std::optional<std::string> note = store->Get_MateriorShopNote(code);
-    if (!note) continue;
-    if ((note->rfind("SP_", 0) == 0) == includeSeason) codes.push_back(code);
+    // Only what the material shop sells has a season: its row's note names it ("SP_...").
+    const MateriorShopData* row = store->Get_MateriorShopData(code);
+    if (!row) continue;
+    if ((row->note.rfind("SP_", 0) == 0) == includeSeason) codes.push_back(code);
   }
   return codes;
 }

@@ -141,8 +141,8 @@ NewIcon* UIManager::TabMark(BookType tab) {
 
 ItemManager::SHOP_TYPE UIManager::Get_ShopType(int itemCode) {
   StoreManager* store = StoreManager::instance();
-  if (store->Get_MateriorShopNote(itemCode)) return ItemManager::SHOP_TYPE::material;
-  if (store->Get_InteriorShopNote(itemCode)) return ItemManager::SHOP_TYPE::interior;
+  if (store->Get_MateriorShopData(itemCode)) return ItemManager::SHOP_TYPE::material;
+  if (store->Get_InteriorShopData(itemCode)) return ItemManager::SHOP_TYPE::interior;
   const ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(itemCode);
   if (info && info->m_strCategory.find("dolldeco") != std::string::npos) return ItemManager::SHOP_TYPE::doll_deco;
   return ItemManager::SHOP_TYPE::end;

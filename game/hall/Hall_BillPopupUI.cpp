@@ -101,6 +101,12 @@ void Hall_BillPopupUI::Initialize() {
   Load_JsonData();
 }
 
+void Hall_BillPopupUI::Show() {
+  gameObject()->SetActive(true);
+  // A popup of the stack: the back key closes it before anything else acts on the press.
+  PopupManager::instance()->Push_Popup(gameObject(), [this] { OnClick_Empty(); });
+}
+
 Hall_Customer* Hall_BillPopupUI::Customer() const {
   UI_Hall* screen = gameObject()->GetComponentInParent<UI_Hall>(true);
   if (!screen) screen = UIManager::instance()->UI_HALL();
@@ -220,7 +226,7 @@ std::string Hall_BillPopupUI::Make_Hint(const std::string& teaName) {
 void Hall_BillPopupUI::InitBillPopup_Tea(const std::string& customerName, int seat, int lineNumber,
                                          const std::string& teaName) {
   Initialize();
-  gameObject()->SetActive(true);
+  Show();
   ClearChatBox();
   const bool animal = IsAnimal(customerName);
   if (m_button) m_button->gameObject()->SetActive(false);
@@ -314,7 +320,7 @@ void Hall_BillPopupUI::InitBillPopup_Doll(const std::string& customerName, int s
                                           const std::string& dollName,
                                           const std::shared_ptr<SaveManager::SaveDollInfo>& snapshot, bool isSame) {
   Initialize();
-  gameObject()->SetActive(true);
+  Show();
   ClearChatBox();
   const bool animal = IsAnimal(customerName);
   if (m_itemSlot) m_itemSlot->gameObject()->SetActive(animal);
@@ -390,6 +396,9 @@ void Hall_BillPopupUI::OnClick_SellDoll() {
     const int price = Calculate_DollPrice(m_dollKey);
     ItemManager::instance()->Dollar(ItemManager::instance()->Dollar() + price);
     c->Instantiate_Toast("Dollar", price, 1.0f);
+  } else if (doll) {
+    // A special doll with hit points left is paid as the customer pays for one from the tray.
+    c->Get_SpecialDollPrice();
   }
   gameObject()->SetActive(false);
   if (UI_Hall* screen = UIManager::instance()->UI_HALL()) screen->Check_DollBillState();

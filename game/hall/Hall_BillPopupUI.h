@@ -87,6 +87,8 @@ class Hall_BillPopupUI : public engine::Component {
   std::map<int, RecipeData> m_recipeDic;
 
  private:
+  // Shown and pushed on the popup stack.
+  void Show();
   Hall_Customer* Customer() const;
   int Fee() const { return m_isDoll ? 2000 : 1000; }
 };

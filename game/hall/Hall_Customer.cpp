@@ -25,6 +25,7 @@
 #include "game/data/DataBaseManager.h"
 #include "game/hall/Area_Hall.h"
 #include "game/hall/Ghost.h"
+#include "game/hall/Hall_BillPopupUI.h"
 #include "game/hall/Hall_Coster.h"
 #include "game/hall/Hall_CustomerArrival.h"
 #include "game/hall/Hall_CustomerDollServe.h"
@@ -228,6 +229,7 @@ void Hall_Customer::Change_State(State state) {
     case State::OUT:
       m_eState = State::OUT;
       m_fTimeDelta = m_fEnterTime;
+      Close_BillPopup();
       if (m_isQuest || m_isStory) {
         Set_Animation(ANIMATION::exit);
       } else {
@@ -289,6 +291,8 @@ void Hall_Customer::Update() {
         } else {
           Change_State(State::Dirty);
         }
+        // The seat is empty now: no quest bubble may stay over it.
+        if (UI_Hall* screen = HallScreen()) screen->Refresh_ChatState();
       }
       break;
     case State::REJECT:
@@ -586,11 +590,25 @@ void Hall_Customer::Give_Heart(float heightOffset) {
   Instantiate_Toast("Heart", 1, heightOffset);
 }
 
+UI_Hall* Hall_Customer::HallScreen() const {
+  if (UI_Hall* screen = m_UI_Hall.get()) return screen;
+  return UIManager::instance()->UI_HALL();
+}
+
+void Hall_Customer::Close_BillPopup() {
+  UI_Hall* screen = HallScreen();
+  Hall_BillPopupUI* popup = screen ? screen->Bill_Popup() : nullptr;
+  if (!popup || !popup->gameObject()->activeSelf() || popup->m_index != m_iIndexNum) return;
+  engine::Log::Info("Hall: seat " + std::to_string(m_iIndexNum) + " leaves; its bill popup closes");
+  popup->OnClick_Empty();
+}
+
 void Hall_Customer::Get_SpecialDollPrice() { StartCoroutine(Effect_Tick(), "Effect_Tick"); }
 
 engine::Routine Hall_Customer::Effect_Tick() {
   ItemManager* items = ItemManager::instance();
   const int gold = engine::Random::Range(3000, 3500);
+  engine::Log::Info("Hall: seat " + std::to_string(m_iIndexNum) + " pays " + std::to_string(gold) + " for a special doll");
   items->Dollar(items->Dollar() + gold);
   QuestManager::instance()->Increase_RequireCount_Daily(QuestManager::TYPE::Earn, "Dollar", gold);
   Instantiate_Toast("Dollar", gold, 1.0f);

@@ -296,6 +296,10 @@ class Hall_Customer : public engine::Component {
   // One heart, shown floating over the customer.
   void Give_Heart(float heightOffset);
   void End_TraySelection();
+  // The hall screen of this customer (none outside "Main").
+  UI_Hall* HallScreen() const;
+  // A leaving customer takes its order card with it.
+  void Close_BillPopup();
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/ItemData_Tea.h"
+#include "game/core/SoundResource.h"
 #include "game/core/UIManager.h"
 #include "game/hall/Item_InventorySlot.h"
 #include "game/mainscreen/UI_Main.h"
@@ -39,7 +41,21 @@ void Inventory::Awake() {
     engine::Image* box = UiBuilder::CreateImage(gameObject(), "Slot" + std::to_string(i),
                                                 engine::Color{0.95f, 0.9f, 0.8f, 0.9f}, {240.0f, 120.0f});
     UiBuilder::Place(UiBuilder::RectOf(box), {0.0f, 0.0f}, {30.0f + 260.0f * static_cast<float>(i), 80.0f});
-    engine::Text* label = UiBuilder::CreateText(box->gameObject(), "Label", "", 30, engine::TextAnchor::MiddleCenter, {230.0f, 110.0f});
+    // The cup on the left (the tea or the dishes over it), the name beside it.
+    engine::RectTransform* cupGroup = UiBuilder::CreateRect(box->gameObject(), "Tea", {110.0f, 110.0f});
+    UiBuilder::Place(cupGroup, {0.0f, 0.5f}, {8.0f, 0.0f});
+    auto picture = [&](const std::string& name, engine::Vector2 size) {
+      engine::Image* image = UiBuilder::CreateImage(cupGroup->gameObject(), name, engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, size);
+      image->preserveAspect = true;
+      image->raycastTarget = false;
+      return image;
+    };
+    engine::Image* cup = picture("Cup", {110.0f, 110.0f});
+    engine::Image* tea = picture("TeaImage", {70.0f, 70.0f});
+    engine::Image* dirt = picture("Dirt", {90.0f, 90.0f});
+    cupGroup->gameObject()->SetActive(false);
+    engine::Text* label = UiBuilder::CreateText(box->gameObject(), "Label", "", 26, engine::TextAnchor::MiddleCenter, {116.0f, 110.0f});
+    UiBuilder::Place(UiBuilder::RectOf(label), {1.0f, 0.5f}, {-6.0f, 0.0f});
     label->color = engine::Color{0.2f, 0.15f, 0.1f, 1.0f};
     label->raycastTarget = false;
     engine::Image* mark = UiBuilder::CreateImage(box->gameObject(), "Select", engine::Color{1.0f, 0.8f, 0.2f, 0.5f}, {240.0f, 12.0f});
@@ -48,6 +64,12 @@ void Inventory::Awake() {
     auto* slot = box->gameObject()->AddComponent<Item_InventorySlot>();
     slot->m_inventory = this;
     slot->m_label = label;
+    slot->m_tea = cupGroup->gameObject();
+    slot->m_imageCup = cup;
+    slot->m_imageTea = tea;
+    slot->m_imageDirt = dirt;
+    box->gameObject()->AddComponent<engine::AudioSource>();
+    slot->m_sound = box->gameObject()->AddComponent<SoundResource>();
     slot->m_imageSelect = mark->gameObject();
     slot->INDEX(i);
     box->gameObject()->SetActive(false);

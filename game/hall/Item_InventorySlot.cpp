@@ -6,10 +6,13 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/InputManager.h"
 #include "game/core/ItemData_Tea.h"
+#include "game/core/ResourceManager.h"
+#include "game/core/SoundResource.h"
 #include "game/core/UIManager.h"
 #include "game/hall/Hall_Coster.h"
 #include "game/hall/Hall_Customer.h"
@@ -25,7 +28,9 @@ namespace game {
 
 namespace {
 constexpr const char* kDishes = "Tea_dishes";
-}
+// The kitchen picture of used dishes, as the coaster shows them.
+constexpr const char* kDishesPicture = "tea_dishes";
+}  // namespace
 
 void Item_InventorySlot::Awake() {
   if (!m_inventory) m_inventory = gameObject()->GetComponentInParent<Inventory>(true);
@@ -36,6 +41,11 @@ void Item_InventorySlot::Start() { Refresh_DishesCode(); }
 void Item_InventorySlot::RemapReferences(const engine::CloneMap& map) {
   m_imageSelect = map.Map(m_imageSelect.get());
   m_label = map.Map(m_label.get());
+  m_tea = map.Map(m_tea.get());
+  m_imageCup = map.Map(m_imageCup.get());
+  m_imageTea = map.Map(m_imageTea.get());
+  m_imageDirt = map.Map(m_imageDirt.get());
+  m_sound = map.Map(m_sound.get());
 }
 
 bool Item_InventorySlot::IsEmpty() const { return !gameObject()->activeSelf(); }
@@ -65,6 +75,8 @@ bool Item_InventorySlot::Set_InventorySlot(const ItemData& item, ItemManager::CA
   }
   m_dollInfo.reset();
   Show_Label();
+  Show_Cup();
+  if (m_sound) m_sound->Play_SFXSound("sfx_down2");
   std::vector<int> rec(10, 0);
   rec[0] = m_iCupCode;
   rec[1] = m_itemInfo->m_iItemCode;
@@ -90,6 +102,7 @@ void Item_InventorySlot::Set_InventorySlot(const SaveManager::SaveDollInfo& doll
   m_isDirty = false;
   m_strCupName.clear();
   m_strTeaName.clear();
+  Show_Cup();
   SaveManager::instance()->Save_DollInfo(DollKey(), m_dollInfo->m_strDollName, m_dollInfo->m_iPartsCodes,
                                          m_dollInfo->m_iThreadCodes, m_dollInfo->m_hp, false, &m_dollInfo->m_decoCodes);
   // The restore stops at the first slot without a tray record, and the first-run save has none: a
@@ -111,6 +124,7 @@ void Item_InventorySlot::Set_Empty() {
   m_strCupName.clear();
   m_strTeaName.clear();
   Show_Label();
+  Show_Cup();
 }
 
 void Item_InventorySlot::Remove_Doll_inInventory() {
@@ -233,6 +247,21 @@ void Item_InventorySlot::Show_Label() {
     label->text = m_dollInfo->m_strDollName;
   else
     label->text.clear();
+}
+
+void Item_InventorySlot::Show_Cup() {
+  const bool cup = m_itemInfo && m_iCupCode != 0;
+  if (m_tea) m_tea->SetActive(cup);
+  if (!cup) return;
+  ResourceManager* resources = ResourceManager::instance();
+  auto show = [&](engine::Image* image, bool shown, const std::string& sprite) {
+    if (!image) return;
+    image->gameObject()->SetActive(shown);
+    if (shown) image->sprite = resources->Get_Sprite(ResourceManager::ATLAS::Item_Kitchen, sprite);
+  };
+  show(m_imageCup.get(), true, m_strCupName);
+  show(m_imageTea.get(), !m_isDirty, m_strTeaName);
+  show(m_imageDirt.get(), m_isDirty, kDishesPicture);
 }
 
 }  // namespace game

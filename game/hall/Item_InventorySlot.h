@@ -9,13 +9,15 @@
 #include "game/core/Item.h"
 
 namespace engine {
+class Image;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
 class Inventory;
 class ItemData;
+class SoundResource;
 
 class Item_InventorySlot : public engine::Cloneable<Item_InventorySlot, Item>,
                            public engine::IPointerClickHandler,
@@ -71,6 +73,12 @@ class Item_InventorySlot : public engine::Cloneable<Item_InventorySlot, Item>,
   engine::Ref<Inventory> m_inventory;
   engine::Ref<engine::GameObject> m_imageSelect;
   engine::Ref<engine::Text> m_label;
+  // The cup group and its cup, tea and dirty-dishes pictures; the player of the slot's sounds.
+  engine::Ref<engine::GameObject> m_tea;
+  engine::Ref<engine::Image> m_imageCup;
+  engine::Ref<engine::Image> m_imageTea;
+  engine::Ref<engine::Image> m_imageDirt;
+  engine::Ref<SoundResource> m_sound;
   int m_iIndex = 0;
   int m_iDishesCode = 0;
   int m_iCupCode = 0;
@@ -80,6 +88,8 @@ class Item_InventorySlot : public engine::Cloneable<Item_InventorySlot, Item>,
  private:
   void Refresh_DishesCode();
   void Show_Label();
+  // The cup group shows the cup with the tea or the dirty dishes; hidden for a doll or nothing.
+  void Show_Cup();
   std::string m_strCupName;
   std::string m_strTeaName;
 };

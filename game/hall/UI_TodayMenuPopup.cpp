@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -178,8 +177,10 @@ UI_TodayMenuPopup* UI_TodayMenuPopup::Layout(GameObject* parent) {
 void UI_TodayMenuPopup::OnEnable() { RefreshSlot(); }
 
 void UI_TodayMenuPopup::Update() {
-  if (!engine::Input::GetBackKeyUp()) return;
-  if (!PopupManager::instance()->IsTurnOff_All() || !StoreManager::instance()->IsTurnOff_All()) return;
+  PopupManager* popups = PopupManager::instance();
+  if (!popups->BackKeyUp()) return;
+  if (!popups->IsTurnOff_All() || !StoreManager::instance()->IsTurnOff_All()) return;
+  popups->Take_BackKey();
   if (m_howto && m_howto->activeSelf()) {
     m_howto->SetActive(false);
     return;

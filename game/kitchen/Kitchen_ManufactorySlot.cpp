@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "game/core/TimeManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -68,7 +68,7 @@ void Kitchen_ManufactorySlot::Update() {
   if (!m_isPouring) return;
   if (m_fFillUpTick < m_fFillUpTime && m_imgMaterial &&
       static_cast<engine::RectTransform*>(m_imgMaterial->transform())->sizeDelta().y < m_fMatHeight) {
-    m_fFillUpTick += engine::Time::deltaTime();
+    m_fFillUpTick += TimeManager::instance()->DELTA_TIME();
     SetPictureHeight(std::sin(m_fFillUpTick * std::numbers::pi_v<float> / 2.0f) * m_fMatHeight * 1.25f);
     return;
   }

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -20,6 +21,7 @@
 #include "game/data/ItemPopupData.h"
 #include "game/data/RandomRewardData.h"
 #include "game/data/SimplePopupData.h"
+#include "game/popup/PopupBackKey.h"
 #include "game/popup/NoticeItemInfo.h"
 #include "game/popup/PopupNotice.h"
 #include "game/popup/PopupTexts.h"
@@ -67,8 +69,10 @@ class PopupManager : public Singleton<PopupManager> {
   // Creation: the empty tables, the popups among its children, then the output texts of the
   // current language, the simple-popup, item-popup and random-reward tables.
   void Awake() override;
-  // The back key: unless m_cantTurnOff, resumes game time and closes all. It acts after every
-  // Update, so the screens that ask IsTurnOff_All about the same press see what it closes.
+  // The back key: unless m_cantTurnOff or a handler took the press, closes the topmost popup only:
+  // a simple popup is left to its stack; the manager's own popups close all at once (game time
+  // resumed); else the topmost popup another screen pushed. It acts after every Update, so the
+  // screens that ask IsTurnOff_All about the same press still see it open.
   void LateUpdate() override;
 
   // ---- closing and state ----
@@ -78,8 +82,14 @@ class PopupManager : public Singleton<PopupManager> {
   void OnClick_RightBox();
   // Closes the top simple popup and, when it was the last, everything else and the given object.
   void Simple_PopupEnd(engine::GameObject* popupObject);
-  // No simple popup, no blocker and no how-to page showing.
+  // No simple popup, no blocker, no how-to page and no pushed popup showing.
   bool IsTurnOff_All() const;
+  // Another screen's popup joins the stack while it shows (see PopupBackKey::Push_Popup).
+  void Push_Popup(engine::GameObject* popup, Click_Func close) { m_backKey.Push_Popup(popup, std::move(close)); }
+  // The back key was released this frame and no handler took the press; a handler that acts on it
+  // takes it, so one press closes one thing and the quit popup never follows in the same frame.
+  bool BackKeyUp() const { return m_backKey.BackKeyUp(); }
+  void Take_BackKey() { m_backKey.Take_BackKey(); }
   void Disable_RightBox();
   // Switch the blocker's tap off and on; whether the blocker shows does not change.
   void TurnOffButton_RightBox();
@@ -286,6 +296,7 @@ class PopupManager : public Singleton<PopupManager> {
   // A first-time how-to page is showing.
   bool m_isFirst = false;
   bool m_isRightBoxButtonOn = true;
+  PopupBackKey m_backKey;
   std::string m_key;
   static constexpr const char* m_noticeKey = "NoticeKey";
 

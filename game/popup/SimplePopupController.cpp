@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/popup/PopupManager.h"
 #include "game/popup/PopupSimple.h"
 
 namespace game {
@@ -17,12 +18,13 @@ SimplePopupController* SimplePopupController::Layout(engine::GameObject* parent)
 }
 
 void SimplePopupController::LateUpdate() {
-  if (!engine::Input::GetBackKeyUp() || m_simplePopupQueue.empty()) return;
-  // Every popup open at the press checks, bottom first, whether it lets the key close the top.
-  const std::vector<engine::Ref<PopupSimple>> open = m_simplePopupQueue;
-  for (const engine::Ref<PopupSimple>& popup : open) {
-    if (popup && popup->UseRightBox()) Turn_Off_SimplePopup();
-  }
+  PopupManager* manager = gameObject()->GetComponentInParent<PopupManager>(true);
+  const bool up = manager ? manager->BackKeyUp() : engine::Input::GetBackKeyUp();
+  if (!up || m_simplePopupQueue.empty()) return;
+  // Only the top popup answers; one that must be answered keeps the press from those below.
+  const engine::Ref<PopupSimple> top = m_simplePopupQueue.back();
+  if (top && top->UseRightBox()) Turn_Off_SimplePopup();
+  if (manager) manager->Take_BackKey();
 }
 
 PopupSimple* SimplePopupController::Make(engine::Ref<engine::GameObject>& templ, bool isLong) {

@@ -33,8 +33,8 @@ class SimplePopupController : public engine::Component {
   // The two templates under parent (hidden) and the controller on parent.
   static SimplePopupController* Layout(engine::GameObject* parent);
 
-  // The back key: each open popup that allows it closes one popup from the top, so one press closes
-  // as many as allow it and calls no callback. After every Update, as the manager's own.
+  // The back key: the top popup closes when it allows it, and calls no callback; either way the
+  // press is taken, so nothing under it closes too. After every Update, as the manager's own.
   void LateUpdate() override;
 
   // A copy of the normal or long template under the controller, pushed and made current. A

@@ -34,7 +34,11 @@ void ButtonBack::GiveAreaStripBack() {
 }
 
 void ButtonBack::Update() {
-  if (!engine::Input::GetBackKeyUp() || !PopupManager::instance()->IsTurnOff_All()) return;
+  // Every shown back button answers the same press (two screens close together); taking it keeps
+  // the quit popup and the popups' own handling from acting on it too.
+  PopupManager* popups = PopupManager::instance();
+  if (!engine::Input::GetBackKeyUp() || !popups->IsTurnOff_All()) return;
+  popups->Take_BackKey();
   TimeManager::instance()->Resume();
   if (m_UIObject) {
     engine::Transform* parent = m_UIObject->transform()->parent();

@@ -1,7 +1,6 @@
 #include "game/widgets/ButtonBackPhase.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "game/popup/PopupManager.h"
 
 namespace game {
@@ -9,7 +8,12 @@ namespace game {
 void ButtonBackPhase::RemapReferences(const engine::CloneMap& map) { m_currentObject = map.Map(m_currentObject.get()); }
 
 void ButtonBackPhase::Update() {
-  if (engine::Input::GetBackKeyUp() && PopupManager::instance()->IsTurnOff_All()) BackToMenu();
+  PopupManager* popups = PopupManager::instance();
+  if (!popups->BackKeyUp() || !popups->IsTurnOff_All()) return;
+  if (!m_currentObject || !m_currentObject->activeSelf()) return;
+  // The menu it opens must not be closed by the same press.
+  popups->Take_BackKey();
+  BackToMenu();
 }
 
 void ButtonBackPhase::OnClick() { BackToMenu(); }

@@ -1,6 +1,9 @@
 #include "game/widgets/SelectScroll_Item.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,6 +13,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/Constant.h"
 #include "game/core/SoundResource.h"
+#include "game/popup/PopupManager.h"
 #include "game/widgets/UI_ScrollAddIcon.h"
 
 namespace game {
@@ -134,8 +138,22 @@ void SelectScroll_Item::Clear_Category() {
 }
 
 namespace {
+// A tab's word in the player's language: "all" is the shop's own word; a sub-info without a text
+// of its own shows none rather than its raw name.
+std::string TabLabel(const std::string& subInfo) {
+  const std::string code = subInfo == "all" ? "system_0136" : "picker_tab_" + subInfo;
+  const std::string text = PopupManager::instance()->GetOutputContext(code);
+  if (text != code) return text;
+  engine::Log::Warning("SelectScroll_Item: no text for the tab " + subInfo);
+  return std::string();
+}
+
 void ShowSelected(GameObject* button, bool selected) {
   if (auto* image = button->GetComponent<engine::Image>()) image->color = selected ? Constant::g_colMain : Constant::g_colRealWhite;
+  // Light on the selected tab's green, dark on the others' white.
+  if (engine::Transform* label = button->transform()->Find("Text")) {
+    if (auto* text = label->gameObject()->GetComponent<engine::Text>()) text->color = selected ? Constant::g_colRealWhite : Constant::g_colBalck;
+  }
 }
 }  // namespace
 
@@ -152,6 +170,8 @@ void SelectScroll_Item::Category_Initialize(const std::string& category, const s
   m_strCategory = category;
   m_strSubCategory = subCategory;
   m_subInfos = subInfos;
+  // Each tab says its word; the pictures named in iconNames have no sprites to draw yet.
+  (void)iconNames;
   if (subInfos.empty() || !m_categoryBtn) return;
   for (size_t i = 0; i < subInfos.size(); ++i) {
     GameObject* go = GameObject::Instantiate(m_categoryBtn->gameObject(), m_categoryBtn->transform()->parent());
@@ -159,7 +179,7 @@ void SelectScroll_Item::Category_Initialize(const std::string& category, const s
     UiBuilder::RectOf(go)->setAnchoredPosition({100.0f + 180.0f * static_cast<float>(i), 110.0f});
     go->SetActive(true);
     if (engine::Transform* label = go->transform()->Find("Text")) {
-      label->gameObject()->GetComponent<engine::Text>()->text = i < iconNames.size() ? iconNames[i] : subInfos[i];
+      label->gameObject()->GetComponent<engine::Text>()->text = TabLabel(subInfos[i]);
     }
     std::string sub = subCategory;
     std::string info = subInfos[i];

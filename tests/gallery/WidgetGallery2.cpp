@@ -9,6 +9,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/world/Camera.h"
 #include "game/core/ItemManager.h"
+#include "game/popup/PopupManager.h"
 #include "game/widgets/Item_UI.h"
 #include "game/widgets/RecycleScrollRect.h"
 #include "game/widgets/RecycleScrollRectImpl.h"
@@ -87,6 +88,21 @@ void WidgetGallery2::BuildScene() {
       std::string& text = self->m_chosen->text;
       text += (text.back() == ':' ? " " : ", ") + std::to_string(code);
     }, ItemManager::SHOP_TYPE::end, "", "");
+  });
+
+  // The same picker over the fruit teas with its tabs: all of them, the plain fruits, the season goods.
+  engine::Button* season = UiBuilder::CreateButton(canvas, "OpenSeasonPicker",
+                                                   PopupManager::instance()->GetOutputContext("picker_tab_season"), {260.0f, 110.0f});
+  UiBuilder::Place(UiBuilder::RectOf(season), {0.5f, 0.0f}, {300.0f, 560.0f});
+  season->onClick.AddListener([self] {
+    if (!self || !self->m_picker) return;
+    ItemManager* items = ItemManager::instance();
+    std::vector<int> held;
+    for (int code : items->Get_ItemCodes_By_SubCategory(items->Get_ItemCodes_By_Category("tea_mat"), "fruittea")) {
+      if (items->Get_ItemInfo(code)->m_iItemCount > 0) held.push_back(code);
+    }
+    self->m_picker->Initialize(held, [](int) {}, ItemManager::SHOP_TYPE::end, "tea_mat", "fruittea");
+    self->m_picker->Category_Initialize("tea_mat", "fruittea", {"all", "fruit", "season"}, {});
   });
 }
 

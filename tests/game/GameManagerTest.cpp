@@ -18,6 +18,7 @@
 #include "game/events/DailyCheckManager.h"
 #include "game/events/MiniQuestController.h"
 #include "game/hall/AreaManager.h"
+#include "game/widgets/ButtonBack.h"
 #include "game/hall/UI_Title.h"
 #include "game/core/UIManager.h"
 #include "game/mainscreen/UI_Main.h"
@@ -164,7 +165,22 @@ INSTANTIATE_TEST_SUITE_P(
         Blocker{"the doll screens", [](GameManagerTest&, Screens& s) { s.doll->m_isScreenShown = true; }},
         Blocker{"the today's menu", [](GameManagerTest&, Screens& s) { s.todayMenu->SetActive(true); }},
         Blocker{"the re-release list", [](GameManagerTest&, Screens&) { game::ReproductManager::instance()->m_listUI = Shown("List"); }},
-        Blocker{"a mini-quest", [](GameManagerTest&, Screens&) { game::MiniQuestController::instance()->m_popup = Shown("MiniQuest"); }}));
+        Blocker{"a mini-quest", [](GameManagerTest&, Screens&) { game::MiniQuestController::instance()->m_popup = Shown("MiniQuest"); }},
+        Blocker{"a screen's popup on the stack",
+                [](GameManagerTest&, Screens&) { game::PopupManager::instance()->Push_Popup(Shown("OrderCard"), nullptr); }}));
+
+// A screen that closes itself on the press keeps it, whichever of the two is updated first.
+TEST_F(GameManagerTest, AScreenClosedByTheBackKeyDoesNotLetTheQuitPopupFollow) {
+  StartMain();
+  GameObject* screen = GameObject::Create("Bag");
+  GameObject::Create("Back", screen)->AddComponent<game::ButtonBack>()->m_UIObject = screen;
+  PressBack();
+  EXPECT_FALSE(screen->activeSelf());
+  EXPECT_TRUE(popups()->m_openPopups.empty());
+  PressBack();
+  ASSERT_EQ(popups()->m_openPopups.size(), 1u);
+  EXPECT_EQ(popups()->m_openPopups[0].code, "simplepopup36");
+}
 
 TEST_F(GameManagerTest, TheFirstBackKeyClosesAnOpenCheckInOrMileageShopOnly) {
   StartMain();

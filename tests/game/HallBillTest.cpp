@@ -253,6 +253,32 @@ TEST_F(HallBillTest, TheRefreshRemakesQuestBubblesAndSendsAwayCustomersWhoseQues
   EXPECT_EQ(c->STATE(), State::OUT);
 }
 
+// A visit ends: the seat's order card goes with the customer, and once the customer is gone no
+// quest bubble stays over the empty seat.
+TEST_F(HallBillTest, ALeavingCustomerTakesItsOrderCardButNotAnotherSeats) {
+  Hall_Customer* left = Ordering(0, 6, "Greentea_1");
+  Hall_Customer* right = Ordering(1, 6, "Greentea_1");
+  Popup()->InitBillPopup_Tea("customer7", 1, 0, "Greentea_1");
+  left->Change_State(State::OUT);
+  EXPECT_TRUE(Popup()->gameObject()->activeSelf());
+  right->Change_State(State::OUT);
+  EXPECT_FALSE(Popup()->gameObject()->activeSelf());
+}
+
+TEST_F(HallBillTest, AQuestBubbleGoesOnceItsCustomerHasLeft) {
+  Hall_Customer* c = Ordering(0, 2, "");
+  c->IsQuest(true);
+  hallScreen_->Init_Quest("NQuest_0100", 0, {0.0f, 700.0f, 0.0f}, 0);
+  game::Hall_Bill* layer = hallScreen_->m_bill.get();
+  ASSERT_EQ(layer->m_chatBoxList.size(), 1u);
+  c->Change_State(State::OUT);
+  Seconds(1.0f);
+  EXPECT_EQ(layer->m_chatBoxList.size(), 1u) << "still leaving";
+  Seconds(1.0f);
+  EXPECT_EQ(c->STATE(), State::Empty);
+  EXPECT_TRUE(layer->m_chatBoxList.empty());
+}
+
 // ---- the bill popup ----
 
 TEST_F(HallBillTest, HintStepsOpenOneLineEachAndEndWithTheHint) {
@@ -330,6 +356,41 @@ TEST_F(HallBillTest, ARejectCostsItsFeeEvenToTheLastCoin) {
     if (!k.rejected) {
       EXPECT_TRUE(Toasted("toast_0001"));
     }
+  }
+}
+
+// Selling the ordered doll from the card: a normal doll, and a special one worn down to 0, by the
+// price formula; a special doll with hit points left as the customer pays for one (gold now, a
+// heart a moment later).
+TEST_F(HallBillTest, ADollSoldFromTheCardIsPaidByItsKind) {
+  struct Case {
+    int hp;
+    bool special;
+  };
+  for (const Case& k : {Case{-1, false}, Case{0, false}, Case{60, true}}) {
+    Hall_Customer* c = Ordering(0, 6, "");
+    c->m_strDollCode = "Shelf_0_0";
+    c->m_strDollName = "Bunny";
+    game::SaveManager::instance()->Save_DollInfo("Shelf_0_0", "Bunny", {8101, 8102, 8103, 8104, 8105},
+                                                 {8003, 8003, 8003, 8003, 8003}, k.hp, false);
+    const int price = game::Hall_BillPopupUI::Calculate_DollPrice("Shelf_0_0");
+    Popup()->InitBillPopup_Doll("customer7", 0, "Shelf_0_0", "Bunny", nullptr, true);
+    game::ItemManager* items = game::ItemManager::instance();
+    items->Dollar(0);
+    const int hearts = items->Heart();
+    Popup()->OnClick_SellDoll();
+    Frames(1);
+    if (k.special) {
+      EXPECT_GE(Dollar(), 3000) << k.hp;
+      EXPECT_LE(Dollar(), 3499) << k.hp;
+      Seconds(0.5f);
+      EXPECT_EQ(items->Heart(), hearts + 1);
+    } else {
+      EXPECT_EQ(Dollar(), price) << k.hp;
+      EXPECT_EQ(items->Heart(), hearts);
+    }
+    EXPECT_FALSE(Popup()->gameObject()->activeSelf());
+    EXPECT_TRUE(c->DOLLCODE().empty());
   }
 }
 

@@ -350,7 +350,18 @@ TEST_F(ItemManagerTest, EachRemovalCountsOneUseTowardTheUseAchievements) {
 
 // ---- queries ------------------------------------------------------------------------------------
 
+// A material-shop table in the shipped form: one season good and one plain good.
+constexpr const char* kSeasonShop = R"({
+  "1": {"ItemCode": "1401", "CategoryOutput": "tea_mat", "SubCategoryOutput": "fruittea", "SubInfo": "fruit",
+        "ColorTint": "", "Type": "season", "PriceType": "dollar", "Price": "300", "Prerequisite": "",
+        "Comment": "Lemon", "Note": "SP_2306"},
+  "2": {"ItemCode": "1402", "CategoryOutput": "tea_mat", "SubCategoryOutput": "fruittea", "SubInfo": "fruit",
+        "ColorTint": "", "Type": "basic", "PriceType": "dollar", "Price": "300", "Prerequisite": "",
+        "Comment": "Strawberry", "Note": ""}
+})";
+
 TEST_F(ItemManagerTest, QueriesFoldSubCategoriesAndKeepFirstAppearanceOrder) {
+  PutTable("JsonShopData_Materior.json", kSeasonShop);
   ItemManager* items = Start();
   auto code = [&](const char* name) { return Info(name).m_iItemCode; };
   const std::vector<int> list = {code("Lavender"), code("GreenTea_Leaf"), code("Coffee"), code("Water_1"),
@@ -370,8 +381,8 @@ TEST_F(ItemManagerTest, QueriesFoldSubCategoriesAndKeepFirstAppearanceOrder) {
   EXPECT_FALSE(items->Is_RefrigeratorMat(std::string("Sugar")));
 
   // Season filter: only items with a material-shop row, split by the row's season note.
-  game::StoreManager* store = game::StoreManager::instance();
-  store->m_materiorShopNotes = {{code("Lemon"), "SP_2306"}, {code("Strawberry"), ""}};
+  ASSERT_EQ(code("Lemon"), 1401);
+  ASSERT_EQ(code("Strawberry"), 1402);
   EXPECT_EQ(items->Get_ItemCodes_By_Season("tea_mat", "fruittea", "fruit", true), std::vector<int>{code("Lemon")});
   EXPECT_EQ(items->Get_ItemCodes_By_Season("tea_mat", "fruittea", "fruit", false), std::vector<int>{code("Strawberry")});
 

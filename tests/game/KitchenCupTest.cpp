@@ -2,8 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/TimeManager.h"
+
 #include "game/kitchen/Item_DisplaySlot.h"
 #include "game/kitchen/Kitchen_Manufactory.h"
+#include "game/kitchen/Kitchen_ManufactorySlot.h"
 #include "tests/game/KitchenFixture.h"
 
 namespace {
@@ -57,6 +62,30 @@ TEST_F(KitchenCupTest, ATapPaysThePricePerUseOnlyWhenThePlayerCanAfford) {
   EXPECT_EQ(Toasts().back(), "toast_0001");
   EXPECT_FALSE(Cup()->Manufactory_Contain(Code("Water_Hot")));
   EXPECT_EQ(items->Dollar(), Info("Water_Hot")->m_iUsePrice - 1);
+}
+
+// The pour runs on game time: paused, the layer stays where it was; resumed, it fills up.
+TEST_F(KitchenCupTest, ThePourStandsStillWhileGameTimeIsPaused) {
+  Place("Cup_Basic");
+  Place("Water_Hot");
+  Tap("Cup_Basic");
+  Tap("Water_Hot");
+  game::Kitchen_ManufactorySlot* layer = nullptr;
+  for (auto& slot : Cup()->m_slots) {
+    if (slot && slot->m_iItemCode == Code("Water_Hot")) layer = slot.get();
+  }
+  ASSERT_NE(layer, nullptr);
+  auto height = [&] { return static_cast<engine::RectTransform*>(layer->m_imgMaterial->transform())->sizeDelta().y; };
+  game::TimeManager::instance()->Pause();
+  const float tick = layer->m_fFillUpTick;
+  const float before = height();
+  for (int i = 0; i < 60; ++i) engine_->Frame(1.0f / 60.0f);
+  EXPECT_FLOAT_EQ(layer->m_fFillUpTick, tick);
+  EXPECT_FLOAT_EQ(height(), before);
+  EXPECT_LT(before, layer->m_fMatHeight);
+  game::TimeManager::instance()->Resume();
+  for (int i = 0; i < 60; ++i) engine_->Frame(1.0f / 60.0f);
+  EXPECT_FLOAT_EQ(height(), layer->m_fMatHeight);
 }
 
 TEST_F(KitchenCupTest, TheLayersKeepTheirOrderAcrossARestart) {

@@ -11,6 +11,7 @@
 #include "game/popup/PopupTexts.h"
 #include "game/popup/PopupToast.h"
 #include "game/season/SeasonPassManager.h"
+#include "game/widgets/ButtonBackPhase.h"
 #include "tests/game/PopupTestFixture.h"
 
 namespace {
@@ -94,6 +95,66 @@ TEST_F(PopupManagerTest, TheBackKeyWithNothingOpenResumesGameTime) {
   PressBack();
   Step();
   EXPECT_GT(game::TimeManager::instance()->DELTA_TIME(), 0.0f);
+}
+
+// One press closes one layer, from the top: a simple popup, then the manager's own popups, then a
+// popup another screen pushed; the screen's popup counts as open until it goes.
+TEST_F(PopupManagerTest, EachBackPressClosesOnlyTheTopmostPopup) {
+  PopupManager* p = Build();
+  engine::GameObject* card = engine::GameObject::Create("Card", p->gameObject());
+  int cardCloses = 0;
+  p->Push_Popup(card, [&] {
+    ++cardCloses;
+    card->SetActive(false);
+  });
+  EXPECT_FALSE(p->IsTurnOff_All());
+  OpenGetting();
+  p->Initiate_SimplePopup("simplepopup36", nullptr, nullptr, PopupManager::ATLAS::Icon, "", 0, "");
+
+  PressBack();
+  EXPECT_EQ(Open(), 0u);
+  EXPECT_TRUE(GettingShown());
+  EXPECT_TRUE(Shown(card));
+  PressBack();
+  EXPECT_FALSE(GettingShown());
+  EXPECT_TRUE(Shown(card));
+  EXPECT_EQ(cardCloses, 0);
+  PressBack();
+  EXPECT_FALSE(Shown(card));
+  EXPECT_EQ(cardCloses, 1);
+  EXPECT_TRUE(p->IsTurnOff_All());
+  PressBack();
+  EXPECT_EQ(cardCloses, 1);
+}
+
+// The back key on a how-to page returns to the how-to-play menu, and the same press does not close
+// the menu it opened.
+TEST_F(PopupManagerTest, TheBackKeyOnAHowToPageLeavesTheMenuItOpened) {
+  PopupManager* p = Build();
+  engine::GameObject* page = engine::GameObject::Create("Page", p->gameObject());
+  engine::GameObject::Create("Back", page)->AddComponent<game::ButtonBackPhase>()->m_currentObject = page;
+  PressBack();
+  EXPECT_FALSE(page->activeSelf());
+  EXPECT_TRUE(Shown(p->m_popupTuto));
+  EXPECT_TRUE(Shown(p->m_rightBox));
+  PressBack();
+  EXPECT_FALSE(Shown(p->m_popupTuto));
+}
+
+TEST_F(PopupManagerTest, APushedPopupThatHidItselfIsNoLongerOnTheStack) {
+  PopupManager* p = Build();
+  engine::GameObject* card = engine::GameObject::Create("Card", p->gameObject());
+  int cardCloses = 0;
+  p->Push_Popup(card, [&] { ++cardCloses; });
+  card->SetActive(false);
+  EXPECT_TRUE(p->IsTurnOff_All());
+  PressBack();
+  EXPECT_EQ(cardCloses, 0);
+  // Shown again and pushed again, it is the top once more.
+  card->SetActive(true);
+  p->Push_Popup(card, [&] { ++cardCloses; });
+  PressBack();
+  EXPECT_EQ(cardCloses, 1);
 }
 
 TEST_F(PopupManagerTest, ATurnedOffBlockerTapClosesNothingUntilTurnedOn) {

@@ -94,22 +94,24 @@ TEST_F(PopupSimpleTest, AButtonClosesTheTopPopupFirstThenRunsItsCallback) {
   EXPECT_EQ(Stack()->m_simplePopupQueue.size(), 1u);
 }
 
-TEST_F(PopupSimpleTest, TheBackKeyClosesEveryPopupThatAllowsItAndCallsNoCallback) {
+TEST_F(PopupSimpleTest, TheBackKeyClosesOnlyTheTopPopupAndCallsNoCallback) {
   Build();
   int called = 0;
   Open("two", [&] { ++called; }, [&] { ++called; });
   Open("two", [&] { ++called; }, [&] { ++called; });
   PressBack();
+  EXPECT_EQ(Stack()->m_simplePopupQueue.size(), 1u);
+  PressBack();
   EXPECT_EQ(Stack()->m_simplePopupQueue.size(), 0u);
   EXPECT_EQ(called, 0);
 
-  // Only the lower one allows it: its check closes the top one.
+  // A top popup that must be answered keeps the press: the one under it stays too.
   Open("one");
   Open("two");
   Stack()->Set_UseRightBox(false);
   PressBack();
-  ASSERT_EQ(Stack()->m_openPopups.size(), 1u);
-  EXPECT_EQ(Stack()->m_openPopups[0].code, "one");
+  ASSERT_EQ(Stack()->m_openPopups.size(), 2u);
+  EXPECT_EQ(Stack()->m_openPopups[1].code, "two");
 }
 
 TEST_F(PopupSimpleTest, APopupThatMustBeAnsweredIgnoresTheBackKeyAndItsBackground) {

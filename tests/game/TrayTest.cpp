@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Image.h"
 #include "engine/world/BoxCollider.h"
 #include "engine/world/Camera.h"
 #include "game/core/InputManager.h"
@@ -116,6 +119,37 @@ TEST_F(TrayTest, RemoveInventoryTakesTheFirstMatchingSlotAndEndsItsSelection) {
   EXPECT_EQ(Tray()->TEA_CODE(2), Code("NothingTea1"));
   EXPECT_EQ(Tray()->Get_InventoryItemCount(Code("NothingTea1")), 1);
   EXPECT_FALSE(Tray()->Remove_Inventory(Code("HeartTea")));
+}
+
+// A cup on a slot shows itself: the cup with the tea in it, or with the used dishes; a doll hides
+// the cup. Every cup that lands plays the slot's sound.
+TEST_F(TrayTest, ASlotShowsTheCupWithItsTeaOrItsDishesAndPlaysTheLandingSound) {
+  struct Case {
+    const char* tea;
+    bool teaShown;
+    bool dirtShown;
+  };
+  // The shipped clips, so the sound is heard by its own name.
+  std::filesystem::copy_file(std::filesystem::path(TEASHOP_SOURCE_DIR) / "content" / "sounds.json",
+                             root_ / "resources" / "sounds.json");
+  Restart();
+  int slot = 0;
+  for (const Case& k : {Case{"NothingTea1", true, false}, Case{"Tea_dishes", false, true}}) {
+    engine::Audio::ClearPlayed();
+    ASSERT_TRUE(AddTea(k.tea));
+    game::Item_InventorySlot* s = Tray()->Slot(slot++);
+    ASSERT_TRUE(s->m_tea);
+    EXPECT_TRUE(s->m_tea->activeSelf()) << k.tea;
+    EXPECT_TRUE(s->m_imageCup->gameObject()->activeSelf()) << k.tea;
+    EXPECT_EQ(s->m_imageTea->gameObject()->activeSelf(), k.teaShown) << k.tea;
+    EXPECT_EQ(s->m_imageDirt->gameObject()->activeSelf(), k.dirtShown) << k.tea;
+    EXPECT_TRUE(engine::Audio::WasPlayed("sfx_down2")) << k.tea;
+  }
+  ASSERT_TRUE(Tray()->Inventory_Add(Doll("Bunny", 11)));
+  EXPECT_FALSE(Tray()->Slot(2)->m_tea->activeSelf());
+  Tray()->Select_Item(0, true);
+  Tray()->Select_Empty();
+  EXPECT_FALSE(Tray()->Slot(0)->m_tea->activeSelf());
 }
 
 TEST_F(TrayTest, TheTrayComesBackAfterARestart) {

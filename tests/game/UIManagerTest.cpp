@@ -155,10 +155,13 @@ TEST_F(UIManagerTest, MoneyDisplayShowsDollarInHundredthsAndHeartWhole) {
 
 TEST_F(UIManagerTest, ShopMarkLightsOnlyForMaterialInteriorAndDollDecoItems) {
   UIManager* ui = Build();
+  // The shipped shop tables decide: the material shop sells the leaf, the interior shop the wall.
   const int tea = Code("GreenTea_Leaf");
+  const int wall = Code("wall_2");
   const int costume = Code("Animal_1_costume");
+  const int unsold = Code("NothingTea1");
 
-  ui->SetActive_NewIcon_inStore(tea);
+  ui->SetActive_NewIcon_inStore(unsold);
   EXPECT_FALSE(MarkShown(main_->m_btnSpecial));
   EXPECT_TRUE(ui->m_getItemCodes.empty());
   EXPECT_EQ(ui->m_isNewIconActive_Shop, (std::array<bool, 6>{}));
@@ -167,17 +170,15 @@ TEST_F(UIManagerTest, ShopMarkLightsOnlyForMaterialInteriorAndDollDecoItems) {
     int code;
     Shop kind;
   };
-  store_->m_materiorShopNotes[tea] = "";
-  store_->m_interiorShopNotes[77] = "";
-  store_->m_materiorShopNotes[0] = "";
-  for (const Case& c : {Case{tea, Shop::material}, Case{77, Shop::interior}, Case{costume, Shop::doll_deco}}) {
+  for (const Case& c : {Case{tea, Shop::material}, Case{wall, Shop::interior}, Case{costume, Shop::doll_deco},
+                        Case{unsold, Shop::end}, Case{0, Shop::end}}) {
     EXPECT_EQ(ui->Get_ShopType(c.code), c.kind) << c.code;
   }
 
   ui->SetActive_NewIcon_inStore(tea);
   ui->SetActive_NewIcon_inStore(tea);
   ui->SetActive_NewIcon_inStore(costume);
-  ui->SetActive_NewIcon_inStore(0);  // flag and mark, but no code to remember
+  ui->SetActive_NewIcon_inStore(0);  // no shop sells it: no flag, no code
   EXPECT_EQ(ui->m_getItemCodes, (std::vector<int>{tea, costume}));
   EXPECT_TRUE(ui->IsTurnOn_NewIcon_InStore(Shop::material));
   EXPECT_TRUE(ui->IsTurnOn_NewIcon_InStore(Shop::doll_deco));

@@ -1,10 +1,13 @@
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
+#include "game/core/PassPhrases.h"
 #include "game/core/SaveManager.h"
+#include "game/core/TextCipher.h"
 #include "game/doll/DollObject.h"
 #include "game/store/StoreManager.h"
 #include "game/widgets/Item_SelectScroll.h"
@@ -96,6 +99,27 @@ TEST_F(PickerTest, AddSlotComesLastAndOpensTheShop) {
   picker->Click_SelectItem(add);
   EXPECT_EQ(recorded::OpenedShop(), "material/harvest/dirt");
   EXPECT_EQ(got, (std::vector<int>{-1, -1}));
+}
+
+// The tabs say their words from the text table; a tab without one shows no word rather than its
+// raw name.
+TEST_F(PickerTest, TabsSayTheirWordsAndATabWithoutOneShowsNone) {
+  const std::string table = R"({"a": {"Code": "system_0136", "Context": "전체"},
+                                "b": {"Code": "picker_tab_season", "Context": "계절 한정"}})";
+  for (const char* language : {"kor", "jp"}) {
+    std::ofstream(root_ / "resources" / "Json" / (std::string("JsonOutput_") + language + ".json"), std::ios::binary)
+        << game::TextCipher::Encrypt(table, game::PassPhrases::Table());
+  }
+  picker->Category_Initialize("harvest", "dirt", {"all", "season", "mystery"}, {"icon_shop_all", "icon_season", ""});
+  auto label = [&](const std::string& subInfo) -> std::string {
+    for (auto& b : picker->m_categoryBtns) {
+      if (b && b->name() == "CategoryBtn_" + subInfo) return b->transform()->Find("Text")->gameObject()->GetComponent<engine::Text>()->text;
+    }
+    return "(no tab)";
+  };
+  EXPECT_EQ(label("all"), "전체");
+  EXPECT_EQ(label("season"), "계절 한정");
+  EXPECT_EQ(label("mystery"), "");
 }
 
 TEST_F(PickerTest, ArrowsWrapAround) {
