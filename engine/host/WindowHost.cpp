@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <time.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +25,10 @@ namespace {
 constexpr int kLogicalWidth = 1080;
 constexpr int kLogicalHeight = 1920;
 constexpr float kLongestFrame = 0.25f;  // a stall (dragging the window) must not jump the game far ahead
+// The software GL driver takes and gives back a frame-sized buffer on every present; with the heap's
+// top trimmed each time, every present faults fresh pages in. Keeping this much free at the top
+// makes the buffer come back warm.
+constexpr int kHeapKeptFree = 32 << 20;
 
 double CpuMs(clockid_t clock) {
   timespec ts{};
@@ -130,6 +137,9 @@ WindowHost::WindowHost(const HostConfig& config) : impl_(std::make_unique<Impl>(
     }
     impl_->ownsVideo = true;
   }
+#if defined(__GLIBC__)
+  mallopt(M_TRIM_THRESHOLD, kHeapKeptFree);
+#endif
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   impl_->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    config.windowWidth, config.windowHeight, SDL_WINDOW_RESIZABLE);
