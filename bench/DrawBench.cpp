@@ -23,6 +23,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/script/ScenarioRunner.h"
 #include "game/hall/Area_Hall.h"
 
@@ -117,9 +118,21 @@ void BM_HallFrameSubmitOnly(benchmark::State& state) {
   }
 }
 
+// The canvases' part of that walk alone: finding what an opaque screen hides, then the widgets' draws.
+void BM_HallCanvasWalk(benchmark::State& state) {
+  engine::DrawList list;
+  for (auto _ : state) {
+    list.Reset();
+    engine::Canvas::DrawAll(list);
+    benchmark::DoNotOptimize(list.size());
+  }
+  state.counters["calls"] = static_cast<double>(list.size());
+}
+
 BENCHMARK(BM_BareHallDrawCalls)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawHallFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HallFrameSubmitOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HallCanvasWalk)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
