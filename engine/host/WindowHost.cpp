@@ -1,6 +1,7 @@
 #include "engine/host/WindowHost.h"
 
 #include <SDL.h>
+#include <stdlib.h>
 #include <time.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -29,6 +30,10 @@ constexpr float kLongestFrame = 0.25f;  // a stall (dragging the window) must no
 // top trimmed each time, every present faults fresh pages in. Keeping this much free at the top
 // makes the buffer come back warm.
 constexpr int kHeapKeptFree = 32 << 20;
+// The software GL driver otherwise starts a rasterizer thread per core and wakes every one on each
+// present, at the main thread's cost; a portrait window's pixels keep a few busy. A value in the
+// environment wins.
+constexpr const char* kSoftwareRasterThreads = "4";
 
 double CpuMs(clockid_t clock) {
   timespec ts{};
@@ -140,6 +145,7 @@ WindowHost::WindowHost(const HostConfig& config) : impl_(std::make_unique<Impl>(
 #if defined(__GLIBC__)
   mallopt(M_TRIM_THRESHOLD, kHeapKeptFree);
 #endif
+  setenv("LP_NUM_THREADS", kSoftwareRasterThreads, 0);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   impl_->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    config.windowWidth, config.windowHeight, SDL_WINDOW_RESIZABLE);
