@@ -23,6 +23,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/script/ScenarioRunner.h"
 #include "game/hall/Area_Hall.h"
 
@@ -106,20 +107,32 @@ void BM_BareHallDrawCalls(benchmark::State& state) {
   state.counters["calls"] = static_cast<double>(list.size());
 }
 
-// The main thread's share without the pixels: the walk and the culling feeding a painter that only
-// records, against replaying nothing.
-void BM_HallFrameSubmitOnly(benchmark::State& state) {
+// Each iteration records one pass of draw into a painter that keeps the calls, with no pixels.
+void RecordEach(benchmark::State& state, void (*draw)(engine::Painter&)) {
   engine::DrawList list;
   for (auto _ : state) {
     list.Reset();
-    engine::SceneRenderer::Render(list);
+    draw(list);
     benchmark::DoNotOptimize(list.size());
   }
+  state.counters["calls"] = static_cast<double>(list.size());
+}
+
+// The main thread's share without the pixels: the walk and the culling feeding a painter that only
+// records, against replaying nothing.
+void BM_HallFrameSubmitOnly(benchmark::State& state) {
+  RecordEach(state, [](engine::Painter& p) { engine::SceneRenderer::Render(p); });
+}
+
+// The canvases' part of that walk alone: finding what an opaque screen hides, then the widgets' draws.
+void BM_HallCanvasWalk(benchmark::State& state) {
+  RecordEach(state, [](engine::Painter& p) { engine::Canvas::DrawAll(p); });
 }
 
 BENCHMARK(BM_BareHallDrawCalls)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawHallFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HallFrameSubmitOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HallCanvasWalk)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

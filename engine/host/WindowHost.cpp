@@ -1,7 +1,11 @@
 #include "engine/host/WindowHost.h"
 
 #include <SDL.h>
+#include <stdlib.h>
 #include <time.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +26,14 @@ namespace {
 constexpr int kLogicalWidth = 1080;
 constexpr int kLogicalHeight = 1920;
 constexpr float kLongestFrame = 0.25f;  // a stall (dragging the window) must not jump the game far ahead
+// The software GL driver takes and gives back a frame-sized buffer on every present; with the heap's
+// top trimmed each time, every present faults fresh pages in. Keeping this much free at the top
+// makes the buffer come back warm.
+constexpr int kHeapKeptFree = 32 << 20;
+// The software GL driver otherwise starts a rasterizer thread per core and wakes every one on each
+// present, at the main thread's cost; a portrait window's pixels keep a few busy. A value in the
+// environment wins.
+constexpr const char* kSoftwareRasterThreads = "4";
 
 double CpuMs(clockid_t clock) {
   timespec ts{};
@@ -130,6 +142,10 @@ WindowHost::WindowHost(const HostConfig& config) : impl_(std::make_unique<Impl>(
     }
     impl_->ownsVideo = true;
   }
+#if defined(__GLIBC__)
+  mallopt(M_TRIM_THRESHOLD, kHeapKeptFree);
+#endif
+  setenv("LP_NUM_THREADS", kSoftwareRasterThreads, 0);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   impl_->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    config.windowWidth, config.windowHeight, SDL_WINDOW_RESIZABLE);

@@ -49,12 +49,13 @@ void SceneRenderer::Render(Painter& painter) {
   Camera* camera = Engine::TryGet() ? Camera::main() : nullptr;
   painter.Clear(camera ? camera->backgroundColor : kNeutral);
   if (!Engine::TryGet()) return;
-  if (camera) {
+  // The world goes under the canvases, which leave it out when an opaque screen hides it.
+  Canvas::DrawAll(painter, [&] {
+    if (!camera) return;
     for (WorldDrawable* d : DrawablesInOrder()) {
       Engine::Guard(d, "Draw", [&] { d->Draw(painter, *camera); });
     }
-  }
-  Canvas::DrawAll(painter);
+  });
 }
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <unordered_map>
 
@@ -354,12 +353,32 @@ TextLayoutResult DoLayout(std::string_view text, const TextStyle& style, Vector2
   return result;
 }
 
+// The look's fields as their bytes, then the text: exact, and with no number formatting on the
+// hot path (widgets lay out every frame).
 std::string CacheKey(std::string_view text, const TextStyle& s, Vector2 box) {
-  char buf[160];
-  std::snprintf(buf, sizeof buf, "%d|%d|%g,%g,%g,%g|%d|%d|%d|%g|%g|%g|", s.fontSize, s.bold ? 1 : 0, s.color.r, s.color.g,
-                s.color.b, s.color.a, static_cast<int>(s.alignment), s.richText ? 1 : 0, s.wrap ? 1 : 0, s.lineSpacing,
-                box.x, box.y);
-  std::string key(buf);
+  struct Fields {
+    int fontSize;
+    int alignment;
+    float color[4];
+    float lineSpacing;
+    float box[2];
+    char flags[4];
+  } f{};
+  f.fontSize = s.fontSize;
+  f.alignment = static_cast<int>(s.alignment);
+  f.color[0] = s.color.r;
+  f.color[1] = s.color.g;
+  f.color[2] = s.color.b;
+  f.color[3] = s.color.a;
+  f.lineSpacing = s.lineSpacing;
+  f.box[0] = box.x;
+  f.box[1] = box.y;
+  f.flags[0] = s.bold ? 1 : 0;
+  f.flags[1] = s.richText ? 1 : 0;
+  f.flags[2] = s.wrap ? 1 : 0;
+  std::string key;
+  key.reserve(sizeof f + text.size());
+  key.append(reinterpret_cast<const char*>(&f), sizeof f);
   key.append(text);
   return key;
 }

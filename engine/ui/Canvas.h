@@ -2,6 +2,7 @@
 // Canvas space is the logical 1080 x 1920 screen, origin lower left, so a widget's world position
 // is its screen point.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,9 @@ class Canvas : public Cloneable<Canvas> {
  public:
   // A root object with a canvas whose rectangle covers the logical screen.
   static GameObject* CreateRoot(std::string name, int sortingOrder = 0);
-  // Draws every active canvas, by sorting order and then scene order. Called after the world.
-  static void DrawAll(Painter& painter);
+  // Draws every active canvas, by sorting order and then scene order, after drawBelow (the world).
+  // What an opaque full-screen image hides is not walked: drawBelow is skipped when one shows.
+  static void DrawAll(Painter& painter, const std::function<void()>& drawBelow = {});
   // Every graphic of the active canvases in drawing order (the last is on top).
   static std::vector<Graphic*> GraphicsInDrawOrder();
   // Graphics that are raycast targets and hit by the point, topmost first.
@@ -41,8 +43,8 @@ class Canvas : public Cloneable<Canvas> {
   void OnDisable() override;
 
  private:
+  struct Walker;
   static std::vector<Canvas*> SortedRoots();
-  static void Walk(Transform* t, Painter* painter, std::vector<Graphic*>* out, bool isRoot);
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@ RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransfor
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
 
 float Graphic::groupAlpha() const {
+  if (walkGroupAlpha_ >= 0.0f) return walkGroupAlpha_;
   float alpha = 1.0f;
   for (const Transform* t = transform(); t; t = t->parent()) {
     const GameObject* go = t->gameObject();

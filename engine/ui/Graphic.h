@@ -43,7 +43,10 @@ class Graphic : public Component {
   virtual void SetNativeSize() {}
 
  private:
+  friend class Canvas;
   Color rendererColor_ = Color::white();
+  // While the canvas draws this graphic: the groups' alpha its walk already worked out (< 0: none).
+  float walkGroupAlpha_ = -1.0f;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -69,6 +70,16 @@ SpritePtr MakeSprite(const std::string& name, Vector2 size) {
   auto s = std::make_shared<Sprite>();
   s->name = name;
   s->size = size;
+  return s;
+}
+
+SpritePtr CoverSprite(Sprite::Shape shape, const std::string& file) {
+  auto s = std::make_shared<Sprite>();
+  s->name = "cover";
+  s->size = {1080, 1920};
+  s->shape = shape;
+  s->cornerRadius = 20.0f;
+  s->file = file;
   return s;
 }
 
@@ -239,6 +250,69 @@ TEST_F(UiDrawTest, TextDrawsScaledWithItsOutline) {
   EXPECT_TRUE(p.lastTextStyle.outline);
   EXPECT_EQ(p.lastTextStyle.outlineColor, (Color{1, 0, 0, 1}));
   EXPECT_FLOAT_EQ(p.lastTextStyle.outlineWidth, 1.5f);
+}
+
+TEST_F(UiDrawTest, AGroupIgnoringItsParentsShowsUnderAFadedOutOne) {
+  GameObject* canvas = Canvas::CreateRoot("Canvas");
+  RectTransform* faded = UiBuilder::CreateRect(canvas, "Faded", {400, 400});
+  faded->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.0f;
+  UiBuilder::CreateImage(faded->gameObject(), "Gone", MakeSprite("gone", {10, 10}));
+  RectTransform* own = UiBuilder::CreateRect(faded->gameObject(), "Own", {100, 100});
+  auto* group = own->gameObject()->AddComponent<CanvasGroup>();
+  group->alpha = 0.5f;
+  group->ignoreParentGroups = true;
+  UiBuilder::CreateImage(own->gameObject(), "Kept", MakeSprite("kept", {10, 10}));
+  RecordingPainter p = Draw();
+  EXPECT_EQ(p.Names(), (std::vector<std::string>{"sprite:kept"}));
+  EXPECT_FLOAT_EQ(p.calls[0].color.a, 0.5f);
+}
+
+// What is drawn under a full-screen image, by how the image is made; a call in the world goes first,
+// and the image's own call reads as "cover".
+TEST(CanvasCoverTest, AnOpaqueFullScreenImageHidesWhatIsDrawnBeforeIt) {
+  const std::vector<std::string> all{"world", "sprite:low", "sprite:before", "cover", "sprite:after", "sprite:high"};
+  const std::vector<std::string> covered{"cover", "sprite:after", "sprite:high"};
+  struct Case {
+    const char* name;
+    std::function<void(Image&)> make;
+    bool hides;
+  };
+  const std::vector<Case> cases{
+      {"a plain opaque box", [](Image&) {}, true},
+      {"an opaque placeholder box", [](Image& i) { i.sprite = CoverSprite(Sprite::Shape::Box, ""); }, true},
+      {"see-through", [](Image& i) { i.color.a = 0.9f; }, false},
+      {"short of the screen", [](Image& i) { i.rectTransform()->setSizeDelta({1080, 1900}); }, false},
+      {"a picture file", [](Image& i) { i.sprite = CoverSprite(Sprite::Shape::Box, "cover.png"); }, false},
+      {"rounded corners", [](Image& i) { i.sprite = CoverSprite(Sprite::Shape::RoundedBox, ""); }, false},
+      {"filled part way", [](Image& i) {
+         i.type = Image::Type::Filled;
+         i.fillAmount = 0.5f;
+       }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine engine;
+    GameObject* low = Canvas::CreateRoot("Low", 0);
+    GameObject* mid = Canvas::CreateRoot("Mid", 1);
+    GameObject* high = Canvas::CreateRoot("High", 2);
+    UiBuilder::CreateImage(low, "low", MakeSprite("low", {10, 10}));
+    RectTransform* screen = UiBuilder::CreateRect(mid, "Screen", {1080, 1920});
+    UiBuilder::CreateImage(screen->gameObject(), "before", MakeSprite("before", {10, 10}));
+    Image* cover = UiBuilder::CreatePanel(screen->gameObject(), "Cover", {1080, 1920}, Color{0.2f, 0.3f, 0.4f, 1});
+    UiBuilder::CreateImage(screen->gameObject(), "after", MakeSprite("after", {10, 10}));
+    UiBuilder::CreateImage(high, "high", MakeSprite("high", {10, 10}));
+    c.make(*cover);
+
+    RecordingPainter p;
+    Canvas::DrawAll(p, [&] { p.calls.push_back({"world", {}, {}}); });
+    std::vector<std::string> names = p.Names();
+    std::replace_if(names.begin(), names.end(), [](const std::string& n) {
+      return n == "fill" || n == "sprite:cover" || n == "radial:";
+    }, std::string("cover"));
+    EXPECT_EQ(names, c.hides ? covered : all);
+    // The pointer still meets what lies under it.
+    EXPECT_EQ(Canvas::GraphicsInDrawOrder().size(), 5u);
+  }
 }
 
 }  // namespace
