@@ -248,6 +248,120 @@ int ClampInt(int64_t v) {
 
 ojson ValueOf(void* resolved) { return resolved ? J(resolved) : ojson(nullptr); }
 
+// The length of the well-formed UTF-8 sequence that starts p (left bytes remain), 0 when it is not
+// one: overlong forms, surrogates and points past U+10FFFF are not.
+size_t Utf8SequenceLength(const unsigned char* p, size_t left) {
+  auto follows = [p, left](size_t i, unsigned char low = 0x80, unsigned char high = 0xBF) {
+    return i < left && p[i] >= low && p[i] <= high;
+  };
+  const unsigned char c = p[0];
+  if (c >= 0xC2 && c <= 0xDF) return follows(1) ? 2 : 0;
+  if (c == 0xE0) return follows(1, 0xA0) && follows(2) ? 3 : 0;
+  if (c == 0xED) return follows(1, 0x80, 0x9F) && follows(2) ? 3 : 0;
+  if (c >= 0xE1 && c <= 0xEF) return follows(1) && follows(2) ? 3 : 0;
+  if (c == 0xF0) return follows(1, 0x90) && follows(2) && follows(3) ? 4 : 0;
+  if (c >= 0xF1 && c <= 0xF3) return follows(1) && follows(2) && follows(3) ? 4 : 0;
+  if (c == 0xF4) return follows(1, 0x80, 0x8F) && follows(2) && follows(3) ? 4 : 0;
+  return 0;
+}
+
+std::string LibraryCompact(const ojson& j) { return j.dump(-1, ' ', false, ojson::error_handler_t::replace); }
+
+// A quoted text as the library writes it (escapes for quotes, backslashes and control characters,
+// UTF-8 as it is), with runs that need no escape copied whole. False, with out left part-written,
+// when the text is not well-formed UTF-8: the library's replacement rules then decide.
+bool AppendQuoted(std::string& out, const std::string& text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t n = text.size();
+  out += '"';
+  size_t plain = 0;  // start of the run not yet copied
+  for (size_t i = 0; i < n;) {
+    const unsigned char c = p[i];
+    if (c >= 0x80) {
+      const size_t len = Utf8SequenceLength(p + i, n - i);
+      if (len == 0) return false;
+      i += len;
+      continue;
+    }
+    if (c >= 0x20 && c != '"' && c != '\\') {
+      ++i;
+      continue;
+    }
+    out.append(text, plain, i - plain);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\f': out += "\\f"; break;
+      case '\r': out += "\\r"; break;
+      default:
+        out += "\\u00";
+        out += kHex[c >> 4];
+        out += kHex[c & 0xF];
+        break;
+    }
+    plain = ++i;
+  }
+  out.append(text, plain, n - plain);
+  out += '"';
+  return true;
+}
+
+void AppendText(std::string& out, const std::string& text) {
+  const size_t mark = out.size();
+  if (AppendQuoted(out, text)) return;
+  out.resize(mark);
+  out += LibraryCompact(ojson(text));
+}
+
+template <class Int>
+void AppendInteger(std::string& out, Int value) {
+  char buf[24];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  out.append(buf, end);
+}
+
+// Compact JSON byte for byte as the library writes it, which goes a character at a time through
+// every text and made writing a large save cost more than encrypting it. Floating-point numbers
+// are left to the library, whose shortest form this need not copy.
+void AppendCompact(std::string& out, const ojson& j) {
+  switch (j.type()) {
+    case ojson::value_t::object: {
+      out += '{';
+      bool first = true;
+      for (const auto& [name, value] : *j.get_ptr<const Members*>()) {
+        if (!first) out += ',';
+        first = false;
+        AppendText(out, name);
+        out += ':';
+        AppendCompact(out, value);
+      }
+      out += '}';
+      return;
+    }
+    case ojson::value_t::array: {
+      out += '[';
+      bool first = true;
+      for (const ojson& element : *j.get_ptr<const ojson::array_t*>()) {
+        if (!first) out += ',';
+        first = false;
+        AppendCompact(out, element);
+      }
+      out += ']';
+      return;
+    }
+    case ojson::value_t::string: AppendText(out, j.get_ref<const std::string&>()); return;
+    case ojson::value_t::boolean: out += j.get<bool>() ? "true" : "false"; return;
+    case ojson::value_t::null: out += "null"; return;
+    case ojson::value_t::number_integer: AppendInteger(out, j.get<int64_t>()); return;
+    case ojson::value_t::number_unsigned: AppendInteger(out, j.get<uint64_t>()); return;
+    default: out += LibraryCompact(j); return;
+  }
+}
+
 }  // namespace
 
 // ---- construction -------------------------------------------------------------------------------
@@ -402,7 +516,9 @@ bool JsonNode::IsNull() const {
 JsonNode JsonNode::operator[](std::string_view key) const {
   const Kind k = kind();
   if (k != Kind::Object && k != Kind::Array && k != Kind::Absent) return {};
-  std::vector<Step> path = path_;
+  std::vector<Step> path;
+  path.reserve(path_.size() + 1);  // a copy alone would be full, and the step would move it again
+  path.assign(path_.begin(), path_.end());
   path.push_back(Step{std::string(key), -1});
   void* found = nullptr;
   if (k == Kind::Object) {
@@ -416,7 +532,9 @@ JsonNode JsonNode::operator[](std::string_view key) const {
 JsonNode JsonNode::operator[](int index) const {
   const Kind k = kind();
   if (k != Kind::Object && k != Kind::Array && k != Kind::Absent) return {};
-  std::vector<Step> path = path_;
+  std::vector<Step> path;
+  path.reserve(path_.size() + 1);
+  path.assign(path_.begin(), path_.end());
   void* found = nullptr;
   if (k == Kind::Object) {
     ojson& obj = J(Resolve());
@@ -602,7 +720,9 @@ std::optional<std::string> JsonNode::AsText() const {
 std::string JsonNode::ToString() const {
   void* p = Resolve();
   if (!p) return "null";
-  return J(p).dump(-1, ' ', false, ojson::error_handler_t::replace);
+  std::string out;
+  AppendCompact(out, J(p));
+  return out;
 }
 
 std::string JsonNode::ToPrettyString(int indent) const {
