@@ -1,8 +1,10 @@
 #include "game/core/JsonNode.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -267,98 +269,151 @@ size_t Utf8SequenceLength(const unsigned char* p, size_t left) {
 
 std::string LibraryCompact(const ojson& j) { return j.dump(-1, ' ', false, ojson::error_handler_t::replace); }
 
-// A quoted text as the library writes it (escapes for quotes, backslashes and control characters,
-// UTF-8 as it is), with runs that need no escape copied whole. False, with out left part-written,
-// when the text is not well-formed UTF-8: the library's replacement rules then decide.
-bool AppendQuoted(std::string& out, const std::string& text) {
+// Bytes a text copies as they are: printable ASCII but the quote and the backslash. Bytes from
+// 0x80 on are UTF-8, checked a sequence at a time.
+constexpr std::array<bool, 256> kPlainByte = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0x20; c < 0x80; ++c) table[static_cast<size_t>(c)] = c != '"' && c != '\\';
+  return table;
+}();
+
+// How many bytes from p on copy as they are. Eight at a time while none of them is special: a
+// byte below 0x20, a quote, a backslash or one from 0x80 on (a borrow may flag a plain byte past a
+// special one, which the byte-wise finish then reads again).
+size_t PlainRun(const unsigned char* p, size_t n) {
+  constexpr uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr uint64_t kHighs = 0x8080808080808080ULL;
+  auto zeroByte = [](uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t v = 0;
+    std::memcpy(&v, p + i, sizeof v);
+    const uint64_t special =
+        ((v - kOnes * 0x20) & ~v & kHighs) | zeroByte(v ^ (kOnes * '"')) | zeroByte(v ^ (kOnes * '\\')) | (v & kHighs);
+    if (special != 0) break;
+  }
+  while (i < n && kPlainByte[p[i]]) ++i;
+  return i;
+}
+
+// The compact text being written, grown by hand: the string's own appends are each a call, and
+// there is one for every quote, colon and comma.
+struct CompactOut {
+  std::string text;
+  size_t used = 0;
+
+  char* Room(size_t n) {
+    if (used + n > text.size()) text.resize(std::max(text.size() * 2, used + n + 256));
+    return text.data() + used;
+  }
+  void Put(char c) {
+    *Room(1) = c;
+    ++used;
+  }
+  void Put(const void* bytes, size_t n) {
+    std::memcpy(Room(n), bytes, n);
+    used += n;
+  }
+  void Put(std::string_view s) { Put(s.data(), s.size()); }
+};
+
+// A quoted text as the library writes it: escapes for the quote, the backslash and control
+// characters, UTF-8 as it is. False, with out part-written, when the text is not well-formed
+// UTF-8: the library's replacement rules then decide.
+bool PutQuoted(CompactOut& out, const std::string& text) {
   static constexpr char kHex[] = "0123456789abcdef";
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const size_t n = text.size();
-  out += '"';
+  size_t i = PlainRun(p, n);
+  if (i == n) {  // the common case: one copy between the quotes
+    char* at = out.Room(n + 2);
+    at[0] = '"';
+    std::memcpy(at + 1, p, n);
+    at[n + 1] = '"';
+    out.used += n + 2;
+    return true;
+  }
+  out.Put('"');
   size_t plain = 0;  // start of the run not yet copied
-  for (size_t i = 0; i < n;) {
+  while (i < n) {
     const unsigned char c = p[i];
     if (c >= 0x80) {
       const size_t len = Utf8SequenceLength(p + i, n - i);
       if (len == 0) return false;
       i += len;
-      continue;
+    } else {
+      out.Put(p + plain, i - plain);
+      switch (c) {
+        case '"': out.Put("\\\""); break;
+        case '\\': out.Put("\\\\"); break;
+        case '\b': out.Put("\\b"); break;
+        case '\t': out.Put("\\t"); break;
+        case '\n': out.Put("\\n"); break;
+        case '\f': out.Put("\\f"); break;
+        case '\r': out.Put("\\r"); break;
+        default: {
+          const char escaped[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+          out.Put(escaped, sizeof escaped);
+          break;
+        }
+      }
+      plain = ++i;
     }
-    if (c >= 0x20 && c != '"' && c != '\\') {
-      ++i;
-      continue;
-    }
-    out.append(text, plain, i - plain);
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\f': out += "\\f"; break;
-      case '\r': out += "\\r"; break;
-      default:
-        out += "\\u00";
-        out += kHex[c >> 4];
-        out += kHex[c & 0xF];
-        break;
-    }
-    plain = ++i;
+    i += PlainRun(p + i, n - i);
   }
-  out.append(text, plain, n - plain);
-  out += '"';
+  out.Put(p + plain, n - plain);
+  out.Put('"');
   return true;
 }
 
-void AppendText(std::string& out, const std::string& text) {
-  const size_t mark = out.size();
-  if (AppendQuoted(out, text)) return;
-  out.resize(mark);
-  out += LibraryCompact(ojson(text));
+void PutText(CompactOut& out, const std::string& text) {
+  const size_t mark = out.used;
+  if (PutQuoted(out, text)) return;
+  out.used = mark;
+  out.Put(LibraryCompact(ojson(text)));
 }
 
 template <class Int>
-void AppendInteger(std::string& out, Int value) {
-  char buf[24];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-  out.append(buf, end);
+void PutInteger(CompactOut& out, Int value) {
+  char* at = out.Room(24);
+  out.used += static_cast<size_t>(std::to_chars(at, at + 24, value).ptr - at);
 }
 
 // Compact JSON byte for byte as the library writes it, which goes a character at a time through
 // every text and made writing a large save cost more than encrypting it. Floating-point numbers
 // are left to the library, whose shortest form this need not copy.
-void AppendCompact(std::string& out, const ojson& j) {
+void PutCompact(CompactOut& out, const ojson& j) {
   switch (j.type()) {
     case ojson::value_t::object: {
-      out += '{';
+      out.Put('{');
       bool first = true;
       for (const auto& [name, value] : *j.get_ptr<const Members*>()) {
-        if (!first) out += ',';
+        if (!first) out.Put(',');
         first = false;
-        AppendText(out, name);
-        out += ':';
-        AppendCompact(out, value);
+        PutText(out, name);
+        out.Put(':');
+        PutCompact(out, value);
       }
-      out += '}';
+      out.Put('}');
       return;
     }
     case ojson::value_t::array: {
-      out += '[';
+      out.Put('[');
       bool first = true;
       for (const ojson& element : *j.get_ptr<const ojson::array_t*>()) {
-        if (!first) out += ',';
+        if (!first) out.Put(',');
         first = false;
-        AppendCompact(out, element);
+        PutCompact(out, element);
       }
-      out += ']';
+      out.Put(']');
       return;
     }
-    case ojson::value_t::string: AppendText(out, j.get_ref<const std::string&>()); return;
-    case ojson::value_t::boolean: out += j.get<bool>() ? "true" : "false"; return;
-    case ojson::value_t::null: out += "null"; return;
-    case ojson::value_t::number_integer: AppendInteger(out, j.get<int64_t>()); return;
-    case ojson::value_t::number_unsigned: AppendInteger(out, j.get<uint64_t>()); return;
-    default: out += LibraryCompact(j); return;
+    case ojson::value_t::string: PutText(out, *j.get_ptr<const std::string*>()); return;
+    case ojson::value_t::boolean: out.Put(*j.get_ptr<const bool*>() ? std::string_view("true") : "false"); return;
+    case ojson::value_t::null: out.Put(std::string_view("null")); return;
+    case ojson::value_t::number_integer: PutInteger(out, *j.get_ptr<const int64_t*>()); return;
+    case ojson::value_t::number_unsigned: PutInteger(out, *j.get_ptr<const uint64_t*>()); return;
+    default: out.Put(LibraryCompact(j)); return;
   }
 }
 
@@ -720,9 +775,10 @@ std::optional<std::string> JsonNode::AsText() const {
 std::string JsonNode::ToString() const {
   void* p = Resolve();
   if (!p) return "null";
-  std::string out;
-  AppendCompact(out, J(p));
-  return out;
+  CompactOut out;
+  PutCompact(out, J(p));
+  out.text.resize(out.used);
+  return std::move(out.text);
 }
 
 std::string JsonNode::ToPrettyString(int indent) const {
