@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "game/core/JsonNode.h"
@@ -41,11 +42,20 @@ class TableCache {
   // Every resource read from disk, in the order of first reading.
   const std::vector<std::string>& Loaded() const { return loaded_; }
   // Forgets every table, so that the next read of each goes to disk again.
-  void Clear() { tables_.clear(); }
+  void Clear() {
+    tables_.clear();
+    files_.clear();
+  }
 
  private:
+  // The file a resource path names, looked for on disk once; the empty text when there is none
+  // (not remembered, so a table that appears later is found).
+  const std::string& FileOf(const std::string& resource);
+
   // By located file, pass phrase and whether it is encrypted.
-  std::map<std::string, Table> tables_;
+  std::unordered_map<std::string, Table> tables_;  // its elements stay put as it grows
+  // By resource folder and resource path.
+  std::unordered_map<std::string, std::string> files_;
   std::map<std::string, int> loads_;
   std::vector<std::string> loaded_;
 };
