@@ -1,5 +1,6 @@
 #include "game/data/TableCache.h"
 
+#include <filesystem>
 #include <fstream>
 #include <utility>
 
@@ -9,6 +10,8 @@
 #include "game/core/TextCipher.h"
 
 namespace game {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -65,14 +68,40 @@ std::string TableCache::ResourceOf(const std::string& folder, const std::string&
   return path;
 }
 
+std::string TableCache::Listed(const std::string& dir, const std::string& resource) {
+  if (dir.empty() || resource.empty() || resource.front() == '/') return {};
+  // Joined as the resources join them, by text: a path object costs more than the lookup it saves.
+  const std::string path = dir.back() == '/' ? dir + resource : dir + '/' + resource;
+  const size_t slash = path.rfind('/');
+  const std::string folder = path.substr(0, slash);
+  auto listing = listings_.find(folder);
+  if (listing == listings_.end()) {
+    std::unordered_set<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      if (it->is_regular_file(ec)) names.insert(it->path().filename().string());
+    }
+    listing = listings_.emplace(folder, std::move(names)).first;
+  }
+  // The names in the order the resources look for them.
+  const std::string name = path.substr(slash + 1);
+  for (const char* ext : {"", ".json", ".txt"}) {
+    if (listing->second.count(name + ext)) return path + ext;
+  }
+  return {};
+}
+
 const std::string& TableCache::FileOf(const std::string& resource) {
   // By folder too, since the resource folder may be set again while the engine runs.
-  std::string where = engine::Resources::resourcesDir();
+  const std::string dir = engine::Resources::resourcesDir();
+  std::string where = dir;
   where += '\n';
   where += resource;
   auto found = files_.find(where);
   if (found != files_.end()) return found->second;
-  std::string file = engine::Resources::Locate(resource);
+  std::string file = Listed(dir, resource);
+  // A file added since the folder was listed, or a path the listing does not cover.
+  if (file.empty()) file = engine::Resources::Locate(resource);
   static const std::string kNone;
   if (file.empty()) return kNone;
   return files_.emplace(std::move(where), std::move(file)).first->second;
