@@ -98,7 +98,13 @@ const std::string& TableCache::FileOf(const std::string& resource) {
   where += '\n';
   where += resource;
   auto found = files_.find(where);
-  if (found != files_.end()) return found->second;
+  if (found != files_.end()) {
+    // A table taken away reads as missing, as before it was first read.
+    std::error_code ec;
+    if (fs::is_regular_file(found->second, ec)) return found->second;
+    files_.erase(found);
+    listings_.clear();
+  }
   std::string file = Listed(dir, resource);
   // A file added since the folder was listed, or a path the listing does not cover.
   if (file.empty()) file = engine::Resources::Locate(resource);

@@ -50,8 +50,8 @@ class TableCache {
   }
 
  private:
-  // The file a resource path names, looked for on disk once; the empty text when there is none
-  // (not remembered, so a table that appears later is found).
+  // The file a resource path names, found once and then only checked to be still there; the empty
+  // text when there is none (not remembered, so a table that appears later is found).
   const std::string& FileOf(const std::string& resource);
   // The file the resources would find for a resource path, from one listing of its folder rather
   // than a look on disk for every name it may have; empty when the listing lacks it.
