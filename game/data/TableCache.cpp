@@ -22,10 +22,7 @@ void StripByteOrderMark(std::string& text) {
 // The whole file in one read, sized first; nothing when it cannot be read.
 std::optional<std::string> ReadWhole(const std::string& file) {
   std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) {
-    engine::Log::Warning("Resources: cannot read " + file);
-    return std::nullopt;
-  }
+  if (!in) return std::nullopt;
   const std::streamoff size = in.tellg();
   if (size < 0) return std::nullopt;
   std::string text(static_cast<size_t>(size), '\0');
@@ -34,10 +31,14 @@ std::optional<std::string> ReadWhole(const std::string& file) {
   return text;
 }
 
-TableCache::Table ReadTable(const std::string& file, const std::string& passPhrase, bool encrypted) {
+// Nothing when the file is no longer there.
+std::optional<TableCache::Table> ReadTable(const std::string& file, const std::string& passPhrase, bool encrypted) {
   TableCache::Table table;
   std::optional<std::string> text = ReadWhole(file);
   if (!text) {
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return std::nullopt;
+    engine::Log::Warning("Resources: cannot read " + file);
     table.why = "cannot be read";
     return table;
   }
@@ -121,8 +122,15 @@ TableCache::Table* TableCache::Get(const std::string& resource, const std::strin
   key += encrypted ? passPhrase : std::string("\x01plain");
   auto found = tables_.find(key);
   if (found != tables_.end()) return &found->second;
+  std::optional<Table> table = ReadTable(file, passPhrase, encrypted);
+  if (!table) {
+    // Gone since its folder was listed: missing, as a look on disk now would find.
+    files_.clear();
+    listings_.clear();
+    return nullptr;
+  }
   if (loads_[resource]++ == 0) loaded_.push_back(resource);
-  return &tables_.emplace(std::move(key), ReadTable(file, passPhrase, encrypted)).first->second;
+  return &tables_.emplace(std::move(key), std::move(*table)).first->second;
 }
 
 int TableCache::Loads(const std::string& fileName) const {
