@@ -169,6 +169,7 @@ TEST(JsonNodeTest, TextsAndNumbersWriteAsTheReferenceWritesThem) {
       "", "plain", "say \"hi\"", "back\\slash/", controls, "\x7F", "caf\xC3\xA9", "\xEC\xB0\xA8",
       "\xF0\x9F\x8D\xB5 tea", "\x80", "cut \xE2\x82", "\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80",
       "\xF5\x80\x80\x80", "ok \xC3\xA9 then \xFF and \"more\"\n",
+      "a long plain run\tthen a tab, a \"quote\" and caf\xC3\xA9 well past the first eight\\",
   };
   JsonNode node = JsonNode::Object();
   Reference ref = Reference::object();
