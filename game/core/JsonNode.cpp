@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -149,6 +150,10 @@ struct JsonNode::Doc {
   ojson root;
   // Bumped by every change, so handles know when their cached place may have moved.
   uint64_t version = 1;
+  // How long the whole document's compact text was when last written: the next one is about as
+  // long, so its buffer is made that size at once rather than grown through a dozen copies. Only
+  // a hint, but written from a const call, so atomic should two threads write one document.
+  std::atomic<size_t> compactSize = 0;
 };
 
 namespace {
@@ -776,8 +781,14 @@ std::string JsonNode::ToString() const {
   void* p = Resolve();
   if (!p) return "null";
   CompactOut out;
+  const bool whole = path_.empty();
+  if (whole) {
+    const size_t last = doc_->compactSize.load(std::memory_order_relaxed);
+    out.text.resize(last + last / 16);
+  }
   PutCompact(out, J(p));
   out.text.resize(out.used);
+  if (whole) doc_->compactSize.store(out.used, std::memory_order_relaxed);
   return std::move(out.text);
 }
 
