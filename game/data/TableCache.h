@@ -4,6 +4,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "game/core/JsonNode.h"
@@ -41,11 +43,26 @@ class TableCache {
   // Every resource read from disk, in the order of first reading.
   const std::vector<std::string>& Loaded() const { return loaded_; }
   // Forgets every table, so that the next read of each goes to disk again.
-  void Clear() { tables_.clear(); }
+  void Clear() {
+    tables_.clear();
+    files_.clear();
+    listings_.clear();
+  }
 
  private:
+  // The file a resource path names, found once and then only checked to be still there; the empty
+  // text when there is none (not remembered, so a table that appears later is found).
+  const std::string& FileOf(const std::string& resource);
+  // The file the resources would find for a resource path, from one listing of its folder rather
+  // than a look on disk for every name it may have; empty when the listing lacks it.
+  std::string Listed(const std::string& dir, const std::string& resource);
+
   // By located file, pass phrase and whether it is encrypted.
-  std::map<std::string, Table> tables_;
+  std::unordered_map<std::string, Table> tables_;  // its elements stay put as it grows
+  // By resource folder and resource path.
+  std::unordered_map<std::string, std::string> files_;
+  // The regular files of each folder looked in, by folder.
+  std::unordered_map<std::string, std::unordered_set<std::string>> listings_;
   std::map<std::string, int> loads_;
   std::vector<std::string> loaded_;
 };

@@ -160,6 +160,38 @@ TEST(JsonNodeTest, ShippedDocumentsWriteTheSameBytesAsBefore) {
   EXPECT_EQ(JsonNode::Parse(twice).ToString(), Compact(Reference::parse(twice)));
 }
 
+TEST(JsonNodeTest, TextsAndNumbersWriteAsTheReferenceWritesThem) {
+  // Escapes, every control character, UTF-8 of each length, and text that is not UTF-8 at all
+  // (a stray continuation, a cut sequence, an overlong form, a surrogate, past U+10FFFF).
+  std::string controls;
+  for (int c = 0; c < 0x20; ++c) controls += static_cast<char>(c);
+  const std::vector<std::string> texts = {
+      "", "plain", "say \"hi\"", "back\\slash/", controls, "\x7F", "caf\xC3\xA9", "\xEC\xB0\xA8",
+      "\xF0\x9F\x8D\xB5 tea", "\x80", "cut \xE2\x82", "\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80",
+      "\xF5\x80\x80\x80", "ok \xC3\xA9 then \xFF and \"more\"\n",
+      "a long plain run\tthen a tab, a \"quote\" and caf\xC3\xA9 well past the first eight\\",
+  };
+  JsonNode node = JsonNode::Object();
+  Reference ref = Reference::object();
+  for (size_t i = 0; i < texts.size(); ++i) {
+    node.Set("v" + std::to_string(i), texts[i]);
+    ref["v" + std::to_string(i)] = texts[i];
+    node.Set(texts[i] + "#" + std::to_string(i), static_cast<int>(i));  // as a member name too
+    ref[texts[i] + "#" + std::to_string(i)] = static_cast<int>(i);
+  }
+  const Reference numbers = Reference::parse(
+      R"([0,-1,9223372036854775807,-9223372036854775808,18446744073709551615,0.5,-0.0,1e300,1.0,12345678.9])");
+  node.Set("numbers", JsonNode::Parse(numbers.dump()));
+  ref["numbers"] = numbers;
+  node.Set("nested", Doc(R"({"a":[],"b":{},"c":[{"d":null,"e":false,"f":true}]})"));
+  ref["nested"] = Reference::parse(R"({"a":[],"b":{},"c":[{"d":null,"e":false,"f":true}]})");
+  EXPECT_EQ(node.ToString(), Compact(ref));
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const std::string key = "v" + std::to_string(i);
+    EXPECT_EQ(node[key].ToString(), Compact(ref[key])) << i;
+  }
+}
+
 TEST(JsonNodeTest, MemberOrderAfterRemovingAndAddingAgainIsAsBefore) {
   // Many members, so a lookup by hash and a position in the order can disagree if either is wrong.
   JsonNode node = JsonNode::Object();

@@ -112,4 +112,23 @@ TEST_F(TableCacheTest, AClearedCacheAndAnAddedTableGoBackToDisk) {
   EXPECT_EQ(Cache().Loads("JsonLater.json"), 2);
 }
 
+TEST_F(TableCacheTest, ATableTakenAwayReadsAsMissingWhetherReadBeforeOrNot) {
+  // There before the engine, so its first look at the folder lists both.
+  PutTable("JsonKept.json", R"({"1": {"v": "kept"}})");
+  PutTable("JsonUnread.json", R"({"1": {"v": "unread"}})");
+  Restart();
+  Start();
+  JsonManager* json = JsonManager::instance();
+  EXPECT_EQ(json->Get_JsonData("JsonKept.json", true)["1"]["v"].Value(), "kept");
+  // One was read before it went, the other only listed with its folder.
+  RemoveTable("JsonKept.json");
+  RemoveTable("JsonUnread.json");
+  EXPECT_TRUE(json->Get_JsonData("JsonUnread.json", true).IsNull());
+  EXPECT_EQ(Cache().Loads("JsonUnread.json"), 0);
+  EXPECT_TRUE(json->Get_JsonData("JsonKept.json", true).IsNull());
+  // Put back, each is found again.
+  PutTable("JsonUnread.json", R"({"1": {"v": "back"}})");
+  EXPECT_EQ(json->Get_JsonData("JsonUnread.json", true)["1"]["v"].Value(), "back");
+}
+
 }  // namespace
