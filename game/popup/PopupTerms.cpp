@@ -76,12 +76,12 @@ PopupTerms* PopupTerms::Layout(GameObject* parent, const std::string& name) {
   p->m_nightSubInfoText = sub;
   p->m_allAgreeText = Row(list, "All", -580.0f, [p] { p->OnClick_AgreeAll(); }, &sub);
   p->m_allAgreeSubInfoText = sub;
-  // The full texts open from buttons beside the two required rows.
+  // The full texts open from buttons beside the two required rows, centred on the row's height.
   engine::Button* viewTerms = UiBuilder::CreateButton(list, "ViewGameTerms", ">", {80.0f, 80.0f});
-  UiBuilder::Place(UiBuilder::RectOf(viewTerms), {1.0f, 1.0f}, {-180.0f, -100.0f});
+  UiBuilder::Place(UiBuilder::RectOf(viewTerms), {1.0f, 1.0f}, {-180.0f, -125.0f});
   viewTerms->onClick.AddListener([p] { p->Display_GameTerms(); });
   engine::Button* viewPrivacy = UiBuilder::CreateButton(list, "ViewPersonal", ">", {80.0f, 80.0f});
-  UiBuilder::Place(UiBuilder::RectOf(viewPrivacy), {1.0f, 1.0f}, {-180.0f, -250.0f});
+  UiBuilder::Place(UiBuilder::RectOf(viewPrivacy), {1.0f, 1.0f}, {-180.0f, -275.0f});
   viewPrivacy->onClick.AddListener([p] { p->Display_PersonalInfo(); });
 
   engine::Image* view = UiBuilder::CreatePanel(go, "ScrollView", {840.0f, 1000.0f}, engine::Color{0.98f, 0.96f, 0.93f, 1.0f});
