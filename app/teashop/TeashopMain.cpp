@@ -87,8 +87,12 @@ class InteractiveWatch {
     if (!HallInteractive()) return false;
     reached_ = true;
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+    // The wall clock too, so a benchmark that started the process can tell exec to this frame, without the
+    // quit that follows.
+    const auto wall = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
     engine::Log::Info("Start: hall interactive after " + std::to_string(ms) + " ms (" + std::to_string(frames_) +
-                      " frames)");
+                      " frames) at " + std::to_string(wall.count()) + " ns");
     return true;
   }
 
