@@ -22,9 +22,7 @@ using engine::ScriptCheckResult;
 namespace {
 
 int SlotIndex(const ScriptArgs& a, int at) {
-  const int slot = static_cast<int>(a.Integer(at));
-  if (slot < 0 || slot >= Kitchen_Display::m_iSlotCount) a.Fail("slot must be 0 to 11");
-  return slot;
+  return a.Int(at, 0, Kitchen_Display::m_iSlotCount - 1);
 }
 
 }  // namespace
@@ -36,8 +34,7 @@ void DisplayScriptCommands::Register(ScenarioRunner& runner) {
     a.Expect(3, 3);
     const std::string want = "display " + a.text(0) + " " + a.text(1) + " " + a.text(2);
     if (!r.running()) return ScriptCheckResult::Fail(want, "(the game is not running)");
-    const int display = static_cast<int>(a.Integer(0));
-    if (display < 0 || display >= Kitchen_Display::kDisplayCount) a.Fail("display must be 0 to 6");
+    const int display = a.Int(0, 0, Kitchen_Display::kDisplayCount - 1);
     const int slot = SlotIndex(a, 1);
     const std::vector<int> codes = SaveManager::instance()->Get_KichenDisplayInfo(display);
     const int code = codes[static_cast<size_t>(slot)];

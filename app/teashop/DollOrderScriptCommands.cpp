@@ -28,7 +28,7 @@ void DollOrderScriptCommands::Register(ScenarioRunner& runner) {
     a.Expect(5, 5);
     if (a.text(0) != "order") a.Fail("expected order");
     if (!r.running()) throw engine::ScriptFailure("doll order: the game is not running");
-    const int index = static_cast<int>(a.Integer(1));
+    const int index = a.Int(1);
     UI_Hall* screen = UIManager::instance()->UI_HALL();
     if (!screen) throw engine::ScriptFailure("doll order: the scene has no hall screen");
     Hall_Customer* seat = screen->Get_Customer(index);
@@ -36,7 +36,7 @@ void DollOrderScriptCommands::Register(ScenarioRunner& runner) {
       throw engine::ScriptFailure("doll order: no customer waits at seat " + a.text(1));
     const std::string& key = a.text(2);
     const std::string& name = a.text(3);
-    SaveManager::instance()->Save_DollInfo(key, name, kParts, kThreads, static_cast<int>(a.Integer(4)), false);
+    SaveManager::instance()->Save_DollInfo(key, name, kParts, kThreads, a.Int(4), false);
     seat->m_strDollCode = key;
     seat->m_strDollName = name;
     screen->Init_Bill("", index, -1, key, name);

@@ -5,11 +5,13 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/FileWriter.h"
+#include "engine/app/SafeFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/script/ScenarioRunner.h"
@@ -160,7 +162,12 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
       r.out() << text;
     } else {
       // Relative to the current folder, as screenshots are.
-      std::ofstream(a.text(0), std::ios::binary) << text;
+      if (a.text(0).empty()) a.Fail("expected a file name");
+      try {
+        engine::SafeFile::WriteAtomic(a.text(0), text);
+      } catch (const std::runtime_error& e) {
+        throw engine::ScriptFailure(std::string("dump-save: ") + e.what());
+      }
     }
   }, "dump-save [FILE]");
 

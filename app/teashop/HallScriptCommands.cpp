@@ -36,7 +36,7 @@ void AddSeatCheck(ScenarioRunner& runner, const std::string& name, std::function
     a.Expect(2, 2);
     const std::string want = name + " " + a.text(0) + " " + a.text(1);
     if (!r.running()) return ScriptCheckResult::Fail(want, "(the game is not running)");
-    Hall_Customer* seat = Seat(r, static_cast<int>(a.Integer(0)));
+    Hall_Customer* seat = Seat(r, a.Int(0));
     if (!seat) return ScriptCheckResult::Fail(want, "(no such seat)");
     const std::string found = read(*seat);
     if (found == a.text(1)) return ScriptCheckResult::Pass();

@@ -57,9 +57,9 @@ void ItemScriptCommands::Register(ScenarioRunner& runner) {
   t.AddCommand("give", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(3, 3);
     ExpectItemWord(a);
-    const int64_t count = a.Integer(2);
+    const int count = a.Int(2, 1, kMost);
     ItemManager::ItemInfo* info = Named(r, "give item", a.text(1));
-    ItemManager::instance()->Add_Item(info, static_cast<int>(count));
+    ItemManager::instance()->Add_Item(info, count);
   }, "give item VARIABLE_NAME COUNT");
 
   t.AddCommand("take", [](ScenarioRunner& r, const ScriptArgs& a) {

@@ -21,8 +21,7 @@ void KitchenScriptCommands::Register(ScenarioRunner& runner) {
     a.Expect(2, 2);
     const std::string want = "tray " + a.text(0) + " " + a.text(1);
     if (!r.running()) return ScriptCheckResult::Fail(want, "(the game is not running)");
-    const int slot = static_cast<int>(a.Integer(0));
-    if (slot < 0 || slot >= Inventory::m_iInventorySize) a.Fail("slot must be 0 to 3");
+    const int slot = a.Int(0, 0, Inventory::m_iInventorySize - 1);
     const int code = Inventory::Find()->TEA_CODE(slot);
     ItemManager::ItemInfo* info = code ? ItemManager::instance()->Get_ItemInfo(code) : nullptr;
     const std::string found = info ? info->m_strVariableName : (code ? std::to_string(code) : "none");

@@ -60,7 +60,7 @@ bool Open(PopupManager* p, const ScriptArgs& a) {
   if (kind == "item") {
     a.Expect(4, 5);
     return p->Initiate_SimplePopup(ItemNamed(a, 2), a.text(3), nullptr, nullptr, ATLAS::Icon, "Dollar",
-                                   a.size() > 4 ? static_cast<int>(a.Integer(4)) : 0);
+                                   a.size() > 4 ? a.Int(4) : 0);
   }
   if (kind == "pricelist") {
     a.Expect(6, 20);
@@ -69,7 +69,7 @@ bool Open(PopupManager* p, const ScriptArgs& a) {
   if (kind == "reproduct") {
     a.Expect(6, 6);
     return p->Initiate_SimplePopup_forReproduct(a.text(3), nullptr, nullptr, ItemNamed(a, 2), {a.text(2)},
-                                                static_cast<int>(a.Integer(4)), static_cast<int>(a.Integer(5)));
+                                                a.Int(4), a.Int(5));
   }
   if (kind == "datasave") {
     a.Expect(3, 3);
@@ -78,7 +78,7 @@ bool Open(PopupManager* p, const ScriptArgs& a) {
   if (kind == "timer") {
     a.Expect(3, 3);
     if (!p->Get_CurrentSimplePopup()) throw engine::ScriptFailure("open popup timer: no simple popup is open");
-    p->Set_SimplepopupTimer(static_cast<float>(a.Number(2)));
+    p->Set_SimplepopupTimer(static_cast<float>(a.Number(2, 0.0, engine::ScriptArgs::kLongestSeconds)));
     return true;
   }
   return p->Initiate_SimplePopup(kind, nullptr, nullptr, ATLAS::Icon, "", 0, Rest(a, 2));

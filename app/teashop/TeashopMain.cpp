@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
 #include "app/teashop/GameScriptCommands.h"
 #include "engine/app/Application.h"
 #include "engine/app/DeepLinkEvents.h"
+#include "engine/app/SafeFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +24,8 @@
 #include "engine/script/ScenarioRunner.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "game/core/ItemManager.h"
+#include "game/data/TableCache.h"
 
 namespace fs = std::filesystem;
 
@@ -39,6 +43,38 @@ std::string DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "teashop").string();
   const char* home = std::getenv("HOME");
   return (fs::path(home && *home ? home : ".") / ".local" / "share" / "teashop").string();
+}
+
+// The exit code of a start refused because the game could not keep its save or has no tables: playing on
+// would lose every save, or show an empty shop.
+constexpr int kCannotStart = 2;
+
+// Why the data folder cannot hold the save, or nothing: the folder is made, and a file written there and
+// removed as the save would be.
+std::string DataFolderProblem(const std::string& dir) {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) return "it cannot be made (" + ec.message() + ")";
+  if (!fs::is_directory(dir, ec)) return "it is not a folder";
+  const std::string probe = (fs::path(dir) / ".write-probe").string();
+  try {
+    engine::SafeFile::WriteAtomic(probe, "probe");
+  } catch (const std::runtime_error& e) {
+    return e.what();
+  }
+  if (!fs::remove(probe, ec)) return "a file written there cannot be removed (" + ec.message() + ")";
+  return {};
+}
+
+// Why the resources folder holds no game, or nothing; the item table stands for the tables the build
+// writes together.
+std::string ResourcesProblem(const std::string& dir) {
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return "there is no such folder";
+  const fs::path table = fs::path(dir) / game::TableCache::kFolder / game::ItemManager::kItemTable;
+  const bool present = fs::is_regular_file(table, ec) && fs::file_size(table, ec) > 0 && !ec;
+  if (!present) return "it has no item table " + table.string() + " (is it the built resources folder?)";
+  return {};
 }
 
 // The game's first scene, where a run starts unless told otherwise.
@@ -139,9 +175,14 @@ int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
 
   if (resources.empty()) resources = (fs::path(ExecutableDir(argv[0])) / ".." / "resources").lexically_normal().string();
   if (dataDir.empty()) dataDir = DefaultDataDir();
-  {
-    std::error_code ec;
-    fs::create_directories(dataDir, ec);
+  // Checked before any mode starts, so a window, a headless run and a script all refuse alike.
+  if (const std::string why = ResourcesProblem(resources); !why.empty()) {
+    std::cerr << "teashop: cannot start: the resources folder " << resources << " holds no game: " << why << "\n";
+    return kCannotStart;
+  }
+  if (const std::string why = DataFolderProblem(dataDir); !why.empty()) {
+    std::cerr << "teashop: cannot start: the data folder " << dataDir << " cannot keep the save: " << why << "\n";
+    return kCannotStart;
   }
   if (scene.empty()) scene = kFirstScene;
 

@@ -51,7 +51,7 @@ void RecorderChecks::Register(ScriptCommandTable& table) {
   table.AddCheck("recorded-count", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(3, 3);
     r.engine();
-    return RecordedCount(Recorder::Get(), a.text(0), a.text(1), static_cast<int>(a.Integer(2)));
+    return RecordedCount(Recorder::Get(), a.text(0), a.text(1), a.Int(2));
   }, "check recorded-count SOURCE CALL N");
 }
 

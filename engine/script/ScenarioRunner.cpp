@@ -1,12 +1,14 @@
 #include "engine/script/ScenarioRunner.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <numeric>
 #include <sstream>
 
@@ -297,8 +299,29 @@ void ScenarioRunner::TearDown() {
   engine_.reset();
 }
 
-void ScenarioRunner::Step(int frames) {
-  for (int i = 0; i < frames; ++i) {
+int64_t ScenarioRunner::FramesLeft() const { return std::max<int64_t>(options_.frameCap - framesRun_, 0); }
+
+void ScenarioRunner::ExpectFramesLeft(int64_t frames) const {
+  // Refused before the first frame: running up to the cap first would only fail later and slower.
+  if (frames > 1 && frames > FramesLeft()) {
+    throw ScriptFailure(std::to_string(frames) + " frames would pass the run's cap of " +
+                        std::to_string(options_.frameCap) + " frames (" + std::to_string(FramesLeft()) + " left)");
+  }
+}
+
+int64_t ScenarioRunner::FramesIn(double seconds) const {
+  if (!std::isfinite(seconds) || seconds < 0) throw ScriptFailure("a duration must be finite and not negative");
+  const double frames = std::ceil(seconds / options_.frameTime - 1e-6);
+  // Far past any cap, and still inside a 64-bit count.
+  constexpr double kMostFrames = 1e18;
+  if (!(frames <= kMostFrames)) throw ScriptFailure("a duration of more frames than a run can count");
+  return std::max<int64_t>(static_cast<int64_t>(frames), 0);
+}
+
+void ScenarioRunner::Step(int64_t frames) {
+  if (frames < 0) throw ScriptFailure("a negative frame count");
+  ExpectFramesLeft(frames);
+  for (int64_t i = 0; i < frames; ++i) {
     if (!running()) throw ScriptFailure("the game is not running (it quit)");
     if (framesRun_ >= options_.frameCap) {
       throw ScriptFailure("the run reached its cap of " + std::to_string(options_.frameCap) + " frames");
@@ -315,14 +338,11 @@ void ScenarioRunner::Step(int frames) {
   }
 }
 
-void ScenarioRunner::StepSeconds(double seconds) {
-  int frames = static_cast<int>(std::ceil(seconds / options_.frameTime - 1e-6));
-  Step(std::max(frames, 0));
-}
+void ScenarioRunner::StepSeconds(double seconds) { Step(FramesIn(seconds)); }
 
 bool ScenarioRunner::StepUntil(const std::function<bool()>& done, double timeoutSeconds) {
-  int frames = static_cast<int>(std::ceil(timeoutSeconds / options_.frameTime - 1e-6));
-  for (int i = 0;; ++i) {
+  const int64_t frames = FramesIn(timeoutSeconds);
+  for (int64_t i = 0;; ++i) {
     if (done()) return true;
     if (i >= frames) return false;
     Step(1);
@@ -441,6 +461,7 @@ void ScenarioRunner::Tap(Vector2 point) {
 
 void ScenarioRunner::Drag(Vector2 from, Vector2 to, int frames) {
   frames = std::max(frames, 1);
+  ExpectFramesLeft(static_cast<int64_t>(frames) + 2);  // the press and the release take a frame each
   Input::Enqueue({InputEvent::Kind::PointerMove, from});
   Input::Enqueue({InputEvent::Kind::PointerDown, from});
   Step(1);
@@ -501,7 +522,7 @@ void ScenarioRunner::RegisterBuiltIns() {
 
   t.AddCommand("seed", [](ScenarioRunner& r, const Args& a) {
     a.Expect(1, 1);
-    r.seed_ = static_cast<uint32_t>(a.Integer(0));
+    r.seed_ = static_cast<uint32_t>(a.Integer(0, 0, std::numeric_limits<uint32_t>::max()));
     if (r.running()) r.engine().random().Seed(*r.seed_);
   }, "seed N");
 
@@ -593,12 +614,14 @@ void ScenarioRunner::RegisterBuiltIns() {
       return;
     }
     a.Expect(1, 1);
-    if (Args::IsDuration(a.text(0))) {
+    const std::string& amount = a.text(0);
+    // A word ending in a unit is read as a duration, so "infs" fails as one rather than as a count.
+    if (!amount.empty() && std::isalpha(static_cast<unsigned char>(amount.back()))) {
       r.StepSeconds(a.Seconds(0));
     } else {
       int64_t n = a.Integer(0);
       if (n < 0) a.Fail("a negative frame count");
-      r.Step(static_cast<int>(n));
+      r.Step(n);
     }
   }, "wait N | wait 2.5s | wait until CHECK... [timeout 10s]");
 
@@ -614,8 +637,7 @@ void ScenarioRunner::RegisterBuiltIns() {
     int frames = 10;
     if (a.size() == 4) {
       if (a.text(2) != "frames") a.Fail("expected 'frames N' after the targets");
-      frames = static_cast<int>(a.Integer(3));
-      if (frames < 1) a.Fail("a drag takes at least one frame");
+      frames = a.Int(3, 1);
     } else if (a.size() == 3) {
       a.Fail("expected 'frames N' after the targets");
     }
@@ -673,13 +695,28 @@ void ScenarioRunner::RegisterBuiltIns() {
   t.AddCommand("screenshot", [](ScenarioRunner& r, const Args& a) {
     a.Expect(1, 1);
     r.engine();
-    fs::path path = fs::absolute(a.text(0));
+    if (a.text(0).empty()) a.Fail("expected a file name");
     std::error_code ec;
+    const fs::path path = fs::absolute(a.text(0), ec);
+    const std::string cannot = "cannot write the screenshot " + path.string();
+    if (ec) throw ScriptFailure(cannot + ": " + ec.message());
+    if (fs::is_directory(path, ec)) throw ScriptFailure(cannot + ": it is a folder");
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-    fs::remove(path, ec);
-    Application::CaptureScreenshot(path.string());
+    if (ec) throw ScriptFailure(cannot + ": its folder cannot be made (" + ec.message() + ")");
+    // Taken after the frame has run, as the host would take a request, so its answer can be told.
     r.Step(1);
-    if (!fs::exists(path)) throw ScriptFailure("no screenshot was written to " + path.string());
+    if (!r.running()) throw ScriptFailure(cannot + ": the game quit on that frame");
+    if (!r.host().Screenshot(path.string())) {
+      std::string why = "the picture could not be drawn";
+      const std::vector<std::string>& log = r.LogSinceLaunch();
+      for (auto it = log.rbegin(); it != log.rend(); ++it) {
+        if (it->find(path.string()) != std::string::npos) {
+          why = *it;
+          break;
+        }
+      }
+      throw ScriptFailure(cannot + " (" + why + ")");
+    }
     r.out() << "screenshot " << path.string() << "\n";
   }, "screenshot FILE.png");
 

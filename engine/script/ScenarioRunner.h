@@ -120,8 +120,9 @@ class ScenarioRunner {
   // Tears the engine down at once, without another frame (nothing the game does on a frame or a
   // quit event runs), then launches scene (the last one launched when empty): a restart after a wipe.
   void Restart(const std::string& scene);
-  // Runs frames; fails when the game is not running or the frame cap is reached.
-  void Step(int frames = 1);
+  // Runs frames; fails when the game is not running or the frame cap is reached, and before the first
+  // frame when the count is negative or would pass the cap.
+  void Step(int64_t frames = 1);
   void StepSeconds(double seconds);
   // Runs frames until done() answers true, at most timeout seconds of game time; answers whether it held.
   bool StepUntil(const std::function<bool()>& done, double timeoutSeconds);
@@ -158,6 +159,11 @@ class ScenarioRunner {
 
  private:
   void RegisterBuiltIns();
+  int64_t FramesLeft() const;
+  // Fails when a run of that many frames would pass the frame cap.
+  void ExpectFramesLeft(int64_t frames) const;
+  // The frames of game time a duration takes, rounded up; fails on a negative or endless one.
+  int64_t FramesIn(double seconds) const;
   void ApplyDevice();
   void TearDown();
   // Reads the log lines written since the last read into logSinceLaunch_.

@@ -1,6 +1,8 @@
 #include "engine/script/ScriptArgs.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/script/ScriptFailure.h"
@@ -12,7 +14,13 @@ bool ParseDouble(const std::string& s, double& out) {
   if (s.empty()) return false;
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
-  return end == s.c_str() + s.size();
+  return end == s.c_str() + s.size() && std::isfinite(out);
+}
+
+std::string Shown(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
 }
 
 bool ParseInteger(const std::string& s, int64_t& out) {
@@ -52,9 +60,19 @@ int64_t ScriptArgs::Integer(size_t i, int64_t min, int64_t max) const {
   return v;
 }
 
+int ScriptArgs::Int(size_t i, int min, int max) const { return static_cast<int>(Integer(i, min, max)); }
+
 double ScriptArgs::Number(size_t i) const {
   double v = 0;
   if (!ParseDouble(text(i), v)) Fail("expected a number, found '" + text(i) + "'");
+  return v;
+}
+
+double ScriptArgs::Number(size_t i, double min, double max) const {
+  double v = 0;
+  if (!ParseDouble(text(i), v) || v < min || v > max) {
+    Fail("expected a number from " + Shown(min) + " to " + Shown(max) + ", found '" + text(i) + "'");
+  }
   return v;
 }
 
@@ -79,14 +97,15 @@ double ScriptArgs::ParseSeconds(const std::string& word) {
     if (word.size() <= suffix.size() || word.compare(word.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
     double v = 0;
     if (!ParseDouble(word.substr(0, word.size() - suffix.size()), v) || v < 0) return -1.0;
-    return v * u.seconds;
+    const double seconds = v * u.seconds;
+    return seconds <= kLongestSeconds ? seconds : -1.0;
   }
   return -1.0;
 }
 
 double ScriptArgs::Seconds(size_t i) const {
   double s = ParseSeconds(text(i));
-  if (s < 0) Fail("expected a duration like 2.5s, found '" + text(i) + "'");
+  if (s < 0) Fail("expected a duration like 2.5s, from 0s to 36500d, found '" + text(i) + "'");
   return s;
 }
 

@@ -1,6 +1,7 @@
 // The words after a command's name, with readers that fail with a clear message on a bad argument.
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -26,13 +27,21 @@ class ScriptArgs {
   int64_t Integer(size_t i) const;
   // A whole number from min to max; any other word fails saying the range.
   int64_t Integer(size_t i, int64_t min, int64_t max) const;
+  // The same, for what the game keeps in an int (a slot, a count, a price).
+  int Int(size_t i, int min = 0, int max = std::numeric_limits<int>::max()) const;
+  // A finite number; "inf" and "nan" fail, as no command can honour them.
   double Number(size_t i) const;
+  double Number(size_t i, double min, double max) const;
   // "on"/"off", "true"/"false", "yes"/"no", "1"/"0".
   bool Flag(size_t i) const;
-  // Seconds from "2.5s", "250ms", "10m", "1h", "2d"; a bare number is not a duration.
+  // Seconds from "2.5s", "250ms", "10m", "1h", "2d", from 0 to kLongestSeconds; a bare number is not a
+  // duration.
   double Seconds(size_t i) const;
   static bool IsDuration(const std::string& word);
+  // The seconds of a duration word; -1 for any other word, a negative, endless or too long one.
   static double ParseSeconds(const std::string& word);
+  // A hundred years: far past any script, and its milliseconds and frames still fit a 64-bit count.
+  static constexpr double kLongestSeconds = 36500.0 * 86400.0;
 
   // "expected <what>, found <word>" as a failure.
   [[noreturn]] void Fail(const std::string& message) const;

@@ -1,5 +1,6 @@
 #include "engine/script/ScriptTarget.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/script/ScriptFailure.h"
@@ -11,7 +12,7 @@ bool ParseFloat(const std::string& s, float& out) {
   if (s.empty()) return false;
   char* end = nullptr;
   out = std::strtof(s.c_str(), &end);
-  return end == s.c_str() + s.size();
+  return end == s.c_str() + s.size() && std::isfinite(out);
 }
 }  // namespace
 

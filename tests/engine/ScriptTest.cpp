@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "engine/core/DeviceClock.h"
@@ -85,7 +86,8 @@ TEST(ScriptArgsTest, ReadsDurationsFlagsAndNumbers) {
   };
   const Case cases[] = {{"2.5s", 2.5},  {"250ms", 0.25}, {"10m", 600.0}, {"1h", 3600.0}, {"2d", 172800.0},
                         {"0s", 0.0},    {"5", -1.0},     {"s", -1.0},    {"-1s", -1.0},  {"1.5.2s", -1.0},
-                        {"3sec", -1.0}};
+                        {"3sec", -1.0}, {"36500d", 36500.0 * 86400.0}, {"36501d", -1.0}, {"1e10s", -1.0},
+                        {"infs", -1.0}, {"nans", -1.0}, {"-nans", -1.0}, {"1e999ms", -1.0}};
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(ScriptArgs::ParseSeconds(c.word), c.seconds) << c.word;
   }
@@ -120,7 +122,7 @@ TEST(ScriptTargetTest, TellsPathsTextsAndPoints) {
   EXPECT_FLOAT_EQ(point.point.x, 540.5f);
   EXPECT_FLOAT_EQ(point.point.y, -10.0f);
 
-  for (const char* bad : {"@540", "@a,b", "@1,", "@,2", ""}) {
+  for (const char* bad : {"@540", "@a,b", "@1,", "@,2", "", "@nan,5", "@5,inf", "@1e99,5"}) {
     EXPECT_THROW(ScriptTarget::Parse(W(bad)), ScriptFailure) << bad;
   }
 }
@@ -318,6 +320,60 @@ TEST_F(ScenarioRunnerTest, NewChecksNameTheirUsageOnBadArguments) {
       {"check no-log \"\"", "error: expected a fragment of a log line, found \"\" (usage: check no-log"},
       {"language klingon", "error: expected kor, jp or en, found 'klingon'"},
   });
+}
+
+TEST_F(ScenarioRunnerTest, NumbersARunCannotHonourFailTheirLine) {
+  engine::ScenarioRunner runner(Options());
+  const Failure cases[] = {
+      {"wait 2147483648", "2147483648 frames would pass the run's cap of 2000000 frames"},
+      {"wait 2000001", "would pass the run's cap"},
+      {"wait -1", "a negative frame count"},
+      {"wait 2.5", "expected a whole number, found '2.5'"},
+      {"wait 1e10s", "expected a duration like 2.5s, from 0s to 36500d, found '1e10s'"},
+      {"wait infs", "found 'infs'"},
+      {"wait nans", "found 'nans'"},
+      {"wait -1s", "found '-1s'"},
+      {"wait 36500d", "would pass the run's cap"},
+      {"wait until \"Gone\" timeout nans", "found 'nans'"},
+      {"wait until \"Gone\" timeout infs", "found 'infs'"},
+      {"advance nans", "found 'nans'"},
+      {"advance 1e300s", "found '1e300s'"},
+      {"seed 4294967296", "expected a whole number from 0 to 4294967295, found '4294967296'"},
+      {"seed -1", "expected a whole number from 0 to 4294967295"},
+      {"drag @1,1 @2,2 frames 2147483648", "expected a whole number from 1 to 2147483647"},
+      {"drag @1,1 @2,2 frames 0", "expected a whole number from 1 to 2147483647"},
+      {"drag @1,1 @2,2 frames 2000000", "would pass the run's cap"},
+      {"tap @nan,5", "expected a screen point like @540,960, found '@nan,5'"},
+      {"check recorded-count Probe Call 4294967297", "expected a whole number from 0 to 2147483647"},
+  };
+  for (const Failure& c : cases) {
+    EXPECT_EQ(Run(runner, std::string("launch\n") + c.line + "\n"), 1) << c.line;
+    const std::string report = err_.str();
+    EXPECT_NE(report.find(std::string("probe.txt:2: ") + c.line + "\n  error: "), std::string::npos) << report;
+    EXPECT_NE(report.find(c.report), std::string::npos) << c.line << "\n" << report;
+  }
+  // The largest honest amounts still run.
+  EXPECT_EQ(Run(runner, "advance 36500d\nlaunch\nwait 0\nwait 0s\nwait until \"Waiting\" timeout 36500d\n"), 0)
+      << err_.str();
+}
+
+TEST_F(ScenarioRunnerTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+  // A folder of this test's own: the shared data folder is emptied by tests running beside it.
+  const std::string dir = (std::filesystem::path(::testing::TempDir()) / "script-test-screenshots").string();
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string file = dir + "/plain-file";
+  std::ofstream(file) << "x";
+  engine::ScenarioRunner runner(Options());
+  ExpectFailures(runner, {
+      {("screenshot " + file + "/shot.png").c_str(), "its folder cannot be made"},
+      {("screenshot " + dir).c_str(), "it is a folder"},
+      {"screenshot /proc/shot.png", "cannot write the screenshot /proc/shot.png ("},
+      {"screenshot \"\"", "expected a file name"},
+  });
+  const std::string shot = dir + "/shots/ok.png";
+  EXPECT_EQ(Run(runner, "launch\nscreenshot " + shot + "\n"), 0) << err_.str();
+  EXPECT_TRUE(std::filesystem::is_regular_file(shot));
 }
 
 TEST_F(ScenarioRunnerTest, TheLanguageOptionIsTheDevicesUntilAScriptSaysOtherwise) {
