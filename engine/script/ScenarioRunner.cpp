@@ -67,6 +67,7 @@ bool ParseClock(const std::string& s, ScenarioRunner::TimePoint& out) {
     } else if (s[pos] == '+' || s[pos] == '-') {
       int oh = 0, om = 0;
       if (std::sscanf(s.c_str() + pos + 1, "%2d:%2d", &oh, &om) != 2) return false;
+      if (oh < 0 || oh > 14 || om < 0 || om > 59) return false;
       offset = (oh * 60 + om) * (s[pos] == '-' ? -1 : 1);
       pos = s.size();
     } else {
@@ -75,7 +76,7 @@ bool ParseClock(const std::string& s, ScenarioRunner::TimePoint& out) {
   }
   using namespace std::chrono;
   year_month_day ymd{year(y), month(static_cast<unsigned>(mo)), day(static_cast<unsigned>(d))};
-  if (!ymd.ok() || h > 23 || mi > 59 || sec > 60) return false;
+  if (!ymd.ok() || h < 0 || h > 23 || mi < 0 || mi > 59 || sec < 0 || sec > 60) return false;
   out = time_point_cast<milliseconds>(sys_days(ymd)) + hours(h) + minutes(mi) + seconds(sec) + milliseconds(millis) -
         minutes(offset);
   return true;
@@ -88,9 +89,19 @@ bool ParseZone(const std::string& s, int& minutes) {
     return true;
   }
   if (s.size() < 2 || (s[0] != '+' && s[0] != '-')) return false;
+  // Digits only, at most two a field: a second sign or an endless hour is no zone.
+  size_t i = 1;
+  auto field = [&](int& out) {
+    const size_t start = i;
+    while (i < s.size() && i - start < 2 && std::isdigit(static_cast<unsigned char>(s[i]))) {
+      out = out * 10 + (s[i++] - '0');
+    }
+    return i > start;
+  };
   int h = 0, m = 0;
-  int n = std::sscanf(s.c_str() + 1, "%d:%d", &h, &m);
-  if (n < 1 || h > 14 || m > 59) return false;
+  if (!field(h)) return false;
+  if (i < s.size() && (s[i] != ':' || (++i, !field(m)))) return false;
+  if (i != s.size() || h > 14 || m > 59) return false;
   minutes = (h * 60 + m) * (s[0] == '-' ? -1 : 1);
   return true;
 }

@@ -345,6 +345,12 @@ TEST_F(ScenarioRunnerTest, NumbersARunCannotHonourFailTheirLine) {
       {"drag @1,1 @2,2 frames 2000000", "would pass the run's cap"},
       {"tap @nan,5", "expected a screen point like @540,960, found '@nan,5'"},
       {"check recorded-count Probe Call 4294967297", "expected a whole number from 0 to 2147483647"},
+      {"zone +99999999999", "expected a zone like +09:00, found '+99999999999'"},
+      {"zone +-5", "expected a zone like +09:00"},
+      {"zone +9abc", "expected a zone like +09:00"},
+      {"zone +09:", "expected a zone like +09:00"},
+      {"clock 2026-12-27T-1:00:00Z", "expected a time like 2026-12-27T09:00:00Z"},
+      {"clock 2026-12-27T09:00:00+99:00", "expected a time like 2026-12-27T09:00:00Z"},
   };
   for (const Failure& c : cases) {
     EXPECT_EQ(Run(runner, std::string("launch\n") + c.line + "\n"), 1) << c.line;
@@ -353,7 +359,9 @@ TEST_F(ScenarioRunnerTest, NumbersARunCannotHonourFailTheirLine) {
     EXPECT_NE(report.find(c.report), std::string::npos) << c.line << "\n" << report;
   }
   // The largest honest amounts still run.
-  EXPECT_EQ(Run(runner, "advance 36500d\nlaunch\nwait 0\nwait 0s\nwait until \"Waiting\" timeout 36500d\n"), 0)
+  EXPECT_EQ(Run(runner, "zone +9\nzone -05:30\nzone UTC\nadvance 36500d\nlaunch\nwait 0\nwait 0s\n"
+                        "wait until \"Waiting\" timeout 36500d\n"),
+            0)
       << err_.str();
 }
 
