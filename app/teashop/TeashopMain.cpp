@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -169,8 +170,19 @@ int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
   app.add_option("--scene", scene, "The scene to start in (default: the game's first scene, Splash)");
   app.add_flag("--exit-when-interactive", exitWhenInteractive,
                "Quit after the first frame the hall takes input on, logging the time it took (start-up timing)");
+  // CLI's own positive check lets "nan" through.
+  const CLI::Validator positiveSeconds(
+      [](std::string& word) -> std::string {
+        char* end = nullptr;
+        const double v = std::strtod(word.c_str(), &end);
+        if (word.empty() || *end != '\0' || !std::isfinite(v) || v <= 0) {
+          return "expected a finite number of seconds above 0, found '" + word + "'";
+        }
+        return {};
+      },
+      "SECONDS");
   app.add_option("--frame-log", frameLog, "In the window: log the CPU a frame costs every this many seconds")
-      ->check(CLI::PositiveNumber);
+      ->check(positiveSeconds);
   CLI11_PARSE(app, argc, argv);
 
   if (resources.empty()) resources = (fs::path(ExecutableDir(argv[0])) / ".." / "resources").lexically_normal().string();
