@@ -3,7 +3,9 @@
 //
 // A script is one command a line; '#' starts a comment; "double quotes" keep spaces in one word, with
 // \" \\ and \n as escapes inside them.
-// Durations are written 2.5s, 250ms, 10m, 1h or 2d; a bare number in `wait` counts frames.
+// Durations are written 2.5s, 250ms, 10m, 1h or 2d (finite, at most 36500d); a bare number in `wait`
+// counts frames. A number a command cannot honour (endless, out of its range, past the frame cap) fails
+// its line.
 //
 // Device and data (before launch, or while running where it makes sense):
 //   fresh                      empty the data folder
@@ -46,7 +48,8 @@
 //   no-log "fragment"          no log line since the last launch holds it
 //   opened-url "fragment"      an address the game opened holds it
 // Output:
-//   screenshot FILE.png        the next drawn frame as a PNG (relative to the current folder)
+//   screenshot FILE.png        the next drawn frame as a PNG (relative to the current folder); a path
+//                              that cannot be written fails the line
 //   timings                    frame count, mean, p95 and max frame cost in ms
 //   print TEXT                 print a line; {clock} becomes the device's UTC time
 //
