@@ -159,14 +159,17 @@ void SaveFileStore::RepairMainFile() {
   JsonNode tmpl = LoadTemplate();
   // Without a template the sections the game reads are still made sound.
   if (!tmpl.IsObject()) tmpl = JsonNode::Object();
-  JsonNode repaired = doc.Clone();
-  const SaveTemplate::Repair r = SaveTemplate::Fill(repaired, tmpl);
+  const SaveTemplate::Repair r = SaveTemplate::Fill(doc, tmpl);
   for (const std::string& note : r.notes) engine::Log::Warning("SaveManager: SaveData.json " + note);
   if (!r.changed) return;
-  // A section the game cannot read is replaced only once the file as the player had it is kept.
-  if (r.replaced) MoveAside(kMainFile, "has a section the game cannot read");
-  m_documents[kMainFile] = Document{{ReadState::Read, repaired, {}}, true, true};
-  if (!m_main.IsNull()) ReloadMain();
+  // A section the game cannot read is replaced on disk only once the file as the player had it is
+  // kept; the document in memory is already the repaired one.
+  if (r.replaced) {
+    MoveAside(kMainFile, "has a section the game cannot read");
+    m_documents[kMainFile] = Document{{ReadState::Read, doc, {}}, true, true};
+    if (!m_main.IsNull()) ReloadMain();
+  }
+  Changed(DocumentOf(kMainFile));
 }
 
 bool SaveFileStore::PrepareSection(SAVE_FILES kind) {
