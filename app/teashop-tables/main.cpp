@@ -1,6 +1,7 @@
 // teashop-tables: turns the plain JSON tables of content/tables into the game's encrypted table
 // format. The build runs it; a table that is not a valid table, or that breaks the content rules of
-// schema.json beside the tables, stops the build before anything is written.
+// schema.json beside the tables, or a save template whose sections the game cannot read, stops the
+// build before anything is written.
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "app/teashop-tables/TableSchema.h"
 #include "game/core/JsonNode.h"
 #include "game/core/PassPhrases.h"
+#include "game/core/SaveTemplate.h"
 #include "game/core/TextCipher.h"
 
 namespace fs = std::filesystem;
@@ -108,26 +110,46 @@ int CheckFolder(const fs::path& src, const std::set<std::string>& plain) {
   return failures;
 }
 
-int Check(const fs::path& src, const std::set<std::string>& plain) {
+// The save template's faults, one line each on the error stream; answers how many there were.
+int CheckTemplate(const fs::path& file) {
+  if (file.empty()) return 0;
+  if (!fs::is_regular_file(file)) {
+    std::cerr << "teashop-tables: " << file.string() << ": the save template is missing\n";
+    return 1;
+  }
+  const std::string text = ReadAll(file);
+  std::string error;
+  const JsonNode doc = JsonNode::ParseStrict(text, error);
+  if (doc.IsNone()) {
+    std::cerr << "teashop-tables: " << file.string() << ": not valid JSON: " << error << "\n";
+    return 1;
+  }
+  std::vector<std::string> faults = game::DuplicateKeyScan::Find(text);
+  for (std::string& fault : game::SaveTemplate::Check(doc)) faults.push_back(std::move(fault));
+  for (const std::string& fault : faults) std::cerr << "teashop-tables: " << file.string() << ": " << fault << "\n";
+  return static_cast<int>(faults.size());
+}
+
+int Check(const fs::path& src, const std::set<std::string>& plain, const fs::path& tmpl) {
   if (!fs::is_directory(src)) {
     std::cerr << "teashop-tables: " << src.string() << ": not a folder\n";
     return 1;
   }
-  if (int failures = CheckFolder(src, plain)) {
-    std::cerr << "teashop-tables: " << failures << " fault(s) in the tables\n";
+  if (int failures = CheckFolder(src, plain) + CheckTemplate(tmpl)) {
+    std::cerr << "teashop-tables: " << failures << " fault(s) in the content\n";
     return 1;
   }
   std::cout << "teashop-tables: the tables of " << src.string() << " are sound\n";
   return 0;
 }
 
-int Encrypt(const fs::path& src, const fs::path& dst, const std::set<std::string>& plain) {
+int Encrypt(const fs::path& src, const fs::path& dst, const std::set<std::string>& plain, const fs::path& tmpl) {
   if (!fs::is_directory(src)) {
     std::cerr << "teashop-tables: " << src.string() << ": not a folder\n";
     return 1;
   }
-  if (int failures = CheckFolder(src, plain)) {
-    std::cerr << "teashop-tables: " << failures << " table(s) failed\n";
+  if (int failures = CheckFolder(src, plain) + CheckTemplate(tmpl)) {
+    std::cerr << "teashop-tables: " << failures << " fault(s) in the content\n";
     return 1;
   }
   fs::create_directories(dst);
@@ -158,6 +180,8 @@ int main(int argc, char** argv) {
   std::string src;
   std::string dst;
   std::vector<std::string> plain;
+  std::string tmpl;
+  const char* templateHelp = "the save template: valid JSON whose sections have the shapes the game reads them as";
   CLI::App* encrypt = app.add_subcommand(
       "encrypt",
       "Encrypt every *.json table of SRC_DIR into DST_DIR with the table pass phrase, after the checks of "
@@ -165,6 +189,7 @@ int main(int argc, char** argv) {
   encrypt->add_option("SRC_DIR", src, "folder of plain tables")->required();
   encrypt->add_option("DST_DIR", dst, "folder of the encrypted tables (made when missing)")->required();
   encrypt->add_option("--plain", plain, "a JSON file to check and copy unencrypted (the save template)");
+  encrypt->add_option("--template", tmpl, templateHelp);
 
   CLI::App* check = app.add_subcommand(
       "check",
@@ -172,12 +197,13 @@ int main(int argc, char** argv) {
       "of rows of texts and numbers, and the content rules of SRC_DIR/schema.json when it is there.");
   check->add_option("SRC_DIR", src, "folder of plain tables")->required();
   check->add_option("--plain", plain, "a JSON file that is not a table (the save template)");
+  check->add_option("--template", tmpl, templateHelp);
 
   CLI11_PARSE(app, argc, argv);
   try {
     const std::set<std::string> plainSet(plain.begin(), plain.end());
-    if (check->parsed()) return Check(src, plainSet);
-    return Encrypt(src, dst, plainSet);
+    if (check->parsed()) return Check(src, plainSet, tmpl);
+    return Encrypt(src, dst, plainSet, tmpl);
   } catch (const std::exception& ex) {
     std::cerr << "teashop-tables: " << ex.what() << "\n";
     return 1;

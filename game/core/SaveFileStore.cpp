@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "game/core/SaveTemplate.h"
 
 namespace game {
 
@@ -154,21 +155,21 @@ void SaveFileStore::EnsureMainFile() {
 
 void SaveFileStore::RepairMainFile() {
   JsonNode doc = ReadFile(kMainFile);
+  if (!doc.IsObject()) return;
   JsonNode tmpl = LoadTemplate();
-  if (!doc.IsObject() || !tmpl.IsObject()) return;
-  bool changed = false;
-  for (const std::string& key : tmpl.Keys()) {
-    if (doc.HasKey(key) && doc[key].kind() == tmpl[key].kind()) continue;
-    if (doc.HasKey(key)) {
-      // A member of the wrong kind would send writes below it to the root, where nothing reads them.
-      engine::Log::Warning("SaveManager: SaveData.json member \"" + key + "\" is of the wrong kind; put back from the template");
-    } else {
-      engine::Log::Warning("SaveManager: SaveData.json lacked \"" + key + "\"; put back from the template");
-    }
-    doc.Set(key, tmpl[key].Clone());
-    changed = true;
+  // Without a template the sections the game reads are still made sound.
+  if (!tmpl.IsObject()) tmpl = JsonNode::Object();
+  const SaveTemplate::Repair r = SaveTemplate::Fill(doc, tmpl);
+  for (const std::string& note : r.notes) engine::Log::Warning("SaveManager: SaveData.json " + note);
+  if (!r.changed) return;
+  // A section the game cannot read is replaced on disk only once the file as the player had it is
+  // kept; the document in memory is already the repaired one.
+  if (r.replaced) {
+    MoveAside(kMainFile, "has a section the game cannot read");
+    m_documents[kMainFile] = Document{{ReadState::Read, doc, {}}, true, true};
+    if (!m_main.IsNull()) ReloadMain();
   }
-  if (changed) Changed(DocumentOf(kMainFile));
+  Changed(DocumentOf(kMainFile));
 }
 
 bool SaveFileStore::PrepareSection(SAVE_FILES kind) {

@@ -66,7 +66,8 @@ class SaveFileStore {
   // Makes sure the main file is there and readable before a write into it: a missing one is made
   // from the template, an unreadable one kept aside and made again.
   void EnsureMainFile();
-  // Puts back the top-level members of the template that the main file lacks.
+  // Puts back the top-level members of the template that the main file lacks and keeps the ones it
+  // has; a section the game cannot read is put back too, after the file is kept aside.
   void RepairMainFile();
   // A section file made ready for the first run: an unreadable one kept aside, a missing one made
   // as an empty object. True when it was made just now.
