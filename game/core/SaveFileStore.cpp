@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/FileWriter.h"
@@ -57,6 +58,7 @@ bool SaveFileStore::Open(const std::string& folder) {
     fs::create_directories(m_strFolder, ec);
     engine::Log::Info("SaveManager: save folder was missing; created");
   }
+  RemoveLeftoverTemps();
   switch (StateOf(kMainFile)) {
     case FileState::Readable:
       RepairMainFile();
@@ -70,6 +72,22 @@ bool SaveFileStore::Open(const std::string& folder) {
       break;
   }
   return CreateMainFromTemplate();
+}
+
+void SaveFileStore::RemoveLeftoverTemps() {
+  engine::FileWriter::Get().Drain();  // a write still under way has its temporary file open
+  std::vector<std::string> names = {kMainFile};
+  for (int i = 0; i < static_cast<int>(SAVE_FILES::END); ++i) names.push_back(FileName(static_cast<SAVE_FILES>(i)));
+  for (const std::string& name : names) {
+    const std::string temp = engine::SafeFile::TempPathOf(PathOf(name));
+    std::error_code ec;
+    if (!fs::is_regular_file(temp, ec)) continue;
+    if (fs::remove(temp, ec)) {
+      engine::Log::Info("SaveManager: removed " + fs::path(temp).filename().string() + ", left by a write that never finished");
+    } else {
+      engine::Log::Warning("SaveManager: cannot remove " + fs::path(temp).filename().string() + ": " + ec.message());
+    }
+  }
 }
 
 // ---- files --------------------------------------------------------------------------------------

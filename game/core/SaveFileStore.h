@@ -50,6 +50,9 @@ class SaveFileStore {
   // template. True when the main file was made just now, so the sections want their first run.
   bool Open(const std::string& folder);
   const std::string& Folder() const { return m_strFolder; }
+  // Deletes the temporary files a write of the save files left when the game was killed before
+  // its rename, logging each; nothing else in the folder is touched.
+  void RemoveLeftoverTemps();
 
   std::string PathOf(const std::string& fileName) const;
   bool Exists(const std::string& fileName);
