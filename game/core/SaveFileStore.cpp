@@ -64,6 +64,7 @@ bool SaveFileStore::Open(const std::string& folder) {
       RepairMainFile();
       return false;
     case FileState::Unreadable:
+      LogWhyUnreadable(kMainFile);
       MoveAside(kMainFile, "cannot be read");
       engine::Log::Warning("SaveManager: starting again from the template");
       break;
@@ -88,6 +89,11 @@ void SaveFileStore::RemoveLeftoverTemps() {
       engine::Log::Warning("SaveManager: cannot remove " + fs::path(temp).filename().string() + ": " + ec.message());
     }
   }
+}
+
+void SaveFileStore::LogWhyUnreadable(const std::string& fileName) {
+  const std::string& why = DocumentOf(fileName).doc.reason;
+  if (!why.empty()) engine::Log::Warning("SaveManager: " + fileName + " " + why);
 }
 
 // ---- files --------------------------------------------------------------------------------------

@@ -115,6 +115,8 @@ class SaveFileStore {
   void Changed(Document& d) { d.dirty = true; }
   JsonNode LoadSection(SAVE_FILES kind);
   JsonNode LoadTemplate() const;
+  // Says what made a file unreadable (not JSON, nested too deep, another pass phrase) before it goes.
+  void LogWhyUnreadable(const std::string& fileName);
 
   std::string m_strFolder;
   std::string m_strKey;

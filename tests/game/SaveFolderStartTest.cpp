@@ -43,6 +43,7 @@ TEST_F(SaveFolderStartTest, AMainFileNestedFarTooDeepIsKeptAsideAndTheGameStarts
   EXPECT_EQ(Store()->Get_GeneralInfo("Terms"), "False");
   EXPECT_EQ(AsideCount("SaveData.json"), 1);
   EXPECT_TRUE(engine::Log::Contains("kept as SaveData.json.bad-"));
+  EXPECT_TRUE(engine::Log::Contains("nested deeper than 512 levels"));
 }
 
 // Hundreds of thousands of members: a start that looked each one up in a list, or rebuilt the
