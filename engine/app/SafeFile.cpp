@@ -32,8 +32,10 @@ std::string Stamp() {
 
 }  // namespace
 
+std::string SafeFile::TempPathOf(const std::string& path) { return path + ".tmp"; }
+
 void SafeFile::WriteAtomic(const std::string& path, std::string_view bytes) {
-  const std::string temp = path + ".tmp";
+  const std::string temp = TempPathOf(path);
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) throw std::runtime_error(Failure("cannot write", path, errno));
   size_t done = 0;

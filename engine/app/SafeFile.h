@@ -12,6 +12,8 @@ class SafeFile {
   // target: a crash leaves the old file or the new one, never half of one. Throws
   // std::runtime_error saying why when the file cannot be written.
   static void WriteAtomic(const std::string& path, std::string_view bytes);
+  // The temporary file WriteAtomic writes beside path; a kill before its rename leaves it behind.
+  static std::string TempPathOf(const std::string& path);
   // Renames the file to "<path>.bad-yyyyMMddHHmmss" (the engine clock's local time; "-1", "-2"
   // added when taken) and gives the new path. Throws when it cannot, so nothing is written over a
   // file that was not kept.

@@ -100,10 +100,12 @@ JsonManager::ReadResult JsonManager::ReadDocument(const std::string& fileName, c
   } else {
     plain = std::move(text);
   }
-  JsonNode node = JsonNode::Parse(plain);
+  std::string why;
+  JsonNode node = JsonNode::ParseStrict(plain, why);
+  if (node.IsNone()) node = JsonNode::Parse(plain);  // blank text reads as an empty value
   if (node.IsNone()) {
     result.state = ReadState::Unreadable;
-    result.reason = "is not JSON";
+    result.reason = "is not JSON (" + why + ")";
     return result;
   }
   result.state = ReadState::Read;

@@ -422,6 +422,36 @@ void PutCompact(CompactOut& out, const ojson& j) {
   }
 }
 
+// The library's document builder, refusing nesting past the bound: the parse itself keeps no
+// stack, but copying, comparing and writing a document walk it recursively, and a crafted file
+// nested tens of thousands deep would overflow the stack there. One count per object or array.
+class BoundedDomReader : public nlohmann::detail::json_sax_dom_parser<ojson> {
+  using Base = nlohmann::detail::json_sax_dom_parser<ojson>;
+
+ public:
+  BoundedDomReader(ojson& root, bool exceptions) : Base(root, exceptions) {}
+  bool start_object(std::size_t len) { return Deeper() && Base::start_object(len); }
+  bool start_array(std::size_t len) { return Deeper() && Base::start_array(len); }
+  bool end_object() {
+    --depth_;
+    return Base::end_object();
+  }
+  bool end_array() {
+    --depth_;
+    return Base::end_array();
+  }
+  bool TooDeep() const { return tooDeep_; }
+
+ private:
+  bool Deeper() {
+    if (++depth_ <= JsonNode::kMaxDepth) return true;
+    tooDeep_ = true;
+    return false;
+  }
+  int depth_ = 0;
+  bool tooDeep_ = false;
+};
+
 }  // namespace
 
 // ---- construction -------------------------------------------------------------------------------
@@ -465,25 +495,32 @@ JsonNode JsonNode::Null() {
 
 JsonNode JsonNode::Parse(std::string_view text) {
   if (Trim(text).empty()) return JsonNode(std::string_view{});
-  ojson parsed = ojson::parse(text.begin(), text.end(), nullptr, false);
-  if (parsed.is_discarded()) return {};
-  JsonNode n;
-  n.doc_ = std::make_shared<Doc>();
-  n.doc_->root = std::move(parsed);
-  return n;
+  std::string error;
+  return ParseBounded(text, false, error);
 }
 
-JsonNode JsonNode::ParseStrict(std::string_view text, std::string& error) {
+JsonNode JsonNode::ParseStrict(std::string_view text, std::string& error) { return ParseBounded(text, true, error); }
+
+JsonNode JsonNode::ParseBounded(std::string_view text, bool detailed, std::string& error) {
+  JsonNode n;
+  n.doc_ = std::make_shared<Doc>();
+  BoundedDomReader reader(n.doc_->root, detailed);
   try {
-    JsonNode n;
-    n.doc_ = std::make_shared<Doc>();
-    n.doc_->root = ojson::parse(text.begin(), text.end());
-    error.clear();
-    return n;
+    const bool read = ojson::sax_parse(text.begin(), text.end(), &reader);
+    if (reader.TooDeep()) {
+      error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+      return {};
+    }
+    if (!read || reader.is_errored()) {
+      error = "not JSON";
+      return {};
+    }
   } catch (const ojson::exception& ex) {
     error = ex.what();
     return {};
   }
+  error.clear();
+  return n;
 }
 
 // ---- resolution ---------------------------------------------------------------------------------

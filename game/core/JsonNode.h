@@ -31,7 +31,10 @@ class JsonNode {
   static JsonNode Object();
   static JsonNode Array();
   static JsonNode Null();
-  // None when the text is not JSON. Blank text reads as the empty text value.
+  // Objects and arrays nested deeper than this make a text unreadable: no real file comes near,
+  // and a document that deep would overflow the stack of whatever walks it.
+  static constexpr int kMaxDepth = 512;
+  // None when the text is not JSON or nests too deep. Blank text reads as the empty text value.
   static JsonNode Parse(std::string_view text);
   // Strict: blank text is an error too. On failure gives none and says why in error.
   static JsonNode ParseStrict(std::string_view text, std::string& error);
@@ -106,6 +109,8 @@ class JsonNode {
     int index = -1;  // >= 0: an array element
   };
   JsonNode(std::shared_ptr<Doc> doc, std::vector<Step> path, void* resolved, uint64_t version);
+  // Both parses; detailed keeps the library's own reason in error, else a short one is given.
+  static JsonNode ParseBounded(std::string_view text, bool detailed, std::string& error);
   // The value this handle stands for, or none when it is not there (absent or none).
   void* Resolve() const;
   // Makes the path exist, the last step as the given kind (Object, Array or Null), and answers the

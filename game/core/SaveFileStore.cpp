@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/FileWriter.h"
@@ -58,11 +59,13 @@ bool SaveFileStore::Open(const std::string& folder) {
     fs::create_directories(m_strFolder, ec);
     engine::Log::Info("SaveManager: save folder was missing; created");
   }
+  RemoveLeftoverTemps();
   switch (StateOf(kMainFile)) {
     case FileState::Readable:
       RepairMainFile();
       return false;
     case FileState::Unreadable:
+      LogWhyUnreadable(kMainFile);
       MoveAside(kMainFile, "cannot be read");
       engine::Log::Warning("SaveManager: starting again from the template");
       break;
@@ -71,6 +74,27 @@ bool SaveFileStore::Open(const std::string& folder) {
       break;
   }
   return CreateMainFromTemplate();
+}
+
+void SaveFileStore::RemoveLeftoverTemps() {
+  engine::FileWriter::Get().Drain();  // a write still under way has its temporary file open
+  std::vector<std::string> names = {kMainFile};
+  for (int i = 0; i < static_cast<int>(SAVE_FILES::END); ++i) names.push_back(FileName(static_cast<SAVE_FILES>(i)));
+  for (const std::string& name : names) {
+    const std::string temp = engine::SafeFile::TempPathOf(PathOf(name));
+    std::error_code ec;
+    if (!fs::is_regular_file(temp, ec)) continue;
+    if (fs::remove(temp, ec)) {
+      engine::Log::Info("SaveManager: removed " + fs::path(temp).filename().string() + ", left by a write that never finished");
+    } else {
+      engine::Log::Warning("SaveManager: cannot remove " + fs::path(temp).filename().string() + ": " + ec.message());
+    }
+  }
+}
+
+void SaveFileStore::LogWhyUnreadable(const std::string& fileName) {
+  const std::string& why = DocumentOf(fileName).doc.reason;
+  if (!why.empty()) engine::Log::Warning("SaveManager: " + fileName + " " + why);
 }
 
 // ---- files --------------------------------------------------------------------------------------

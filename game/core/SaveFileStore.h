@@ -50,6 +50,9 @@ class SaveFileStore {
   // template. True when the main file was made just now, so the sections want their first run.
   bool Open(const std::string& folder);
   const std::string& Folder() const { return m_strFolder; }
+  // Deletes the temporary files a write of the save files left when the game was killed before
+  // its rename, logging each; nothing else in the folder is touched.
+  void RemoveLeftoverTemps();
 
   std::string PathOf(const std::string& fileName) const;
   bool Exists(const std::string& fileName);
@@ -113,6 +116,8 @@ class SaveFileStore {
   void Changed(Document& d) { d.dirty = true; }
   JsonNode LoadSection(SAVE_FILES kind);
   JsonNode LoadTemplate() const;
+  // Says what made a file unreadable (not JSON, nested too deep, another pass phrase) before it goes.
+  void LogWhyUnreadable(const std::string& fileName);
 
   std::string m_strFolder;
   std::string m_strKey;

@@ -54,8 +54,13 @@ std::optional<TableCache::Table> ReadTable(const std::string& file, const std::s
     table.plain = std::move(*text);
   }
   StripByteOrderMark(table.plain);
-  table.document = JsonNode::Parse(table.plain);
-  if (table.document.IsNone()) table.why = "is not JSON";
+  std::string error;
+  table.document = JsonNode::ParseStrict(table.plain, error);
+  if (table.document.IsNone()) {
+    // Blank text still reads as an empty value; anything else says where it went wrong.
+    table.document = JsonNode::Parse(table.plain);
+    if (table.document.IsNone()) table.why = "is not JSON (" + error + ")";
+  }
   return table;
 }
 

@@ -131,7 +131,11 @@ std::unordered_map<std::string, JsonNode> FirstOfRepeatedRows(const std::string&
 
 std::optional<std::vector<TableReader::Row>> RowsOf(const std::string& fileName, TableCache::Table& table) {
   const JsonNode& doc = table.document;
-  if (!doc.IsObject()) return std::nullopt;
+  if (!doc.IsObject()) {
+    // Said once: the rows are made once per engine, and every later read gives the same nothing.
+    engine::Log::Warning("DataTable: " + fileName + " " + (doc.IsNone() ? table.why : "is not an object of rows"));
+    return std::nullopt;
+  }
   std::vector<std::string> keys = doc.Keys();
   std::vector<JsonNode> cells = doc.Children();
   std::unordered_map<std::string, JsonNode> firsts = FirstOfRepeatedRows(fileName, table.plain, keys.size());

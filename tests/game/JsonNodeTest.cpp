@@ -246,4 +246,47 @@ TEST(JsonNodeTest, ParseFailuresAndBlankText) {
   EXPECT_EQ(JsonNode::Parse(" \n").Value(), "");
 }
 
+std::string Nested(int depth, char open, char close) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += open == '{' ? std::string("{\"a\":") : std::string(1, open);
+  text += "1";
+  text.append(static_cast<size_t>(depth), close);
+  return text;
+}
+
+TEST(JsonNodeTest, NestingPastTheBoundIsRefusedWithTheReason) {
+  struct Case {
+    int depth;
+    char open, close;
+    bool reads;
+  };
+  const int bound = JsonNode::kMaxDepth;
+  const Case cases[] = {
+      {bound, '[', ']', true},  {bound + 1, '[', ']', false}, {bound, '{', '}', true},
+      {bound + 1, '{', '}', false}, {50000, '[', ']', false},   {50000, '{', '}', false},
+  };
+  for (const Case& c : cases) {
+    const std::string text = Nested(c.depth, c.open, c.close);
+    std::string why;
+    const JsonNode strict = JsonNode::ParseStrict(text, why);
+    EXPECT_EQ(!strict.IsNone(), c.reads) << c.depth << c.open;
+    EXPECT_EQ(!JsonNode::Parse(text).IsNone(), c.reads) << c.depth << c.open;
+    if (c.reads) {
+      // What reads at the bound writes back whole.
+      EXPECT_EQ(strict.ToString(), text);
+      EXPECT_TRUE(why.empty());
+    } else {
+      EXPECT_NE(why.find(std::to_string(bound)), std::string::npos) << why;
+    }
+  }
+  // Depth is counted down again on the way out: many shallow siblings are no deeper than one.
+  std::string wide = "[";
+  for (int i = 0; i < 2000; ++i) wide += (i ? "," : "") + Nested(10, '[', ']');
+  EXPECT_EQ(JsonNode::Parse(wide + "]").Count(), 2000);
+  // A syntax error keeps the reader's own reason.
+  std::string why;
+  EXPECT_TRUE(JsonNode::ParseStrict("[1,", why).IsNone());
+  EXPECT_NE(why.find("parse error"), std::string::npos) << why;
+}
+
 }  // namespace

@@ -81,15 +81,19 @@ TEST_F(TableCacheTest, AMalformedTableIsReadOnceAndStaysNeutral) {
   struct Case {
     const char* what;
     std::string bytes;
+    const char* said;
   };
-  for (const Case& c : {Case{"not JSON", game::TextCipher::Encrypt("{\"1\": ", game::PassPhrases::Table())},
-                        Case{"not a cipher text", "plain words"}}) {
+  const std::string deep = "{\"1\": " + std::string(50000, '[') + std::string(50000, ']') + "}";
+  for (const Case& c : {Case{"not JSON", game::TextCipher::Encrypt("{\"1\": ", game::PassPhrases::Table()), "parse error"},
+                        Case{"nested too deep", game::TextCipher::Encrypt(deep, game::PassPhrases::Table()), "deeper than 512"},
+                        Case{"not a cipher text", "plain words", "cannot be decrypted"}}) {
     SCOPED_TRACE(c.what);
     Restart();
     std::ofstream(Json() / "JsonAdventure.json", std::ios::binary) << c.bytes;
     DataBaseManager* db = Start();
     EXPECT_EQ(db->LoadStoppedAt(), "JsonAdventure.json");
     EXPECT_TRUE(engine::Log::Contains("JsonAdventure.json cannot be read"));
+    EXPECT_TRUE(engine::Log::Contains(c.said));
     // Asking again retries the load: the file is not read again and still gives nothing.
     EXPECT_TRUE(db->Get_AdventureCodes().empty());
     EXPECT_TRUE(JsonManager::instance()->Get_JsonData("JsonAdventure.json", true).IsNull());

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/core/JsonNode.h"
+#include "game/core/PassPhrases.h"
+#include "game/core/SaveManager.h"
+#include "game/core/TextCipher.h"
+#include "tests/game/SaveFolderFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using save_test::ReadAll;
+using save_test::WriteAll;
+
+// What the save folder is made to hold at start: crafted files kept aside, left-overs removed.
+class SaveFolderStartTest : public save_test::SaveFolderFixture {
+ protected:
+  SaveFolderStartTest() : SaveFolderFixture("savestart") {}
+  void PutPlain(const std::string& file, const std::string& json) {
+    WriteAll(save() / file, game::TextCipher::Encrypt(json, game::PassPhrases::Save()));
+  }
+  int AsideCount(const std::string& file) const {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(save())) n += e.path().filename().string().rfind(file + ".bad-", 0) == 0;
+    return n;
+  }
+};
+
+TEST_F(SaveFolderStartTest, AMainFileNestedFarTooDeepIsKeptAsideAndTheGameStartsFromTheTemplate) {
+  Store();
+  std::string deep = R"({"General":)";
+  deep.append(50000, '[');
+  deep.append(50000, ']');
+  deep += "}";
+  PutPlain("SaveData.json", deep);
+
+  Restart();
+  EXPECT_EQ(Store()->Get_GeneralInfo("Terms"), "False");
+  EXPECT_EQ(AsideCount("SaveData.json"), 1);
+  EXPECT_TRUE(engine::Log::Contains("kept as SaveData.json.bad-"));
+  EXPECT_TRUE(engine::Log::Contains("nested deeper than 512 levels"));
+}
+
+// Hundreds of thousands of members: a start that looked each one up in a list, or rebuilt the
+// object per member, would run for many minutes and stop at the test's time-out.
+TEST_F(SaveFolderStartTest, AHugeMainFileStartsAndKeepsEveryMember) {
+  Store();
+  constexpr int kMembers = 400000;
+  std::string big = R"({"General":{"Terms":"True")";
+  for (int i = 0; i < kMembers; ++i) big += ",\"k" + std::to_string(i) + "\":\"v" + std::to_string(i) + "\"";
+  big += R"(},"InventoryItem":{},"KitchenDisplayInfo":{},"Book":{"Tea":[)";
+  for (int i = 0; i < kMembers; ++i) big += (i ? "," : "") + std::to_string(i);
+  big += R"(],"Doll":[]}})";
+  PutPlain("SaveData.json", big);
+
+  Restart();
+  EXPECT_EQ(Store()->Get_GeneralInfo("Terms"), "True");
+  EXPECT_EQ(Store()->Get_GeneralInfo("k0"), "v0");
+  EXPECT_EQ(Store()->Get_GeneralInfo("k" + std::to_string(kMembers - 1)), "v" + std::to_string(kMembers - 1));
+  Store()->Save_GeneralInfo("k7", "changed");
+  Restart();
+  EXPECT_EQ(Store()->Get_GeneralInfo("k7"), "changed");
+  EXPECT_EQ(Store()->Get_GeneralInfo("k" + std::to_string(kMembers - 2)), "v" + std::to_string(kMembers - 2));
+  EXPECT_EQ(AsideCount("SaveData.json"), 0);
+}
+
+TEST_F(SaveFolderStartTest, LeftOverTemporaryFilesOfTheSaveAreRemovedAndNothingElse) {
+  Store();
+  const char* leftOvers[] = {"SaveData.json.tmp", "ItemInfo.json.tmp", "MiniQuestInfo.json.tmp"};
+  const char* others[] = {"notes.tmp", "SaveData.json.bak", "Other.json.tmp", "SaveData.json.tmp.keep"};
+  for (const char* name : leftOvers) WriteAll(save() / name, "half a write");
+  for (const char* name : others) WriteAll(save() / name, "the player's");
+
+  Restart();
+  Store();
+  for (const char* name : leftOvers) {
+    EXPECT_FALSE(fs::exists(save() / name)) << name;
+    EXPECT_TRUE(engine::Log::Contains(std::string("removed ") + name)) << name;
+  }
+  for (const char* name : others) EXPECT_EQ(ReadAll(save() / name), "the player's") << name;
+  EXPECT_EQ(Store()->Get_GeneralInfo("Terms"), "False");
+}
+
+}  // namespace

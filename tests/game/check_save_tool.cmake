@@ -1,0 +1,18 @@
+# The save tool must refuse a file nested past the readers' bound, saying so, rather than crash.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+string(REPEAT "[" 50000 open)
+string(REPEAT "]" 50000 close)
+file(WRITE ${WORK}/deep.json "{\"General\": ${open}${close}}")
+execute_process(COMMAND ${TOOL} encrypt ${WORK}/deep.json -o ${WORK}/SaveData.json
+                RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 1)
+  message(FATAL_ERROR "teashop-save did not refuse a file nested 50000 deep (exit ${rc}):\n${out}${err}")
+endif()
+string(FIND "${err}" "deep.json: not valid JSON: nested deeper than 512 levels" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "expected the depth named in:\n${err}")
+endif()
+if(EXISTS ${WORK}/SaveData.json)
+  message(FATAL_ERROR "teashop-save wrote a save from a refused file")
+endif()
