@@ -12,6 +12,7 @@
 #include <tsl/ordered_map.h>
 #include <vector>
 
+#include "game/core/JsonTextOut.h"
 #include "game/core/TextUtil.h"
 
 namespace game {
@@ -255,139 +256,16 @@ int ClampInt(int64_t v) {
 
 ojson ValueOf(void* resolved) { return resolved ? J(resolved) : ojson(nullptr); }
 
-// The length of the well-formed UTF-8 sequence that starts p (left bytes remain), 0 when it is not
-// one: overlong forms, surrogates and points past U+10FFFF are not.
-size_t Utf8SequenceLength(const unsigned char* p, size_t left) {
-  auto follows = [p, left](size_t i, unsigned char low = 0x80, unsigned char high = 0xBF) {
-    return i < left && p[i] >= low && p[i] <= high;
-  };
-  const unsigned char c = p[0];
-  if (c >= 0xC2 && c <= 0xDF) return follows(1) ? 2 : 0;
-  if (c == 0xE0) return follows(1, 0xA0) && follows(2) ? 3 : 0;
-  if (c == 0xED) return follows(1, 0x80, 0x9F) && follows(2) ? 3 : 0;
-  if (c >= 0xE1 && c <= 0xEF) return follows(1) && follows(2) ? 3 : 0;
-  if (c == 0xF0) return follows(1, 0x90) && follows(2) && follows(3) ? 4 : 0;
-  if (c >= 0xF1 && c <= 0xF3) return follows(1) && follows(2) && follows(3) ? 4 : 0;
-  if (c == 0xF4) return follows(1, 0x80, 0x8F) && follows(2) && follows(3) ? 4 : 0;
-  return 0;
-}
-
 std::string LibraryCompact(const ojson& j) { return j.dump(-1, ' ', false, ojson::error_handler_t::replace); }
 
-// Bytes a text copies as they are: printable ASCII but the quote and the backslash. Bytes from
-// 0x80 on are UTF-8, checked a sequence at a time.
-constexpr std::array<bool, 256> kPlainByte = [] {
-  std::array<bool, 256> table{};
-  for (int c = 0x20; c < 0x80; ++c) table[static_cast<size_t>(c)] = c != '"' && c != '\\';
-  return table;
-}();
-
-// How many bytes from p on copy as they are. Eight at a time while none of them is special: a
-// byte below 0x20, a quote, a backslash or one from 0x80 on (a borrow may flag a plain byte past a
-// special one, which the byte-wise finish then reads again).
-size_t PlainRun(const unsigned char* p, size_t n) {
-  constexpr uint64_t kOnes = 0x0101010101010101ULL;
-  constexpr uint64_t kHighs = 0x8080808080808080ULL;
-  auto zeroByte = [](uint64_t v) { return (v - kOnes) & ~v & kHighs; };
-  size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    uint64_t v = 0;
-    std::memcpy(&v, p + i, sizeof v);
-    const uint64_t special =
-        ((v - kOnes * 0x20) & ~v & kHighs) | zeroByte(v ^ (kOnes * '"')) | zeroByte(v ^ (kOnes * '\\')) | (v & kHighs);
-    if (special != 0) break;
-  }
-  while (i < n && kPlainByte[p[i]]) ++i;
-  return i;
-}
-
-// The compact text being written, grown by hand: the string's own appends are each a call, and
-// there is one for every quote, colon and comma.
-struct CompactOut {
-  std::string text;
-  size_t used = 0;
-
-  char* Room(size_t n) {
-    if (used + n > text.size()) text.resize(std::max(text.size() * 2, used + n + 256));
-    return text.data() + used;
-  }
-  void Put(char c) {
-    *Room(1) = c;
-    ++used;
-  }
-  void Put(const void* bytes, size_t n) {
-    std::memcpy(Room(n), bytes, n);
-    used += n;
-  }
-  void Put(std::string_view s) { Put(s.data(), s.size()); }
-};
-
-// A quoted text as the library writes it: escapes for the quote, the backslash and control
-// characters, UTF-8 as it is. False, with out part-written, when the text is not well-formed
-// UTF-8: the library's replacement rules then decide.
-bool PutQuoted(CompactOut& out, const std::string& text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  const size_t n = text.size();
-  size_t i = PlainRun(p, n);
-  if (i == n) {  // the common case: one copy between the quotes
-    char* at = out.Room(n + 2);
-    at[0] = '"';
-    std::memcpy(at + 1, p, n);
-    at[n + 1] = '"';
-    out.used += n + 2;
-    return true;
-  }
-  out.Put('"');
-  size_t plain = 0;  // start of the run not yet copied
-  while (i < n) {
-    const unsigned char c = p[i];
-    if (c >= 0x80) {
-      const size_t len = Utf8SequenceLength(p + i, n - i);
-      if (len == 0) return false;
-      i += len;
-    } else {
-      out.Put(p + plain, i - plain);
-      switch (c) {
-        case '"': out.Put("\\\""); break;
-        case '\\': out.Put("\\\\"); break;
-        case '\b': out.Put("\\b"); break;
-        case '\t': out.Put("\\t"); break;
-        case '\n': out.Put("\\n"); break;
-        case '\f': out.Put("\\f"); break;
-        case '\r': out.Put("\\r"); break;
-        default: {
-          const char escaped[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
-          out.Put(escaped, sizeof escaped);
-          break;
-        }
-      }
-      plain = ++i;
-    }
-    i += PlainRun(p + i, n - i);
-  }
-  out.Put(p + plain, n - plain);
-  out.Put('"');
-  return true;
-}
-
-void PutText(CompactOut& out, const std::string& text) {
-  const size_t mark = out.used;
-  if (PutQuoted(out, text)) return;
-  out.used = mark;
-  out.Put(LibraryCompact(ojson(text)));
-}
-
-template <class Int>
-void PutInteger(CompactOut& out, Int value) {
-  char* at = out.Room(24);
-  out.used += static_cast<size_t>(std::to_chars(at, at + 24, value).ptr - at);
+void PutText(JsonTextOut& out, const std::string& text) {
+  if (!out.PutQuoted(text)) out.Put(LibraryCompact(ojson(text)));
 }
 
 // Compact JSON byte for byte as the library writes it, which goes a character at a time through
 // every text and made writing a large save cost more than encrypting it. Floating-point numbers
 // are left to the library, whose shortest form this need not copy.
-void PutCompact(CompactOut& out, const ojson& j) {
+void PutCompact(JsonTextOut& out, const ojson& j) {
   switch (j.type()) {
     case ojson::value_t::object: {
       out.Put('{');
@@ -416,8 +294,8 @@ void PutCompact(CompactOut& out, const ojson& j) {
     case ojson::value_t::string: PutText(out, *j.get_ptr<const std::string*>()); return;
     case ojson::value_t::boolean: out.Put(*j.get_ptr<const bool*>() ? std::string_view("true") : "false"); return;
     case ojson::value_t::null: out.Put(std::string_view("null")); return;
-    case ojson::value_t::number_integer: PutInteger(out, *j.get_ptr<const int64_t*>()); return;
-    case ojson::value_t::number_unsigned: PutInteger(out, *j.get_ptr<const uint64_t*>()); return;
+    case ojson::value_t::number_integer: out.PutInteger(*j.get_ptr<const int64_t*>()); return;
+    case ojson::value_t::number_unsigned: out.PutInteger(*j.get_ptr<const uint64_t*>()); return;
     default: out.Put(LibraryCompact(j)); return;
   }
 }
@@ -817,16 +695,12 @@ std::optional<std::string> JsonNode::AsText() const {
 std::string JsonNode::ToString() const {
   void* p = Resolve();
   if (!p) return "null";
-  CompactOut out;
   const bool whole = path_.empty();
-  if (whole) {
-    const size_t last = doc_->compactSize.load(std::memory_order_relaxed);
-    out.text.resize(last + last / 16);
-  }
+  const size_t last = whole ? doc_->compactSize.load(std::memory_order_relaxed) : 0;
+  JsonTextOut out(last + last / 16);
   PutCompact(out, J(p));
-  out.text.resize(out.used);
-  if (whole) doc_->compactSize.store(out.used, std::memory_order_relaxed);
-  return std::move(out.text);
+  if (whole) doc_->compactSize.store(out.size(), std::memory_order_relaxed);
+  return out.Take();
 }
 
 std::string JsonNode::ToPrettyString(int indent) const {
