@@ -1,5 +1,7 @@
 #include "game/widgets/PlaceholderNames.h"
 
+#include <unordered_map>
+
 #include "engine/core/Object.h"
 #include "engine/resources/PlaceholderLabel.h"
 #include "game/core/ItemManager.h"
@@ -24,6 +26,12 @@ engine::Ref<DataBaseManager>& Tables() {
   static engine::Ref<DataBaseManager> tables;
   return tables;
 }
+// What each picture's placeholder said, by its name and label: a picture is drawn every frame, and its
+// name holds still for a scene (a language change reloads the scene, which installs afresh).
+std::unordered_map<std::string, std::optional<std::string>>& Known() {
+  static std::unordered_map<std::string, std::optional<std::string>> known;
+  return known;
+}
 
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
@@ -37,6 +45,7 @@ void PlaceholderNames::Install() {
   Items() = ItemManager::instance();
   Popups() = PopupManager::instance();
   Tables() = DataBaseManager::instance();
+  Known().clear();
   engine::PlaceholderLabel::SetResolver(&PlaceholderNames::Of);
 }
 
@@ -54,6 +63,16 @@ std::string PlaceholderNames::ItemName(const std::string& spriteName) {
 std::optional<std::string> PlaceholderNames::Of(const engine::Sprite& sprite) {
   // An empty label asks for none, whatever the picture shows.
   if (sprite.label.empty() || sprite.label == " ") return std::nullopt;
+  ItemManager* items = Items().get();
+  // Until the catalogue is read an item's picture cannot be named yet, so nothing is kept.
+  if (!items || items->m_itemList.empty()) return Resolve(sprite);
+  const std::string key = sprite.name + '\n' + sprite.label;
+  auto known = Known().find(key);
+  if (known == Known().end()) known = Known().emplace(key, Resolve(sprite)).first;
+  return known->second;
+}
+
+std::optional<std::string> PlaceholderNames::Resolve(const engine::Sprite& sprite) {
   // An unread catalogue is not read again for every picture drawn.
   if (ItemManager* items = Items().get(); items && !items->m_itemList.empty()) {
     for (const std::string& name : {sprite.name, ItemName(sprite.name)}) {
