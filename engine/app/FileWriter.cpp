@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/app/CommitJournal.h"
 #include "engine/app/SafeFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -25,8 +26,14 @@ FileWriter::~FileWriter() {
   }
   wake_.notify_all();
   if (thread_.joinable()) thread_.join();
-  for (const Failure& f : failures_) Log::Error("FileWriter: " + f.job.path + " was not written: " + f.why);
-  for (const Failure& f : waiting_) Log::Error("FileWriter: " + f.job.path + " was not written: " + f.why);
+  for (const std::vector<Failure>* list : {&failures_, &waiting_}) {
+    for (const Failure& f : *list) {
+      for (const Entry& e : f.job.entries) Log::Error("FileWriter: " + e.path + " was not written: " + f.why);
+    }
+  }
+  for (const auto& [journal, job] : stalled_) {
+    for (const Entry& e : job.entries) Log::Error("FileWriter: " + e.path + " was not written");
+  }
 }
 
 FileWriter& FileWriter::Get() { return Engine::Get().Service<FileWriter>(); }
@@ -38,11 +45,14 @@ void FileWriter::DrainRunning() {
 void FileWriter::Submit(std::string path, Bytes make) {
   {
     std::lock_guard lock(mutex_);
-    Job job{std::move(path), std::move(make), {}, ++serial_};
-    latest_[job.path] = job.serial;
+    Job job{{}, {Entry{std::move(path), std::move(make), {}}}, ++serial_};
+    const std::string& target = job.entries.front().path;
+    latest_[target] = job.serial;
     // A write of the same file still waiting would be overwritten at once: the new state takes its
     // place, so a writer behind the frames never falls further behind than one write a file.
-    auto waiting = std::find_if(queue_.begin(), queue_.end(), [&job](const Job& j) { return j.path == job.path; });
+    auto waiting = std::find_if(queue_.begin(), queue_.end(), [&target](const Job& j) {
+      return j.journal.empty() && j.entries.front().path == target;
+    });
     if (waiting != queue_.end()) {
       *waiting = std::move(job);
     } else {
@@ -51,6 +61,48 @@ void FileWriter::Submit(std::string path, Bytes make) {
     if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
   }
   wake_.notify_one();
+}
+
+void FileWriter::Commit(std::string journal, std::vector<std::pair<std::string, Bytes>> files) {
+  if (files.empty()) return;
+  {
+    std::lock_guard lock(mutex_);
+    Job job{std::move(journal), {}, ++serial_};
+    for (auto& [path, make] : files) {
+      latest_[path] = job.serial;
+      job.entries.push_back(Entry{std::move(path), std::move(make), {}});
+    }
+    // What failed before this commit goes with it, or this one would land without it.
+    if (auto stalled = stalled_.find(job.journal); stalled != stalled_.end()) {
+      JoinUnder(job, std::move(stalled->second));
+      stalled_.erase(stalled);
+    }
+    if (!queue_.empty() && queue_.back().journal == job.journal) {
+      JoinUnder(job, std::move(queue_.back()));
+      queue_.back() = std::move(job);
+    } else {
+      queue_.push_back(std::move(job));
+    }
+    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+  }
+  wake_.notify_one();
+}
+
+void FileWriter::JoinUnder(Job& newer, Job&& older) {
+  for (Entry& e : older.entries) {
+    const bool rewritten = std::any_of(newer.entries.begin(), newer.entries.end(),
+                                       [&e](const Entry& n) { return n.path == e.path; });
+    if (!rewritten) newer.entries.push_back(std::move(e));
+  }
+}
+
+void FileWriter::Requeue(Job&& job) {
+  auto later = std::find_if(queue_.begin(), queue_.end(), [&job](const Job& j) { return j.journal == job.journal; });
+  if (later != queue_.end()) {
+    JoinUnder(*later, std::move(job));
+  } else {
+    queue_.push_front(std::move(job));
+  }
 }
 
 int FileWriter::AddSource(std::function<void()> flush) {
@@ -96,26 +148,36 @@ void FileWriter::ReportFailures(bool retry) {
   }
   // The log is the main thread's, so failures are told here rather than on the writer thread.
   for (Failure& f : fresh) {
-    Log::Error("FileWriter: " + f.job.path + " could not be written (" + f.why + "); trying again next frame");
-    waiting_.push_back(std::move(f));
+    for (const Entry& e : f.job.entries) {
+      Log::Error("FileWriter: " + e.path + " could not be written (" + f.why + "); trying again next frame");
+    }
+    if (f.retry) waiting_.push_back(std::move(f));
   }
   if (!retry) return;
+  bool requeued = false;
+  {
+    std::lock_guard lock(mutex_);
+    for (auto& [journal, job] : stalled_) Requeue(std::move(job));
+    requeued = !stalled_.empty();
+    stalled_.clear();
+  }
+  if (requeued) wake_.notify_one();
   std::vector<Failure> again;
   again.swap(waiting_);
   for (Failure& f : again) {
+    Entry& e = f.job.entries.front();
     bool newest = false;
     {
       std::lock_guard lock(mutex_);
-      newest = latest_[f.job.path] == f.job.serial;
+      newest = latest_[e.path] == f.job.serial;
     }
     // A later write of the same path holds a newer state; the old one must not land after it.
     if (!newest) continue;
-    Job job = std::move(f.job);
-    if (job.make) {
-      Submit(job.path, std::move(job.make));
+    if (e.make) {
+      Submit(e.path, std::move(e.make));
     } else {
-      std::string bytes = std::move(job.bytes);
-      Submit(job.path, [bytes = std::move(bytes)] { return bytes; });
+      std::string bytes = std::move(e.bytes);
+      Submit(e.path, [bytes = std::move(bytes)] { return bytes; });
     }
   }
 }
@@ -129,16 +191,39 @@ bool FileWriter::Queued(const std::string& path) const {
   const std::vector<std::string> failed = Failed();
   if (std::find(failed.begin(), failed.end(), path) != failed.end()) return true;
   std::lock_guard lock(mutex_);
-  if (busy_ && current_ == path) return true;
-  return std::any_of(queue_.begin(), queue_.end(), [&path](const Job& j) { return j.path == path; });
+  if (busy_ && std::find(current_.begin(), current_.end(), path) != current_.end()) return true;
+  return std::any_of(queue_.begin(), queue_.end(), [&path](const Job& j) {
+    return std::any_of(j.entries.begin(), j.entries.end(), [&path](const Entry& e) { return e.path == path; });
+  });
 }
 
 std::vector<std::string> FileWriter::Failed() const {
   std::vector<std::string> paths;
-  for (const Failure& f : waiting_) paths.push_back(f.job.path);
+  for (const Failure& f : waiting_) paths.push_back(f.job.entries.front().path);
   std::lock_guard lock(mutex_);
-  for (const Failure& f : failures_) paths.push_back(f.job.path);
+  for (const Failure& f : failures_) {
+    if (f.retry) paths.push_back(f.job.entries.front().path);
+  }
+  for (const auto& [journal, job] : stalled_) {
+    for (const Entry& e : job.entries) paths.push_back(e.path);
+  }
   return paths;
+}
+
+void FileWriter::Write(Job& job) {
+  for (Entry& e : job.entries) {
+    if (!e.make) continue;
+    e.bytes = e.make();
+    e.make = nullptr;
+  }
+  if (job.journal.empty()) {
+    SafeFile::WriteAtomic(job.entries.front().path, job.entries.front().bytes);
+    return;
+  }
+  std::vector<CommitJournal::File> files;
+  files.reserve(job.entries.size());
+  for (const Entry& e : job.entries) files.emplace_back(e.path, e.bytes);
+  CommitJournal::Commit(job.journal, files);
 }
 
 void FileWriter::Run() {
@@ -151,15 +236,12 @@ void FileWriter::Run() {
       job = std::move(queue_.front());
       queue_.pop_front();
       busy_ = true;
-      current_ = job.path;
+      current_.clear();
+      for (const Entry& e : job.entries) current_.push_back(e.path);
     }
     std::string why;
     try {
-      if (job.make) {
-        job.bytes = job.make();
-        job.make = nullptr;
-      }
-      SafeFile::WriteAtomic(job.path, job.bytes);
+      Write(job);
     } catch (const std::exception& ex) {
       why = ex.what();
     } catch (...) {
@@ -167,7 +249,25 @@ void FileWriter::Run() {
     }
     {
       std::lock_guard lock(mutex_);
-      if (!why.empty()) failures_.push_back({std::move(job), std::move(why)});
+      if (!why.empty()) {
+        if (job.journal.empty()) {
+          failures_.push_back({std::move(job), std::move(why), true});
+        } else {
+          // Told like any failure; the commit itself goes under the next one of its journal, or
+          // waits for the frame's end when there is none.
+          Job told{job.journal, {}, job.serial};
+          for (const Entry& e : job.entries) told.entries.push_back(Entry{e.path, {}, {}});
+          failures_.push_back({std::move(told), std::move(why), false});
+          auto later = std::find_if(queue_.begin(), queue_.end(), [&job](const Job& j) { return j.journal == job.journal; });
+          if (later != queue_.end()) {
+            JoinUnder(*later, std::move(job));
+          } else {
+            if (auto older = stalled_.find(job.journal); older != stalled_.end()) JoinUnder(job, std::move(older->second));
+            const std::string journal = job.journal;
+            stalled_[journal] = std::move(job);
+          }
+        }
+      }
       busy_ = false;
     }
     ended_.notify_all();

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -33,6 +34,13 @@ class FileWriter {
   // SafeFile::WriteAtomic. Writes end in the order they were given; a write of a file that still
   // waits its turn is replaced by the newer one in its place.
   void Submit(std::string path, Bytes make);
+  // Queues the writes of several files of one folder as one commit (see CommitJournal): they land
+  // together or not at all, even across a kill. A commit given while the last one queued for the
+  // same journal still waits its turn joins it, the newer bytes of a file taking the older's place,
+  // so the writer never falls further behind than one commit. A commit that fails is joined under
+  // the next one of its journal (or tried again at the next frame's end), so a later commit never
+  // lands without the changes of one that failed before it.
+  void Commit(std::string journal, std::vector<std::pair<std::string, Bytes>> files);
   // A source hands over what it changed (by Submit) when asked: at the end of every frame and
   // before every drain. Answers an id for RemoveSource.
   int AddSource(std::function<void()> flush);
@@ -53,30 +61,42 @@ class FileWriter {
   std::vector<std::string> Failed() const;
 
  private:
-  struct Job {
+  struct Entry {
     std::string path;
     Bytes make;
     std::string bytes;  // kept from a failed try, so a retry writes the same state
+  };
+  struct Job {
+    std::string journal;  // empty for a lone file
+    std::vector<Entry> entries;
     uint64_t serial = 0;
   };
   struct Failure {
     Job job;
     std::string why;
+    bool retry = true;  // false for a commit, which waits in stalled_ instead
   };
 
   void Run();
+  void Write(Job& job);
   void AskSources();
   void ReportFailures(bool retry);
+  // Adds the entries of an older job whose files the newer one does not write. Under the lock.
+  static void JoinUnder(Job& newer, Job&& older);
+  // Puts a failed or stalled commit back in line: under a queued commit of its journal, or as
+  // one of its own. Under the lock.
+  void Requeue(Job&& job);
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable ended_;
   std::deque<Job> queue_;
   bool busy_ = false;
-  std::string current_;  // the path being written while busy_
+  std::vector<std::string> current_;  // the paths being written while busy_
   bool stop_ = false;
   std::vector<Failure> failures_;
   std::vector<Failure> waiting_;  // failed, reported, to be tried at the next frame's end
+  std::map<std::string, Job> stalled_;  // failed commits by journal, waiting for a frame's end
   std::map<std::string, uint64_t> latest_;
   uint64_t serial_ = 0;
   std::thread thread_;

@@ -34,10 +34,16 @@ std::string Stamp() {
 
 std::string SafeFile::TempPathOf(const std::string& path) { return path + ".tmp"; }
 
-void SafeFile::WriteAtomic(const std::string& path, std::string_view bytes) {
-  const std::string temp = TempPathOf(path);
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw std::runtime_error(Failure("cannot write", path, errno));
+namespace {
+
+// Errors name the file the caller meant, which for a temporary file is its target.
+void WriteAndFlush(const std::string& path, std::string_view bytes, const std::string& named) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw std::runtime_error(Failure("cannot write", named, errno));
+  const auto fail = [&](const char* what, int error) {
+    ::unlink(path.c_str());
+    throw std::runtime_error(Failure(what, named, error));
+  };
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -45,26 +51,44 @@ void SafeFile::WriteAtomic(const std::string& path, std::string_view bytes) {
       if (errno == EINTR) continue;
       const int error = errno;
       ::close(fd);
-      ::unlink(temp.c_str());
-      throw std::runtime_error(Failure("cannot write", path, error));
+      fail("cannot write", error);
     }
     done += static_cast<size_t>(n);
   }
   if (::fsync(fd) != 0) {
     const int error = errno;
     ::close(fd);
-    ::unlink(temp.c_str());
-    throw std::runtime_error(Failure("cannot flush", path, error));
+    fail("cannot flush", error);
   }
-  if (::close(fd) != 0) {
-    const int error = errno;
+  if (::close(fd) != 0) fail("cannot flush", errno);
+}
+
+}  // namespace
+
+void SafeFile::WriteFlushed(const std::string& path, std::string_view bytes) { WriteAndFlush(path, bytes, path); }
+
+void SafeFile::Replace(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) throw std::runtime_error(Failure("cannot replace", to, errno));
+}
+
+void SafeFile::SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) throw std::runtime_error(Failure("cannot open", folder, errno));
+  // Some file systems cannot flush a folder; the renames have still happened.
+  const int rc = ::fsync(fd);
+  const int error = errno;
+  ::close(fd);
+  if (rc != 0 && error != EINVAL && error != EROFS) throw std::runtime_error(Failure("cannot flush", folder, error));
+}
+
+void SafeFile::WriteAtomic(const std::string& path, std::string_view bytes) {
+  const std::string temp = TempPathOf(path);
+  WriteAndFlush(temp, bytes, path);
+  try {
+    Replace(temp, path);
+  } catch (...) {
     ::unlink(temp.c_str());
-    throw std::runtime_error(Failure("cannot flush", path, error));
-  }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    throw std::runtime_error(Failure("cannot replace", path, error));
+    throw;
   }
 }
 

@@ -14,6 +14,13 @@ class SafeFile {
   static void WriteAtomic(const std::string& path, std::string_view bytes);
   // The temporary file WriteAtomic writes beside path; a kill before its rename leaves it behind.
   static std::string TempPathOf(const std::string& path);
+  // Writes the bytes to path and flushes them to the disk (no rename); throws saying why. A file
+  // that could not be written whole is removed.
+  static void WriteFlushed(const std::string& path, std::string_view bytes);
+  // Renames from over to; throws saying why.
+  static void Replace(const std::string& from, const std::string& to);
+  // Flushes a folder's entries (the renames and removals in it) to the disk; throws saying why.
+  static void SyncFolder(const std::string& folder);
   // Renames the file to "<path>.bad-yyyyMMddHHmmss" (the engine clock's local time; "-1", "-2"
   // added when taken) and gives the new path. Throws when it cannot, so nothing is written over a
   // file that was not kept.

@@ -1,10 +1,12 @@
 #include "game/core/SaveFileStore.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/app/CommitJournal.h"
 #include "engine/app/FileWriter.h"
 #include "engine/app/SafeFile.h"
 #include "engine/core/Engine.h"
@@ -59,6 +61,7 @@ bool SaveFileStore::Open(const std::string& folder) {
     fs::create_directories(m_strFolder, ec);
     engine::Log::Info("SaveManager: save folder was missing; created");
   }
+  FinishInterruptedCommit();
   RemoveLeftoverTemps();
   switch (StateOf(kMainFile)) {
     case FileState::Readable:
@@ -76,10 +79,36 @@ bool SaveFileStore::Open(const std::string& folder) {
   return CreateMainFromTemplate();
 }
 
-void SaveFileStore::RemoveLeftoverTemps() {
-  engine::FileWriter::Get().Drain();  // a write still under way has its temporary file open
+std::vector<std::string> SaveFileStore::FileNames() {
   std::vector<std::string> names = {kMainFile};
   for (int i = 0; i < static_cast<int>(SAVE_FILES::END); ++i) names.push_back(FileName(static_cast<SAVE_FILES>(i)));
+  return names;
+}
+
+void SaveFileStore::FinishInterruptedCommit() {
+  engine::FileWriter::Get().Drain();  // a commit still under way is this game's own, not a kill's
+  const std::vector<std::string> names = FileNames();
+  try {
+    const engine::CommitJournal::Recovery r = engine::CommitJournal::RollForward(
+        PathOf(kCommitJournal),
+        [&names](const std::string& name) { return std::find(names.begin(), names.end(), name) != names.end(); });
+    if (!r.found) return;
+    if (!r.problem.empty()) engine::Log::Warning(std::string("SaveManager: ") + kCommitJournal + " is " + r.problem + "; removed");
+    for (const std::string& name : r.refused) {
+      engine::Log::Warning(std::string("SaveManager: ") + kCommitJournal + " names \"" + name + "\", not a save file; left alone");
+    }
+    std::string finished;
+    for (const std::string& name : r.finished) finished += (finished.empty() ? "" : ", ") + name;
+    if (!finished.empty()) engine::Log::Info("SaveManager: finished the save a kill interrupted: " + finished);
+  } catch (const std::exception& ex) {
+    engine::Log::Error(std::string("SaveManager: cannot finish the save a kill interrupted: ") + ex.what());
+  }
+}
+
+void SaveFileStore::RemoveLeftoverTemps() {
+  engine::FileWriter::Get().Drain();  // a write still under way has its temporary file open
+  std::vector<std::string> names = FileNames();
+  names.push_back(kCommitJournal);
   for (const std::string& name : names) {
     const std::string temp = engine::SafeFile::TempPathOf(PathOf(name));
     std::error_code ec;
@@ -253,16 +282,20 @@ void SaveFileStore::Save(SAVE_FILES kind, const JsonNode& doc) {
 // ---- the writer ---------------------------------------------------------------------------------
 
 void SaveFileStore::Flush() {
+  // Everything changed since the last flush is one commit: the files of one player action land
+  // together, so a kill never leaves a payment without its cleared seat.
+  std::vector<std::pair<std::string, engine::FileWriter::Bytes>> files;
   for (auto& [name, d] : m_documents) {
     if (!d.dirty) continue;
     d.dirty = false;
     // Serialised here, since the document goes on changing; the cipher and the disk are the
     // writer thread's.
     std::string text = d.doc.node.ToString();
-    engine::FileWriter::Get().Submit(PathOf(name), [text = std::move(text), key = m_strKey] {
+    files.emplace_back(PathOf(name), [text = std::move(text), key = m_strKey] {
       return JsonManager::EncryptionString(text, key);
     });
   }
+  if (!files.empty()) engine::FileWriter::Get().Commit(PathOf(kCommitJournal), std::move(files));
 }
 
 void SaveFileStore::Drain() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "game/core/JsonManager.h"
 #include "game/core/JsonNode.h"
@@ -34,6 +35,8 @@ class SaveFileStore {
   enum class FileState { Missing, Readable, Unreadable };
 
   static constexpr const char* kMainFile = "SaveData.json";
+  // Lists the files of a commit while its renames are under way (see engine::CommitJournal).
+  static constexpr const char* kCommitJournal = "SaveData.commit";
   // The save template, a plain-JSON text resource.
   static constexpr const char* kTemplateResource = "Json/SaveData";
 
@@ -50,9 +53,15 @@ class SaveFileStore {
   // template. True when the main file was made just now, so the sections want their first run.
   bool Open(const std::string& folder);
   const std::string& Folder() const { return m_strFolder; }
+  // Finishes the renames of a commit the game was killed in the middle of, so the files a frame
+  // changed land together; a journal naming files that are not save files touches nothing.
+  void FinishInterruptedCommit();
   // Deletes the temporary files a write of the save files left when the game was killed before
-  // its rename, logging each; nothing else in the folder is touched.
+  // its commit landed, logging each; nothing else in the folder is touched. After
+  // FinishInterruptedCommit, which still wants the temporary files its journal names.
   void RemoveLeftoverTemps();
+  // Every file of the save folder the game writes: the main file and the sections.
+  static std::vector<std::string> FileNames();
 
   std::string PathOf(const std::string& fileName) const;
   bool Exists(const std::string& fileName);

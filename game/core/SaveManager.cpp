@@ -78,7 +78,11 @@ void SaveManager::Awake() {
   engine::Log::Info("SaveManager: template path " + m_strOriginPath);
   m_strSavePath = SaveFileStore::SaveFolder();
   engine::Log::Info("SaveManager: save folder " + m_strSavePath);
-  if (m_files.Open(m_strSavePath)) Init_Infos();
+  if (m_files.Open(m_strSavePath)) {
+    Init_Infos();
+  } else {
+    Complete_Infos();
+  }
 
   m_files.ReloadMain();
   m_files.Cache(SAVE_FILES::DollInfo) = m_files.ReadFile(FileName(SAVE_FILES::DollInfo));
@@ -96,15 +100,35 @@ void SaveManager::Init_Infos() {
       }
     }
     // Seeds go only into files made just now: a surviving file holds the player's state.
-    const bool seeded = kind == SAVE_FILES::CustomerInfo || kind == SAVE_FILES::ItemInfo;
-    if (seeded && !created) {
+    if (IsSeeded(kind) && !created) {
       engine::Log::Info("SaveManager: " + FileName(kind) + " kept as it was; not seeded again");
       continue;
     }
-    if (kind == SAVE_FILES::CustomerInfo) Save_CustomerInfo(0, EmptySeatRecord());
-    if (kind == SAVE_FILES::ItemInfo) {
-      for (int code : kStartingItems) Set_InitItemData(code);
-    }
+    Seed(kind);
+  }
+}
+
+void SaveManager::Complete_Infos() {
+  for (int i = 0; i < static_cast<int>(SAVE_FILES::END); ++i) {
+    const SAVE_FILES kind = static_cast<SAVE_FILES>(i);
+    // An unreadable section is kept aside and read as empty where it is used, as before; only a
+    // missing one, or a seeded one holding nothing at all, is what a cut first run leaves.
+    if (m_files.StateOf(FileName(kind)) == SaveFileStore::FileState::Unreadable) continue;
+    const bool created = m_files.PrepareSection(kind);
+    const bool empty = !created && IsSeeded(kind) && m_files.ReadFile(FileName(kind)).Count() == 0;
+    if (!created && !empty) continue;
+    engine::Log::Warning("SaveManager: " + FileName(kind) + " was left " + (created ? "missing" : "empty") +
+                         " by a first run cut short; " + (IsSeeded(kind) ? "given its starting contents" : "made"));
+    if (IsSeeded(kind)) Seed(kind);
+  }
+}
+
+bool SaveManager::IsSeeded(SAVE_FILES kind) { return kind == SAVE_FILES::CustomerInfo || kind == SAVE_FILES::ItemInfo; }
+
+void SaveManager::Seed(SAVE_FILES kind) {
+  if (kind == SAVE_FILES::CustomerInfo) Save_CustomerInfo(0, EmptySeatRecord());
+  if (kind == SAVE_FILES::ItemInfo) {
+    for (int code : kStartingItems) Set_InitItemData(code);
   }
 }
 

@@ -125,6 +125,12 @@ class SaveManager : public Singleton<SaveManager> {
   // Creates the missing section files as empty objects and seeds the ones it has just created
   // (the empty seat 0, the starting items); a file that survived keeps its contents.
   void Init_Infos();
+  // A folder whose main file survived but whose first run was cut short (by an older build, which
+  // wrote the files one by one) gets the sections and starting contents it lacks.
+  void Complete_Infos();
+  // Sections the first run gives starting contents: the items and the first seat.
+  static bool IsSeeded(SAVE_FILES kind);
+  void Seed(SAVE_FILES kind);
   // Entry write of json into fileName of the save folder under pathKey.
   void Save_Info(const std::string& fileName, const std::string& pathKey, const JsonNode& json);
   // Whether the first-run general table holds the key (the kind is not looked at).

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -154,6 +155,58 @@ TEST_F(FileWriterTest, TheEngineEndingWaitsForEveryWriteGiven) {
   for (int i = 0; i < 50; ++i) Writer().Submit(At("doc"), Text(std::string(1000, static_cast<char>('a' + i % 26))));
   engine_.reset();
   EXPECT_EQ(ReadAll(dir_ / "doc"), std::string(1000, static_cast<char>('a' + 49 % 26)));
+}
+
+TEST_F(FileWriterTest, ACommitGivenWhileTheLastOneWaitsJoinsItWithTheNewerBytesOfEachFile) {
+  std::vector<std::string> made;
+  std::mutex gate;
+  gate.lock();  // holds the writer on the first write while the commits queue behind it
+  Writer().Submit(At("first"), [&] {
+    std::lock_guard hold(gate);
+    return std::string("first");
+  });
+  const auto maker = [&made](std::string bytes) -> FileWriter::Bytes {
+    return [&made, bytes] {
+      made.push_back(bytes);
+      return bytes;
+    };
+  };
+  Writer().Commit(At("save.commit"), {{At("a"), maker("a1")}, {At("b"), maker("b1")}});
+  Writer().Commit(At("save.commit"), {{At("a"), maker("a2")}, {At("c"), maker("c2")}});
+  EXPECT_TRUE(Writer().Queued(At("b")));
+  gate.unlock();
+  Writer().Drain();
+  std::sort(made.begin(), made.end());
+  EXPECT_EQ(made, (std::vector<std::string>{"a2", "b1", "c2"}));
+  EXPECT_EQ(ReadAll(dir_ / "a"), "a2");
+  EXPECT_EQ(ReadAll(dir_ / "b"), "b1");
+  EXPECT_EQ(ReadAll(dir_ / "c"), "c2");
+  EXPECT_FALSE(fs::exists(dir_ / "save.commit"));
+}
+
+// A commit that failed must not be overtaken: the next commit of its journal carries its files, and
+// without one it is tried again at the next frame's end.
+TEST_F(FileWriterTest, AFailedCommitLandsWithTheNextOneOrAtTheNextFrame) {
+  for (const bool another : {true, false}) {
+    SCOPED_TRACE(another ? "another commit follows" : "the next frame");
+    for (const char* name : {"a", "b"}) fs::remove(dir_ / name);
+    fs::create_directories(dir_ / "b.tmp");  // the commit's second file cannot be written
+    Writer().Commit(At("save.commit"), {{At("a"), Text("a1")}, {At("b"), Text("b1")}});
+    Writer().Drain();
+    EXPECT_TRUE(engine::Log::Contains("could not be written"));
+    EXPECT_FALSE(fs::exists(dir_ / "a"));
+    EXPECT_TRUE(Writer().Queued(At("b")));
+    fs::remove(dir_ / "b.tmp");
+    if (another) {
+      Writer().Commit(At("save.commit"), {{At("a"), Text("a2")}});
+    } else {
+      Frame();
+    }
+    Writer().Drain();
+    EXPECT_EQ(ReadAll(dir_ / "a"), another ? "a2" : "a1");
+    EXPECT_EQ(ReadAll(dir_ / "b"), "b1");
+    EXPECT_TRUE(Writer().Failed().empty());
+  }
 }
 
 }  // namespace

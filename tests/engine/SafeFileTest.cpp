@@ -12,39 +12,28 @@
 
 #include "engine/app/SafeFile.h"
 #include "engine/core/Engine.h"
+#include "tests/engine/TempFolder.h"
 
 using engine::SafeFile;
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteAll(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+using file_test::ReadAll;
+using file_test::WriteAll;
 
 class SafeFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string tmpl = "/tmp/teashop-safefile-XXXXXX";
-    dir_ = mkdtemp(tmpl.data());
     using namespace std::chrono;
     engine_.clock().Set(sys_days{2025y / 1 / 2} + 3h + 4min + 5s);
     engine_.clock().SetZoneOffsetMinutes(0);
   }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> Names() const { return folder_.Names(); }
 
   engine::Engine engine_;
-  fs::path dir_;
+  file_test::TempFolder folder_{"teashop-safefile"};
+  const fs::path dir_ = folder_.path();
 };
 
 TEST_F(SafeFileTest, AWriteReplacesTheWholeFileAndLeavesNoTemporary) {

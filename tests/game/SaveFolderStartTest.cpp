@@ -86,4 +86,27 @@ TEST_F(SaveFolderStartTest, LeftOverTemporaryFilesOfTheSaveAreRemovedAndNothingE
   EXPECT_EQ(Store()->Get_GeneralInfo("Terms"), "False");
 }
 
+// A kill after a commit's journal landed, before all its renames: the start finishes the commit
+// before it clears left-overs, so the payment and the cleared seat arrive together.
+TEST_F(SaveFolderStartTest, ACommitAKillInterruptedIsFinishedBeforeLeftOversAreCleared) {
+  Store()->Save_GeneralInfo("Tuto", "False");
+  Store()->Drain_Saves();
+  const std::string sealed = game::TextCipher::Encrypt(R"({"101":{"Count":12345,"Buying":true,"Enduarance":-1}})",
+                                                       game::PassPhrases::Save());
+  WriteAll(save() / "ItemInfo.json.tmp", sealed);
+  WriteAll(save() / "CustomerInfo.json.tmp", game::TextCipher::Encrypt("{}", game::PassPhrases::Save()));
+  WriteAll(save() / "SaveData.commit", "commit 1\nSaveData.json\nItemInfo.json\nCustomerInfo.json\nnotes.txt\nend\n");
+  WriteAll(save() / "notes.txt.tmp", "the player's");
+
+  Restart();
+  Store();
+  EXPECT_EQ(ReadAll(save() / "ItemInfo.json"), sealed);
+  EXPECT_FALSE(fs::exists(save() / "ItemInfo.json.tmp"));
+  EXPECT_FALSE(fs::exists(save() / "SaveData.commit"));
+  EXPECT_EQ(Store()->Get_GeneralInfo("Tuto"), "False");  // renamed before the kill: as it was
+  EXPECT_TRUE(engine::Log::Contains("finished the save a kill interrupted: ItemInfo.json, CustomerInfo.json"));
+  EXPECT_TRUE(engine::Log::Contains("names \"notes.txt\", not a save file"));
+  EXPECT_EQ(ReadAll(save() / "notes.txt.tmp"), "the player's");
+}
+
 }  // namespace

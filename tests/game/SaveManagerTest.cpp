@@ -116,13 +116,43 @@ TEST_F(SaveManagerTest, ASecondStartWritesAndChangesNothing) {
   EXPECT_EQ(before, after);
 }
 
-TEST_F(SaveManagerTest, WithTheMainFilePresentAMissingSectionStaysMissing) {
-  Store();
-  save_test::Remove(save() / "HarvestInfo.json");
-  Restart();
-  Store();
-  EXPECT_FALSE(fs::exists(save() / "HarvestInfo.json"));
-  EXPECT_TRUE(Store()->Find_Json(SaveManager::SAVE_FILES::HarvestInfo).IsNull());
+// What a first run cut short by a kill (in a build that wrote the files one by one) left behind: the
+// main file, and sections missing or still empty. The next start makes them whole; a section holding
+// the player's records is left as it is.
+TEST_F(SaveManagerTest, AFirstRunCutShortIsCompletedAtTheNextStart) {
+  struct Case {
+    const char* file;
+    const char* left;    // the plain contents left, or null for a missing file
+    size_t records;      // the records the file holds after the start
+  };
+  const std::vector<Case> cases = {
+      {"HarvestInfo.json", nullptr, 0},
+      {"ItemInfo.json", nullptr, 13},
+      {"ItemInfo.json", "{}", 13},
+      {"CustomerInfo.json", nullptr, 1},
+      {"CustomerInfo.json", "{}", 1},
+      {"ItemInfo.json", R"({"101":{"Count":5,"Buying":true,"Enduarance":-1}})", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " left " + (c.left ? c.left : "missing"));
+    Store();
+    engine::FileWriter::DrainRunning();
+    if (c.left) {
+      PutPlain(c.file, c.left);
+    } else {
+      save_test::Remove(save() / c.file);
+    }
+    Restart();
+    Store();
+    EXPECT_EQ(Files(), kFirstRunFiles);
+    EXPECT_EQ(Plain(c.file).Count(), c.records);
+    if (std::string(c.file) == "ItemInfo.json") {
+      EXPECT_EQ(Plain(c.file)["101"]["Count"].AsInt(), c.left && c.records == 1 ? 5 : 20000);
+    }
+    engine_.reset();
+    fs::remove_all(root_ / "data");
+    Restart();
+  }
 }
 
 TEST_F(SaveManagerTest, AnUnreadableMainFileIsKeptAsideAndTheGameStartsFromTheTemplate) {

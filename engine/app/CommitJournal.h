@@ -1,0 +1,37 @@
+// Makes the writes of several files in one folder land together: a kill at any moment leaves either
+// all of the old files or, once the next start has rolled the commit forward, all of the new ones.
+#pragma once
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class CommitJournal {
+ public:
+  // A file of the commit: its path (in the journal's folder) and its whole new contents.
+  using File = std::pair<std::string, std::string>;
+
+  // Writes every file's bytes to its temporary file and flushes them, then the journal naming them
+  // (itself written whole or not at all), then renames each into place and removes the journal.
+  // Throws saying why: a failure before the journal lands leaves every old file as it was (and no
+  // temporary file); one after it leaves the journal, which RollForward finishes. One file alone
+  // needs no journal, since its rename is already all or nothing.
+  static void Commit(const std::string& journal, const std::vector<File>& files);
+
+  struct Recovery {
+    bool found = false;                  // a journal was there
+    std::vector<std::string> finished;   // names renamed into place just now
+    std::vector<std::string> refused;    // lines the journal held that name no file it may touch
+    std::string problem;                 // why the journal itself could not be used, if it could not
+  };
+  // Finishes a commit a kill interrupted after its journal landed: each file it names whose
+  // temporary file is still there is renamed into place (the others were renamed before the kill),
+  // then the journal goes. Only plain names the caller accepts are touched, so a journal written
+  // by anyone else can neither reach outside the folder nor rename a file the game does not own.
+  // Throws only when a rename or the removal fails, leaving the journal to be tried again.
+  static Recovery RollForward(const std::string& journal, const std::function<bool(const std::string&)>& accept);
+};
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/app/CommitJournal.h"
+#include "tests/engine/TempFolder.h"
+
+using engine::CommitJournal;
+namespace fs = std::filesystem;
+
+namespace {
+
+using file_test::ReadAll;
+using file_test::WriteAll;
+
+class CommitJournalTest : public ::testing::Test {
+ protected:
+  std::string At(const std::string& name) const { return (dir_ / name).string(); }
+  std::string Journal() const { return At("save.commit"); }
+  std::vector<std::string> Names() const { return folder_.Names(); }
+  static bool Ours(const std::string& name) {
+    static const std::set<std::string> ours = {"a.json", "b.json", "c.json"};
+    return ours.count(name) > 0;
+  }
+  CommitJournal::Recovery Recover() const { return CommitJournal::RollForward(Journal(), Ours); }
+
+  file_test::TempFolder folder_{"teashop-commit"};
+  const fs::path dir_ = folder_.path();
+};
+
+TEST_F(CommitJournalTest, ACommitLandsEveryFileAndLeavesNeitherTemporariesNorJournal) {
+  WriteAll(dir_ / "a.json", "old a");
+  CommitJournal::Commit(Journal(), {{At("a.json"), "new a"}, {At("b.json"), "new b"}, {At("c.json"), ""}});
+  EXPECT_EQ(ReadAll(dir_ / "a.json"), "new a");
+  EXPECT_EQ(ReadAll(dir_ / "b.json"), "new b");
+  EXPECT_EQ(ReadAll(dir_ / "c.json"), "");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a.json", "b.json", "c.json"}));
+  EXPECT_FALSE(Recover().found);
+}
+
+// The states a kill can leave between the first temporary file and the journal's removal, and what
+// the next start makes of them: the old files before the journal landed, the new ones after.
+TEST_F(CommitJournalTest, AKillAtAnyStepLeavesTheOldFilesOrIsRolledForwardToTheNew) {
+  struct Case {
+    const char* step;
+    bool journal;
+    std::vector<std::string> temps;    // new contents still beside their targets
+    std::vector<std::string> renamed;  // targets already holding their new contents
+    std::string a, b;                  // what the targets hold after the roll forward
+  };
+  const std::vector<Case> cases = {
+      {"one temporary written", false, {"a.json"}, {}, "old a", "old b"},
+      {"both written, no journal yet", false, {"a.json", "b.json"}, {}, "old a", "old b"},
+      {"journal landed", true, {"a.json", "b.json"}, {}, "new a", "new b"},
+      {"first renamed", true, {"b.json"}, {"a.json"}, "new a", "new b"},
+      {"both renamed, journal left", true, {}, {"a.json", "b.json"}, "new a", "new b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    WriteAll(dir_ / "a.json", "old a");
+    WriteAll(dir_ / "b.json", "old b");
+    for (const std::string& name : c.temps) WriteAll(dir_ / (name + ".tmp"), "new " + name.substr(0, 1));
+    for (const std::string& name : c.renamed) WriteAll(dir_ / name, "new " + name.substr(0, 1));
+    if (c.journal) WriteAll(Journal(), "commit 1\na.json\nb.json\nend\n");
+    const CommitJournal::Recovery r = Recover();
+    EXPECT_EQ(r.found, c.journal);
+    EXPECT_EQ(r.finished.size(), c.journal ? c.temps.size() : 0u);
+    EXPECT_EQ(ReadAll(dir_ / "a.json"), c.a);
+    EXPECT_EQ(ReadAll(dir_ / "b.json"), c.b);
+    EXPECT_FALSE(fs::exists(Journal()));
+  }
+}
+
+TEST_F(CommitJournalTest, AJournalNotWrittenByTheGameTouchesNothingOutsideWhatItMayRename) {
+  fs::create_directories(dir_ / "inner");
+  WriteAll(dir_ / "a.json.tmp", "new a");
+  WriteAll(dir_ / "notes.txt.tmp", "someone else's");
+  WriteAll(dir_ / "inner" / "x.tmp", "deeper");
+  WriteAll(Journal(), "commit 1\na.json\nnotes.txt\n../a.json\ninner/x\n\nend\n");
+  const CommitJournal::Recovery r = Recover();
+  EXPECT_EQ(r.finished, std::vector<std::string>{"a.json"});
+  EXPECT_EQ(r.refused, (std::vector<std::string>{"notes.txt", "../a.json", "inner/x", ""}));
+  EXPECT_EQ(ReadAll(dir_ / "a.json"), "new a");
+  EXPECT_TRUE(fs::exists(dir_ / "notes.txt.tmp"));
+  EXPECT_TRUE(fs::exists(dir_ / "inner" / "x.tmp"));
+
+  const std::vector<std::string> garbled = {"", "commit 1\na.json\n", "a.json\nend\n", "commit 2\na.json\nend\n"};
+  for (const std::string& text : garbled) {
+    SCOPED_TRACE(text);
+    WriteAll(dir_ / "a.json", "old a");
+    WriteAll(dir_ / "a.json.tmp", "new a");
+    WriteAll(Journal(), text);
+    const CommitJournal::Recovery g = Recover();
+    EXPECT_TRUE(g.found);
+    EXPECT_FALSE(g.problem.empty());
+    EXPECT_EQ(ReadAll(dir_ / "a.json"), "old a");
+    EXPECT_FALSE(fs::exists(Journal()));
+  }
+}
+
+TEST_F(CommitJournalTest, ACommitThatFailsBeforeItsJournalLeavesTheOldFilesAndNoTemporary) {
+  WriteAll(dir_ / "a.json", "old a");
+  WriteAll(dir_ / "b.json", "old b");
+  fs::create_directories(dir_ / "b.json.tmp");  // the second temporary file cannot be written
+  EXPECT_THROW(CommitJournal::Commit(Journal(), {{At("a.json"), "new a"}, {At("b.json"), "new b"}}), std::exception);
+  EXPECT_EQ(ReadAll(dir_ / "a.json"), "old a");
+  EXPECT_EQ(ReadAll(dir_ / "b.json"), "old b");
+  EXPECT_FALSE(fs::exists(dir_ / "a.json.tmp"));
+  EXPECT_FALSE(fs::exists(Journal()));
+}
+
+TEST_F(CommitJournalTest, ACommitFinishesTheOneLeftBeforeItFirst) {
+  WriteAll(dir_ / "a.json", "old a");
+  WriteAll(dir_ / "b.json.tmp", "left b");
+  WriteAll(Journal(), "commit 1\nb.json\nend\n");
+  CommitJournal::Commit(Journal(), {{At("a.json"), "new a"}, {At("c.json"), "new c"}});
+  EXPECT_EQ(ReadAll(dir_ / "a.json"), "new a");
+  EXPECT_EQ(ReadAll(dir_ / "b.json"), "left b");
+  EXPECT_EQ(ReadAll(dir_ / "c.json"), "new c");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a.json", "b.json", "c.json"}));
+}
+
+TEST_F(CommitJournalTest, FilesOutsideTheJournalsFolderAreRefused) {
+  fs::create_directories(dir_ / "other");
+  EXPECT_THROW(CommitJournal::Commit(Journal(), {{At("a.json"), "a"}, {At("other/b.json"), "b"}}), std::invalid_argument);
+  EXPECT_FALSE(fs::exists(dir_ / "a.json"));
+}
+
+}  // namespace
