@@ -1,0 +1,150 @@
+#!/usr/bin/env python3
+"""Kills the game at every save write of a road, relaunches it and checks what the save holds.
+
+Each road runs under strace, which sends SIGKILL at the Nth rename of the save writer's thread
+(N = 1, 2, ... until a run ends by itself). After each kill the game is started again on the folder
+it left and its save is dumped; the road's check says whether that save is one a player could have
+reached without the kill: the starting items all there, no payment, cup or tea twice.
+"""
+import argparse
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RENAMES = "rename,renameat,renameat2"
+
+STARTING_ITEMS = {"101": 20000, "102": 0, "1001": 30, "1614": 1, "1901": 1, "20001": 1, "20201": 1, "20501": 1,
+                  "21003": 1, "21004": 1, "26001": 1, "27001": 1, "27501": 1}
+CUP, HOT_WATER, LEAVES, GREEN_TEA, DISHES = 1614, 1002, 1201, 3101, 1901
+PRICE = {HOT_WATER: 15, LEAVES: 20}
+START_DOLLARS, PAID_DOLLARS, TEA_PRICE = 20000, 21285, 1320
+
+
+def run(args, script, data, env, inject=None, log=None):
+    cmd = [args.teashop, "--headless", "--script", script, "--data-dir", data, "--resources", args.resources]
+    if inject is not None:
+        cmd = ["strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + RENAMES,
+               "-e", "inject=%s:signal=KILL:when=%d" % (RENAMES, inject)] + cmd
+    with open(log or os.devnull, "w") as out:
+        return subprocess.run(cmd, stdout=out, stderr=subprocess.STDOUT, env=env, timeout=300).returncode
+
+
+def folder_problems(data):
+    """Files a start must not leave behind: unfinished writes, an unfinished commit, files kept aside."""
+    folder = os.path.join(data, "Json")
+    return [n for n in sorted(os.listdir(folder)) if n.endswith(".tmp") or n.endswith(".commit") or ".bad-" in n]
+
+
+def starting_items_problems(save):
+    items = save.get("ItemInfo.json") or {}
+    problems = []
+    for code, count in STARTING_ITEMS.items():
+        got = (items.get(code) or {}).get("Count")
+        if got != count:
+            problems.append("item %s holds %r, not %d" % (code, got, count))
+    if "0" not in (save.get("CustomerInfo.json") or {}):
+        problems.append("the first seat has no record")
+    for member in ("General", "InventoryItem", "KitchenDisplayInfo", "Book"):
+        if member not in (save.get("SaveData.json") or {}):
+            problems.append("SaveData.json lacks " + member)
+    return problems
+
+
+def first_launch_problems(save):
+    return starting_items_problems(save)
+
+
+def serve_problems(save):
+    """The road's states: materials paid as they go into the pot, the tea made from them, served,
+    drunk, and paid for; a save between two of them is one the kill made up."""
+    main = save.get("SaveData.json") or {}
+    dollars = ((save.get("ItemInfo.json") or {}).get("101") or {}).get("Count")
+    pot = (main.get("KitchenDisplayInfo") or {}).get("Manufactory") or []
+    tray = [slot for slot in (main.get("InventoryItem") or {}).values() if isinstance(slot, list)]
+    seat = (save.get("CustomerInfo.json") or {}).get("1") or {}
+    teas = sum(1 for slot in tray if GREEN_TEA in slot[:2])
+    held = seat.get("TeaCode") == GREEN_TEA and seat.get("State") in ("EAT", "TAKE", "Happy", "Dirty")
+    teas += 1 if held else 0
+    dishes = sum(1 for slot in tray if slot[:2] == [CUP, DISHES])
+    in_pot = sum(PRICE.get(code, 0) for code in pot)
+    made = START_DOLLARS - sum(PRICE.values())
+    if teas > 1:
+        return ["%d green teas from one pot" % teas]
+    if dishes > 1:
+        return ["%d dirty cups from one customer" % dishes]
+    if dishes == 1 or dollars == PAID_DOLLARS:
+        ok = dishes == 1 and dollars == PAID_DOLLARS and teas == 0 and in_pot == 0 and not held
+        return [] if ok else ["paid state: dollars %r, dirty cups %d, teas %d, pot %r" % (dollars, dishes, teas, pot)]
+    if teas == 1:
+        ok = dollars == made and in_pot == 0
+        return [] if ok else ["tea made: dollars %r, pot %r" % (dollars, pot)]
+    ok = dollars == START_DOLLARS - in_pot
+    return [] if ok else ["before the tea: dollars %r for a pot holding %r" % (dollars, pot)]
+
+
+ROADS = {
+    "first-launch": (None, "first-launch.txt", first_launch_problems),
+    "serve": ("serve-setup.txt", "serve-road.txt", serve_problems),
+}
+
+
+def kill_road(args, name, env, work):
+    setup, road, check = ROADS[name]
+    base = os.path.join(work, name + "-base")
+    os.makedirs(base)
+    if setup and run(args, os.path.join(HERE, setup), base, env, log=os.path.join(work, name + "-setup.log")) != 0:
+        sys.exit("kill test: the %s road's setup failed (see %s)" % (name, work))
+    failures, n = [], 0
+    while True:
+        n += 1
+        data = os.path.join(work, "%s-%d" % (name, n))
+        shutil.copytree(base, data)
+        rc = run(args, os.path.join(HERE, road), data, env, inject=n, log=data + ".road.log")
+        if rc == 0:
+            break  # fewer than n renames: every write point has been killed
+        if rc not in (-9, 137):
+            failures.append("%s at rename %d: the road failed with %d before the kill (%s.road.log)" % (name, n, rc, data))
+            break
+        dump = data + ".json"
+        verify = data + ".verify.txt"
+        with open(verify, "w") as f:
+            f.write("seed 5\nlanguage kor\nlaunch Main\nwait 3s\ndump-save %s\n" % dump)
+        if run(args, verify, data, env, log=data + ".verify.log") != 0:
+            failures.append("%s at rename %d: the next start failed (%s.verify.log)" % (name, n, data))
+            continue
+        problems = folder_problems(data) + check(json.load(open(dump)))
+        for p in problems:
+            failures.append("%s at rename %d: %s" % (name, n, p))
+        if not problems and not args.keep:
+            shutil.rmtree(data)
+    print("%s: killed at each of %d save writes, %d problems" % (name, n - 1, len(failures)))
+    return failures
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--teashop", required=True)
+    parser.add_argument("--resources", required=True)
+    parser.add_argument("--keep", action="store_true", help="keep every folder, not just the failing ones")
+    parser.add_argument("roads", nargs="*", default=list(ROADS))
+    args = parser.parse_args()
+    env = dict(os.environ, TEASHOP_DAYTIME_SERVERS="127.0.0.1:9")
+    work = tempfile.mkdtemp(prefix="teashop-kill-")
+    failures = []
+    for name in args.roads:
+        failures += kill_road(args, name, env, work)
+    for f in failures:
+        print("FAIL " + f)
+    if not failures and not args.keep:
+        shutil.rmtree(work)
+    else:
+        print("folders in " + work)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
