@@ -20,6 +20,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/SafeFile.h"
@@ -109,7 +110,7 @@ class SaveFolder {
 };
 
 // Times bare and game saves in turn and reports both, the game's as the benchmark's time.
-void Race(benchmark::State& state, const std::string& plain, const BareWrite& bare,
+void Race(benchmark::State& state, size_t bytes, const std::function<void()>& bare,
           const std::function<void(int64_t)>& save) {
   using Clock = std::chrono::steady_clock;
   double bareSeconds = 0.0;
@@ -120,7 +121,7 @@ void Race(benchmark::State& state, const std::string& plain, const BareWrite& ba
   for (auto _ : state) {
     const auto t0 = Clock::now();
     const std::clock_t c0 = std::clock();
-    bare.Write(plain);
+    bare();
     const auto t1 = Clock::now();
     const std::clock_t c1 = std::clock();
     save(i++);
@@ -137,7 +138,7 @@ void Race(benchmark::State& state, const std::string& plain, const BareWrite& ba
   state.counters["game_us"] = benchmark::Counter(gameSeconds * 1e6, benchmark::Counter::kAvgIterations);
   state.counters["ratio"] = bareSeconds > 0.0 ? gameSeconds / bareSeconds : 0.0;
   state.counters["cpu_ratio"] = bareCpu > 0.0 ? gameCpu / bareCpu : 0.0;
-  state.counters["KB"] = static_cast<double>(plain.size()) / 1024.0;
+  state.counters["KB"] = static_cast<double>(bytes) / 1024.0;
 }
 
 // A main file whose general section holds about `bytes` of text; the game changes one general value.
@@ -159,7 +160,7 @@ void BM_GeneralSave(benchmark::State& state) {
   SaveManager* store = SaveManager::instance();
   BareWrite bare(game::PassPhrases::Save(), folder.Bare());
   // The game's side is the whole save: the change, then the writer's encrypt and write, waited for.
-  Race(state, plain, bare, [store](int64_t i) {
+  Race(state, plain.size(), [&] { bare.Write(plain); }, [store](int64_t i) {
     store->Save_GeneralInfo("BenchValue", std::to_string(i & 1));
     store->Drain_Saves();
   });
@@ -184,12 +185,43 @@ void BM_LargestSaveFile(benchmark::State& state) {
   // The store seeds the starting items into the file on its first run; bare writes the file as it is.
   const std::string plain = game::TextCipher::Decrypt(ReadAll(folder.Save() / fileName), game::PassPhrases::Save()).value();
   BareWrite bare(game::PassPhrases::Save(), folder.Bare());
-  Race(state, plain, bare, [store, firstCode](int64_t i) {
+  Race(state, plain.size(), [&] { bare.Write(plain); }, [store, firstCode](int64_t i) {
     store->Save_ItemInfo(game::SaveItemInfo{firstCode, static_cast<int>(1000 + (i & 1)), true, 100});
     store->Drain_Saves();
   });
 }
 BENCHMARK(BM_LargestSaveFile)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A payment at the coaster: the money (the item file), the cleared seat (the seat file) and the
+// earnings (the main file) change in one frame and land as one commit. The bare side writes the same
+// three files one after another, each crash-safe on its own but not together.
+void BM_PaymentCommit(benchmark::State& state) {
+  SaveFolder folder;
+  SaveManager* store = SaveManager::instance();
+  store->Drain_Saves();
+  using Files = SaveManager::SAVE_FILES;
+  const std::vector<std::string> names = {SaveManager::FileName(Files::ItemInfo), SaveManager::FileName(Files::CustomerInfo),
+                                          SaveManager::m_strFileName};
+  std::vector<std::string> plains;
+  std::vector<BareWrite> bares;
+  size_t bytes = 0;
+  for (size_t n = 0; n < names.size(); ++n) {
+    plains.push_back(game::TextCipher::Decrypt(ReadAll(folder.Save() / names[n]), game::PassPhrases::Save()).value());
+    bares.emplace_back(game::PassPhrases::Save(), folder.Bare().string() + std::to_string(n));
+    bytes += plains.back().size();
+  }
+  Race(state, bytes, [&] {
+    for (size_t n = 0; n < bares.size(); ++n) bares[n].Write(plains[n]);
+  }, [store](int64_t i) {
+    store->Save_ItemInfo(game::SaveItemInfo{101, static_cast<int>(20000 + (i & 1)), true, -1});
+    SaveManager::SaveCustomerInfo seat = store->Get_SaveCustomerInfo(0);
+    seat.m_fTimeDelta = static_cast<float>(i & 1);
+    store->Save_CustomerInfo(0, seat);
+    store->Save_GeneralInfo("EarningAmount", std::to_string(i & 1));
+    store->Drain_Saves();
+  });
+}
+BENCHMARK(BM_PaymentCommit)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
