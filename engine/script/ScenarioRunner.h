@@ -161,6 +161,8 @@ class ScenarioRunner {
   using TimePoint = std::chrono::sys_time<std::chrono::milliseconds>;
 
  private:
+  // The built-in commands reach the runner's state as its own code does.
+  friend class BuiltInCommands;
   void RegisterBuiltIns();
   int64_t FramesLeft() const;
   // Fails when a run of that many frames would pass the frame cap.
