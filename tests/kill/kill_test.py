@@ -9,10 +9,12 @@ reached without the kill: the starting items all there, no payment, cup or tea t
 import argparse
 import json
 import os
+import random
 import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RENAMES = "rename,renameat,renameat2"
@@ -24,13 +26,18 @@ PRICE = {HOT_WATER: 15, LEAVES: 20}
 START_DOLLARS, PAID_DOLLARS, TEA_PRICE = 20000, 21285, 1320
 
 
-def run(args, script, data, env, inject=None, log=None):
+def run(args, script, data, env, inject=None, log=None, kill_after=None):
+    """The game's exit code; -9 when it was killed (at the Nth rename, or after kill_after seconds)."""
     cmd = [args.teashop, "--headless", "--script", script, "--data-dir", data, "--resources", args.resources]
     if inject is not None:
         cmd = ["strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + RENAMES,
                "-e", "inject=%s:signal=KILL:when=%d" % (RENAMES, inject)] + cmd
     with open(log or os.devnull, "w") as out:
-        return subprocess.run(cmd, stdout=out, stderr=subprocess.STDOUT, env=env, timeout=300).returncode
+        game = subprocess.Popen(cmd, stdout=out, stderr=subprocess.STDOUT, env=env)
+        if kill_after is not None:
+            time.sleep(kill_after)
+            game.kill()
+        return game.wait(timeout=300)
 
 
 def folder_problems(data):
@@ -92,6 +99,20 @@ ROADS = {
 }
 
 
+def relaunch_problems(args, env, data, check, where):
+    """Starts the game again on what a kill left and checks the save it then holds."""
+    dump = data + ".json"
+    verify = data + ".verify.txt"
+    with open(verify, "w") as f:
+        f.write("seed 5\nlanguage kor\nlaunch Main\nwait 3s\ndump-save %s\n" % dump)
+    if run(args, verify, data, env, log=data + ".verify.log") != 0:
+        return ["%s: the next start failed (%s.verify.log)" % (where, data)]
+    problems = ["%s: %s" % (where, p) for p in folder_problems(data) + check(json.load(open(dump)))]
+    if not problems and not args.keep:
+        shutil.rmtree(data)
+    return problems
+
+
 def kill_road(args, name, env, work):
     setup, road, check = ROADS[name]
     base = os.path.join(work, name + "-base")
@@ -109,19 +130,28 @@ def kill_road(args, name, env, work):
         if rc not in (-9, 137):
             failures.append("%s at rename %d: the road failed with %d before the kill (%s.road.log)" % (name, n, rc, data))
             break
-        dump = data + ".json"
-        verify = data + ".verify.txt"
-        with open(verify, "w") as f:
-            f.write("seed 5\nlanguage kor\nlaunch Main\nwait 3s\ndump-save %s\n" % dump)
-        if run(args, verify, data, env, log=data + ".verify.log") != 0:
-            failures.append("%s at rename %d: the next start failed (%s.verify.log)" % (name, n, data))
-            continue
-        problems = folder_problems(data) + check(json.load(open(dump)))
-        for p in problems:
-            failures.append("%s at rename %d: %s" % (name, n, p))
-        if not problems and not args.keep:
-            shutil.rmtree(data)
+        failures += relaunch_problems(args, env, data, check, "%s at rename %d" % (name, n))
     print("%s: killed at each of %d save writes, %d problems" % (name, n - 1, len(failures)))
+
+    # Kills at moments drawn at random over the road's length, between writes as well as in them.
+    started = time.monotonic()
+    probe = os.path.join(work, name + "-whole")
+    shutil.copytree(base, probe)
+    run(args, os.path.join(HERE, road), probe, env)
+    length = time.monotonic() - started
+    draw = random.Random(args.seed)
+    killed = 0
+    for i in range(args.random):
+        data = os.path.join(work, "%s-random-%d" % (name, i))
+        shutil.copytree(base, data)
+        at = draw.uniform(0.0, length)
+        if run(args, os.path.join(HERE, road), data, env, log=data + ".road.log", kill_after=at) not in (-9, 137):
+            shutil.rmtree(data)
+            continue  # ended before the kill
+        killed += 1
+        failures += relaunch_problems(args, env, data, check, "%s killed after %.3f s" % (name, at))
+    if args.random:
+        print("%s: killed at %d random moments of its %.2f s, %d problems in all" % (name, killed, length, len(failures)))
     return failures
 
 
@@ -130,6 +160,8 @@ def main():
     parser.add_argument("--teashop", required=True)
     parser.add_argument("--resources", required=True)
     parser.add_argument("--keep", action="store_true", help="keep every folder, not just the failing ones")
+    parser.add_argument("--random", type=int, default=100, help="kills at random moments of each road (100)")
+    parser.add_argument("--seed", type=int, default=1, help="the draw of those moments")
     parser.add_argument("roads", nargs="*", default=list(ROADS))
     args = parser.parse_args()
     env = dict(os.environ, TEASHOP_DAYTIME_SERVERS="127.0.0.1:9")
