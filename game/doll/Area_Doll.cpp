@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/resources/Resources.h"
+#include "engine/resources/Sprite.h"
 #include "engine/world/SpriteRenderer.h"
 #include "game/core/UIManager.h"
 #include "game/doll/DollObject.h"
@@ -18,6 +18,19 @@ using engine::GameObject;
 
 namespace {
 
+// A plain white box without a label, tinted where it is used.
+engine::SpritePtr PlainBox() {
+  static const engine::SpritePtr box = [] {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = "doll_shelf_plain";
+    sprite->label = " ";
+    sprite->color = engine::Color::white();
+    sprite->shape = engine::Sprite::Shape::Box;
+    return engine::SpritePtr(sprite);
+  }();
+  return box;
+}
+
 // The room's shelf: a board with three rows of three places, above the sign board.
 GameObject* BuildShelf(GameObject* room) {
   GameObject* go = GameObject::Create("DollShelf", room);
@@ -28,7 +41,7 @@ GameObject* BuildShelf(GameObject* room) {
     board->transform()->setLocalPosition({0.0f, 1.9f - 1.9f * static_cast<float>(row) - 0.75f, 0.0f});
     board->transform()->setLocalScale({8.4f, 0.22f, 1.0f});
     auto* plank = board->AddComponent<engine::SpriteRenderer>();
-    plank->sprite = engine::Resources::GetSprite("Common", "shelf_board");
+    plank->sprite = PlainBox();
     plank->color = engine::Color{0.62f, 0.45f, 0.33f, 1.0f};
     plank->sortingOrder = 4;
   }

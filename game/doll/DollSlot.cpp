@@ -1,8 +1,6 @@
 #include "game/doll/DollSlot.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/world/SpriteRenderer.h"
-#include "engine/resources/Resources.h"
 #include "game/doll/DollObject.h"
 
 namespace game {
@@ -14,10 +12,6 @@ DollSlot* DollSlot::Layout(GameObject* parent, int index) {
   auto* slot = go->AddComponent<DollSlot>();
   slot->m_index = index;
   GameObject* base = GameObject::Create("Base", go);
-  auto* baseSprite = base->AddComponent<engine::SpriteRenderer>();
-  baseSprite->sprite = engine::Resources::GetSprite("Common", "doll_place");
-  baseSprite->sortingOrder = 5;
-  base->transform()->setLocalPosition({0.0f, -0.1f, 0.0f});
   base->SetActive(false);
   slot->m_baseImage = base;
   GameObject* figure = GameObject::Create("DollSpine", go);
