@@ -31,14 +31,16 @@ engine::SpritePtr PlainBox() {
   return box;
 }
 
-// The room's shelf: a board with three rows of three places, above the sign board.
+// The room's shelf: three boards of three places each, on the floor under the sign board.
+constexpr float kRowGap = 1.7f;
+
 GameObject* BuildShelf(GameObject* room) {
   GameObject* go = GameObject::Create("DollShelf", room);
-  go->transform()->setLocalPosition({0.0f, 2.2f, 0.0f});
+  go->transform()->setLocalPosition({0.0f, -6.0f, 0.0f});
   auto* shelf = go->AddComponent<DollShelf>();
   for (int row = 0; row < 3; ++row) {
     GameObject* board = GameObject::Create("Board" + std::to_string(row + 1), go);
-    board->transform()->setLocalPosition({0.0f, 1.9f - 1.9f * static_cast<float>(row) - 0.75f, 0.0f});
+    board->transform()->setLocalPosition({0.0f, kRowGap * (1.0f - static_cast<float>(row)), 0.0f});
     board->transform()->setLocalScale({8.4f, 0.22f, 1.0f});
     auto* plank = board->AddComponent<engine::SpriteRenderer>();
     plank->sprite = PlainBox();
@@ -49,8 +51,8 @@ GameObject* BuildShelf(GameObject* room) {
     DollSlot* slot = DollSlot::Layout(go, i);
     const int row = i / 3;
     const int column = i % 3;
-    slot->transform()->setLocalPosition({-2.7f + 2.7f * static_cast<float>(column), 1.9f - 1.9f * static_cast<float>(row) - 0.72f, 0.0f});
-    slot->transform()->setLocalScale({0.55f, 0.55f, 1.0f});
+    slot->transform()->setLocalPosition({-2.7f + 2.7f * static_cast<float>(column), kRowGap * (1.0f - static_cast<float>(row)) + 0.05f, 0.0f});
+    slot->transform()->setLocalScale({0.45f, 0.45f, 1.0f});
     shelf->m_slots.push_back(slot);
   }
   return go;

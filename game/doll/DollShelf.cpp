@@ -52,6 +52,12 @@ int DollShelf::Use_ShelfNum() {
 }
 
 int DollShelf::SetCode(const SaveManager::SaveDollInfo& doll) {
+  // A part or thread left out makes no set (and has no catalogue row to compare).
+  for (const std::vector<int>* codes : {&doll.m_iPartsCodes, &doll.m_iThreadCodes}) {
+    for (int code : *codes) {
+      if (code <= 0) return -1;
+    }
+  }
   const int code = UI_DollMake::JudgeSetDoll(doll);
   return code > 0 ? code : -1;
 }

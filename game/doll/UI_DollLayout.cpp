@@ -43,7 +43,7 @@ void Centre(RectTransform* rt, Vector2 point) {
   rt->setAnchoredPosition(point);
 }
 
-engine::Button* WorkshopButton(GameObject* root, const char* name, const char* label, Vector2 at, Vector2 size = {230.0f, 110.0f}) {
+engine::Button* WorkshopButton(GameObject* root, const char* name, const char* label, Vector2 at, Vector2 size = {230.0f, 96.0f}) {
   engine::Button* button = UiBuilder::CreateButton(root, name, Word(label), size);
   if (auto* image = button->GetComponent<engine::Image>()) image->color = kButton;
   if (engine::Transform* text = button->transform()->Find("Text")) {
@@ -65,11 +65,14 @@ engine::Text* Label(GameObject* parent, const char* name, const std::string& tex
 
 // The second make button with its three lock marks.
 engine::Button* MakeWantButton(GameObject* root) {
-  engine::Button* button = WorkshopButton(root, "MakeWantButton", "label_doll_make", {900.0f, 470.0f}, {200.0f, 200.0f});
+  engine::Button* button = WorkshopButton(root, "MakeWantButton", "label_doll_make", {970.0f, 1170.0f}, {200.0f, 200.0f});
+  if (engine::Transform* text = button->transform()->Find("Text")) {
+    if (auto* t = text->gameObject()->GetComponent<engine::Text>()) t->fontSize = 30;
+  }
   for (const char* lock : {"lock_base", "lock_tail", "lock"}) {
     engine::Image* mark = UiBuilder::CreateImage(button->gameObject(), lock, Constant::g_colGrey, {50.0f, 50.0f});
     mark->raycastTarget = false;
-    UiBuilder::Place(UiBuilder::RectOf(mark), {0.5f, 1.0f}, {0.0f, -34.0f});
+    UiBuilder::Place(UiBuilder::RectOf(mark), {0.5f, 1.0f}, {0.0f, -40.0f});
   }
   return button;
 }
@@ -136,7 +139,7 @@ void UI_DollLayout::Build(UI_Doll* screen) {
   root->AddComponent<engine::Canvas>()->sortingOrder = 12;
 
   engine::Ref<UI_Doll> self(screen);
-  constexpr float kRowY = 1500.0f;
+  constexpr float kRowY = 1615.0f;
   screen->m_dollMakeButton = WorkshopButton(root, "MakeButton", "label_doll_make", {165.0f, kRowY});
   screen->m_dollDecoButton = WorkshopButton(root, "DecoButton", "label_doll_deco", {415.0f, kRowY});
   screen->m_specialShopButton = WorkshopButton(root, "SpecialShopButton", "label_doll_specialshop", {665.0f, kRowY});

@@ -264,7 +264,7 @@ void UI_DollShelf::Add_Shelf(const UI_DollMake::DollInfo& info, const std::strin
   const int hp = info.m_isSpecial ? DollObject::m_dollMaxHP : -1;
   save->Save_DollInfo(key, "", parts, threads, hp, false);
   if (std::shared_ptr<SaveManager::SaveDollInfo> saved = save->Get_SaveDollInfo(key)) {
-    const int judged = UI_DollMake::JudgeSetDoll(*saved);
+    const int judged = DollShelf::SetCode(*saved);
     if (judged > 0) {
       ItemManager::ItemInfo* set = ItemManager::instance()->Get_ItemInfo(judged);
       save->Save_DollInfo(key, set ? set->m_strKorName : std::string(), parts, threads, hp, false);
