@@ -355,7 +355,7 @@ void DollObject::Change_Parts(GameObject* view, const std::string& type, const s
     deco->skeletonDataName = data ? data->name() : ResourceManager::kDollDecoSkeleton;
     if (!deco->Initialize(true)) return;
     deco->skeleton()->SetSkin("default");
-    ItemManager::ItemInfo* item = ItemManager::instance()->Get_ItemInfo(itemCode);
+    ItemManager::ItemInfo* item = itemCode > 0 ? ItemManager::instance()->Get_ItemInfo(itemCode) : nullptr;
     deco->SetAnimationName(item ? item->m_strSpineName : std::string(), true);
     return;
   }

@@ -14,6 +14,8 @@
 #include "game/doll/DollShelf.h"
 #include "game/doll/Item_Doll.h"
 #include "game/hall/AreaManager.h"
+#include "game/hall/Inventory.h"
+#include "game/hall/Item_InventorySlot.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/online/PurchaseManager.h"
 #include "game/popup/PopupManager.h"
@@ -274,6 +276,45 @@ void UI_DollShelf::Add_Shelf(const UI_DollMake::DollInfo& info, const std::strin
   engine::Log::Info("UI_DollShelf: a doll on " + key);
   Change_ShelfNum(m_currentShelfNum);
   Reset();
+}
+
+bool UI_DollShelf::ReplaceDoll(const SaveManager::SaveDollInfo& dropped, engine::Vector2 position, int traySlot) {
+  // The tray slot is emptied below, and with it the record the caller lent.
+  const SaveManager::SaveDollInfo trayDoll = dropped;
+  Item_Doll* target = nullptr;
+  for (engine::Ref<Item_Doll>& slot : m_slots) {
+    auto* rt = slot ? dynamic_cast<engine::RectTransform*>(slot->transform()) : nullptr;
+    if (rt && rt->ContainsWorldPoint(position)) {
+      target = slot.get();
+      break;
+    }
+  }
+  if (!target) return false;
+  SaveManager* save = SaveManager::instance();
+  ItemManager* items = ItemManager::instance();
+  std::shared_ptr<SaveManager::SaveDollInfo> displaced = DollShelf::IsFree(target->m_key) ? nullptr : save->Get_SaveDollInfo(target->m_key);
+  if (displaced && displaced->m_isLock) {
+    if (ItemManager::ItemInfo* locker = items->Get_ItemInfo(std::string("item_dolllocker"))) items->Add_Item(locker, 1);
+  }
+  save->Save_DollInfo(target->m_key, trayDoll.m_strDollName, trayDoll.m_iPartsCodes, trayDoll.m_iThreadCodes, trayDoll.m_hp,
+                      false, &trayDoll.m_decoCodes);
+  engine::Log::Info("UI_DollShelf: the tray's doll goes to " + target->m_key);
+  if (Inventory* tray = Inventory::Find()) {
+    tray->Select_Item(traySlot, true);
+    tray->Select_Empty();
+    if (Item_InventorySlot* emptied = tray->Slot(traySlot)) emptied->Remove_Doll_inInventory();
+    if (displaced) {
+      SaveManager::SaveDollInfo toTray = *displaced;
+      toTray.m_strSlotKey.clear();
+      toTray.m_isLock = false;
+      tray->Inventory_Add(toTray);
+    }
+  }
+  SoundManager::instance()->Play_Audio("sfx_down3");
+  m_currentInfo.reset();
+  Change_ShelfNum(m_currentShelfNum);
+  Reset_LockCount();
+  return true;
 }
 
 void UI_DollShelf::OnClick_Howto() { PopupManager::instance()->Display_HowTo("Howto_DollNote"); }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/math/Vector2.h"
 #include "game/core/SaveManager.h"
 #include "game/doll/UI_DollMake.h"
 
@@ -52,6 +53,9 @@ class UI_DollShelf : public engine::Cloneable<UI_DollShelf> {
   static std::shared_ptr<SaveManager::SaveDollInfo> Get_DollInfo(const UI_DollMake::DollInfo* info);
   // The description the page shows for a shelf record (unnamed); none for a free key.
   static std::shared_ptr<UI_DollMake::DollInfo> Describe(const std::string& key);
+  // A doll dragged from the tray and released at position (screen points) takes the page slot there; a
+  // doll already there goes to the tray. False when no slot lies under the position.
+  bool ReplaceDoll(const SaveManager::SaveDollInfo& trayDoll, engine::Vector2 position, int traySlot);
   void Reset_SelectClear();
   void OnClick_Howto();
   void OnClick_Close();

@@ -16,6 +16,8 @@
 #include "game/core/SoundResource.h"
 #include "game/core/UIManager.h"
 #include "game/doll/DollObject.h"
+#include "game/doll/UI_Doll.h"
+#include "game/doll/UI_DollShelf.h"
 #include "game/hall/Hall_Coster.h"
 #include "game/hall/Hall_Customer.h"
 #include "game/hall/Inventory.h"
@@ -228,7 +230,11 @@ void Item_InventorySlot::Update() {
         Remove_Doll_inInventory();
       }
     }
-    // The doll shelf screen takes a doll dropped on it once the doll workshop is built.
+    // The doll shelf screen, when it shows, takes the doll into the slot under the finger.
+    UI_Doll* workshop = UIManager::instance()->UI_DOLL();
+    UI_DollShelf* shelf = workshop ? workshop->Shelf_UI() : nullptr;
+    if (m_dollInfo && shelf && shelf->gameObject()->activeInHierarchy())
+      shelf->ReplaceDoll(*m_dollInfo, engine::Input::mousePosition(), m_iIndex);
   }
   if (engine::Input::GetMouseButton(0) && holdsCup && sink) sink->Set_Wash(true);
 }

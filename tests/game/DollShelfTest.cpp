@@ -6,12 +6,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/ItemManager.h"
 #include "game/core/SaveManager.h"
 #include "game/doll/Area_Doll.h"
 #include "game/doll/DollShelf.h"
+#include "game/doll/Item_Doll.h"
+#include "game/doll/SignBoard.h"
+#include "game/doll/UI_Doll.h"
 #include "game/doll/UI_DollShelf.h"
 #include "game/hall/AreaManager.h"
 #include "game/popup/PopupManager.h"
@@ -116,6 +120,20 @@ TEST_F(DollShelfTest, HitPointsBelowMinusOneAreSavedAsZeroAndCountSpecialFromThe
   EXPECT_TRUE(Shelf()->Get_SpecialDollKeys().empty());
   Shelf()->Load_Data();
   EXPECT_EQ(Shelf()->Get_SpecialDollKeys(), (std::vector<std::string>{"12"}));
+}
+
+TEST_F(DollShelfTest, ReloadingTheWorkshopRestoresTheSignBoardsSavedMode) {
+  struct Case {
+    const char* saved;
+    game::SignBoard::Mode mode;
+  };
+  engine::GameObject* sign = engine::GameObject::Create("SignBoard", workshop->gameObject());
+  auto* board = sign->AddComponent<game::SignBoard>();
+  for (Case c : {Case{"OPEN", game::SignBoard::Mode::PLAY}, Case{"CLOSE", game::SignBoard::Mode::STOP}}) {
+    save->Save_GeneralInfo("SignBoard", c.saved);
+    workshop->LoadData();
+    EXPECT_EQ(board->m_mode, c.mode) << c.saved;
+  }
 }
 
 // ---- the hall's sale rule ----
@@ -273,3 +291,46 @@ TEST_F(DollShelfScreenTest, BuyingAnExpansionPaysItsPriceOrRefusesWithoutTheMone
 }
 
 }  // namespace
+
+// ---- a tray doll dropped on the shelf screen ----
+
+class DollShelfDropTest : public DollShelfTest {
+ protected:
+  void SetUp() override {
+    DollShelfTest::SetUp();
+    game::PopupManager::instance();
+    workshopScreen = engine::GameObject::Create("UI_Doll")->AddComponent<game::UI_Doll>();
+    screen = workshopScreen->Shelf_UI();
+    ASSERT_NE(screen, nullptr);
+  }
+  engine::Vector2 CentreOf(int slot) {
+    auto* rt = static_cast<engine::RectTransform*>(screen->m_slots[static_cast<size_t>(slot)]->transform());
+    return rt->worldRect().center();
+  }
+  game::UI_Doll* workshopScreen = nullptr;
+  game::UI_DollShelf* screen = nullptr;
+};
+
+TEST_F(DollShelfDropTest, ATrayDollTakesTheSlotUnderTheFingerAndALockedOneThereGivesItsLockerBack) {
+  Own("item_dolllocker", 0);
+  Doll("11", -1, true);
+  screen->Change_ShelfNum(1);
+  game::SaveManager::SaveDollInfo tray;
+  tray.m_strDollName = "Lulu";
+  tray.m_iPartsCodes = {8131, 8132, 8133, 8134, 8135};
+  tray.m_iThreadCodes = kThreads;
+  tray.m_hp = 40;
+
+  EXPECT_FALSE(screen->ReplaceDoll(tray, {5.0f, 5.0f}, 0));
+  EXPECT_TRUE(DollShelf::IsFree("12"));
+
+  ASSERT_TRUE(screen->ReplaceDoll(tray, CentreOf(1), 0));
+  EXPECT_EQ(save->Get_SaveDollInfo("12")->m_strDollName, "Lulu");
+  EXPECT_TRUE(screen->m_slots[1]->HasDoll());
+  EXPECT_EQ(items->Get_ItemInfo(std::string("item_dolllocker"))->m_iItemCount, 0);
+
+  ASSERT_TRUE(screen->ReplaceDoll(tray, CentreOf(0), 0));
+  EXPECT_EQ(save->Get_SaveDollInfo("11")->m_iPartsCodes, tray.m_iPartsCodes);
+  EXPECT_FALSE(save->Get_SaveDollInfo("11")->m_isLock);
+  EXPECT_EQ(items->Get_ItemInfo(std::string("item_dolllocker"))->m_iItemCount, 1);
+}
