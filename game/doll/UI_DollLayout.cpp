@@ -112,7 +112,7 @@ GameObject* ShelfScreen(UI_Doll* screen, GameObject* root) {
   shelf->m_button = tab;
 
   GameObject* grid = UiBuilder::CreateRect(go, "Slots", {900.0f, 900.0f})->gameObject();
-  grid->transform()->setLocalPosition({0.0f, -40.0f, 0.0f});
+  grid->transform()->setLocalPosition({0.0f, -65.0f, 0.0f});
   for (int i = 0; i < DollShelf::kSlots; ++i) {
     Item_Doll* slot = Item_Doll::Layout(grid, "Slot" + std::to_string(i + 1), {270.0f, 270.0f});
     slot->gameObject()->AddComponent<UI_DollShelf_Slot>();
