@@ -8,6 +8,8 @@
 #include "game/doll/DollSlot.h"
 #include "game/doll/UI_Doll.h"
 #include "game/doll/UI_DollShelf.h"
+#include "game/hall/AreaManager.h"
+#include "game/hall/Area_Hall.h"
 
 namespace game {
 
@@ -60,6 +62,11 @@ int DollShelf::SetCode(const SaveManager::SaveDollInfo& doll) {
   }
   const int code = UI_DollMake::JudgeSetDoll(doll);
   return code > 0 ? code : -1;
+}
+
+void DollShelf::Refresh_Orders(const std::string& key) {
+  if (auto* hall = dynamic_cast<Area_Hall*>(AreaManager::instance()->Get_Area(AreaManager::Area_Flag::Hall_First)))
+    hall->Refresh_DollCode(key);
 }
 
 bool DollShelf::IsSellable(const SaveManager::SaveDollInfo& doll) {
@@ -150,6 +157,7 @@ void DollShelf::Remove_Doll(int code, bool removeSpec) {
     if (!Holds(doll) || doll->m_isLock || (doll->IsSpecial() && !removeSpec) || SetCode(*doll) != code) continue;
     engine::Log::Info("DollShelf: " + key + " delivered");
     Free(key);
+    Refresh_Orders(key);
     break;
   }
   Load_Data();

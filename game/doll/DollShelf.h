@@ -32,6 +32,8 @@ class DollShelf : public engine::Cloneable<DollShelf> {
   static int Use_ShelfNum();
   // The set code of a saved doll ("Doll_" + species), or -1.
   static int SetCode(const SaveManager::SaveDollInfo& doll);
+  // The hall's customers who ordered the doll under key leave: it is gone or another doll stands there.
+  static void Refresh_Orders(const std::string& key);
   // Whether the hall may sell a doll of these hit points and lock (the can-sell flag aside).
   static bool IsSellable(const SaveManager::SaveDollInfo& doll);
 

@@ -299,6 +299,7 @@ bool UI_DollShelf::ReplaceDoll(const SaveManager::SaveDollInfo& dropped, engine:
   save->Save_DollInfo(target->m_key, trayDoll.m_strDollName, trayDoll.m_iPartsCodes, trayDoll.m_iThreadCodes, trayDoll.m_hp,
                       false, &trayDoll.m_decoCodes);
   engine::Log::Info("UI_DollShelf: the tray's doll goes to " + target->m_key);
+  DollShelf::Refresh_Orders(target->m_key);
   if (Inventory* tray = Inventory::Find()) {
     tray->Select_Item(traySlot, true);
     tray->Select_Empty();

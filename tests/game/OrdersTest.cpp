@@ -111,6 +111,22 @@ TEST_F(OrdersTest, DollOrdersTakeSellableShelfDollsNeverTheSameTwiceAndNeverFrom
   }
 }
 
+TEST_F(OrdersTest, AShelfDollDeliveredToAQuestSendsAwayTheCustomerWhoOrderedIt) {
+  kitchen_->Initialize_Recipe();
+  game::SaveManager::instance()->Save_DollInfo("11", "Momo", {8101, 8102, 8103, 8104, 8105}, {8003, 8003, 8003, 8003, 8003},
+                                               -1, false);
+  game::AreaManager* areas = game::AreaManager::instance();
+  areas->m_Area[static_cast<size_t>(game::AreaManager::Get_AreaIndex(game::AreaManager::Area_Flag::Hall_First))] = hallArea_;
+  Hall_Customer* waiting = Arrival(0, 6);
+  Hall_Customer* other = Arrival(1, 6);
+  waiting->m_strDollCode = "11";
+  other->m_strDollCode.clear();
+  workshop_->Shelf()->Remove_Doll(-1, false);
+  EXPECT_TRUE(game::DollShelf::IsFree("11"));
+  EXPECT_EQ(waiting->STATE(), Hall_Customer::State::OUT);
+  EXPECT_NE(other->STATE(), Hall_Customer::State::OUT);
+}
+
 TEST_F(OrdersTest, TheDailyQuestTeaIsNotOrderedWhenTheCustomerOrTheKitchenCannotHaveIt) {
   kitchen_->Initialize_Recipe();
   auto orders = [&](int dailyTea) {
