@@ -118,13 +118,15 @@ void Hall_Coster::Set_Coster(int cupCode, int teaCode, int price) {
   if (m_spriteTea) m_spriteTea->gameObject()->SetActive(!dirty);
 }
 
-void Hall_Coster::Set_Coster(const SaveManager::SaveDollInfo& doll) {
+void Hall_Coster::Set_Coster(const UI_DollMake::DollInfo& doll) {
   Show(m_beverage, false);
   Show(m_closeSeat, false);
   Show(m_dollRoot, true);
-  m_dollInfo = std::make_shared<SaveManager::SaveDollInfo>(doll);
+  m_dollInfo = std::make_shared<UI_DollMake::DollInfo>(doll);
   Show_Doll();
 }
+
+void Hall_Coster::Set_Coster(const SaveManager::SaveDollInfo& doll) { Set_Coster(*DollObject::Convert_SaveToDollInfo(doll)); }
 
 void Hall_Coster::Set_Coster(const std::vector<int>& dollCodes) {
   SaveManager::SaveDollInfo doll;
