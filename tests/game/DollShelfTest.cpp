@@ -25,9 +25,12 @@ namespace {
 
 using game::DollShelf;
 
-// The species-1 patterns sewn in the first thread.
+// The species-1 patterns sewn in a pink thread: not their own white, so no set doll.
 const std::vector<int> kParts = {8106, 8107, 8108, 8109, 8110};
-const std::vector<int> kThreads = {8004, 8004, 8004, 8004, 8004};
+const std::vector<int> kThreads = {8005, 8005, 8005, 8005, 8005};
+// The same patterns in their own white thread make the set doll "Doll_1".
+const std::vector<int> kSetThreads = {8004, 8004, 8004, 8004, 8004};
+constexpr int kDoll1 = 8301;
 
 class DollShelfTest : public manager_test::ManagerTestFixture {
  protected:
@@ -172,15 +175,18 @@ TEST_F(DollShelfTest, ASellableFlagIsOnlySetForListedKeysAndEveryLoadResetsIt) {
 // ---- counts and quest delivery ----
 
 TEST_F(DollShelfTest, CountsLeaveOutLockedAndSpecialDollsAsAsked) {
-  // Species 1 in a thread of the patterns' own tint would be a set doll; these are plain ones.
   const int plain = -1;
   Doll("11");
   Doll("12", -1, true);
   Doll("13", 50);
+  save->Save_DollInfo("14", "", kParts, kSetThreads, -1, false);
+  save->Save_DollInfo("15", "", kParts, kSetThreads, 80, false);
   EXPECT_EQ(Shelf()->Get_DollCount(plain, false), 1);
   EXPECT_EQ(Shelf()->Get_DollCount(plain, true), 2);
   EXPECT_EQ(Shelf()->Get_DollCount_includeLock(plain, false), 2);
-  EXPECT_EQ(Shelf()->Get_DollCount_Special(), 0);
+  EXPECT_EQ(Shelf()->Get_DollCount(kDoll1, false), 1);
+  EXPECT_EQ(Shelf()->Get_DollCount(kDoll1, true), 2);
+  EXPECT_EQ(Shelf()->Get_DollCount_Special(), 1);
 }
 
 TEST_F(DollShelfTest, QuestDeliveryFreesOnlyTheFirstUnlockedMatch) {
@@ -221,6 +227,7 @@ TEST_F(DollShelfScreenTest, ANewDollGoesToTheFirstFreeKeyInFillOrder) {
 
 TEST_F(DollShelfScreenTest, ANewDollIsStoredOnceUnlockedWithTheHitPointsOfItsKind) {
   game::UI_DollMake::DollInfo info;
+  info.m_headThreadCode = info.m_bodyThreadCode = info.m_earThreadCode = info.m_legThreadCode = info.m_tailThreadCode = kThreads[0];
   info.m_headCode = kParts[0];
   info.m_bodyCode = kParts[1];
   info.m_earCode = kParts[2];
@@ -233,6 +240,12 @@ TEST_F(DollShelfScreenTest, ANewDollIsStoredOnceUnlockedWithTheHitPointsOfItsKin
   EXPECT_EQ(stored->m_hp, 100);
   EXPECT_FALSE(stored->m_isLock);
   EXPECT_EQ(stored->m_iPartsCodes, kParts);
+  EXPECT_TRUE(stored->m_strDollName.empty());
+  // A set doll takes its set's name.
+  info.m_headThreadCode = info.m_bodyThreadCode = info.m_earThreadCode = info.m_legThreadCode = info.m_tailThreadCode = kSetThreads[0];
+  screen->Add_Shelf(info, "12", kDoll1);
+  EXPECT_EQ(save->Get_SaveDollInfo("12")->m_strDollName, items->Get_ItemInfo(kDoll1)->m_strKorName);
+  EXPECT_TRUE(save->Book_Contain("Doll", kDoll1));
   // A key that holds a doll keeps it.
   info.m_isSpecial = false;
   screen->Add_Shelf(info, "13", -1);
