@@ -245,6 +245,9 @@ Item* Item_InventorySlot::Set_Drag_Start() {
   // The copy rides under the finger and must not catch the touches meant for what lies below it.
   if (copy) {
     for (engine::Graphic* g : copy->gameObject()->GetComponentsInChildren<engine::Graphic>(true)) g->raycastTarget = false;
+    // A copied skeleton starts from its plain setup, so the doll is drawn on the copy again.
+    auto* slotCopy = dynamic_cast<Item_InventorySlot*>(copy);
+    if (slotCopy && m_dollInfo) slotCopy->Show_Doll();
   }
   return copy;
 }
