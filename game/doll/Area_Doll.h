@@ -1,19 +1,50 @@
-// Stand-in until the doll workshop is built; then rewritten: the workshop's area and its shelf dolls.
-// Until then: the workshop's area, and the shelf dolls the hall may sell (none until the shelves are built, or
-// those tests list).
+// The doll workshop area: the room with the doll shelf, the ad cat and the hall's sign board, and the
+// shelf queries the hall, the tray and the other workshops ask.
 #pragma once
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "game/hall/Area.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
+class DollShelf;
+class SignBoard;
+
 class Area_Doll : public Area {
  public:
-  // Keys of the unlocked, sellable shelf dolls.
-  std::vector<std::string> Get_DollKey_inShelf() const { return m_sellableKeys; }
-  std::vector<std::string> m_sellableKeys;
+  // Builds the shelf with its nine places and the hidden cat when the scene placed none.
+  void Awake() override;
+  // The base's, then the main screen's tray shows.
+  void Select_Area() override;
+  // The shelf lists again, the sign board's saved mode again, then the release of unused assets.
+  void LoadData() override;
+  // One chance in ten that the ad cat shows up.
+  void Spawn_Cat();
+
+  // Keys of the dolls the hall may sell: unlocked, normal or with 16 hit points or more, sellable.
+  std::vector<std::string> Get_DollKey_inShelf();
+  // A copy of every key that holds a doll.
+  std::vector<std::string> Get_Exist_DollKey_inShelf();
+  // The shelf's own list of special-doll keys.
+  const std::vector<std::string>& Get_SpecialDollKey_inShelf();
+  // Free keys of the shelves in use.
+  std::vector<std::string> Get_Keys();
+
+  DollShelf* Shelf();
+  SignBoard* Sign_Board();
+
+  engine::Ref<engine::GameObject> m_shelf;
+  engine::Ref<engine::GameObject> m_cat;
+  engine::Ref<engine::GameObject> m_signBoard;
+
+ private:
+  void Build_Room();
 };
 
 }  // namespace game

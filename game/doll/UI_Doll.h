@@ -1,17 +1,62 @@
-// Stand-in until the doll workshop is built; then rewritten: the doll screens.
-// Until then: whether any of the doll screens is open.
+// The doll workshop's screen: the row of workshop buttons (make, accessories, special shop, shelf)
+// and the switch between the making, repair and shelf screens.
 #pragma once
+#include <memory>
+#include <string>
+
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "game/doll/UI_DollMake.h"
+#include "game/doll/UI_Doll_AddButton.h"
+
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
 
 namespace game {
 
-class UI_Doll : public engine::Component {
- public:
-  // True when neither the repair nor the making screen nor the doll shelf is shown.
-  bool IsTurnOff_UI() const { return !m_isScreenShown; }
+class UI_DollShelf;
 
-  // Stands for the doll screens being shown until they exist.
-  bool m_isScreenShown = false;
+class UI_Doll : public engine::Cloneable<UI_Doll> {
+ public:
+  // Lays the screen out when its parts are missing; the shelf screen starts on shelf 1.
+  void Awake() override;
+  // The cat's chance, then the buttons by what the quests have opened.
+  void OnEnable() override;
+
+  void Refresh();
+  void TurnOn_DecoShop();
+  // True when none of the repair, making and shelf screens shows.
+  bool IsTurnOff_UI() const;
+  void OnClick_DollCreate();
+  void OnClick_DollFix();
+  void OnClick_FixToCreate();
+  void OnClick_ButtonShelfUI();
+  void OnClick_DecoShop();
+  void OnClick_SpecialShop();
+  void ShelfButtonReset();
+  void Reset_Shelf();
+  std::string Get_shelfKey();
+  void Add_Doll_InShelf(const UI_DollMake::DollInfo& info, const std::string& key, int setCode);
+  void Set_DollCanSell(const std::string& key, bool canSell);
+  void Change_Doll(UI_Doll_AddButton::BODY_TYPE type, const std::string& imageName);
+  void Update_Shelf() {}
+  void Play_ButtonSFX() {}
+
+  UI_DollShelf* Shelf_UI() const;
+
+  engine::Ref<engine::GameObject> m_shelf;
+  engine::Ref<engine::GameObject> m_dollMakeUI;
+  engine::Ref<engine::GameObject> m_dollFixUI;
+  engine::Ref<engine::Button> m_dollMakeButton;
+  engine::Ref<engine::Button> m_dollMakeWantButton;
+  engine::Ref<engine::Button> m_dollDecoButton;
+  engine::Ref<engine::Button> m_dollShelfButton;
+  engine::Ref<engine::Button> m_specialShopButton;
+
+ private:
+  bool Shown(const engine::Ref<engine::GameObject>& screen) const;
 };
 
 }  // namespace game

@@ -19,7 +19,10 @@
 #include "game/data/DataBaseManager.h"
 #include "game/data/MateriorShopData.h"
 #include "game/data/TableReader.h"
+#include "game/doll/Area_Doll.h"
 #include "game/doll/DollObject.h"
+#include "game/doll/DollShelf.h"
+#include "game/doll/UI_DollShelf.h"
 #include "game/hall/AreaManager.h"
 #include "game/hall/Area_Hall.h"
 #include "game/hall/BillPopup_Tea.h"
@@ -402,7 +405,13 @@ void Hall_BillPopupUI::OnClick_SellDoll() {
   }
   gameObject()->SetActive(false);
   if (UI_Hall* screen = UIManager::instance()->UI_HALL()) screen->Check_DollBillState();
-  SaveManager::instance()->Save_DollInfo(m_dollKey, "", std::vector<int>(5, 0), std::vector<int>(5, 0), -1, false);
+  DollShelf::Free(m_dollKey);
+  // The workshop's shelf forgets the sold doll and its screen starts again on shelf 1.
+  auto* workshop = dynamic_cast<Area_Doll*>(AreaManager::instance()->Get_Area(AreaManager::Area_Flag::Doll_Create));
+  if (DollShelf* shelf = workshop ? workshop->Shelf() : nullptr) {
+    shelf->Load_Data();
+    if (UI_DollShelf* screen = shelf->ShelfScreen()) screen->Restart();
+  }
 }
 
 void Hall_BillPopupUI::OnClick_Empty() { gameObject()->SetActive(false); }

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -18,6 +19,7 @@
 #include "game/core/ResourceManager.h"
 #include "game/core/SoundResource.h"
 #include "game/core/UIManager.h"
+#include "game/doll/DollObject.h"
 #include "game/hall/Hall_Customer.h"
 #include "game/hall/Inventory.h"
 #include "game/hall/Item_InventorySlot.h"
@@ -65,13 +67,10 @@ Hall_Coster* Hall_Coster::Create(GameObject* parent, const std::string& name) {
   coster->m_money = AddPicture(go, "Money", ResourceManager::ATLAS::Icon, "money_pile", 23, {0.9f, 0.0f, 0.0f})->gameObject();
   GameObject* dollRoot = GameObject::Create("DollRoot", go);
   GameObject* dollSpine = GameObject::Create("DollSpine", dollRoot);
-  // The doll is drawn by the doll workshop once it is built; until then its name stands in for it.
-  auto* dollName = dollSpine->AddComponent<engine::TextMesh>();
-  dollName->fontSize = 32;
-  dollName->characterSize = 0.1f;
-  dollName->anchor = engine::TextAnchor::MiddleCenter;
-  dollName->alignment = engine::TextAlignment::Center;
-  dollName->sortingOrder = 24;
+  // The doll stands on the table, a small figure in front of the customer.
+  dollSpine->transform()->setLocalScale({0.45f, 0.45f, 1.0f});
+  dollSpine->transform()->setLocalPosition({0.0f, -0.2f, 0.0f});
+  if (auto* figure = dynamic_cast<engine::SkeletonAnimation*>(DollObject::View(dollSpine))) figure->sortingOrder = 24;
   coster->m_dollRoot = dollRoot;
   coster->m_dollSpine = dollSpine;
   coster->m_closeSeatSprite = AddPicture(go, "CloseSeat", ResourceManager::ATLAS::Icon, "seat_close", 25, {0.0f, 0.6f, 0.0f});
@@ -119,13 +118,15 @@ void Hall_Coster::Set_Coster(int cupCode, int teaCode, int price) {
   if (m_spriteTea) m_spriteTea->gameObject()->SetActive(!dirty);
 }
 
-void Hall_Coster::Set_Coster(const SaveManager::SaveDollInfo& doll) {
+void Hall_Coster::Set_Coster(const UI_DollMake::DollInfo& doll) {
   Show(m_beverage, false);
   Show(m_closeSeat, false);
   Show(m_dollRoot, true);
-  m_dollInfo = std::make_shared<SaveManager::SaveDollInfo>(doll);
+  m_dollInfo = std::make_shared<UI_DollMake::DollInfo>(doll);
   Show_Doll();
 }
+
+void Hall_Coster::Set_Coster(const SaveManager::SaveDollInfo& doll) { Set_Coster(*DollObject::Convert_SaveToDollInfo(doll)); }
 
 void Hall_Coster::Set_Coster(const std::vector<int>& dollCodes) {
   SaveManager::SaveDollInfo doll;
@@ -138,7 +139,7 @@ void Hall_Coster::Set_Coster(const std::vector<int>& dollCodes) {
 void Hall_Coster::Show_Doll() {
   Show(m_dollSpine, m_dollInfo != nullptr);
   if (!m_dollSpine) return;
-  if (auto* label = m_dollSpine->GetComponent<engine::TextMesh>()) label->text = m_dollInfo ? m_dollInfo->m_strDollName : std::string();
+  if (m_dollInfo) DollObject::Set_Doll_withSpine(*m_dollInfo, m_dollSpine.get());
 }
 
 void Hall_Coster::Set_Dirty() {

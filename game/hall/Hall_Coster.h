@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
 #include "game/core/SaveManager.h"
+#include "game/doll/UI_DollMake.h"
 
 namespace engine {
 class Animator;
@@ -42,6 +43,8 @@ class Hall_Coster : public engine::Component {
   // nothing but hiding the sign when either code is unknown.
   void Set_Coster(int cupCode, int teaCode, int price);
   // Shows a doll handed over.
+  void Set_Coster(const UI_DollMake::DollInfo& doll);
+  // The same for a saved doll, described from its record.
   void Set_Coster(const SaveManager::SaveDollInfo& doll);
   // The same from the ten saved codes: five parts, then five threads.
   void Set_Coster(const std::vector<int>& dollCodes);
@@ -77,7 +80,7 @@ class Hall_Coster : public engine::Component {
   bool IsClosed() const;
   bool IsDrinkShown() const;
   bool IsMoneyShown() const;
-  const std::shared_ptr<SaveManager::SaveDollInfo>& DOLL_INFO() const { return m_dollInfo; }
+  const std::shared_ptr<UI_DollMake::DollInfo>& DOLL_INFO() const { return m_dollInfo; }
 
   engine::Ref<engine::GameObject> m_beverage;
   engine::Ref<engine::SpriteRenderer> m_spriteCup;
@@ -93,7 +96,7 @@ class Hall_Coster : public engine::Component {
   engine::Ref<engine::BoxCollider> m_tapArea;
   engine::Ref<SoundResource> m_sound;
   engine::Ref<Hall_Customer> m_customer;
-  std::shared_ptr<SaveManager::SaveDollInfo> m_dollInfo;
+  std::shared_ptr<UI_DollMake::DollInfo> m_dollInfo;
   int m_iCupCode = 0;
   int m_iTeaCode = 0;
   int m_iTeaPrice = 0;

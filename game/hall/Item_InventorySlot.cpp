@@ -9,11 +9,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/core/InputManager.h"
 #include "game/core/ItemData_Tea.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SoundResource.h"
 #include "game/core/UIManager.h"
+#include "game/doll/DollObject.h"
+#include "game/doll/UI_Doll.h"
+#include "game/doll/UI_DollShelf.h"
 #include "game/hall/Hall_Coster.h"
 #include "game/hall/Hall_Customer.h"
 #include "game/hall/Inventory.h"
@@ -41,6 +45,7 @@ void Item_InventorySlot::Start() { Refresh_DishesCode(); }
 void Item_InventorySlot::RemapReferences(const engine::CloneMap& map) {
   m_imageSelect = map.Map(m_imageSelect.get());
   m_label = map.Map(m_label.get());
+  m_dollSpine = map.Map(m_dollSpine.get());
   m_tea = map.Map(m_tea.get());
   m_imageCup = map.Map(m_imageCup.get());
   m_imageTea = map.Map(m_imageTea.get());
@@ -103,6 +108,7 @@ void Item_InventorySlot::Set_InventorySlot(const SaveManager::SaveDollInfo& doll
   m_strCupName.clear();
   m_strTeaName.clear();
   Show_Cup();
+  Show_Doll();
   SaveManager::instance()->Save_DollInfo(DollKey(), m_dollInfo->m_strDollName, m_dollInfo->m_iPartsCodes,
                                          m_dollInfo->m_iThreadCodes, m_dollInfo->m_hp, false, &m_dollInfo->m_decoCodes);
   // The restore stops at the first slot without a tray record, and the first-run save has none: a
@@ -131,8 +137,21 @@ void Item_InventorySlot::Remove_Doll_inInventory() {
   SaveManager::instance()->Save_DollInfo(DollKey(), "", std::vector<int>(5, 0), std::vector<int>(5, 0), -1, false);
 }
 
-// The doll's skeletal view is drawn by the doll workshop; until then the label names the doll.
-void Item_InventorySlot::Clear_Doll() {}
+void Item_InventorySlot::Clear_Doll() {
+  if (m_dollSpine) m_dollSpine->SetActive(false);
+}
+
+void Item_InventorySlot::Show_Doll() {
+  if (!m_dollInfo) return;
+  if (!m_dollSpine) {
+    engine::Image* view = engine::UiBuilder::CreateImage(gameObject(), "DollSpine", engine::Color{1.0f, 1.0f, 1.0f, 0.0f}, {110.0f, 110.0f});
+    engine::UiBuilder::Place(engine::UiBuilder::RectOf(view), {0.0f, 0.5f}, {8.0f, 0.0f});
+    view->raycastTarget = false;
+    m_dollSpine = view->gameObject();
+  }
+  m_dollSpine->SetActive(true);
+  DollObject::Set_Doll_withSpine(*DollObject::Convert_SaveToDollInfo(*m_dollInfo), m_dollSpine.get());
+}
 
 void Item_InventorySlot::Select(bool select) {
   if (select) {
@@ -211,7 +230,11 @@ void Item_InventorySlot::Update() {
         Remove_Doll_inInventory();
       }
     }
-    // The doll shelf screen takes a doll dropped on it once the doll workshop is built.
+    // The doll shelf screen, when it shows, takes the doll into the slot under the finger.
+    UI_Doll* workshop = UIManager::instance()->UI_DOLL();
+    UI_DollShelf* shelf = workshop ? workshop->Shelf_UI() : nullptr;
+    if (m_dollInfo && shelf && shelf->gameObject()->activeInHierarchy())
+      shelf->ReplaceDoll(*m_dollInfo, engine::Input::mousePosition(), m_iIndex);
   }
   if (engine::Input::GetMouseButton(0) && holdsCup && sink) sink->Set_Wash(true);
 }
@@ -222,6 +245,9 @@ Item* Item_InventorySlot::Set_Drag_Start() {
   // The copy rides under the finger and must not catch the touches meant for what lies below it.
   if (copy) {
     for (engine::Graphic* g : copy->gameObject()->GetComponentsInChildren<engine::Graphic>(true)) g->raycastTarget = false;
+    // A copied skeleton starts from its plain setup, so the doll is drawn on the copy again.
+    auto* slotCopy = dynamic_cast<Item_InventorySlot*>(copy);
+    if (slotCopy && m_dollInfo) slotCopy->Show_Doll();
   }
   return copy;
 }

@@ -73,6 +73,8 @@ class Item_InventorySlot : public engine::Cloneable<Item_InventorySlot, Item>,
   engine::Ref<Inventory> m_inventory;
   engine::Ref<engine::GameObject> m_imageSelect;
   engine::Ref<engine::Text> m_label;
+  // The doll view of a doll on the slot, made the first time one lands there.
+  engine::Ref<engine::GameObject> m_dollSpine;
   // The cup group and its cup, tea and dirty-dishes pictures; the player of the slot's sounds.
   engine::Ref<engine::GameObject> m_tea;
   engine::Ref<engine::Image> m_imageCup;
@@ -90,6 +92,8 @@ class Item_InventorySlot : public engine::Cloneable<Item_InventorySlot, Item>,
   void Show_Label();
   // The cup group shows the cup with the tea or the dirty dishes; hidden for a doll or nothing.
   void Show_Cup();
+  // Draws the slot's doll in its doll view.
+  void Show_Doll();
   std::string m_strCupName;
   std::string m_strTeaName;
 };

@@ -57,7 +57,7 @@ TEST_F(DollOrderTest, TheOrderedDollFromTheTrayIsPaidAtOnceAndShownOnTheCoaster)
     EXPECT_EQ(Dollar(), before + game::Hall_BillPopupUI::Calculate_DollPrice(doll));
     EXPECT_TRUE(c->DOLLCODE().empty());
     ASSERT_TRUE(c->m_coster->DOLL_INFO());
-    EXPECT_EQ(c->m_coster->DOLL_INFO()->m_iPartsCodes[0], 8101);
+    EXPECT_EQ(c->m_coster->DOLL_INFO()->m_headCode, 8101);
     const bool happy = feel == Hall_Customer::Feel::SATISFY;
     EXPECT_EQ(c->m_eMenuCheck, happy ? Check::Happy_doll : Check::Good_doll);
     EXPECT_EQ(hallArea_->BuffGauge(), gauge + (happy ? 20 : 10));

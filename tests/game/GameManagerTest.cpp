@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         Blocker{"the yarn bowl", [](GameManagerTest&, Screens& s) { s.yarnbowl->SetActive(true); }},
         Blocker{"the options", [](GameManagerTest&, Screens& s) { s.option->SetActive(true); }},
         Blocker{"the season pass", [](GameManagerTest&, Screens&) { game::SeasonPassManager::instance()->m_seasonPass = Shown("Pass"); }},
-        Blocker{"the doll screens", [](GameManagerTest&, Screens& s) { s.doll->m_isScreenShown = true; }},
+        Blocker{"the doll screens", [](GameManagerTest&, Screens& s) { s.doll->m_dollMakeUI->SetActive(true); }},
         Blocker{"the today's menu", [](GameManagerTest&, Screens& s) { s.todayMenu->SetActive(true); }},
         Blocker{"the re-release list", [](GameManagerTest&, Screens&) { game::ReproductManager::instance()->m_listUI = Shown("List"); }},
         Blocker{"a mini-quest", [](GameManagerTest&, Screens&) { game::MiniQuestController::instance()->m_popup = Shown("MiniQuest"); }},

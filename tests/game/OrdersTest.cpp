@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "game/core/TextUtil.h"
 #include "game/doll/Area_Doll.h"
+#include "game/doll/DollShelf.h"
 #include "game/hall/AreaManager.h"
 #include "game/hall/Area_Hall.h"
 #include "game/kitchen/Area_Kitchen.h"
@@ -89,12 +90,15 @@ TEST_F(OrdersTest, DollOrdersTakeSellableShelfDollsNeverTheSameTwiceAndNeverFrom
   kitchen_->Initialize_Recipe();
   for (int i = 0; i < 40; ++i) EXPECT_TRUE(Arrival(i % 4, 6)->DOLLCODE().empty()) << "no doll on the shelf";
 
-  workshop_->m_sellableKeys = {"Shelf_0_0"};
+  // One normal doll on the shelf's first place.
+  game::SaveManager::instance()->Save_DollInfo("11", "Momo", {8101, 8102, 8103, 8104, 8105}, {8003, 8003, 8003, 8003, 8003},
+                                               -1, false);
+  workshop_->Shelf()->Load_Data();
   int dolls = 0;
   for (int i = 0; i < 80; ++i) {
     Arrival(i % 4, 6);
     int holders = 0;
-    for (const auto& seat : hallArea_->m_customers) holders += seat->DOLLCODE() == "Shelf_0_0" ? 1 : 0;
+    for (const auto& seat : hallArea_->m_customers) holders += seat->DOLLCODE() == "11" ? 1 : 0;
     EXPECT_LE(holders, 1);
     dolls += holders;
   }
@@ -105,6 +109,22 @@ TEST_F(OrdersTest, DollOrdersTakeSellableShelfDollsNeverTheSameTwiceAndNeverFrom
     EXPECT_TRUE(animal->DOLLCODE().empty());
     EXPECT_GT(animal->MENUCODE(), 0);
   }
+}
+
+TEST_F(OrdersTest, AShelfDollDeliveredToAQuestSendsAwayTheCustomerWhoOrderedIt) {
+  kitchen_->Initialize_Recipe();
+  game::SaveManager::instance()->Save_DollInfo("11", "Momo", {8101, 8102, 8103, 8104, 8105}, {8003, 8003, 8003, 8003, 8003},
+                                               -1, false);
+  game::AreaManager* areas = game::AreaManager::instance();
+  areas->m_Area[static_cast<size_t>(game::AreaManager::Get_AreaIndex(game::AreaManager::Area_Flag::Hall_First))] = hallArea_;
+  Hall_Customer* waiting = Arrival(0, 6);
+  Hall_Customer* other = Arrival(1, 6);
+  waiting->m_strDollCode = "11";
+  other->m_strDollCode.clear();
+  workshop_->Shelf()->Remove_Doll(-1, false);
+  EXPECT_TRUE(game::DollShelf::IsFree("11"));
+  EXPECT_EQ(waiting->STATE(), Hall_Customer::State::OUT);
+  EXPECT_NE(other->STATE(), Hall_Customer::State::OUT);
 }
 
 TEST_F(OrdersTest, TheDailyQuestTeaIsNotOrderedWhenTheCustomerOrTheKitchenCannotHaveIt) {

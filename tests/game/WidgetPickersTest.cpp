@@ -8,6 +8,8 @@
 #include "game/core/PassPhrases.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TextCipher.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonInstance.h"
 #include "game/doll/DollObject.h"
 #include "game/store/StoreManager.h"
 #include "game/widgets/Item_SelectScroll.h"
@@ -152,7 +154,9 @@ TEST_F(WidgetFixture, DollPickerReportsKeysAndEmptyTextWhenHidden) {
   ASSERT_EQ(picker->SlotCount(), 3);
   auto* first = picker->m_itemObjectList[0]->GetComponent<game::Item_SelectScroll_Doll>();
   // The doll item draws pattern 21 (the whole second piece of its name).
-  EXPECT_EQ(game::DollObject::Of(first->m_spine.get())->m_partNames.front(), "paper_tail_21");
+  const engine::Slot* tail = game::DollObject::View(first->m_spine.get())->skeleton()->FindSlot("tail_back");
+  ASSERT_TRUE(tail && tail->attachment());
+  EXPECT_EQ(tail->attachment()->sprite, "doll_tail_21");
 
   picker->MoveDirectIndex(2);
   picker->Click_SelectItem(picker->m_itemObjectList[2]->GetComponent<game::Item_SelectScroll_Doll>());

@@ -36,6 +36,9 @@ class WidgetFixture : public ::testing::Test {
       std::ofstream(root_ / "resources" / "Json" / name, std::ios::binary)
           << game::TextCipher::Encrypt(json, game::PassPhrases::Table());
     }
+    // Doll views draw on the doll skeleton.
+    fs::create_directories(root_ / "resources" / "skeletons");
+    fs::copy_file(fs::path(TEASHOP_SOURCE_DIR) / "content" / "skeletons" / "doll.json", root_ / "resources" / "skeletons" / "doll.json");
     engine_ = std::make_unique<engine::Engine>();
     engine::Resources::setResourcesDir((root_ / "resources").string());
     engine::Application::setPersistentDataPath((root_ / "data").string());

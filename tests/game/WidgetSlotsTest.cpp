@@ -2,6 +2,8 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonInstance.h"
 #include "game/doll/DollObject.h"
 #include "game/widgets/Item_UI.h"
 #include "game/widgets/Item_UI_Doll.h"
@@ -59,13 +61,14 @@ TEST_F(WidgetFixture, TapWithoutScrollCallsBackWithTheCode) {
 // One rule for every doll view: the whole second piece of the doll's name names its pattern.
 TEST_F(WidgetFixture, DollPartsUseTheWholeSecondPiece) {
   struct Case { const char* doll; const char* tail; };
-  for (Case c : {Case{"Doll_21", "paper_tail_21"}, Case{"Doll_5", "paper_tail_5"}, Case{"Doll_1", "paper_tail_1"}}) {
+  for (Case c : {Case{"Doll_21", "doll_tail_21"}, Case{"Doll_5", "doll_tail_5"}, Case{"Doll_1", "doll_tail_1"}}) {
     game::Item_UI_Doll* slot = game::Item_UI_Doll::Layout(canvas, c.doll);
     EXPECT_TRUE(slot->Initialize(Code(c.doll), nullptr));
-    game::DollObject* drawn = game::DollObject::Of(slot->m_dollSpine.get());
-    ASSERT_NE(drawn, nullptr) << c.doll;
-    ASSERT_EQ(drawn->m_partNames.size(), 5u);
-    EXPECT_EQ(drawn->m_partNames[0], c.tail);
+    engine::SkeletonInstance* drawn = game::DollObject::View(slot->m_dollSpine.get());
+    ASSERT_TRUE(drawn && drawn->valid()) << c.doll;
+    const engine::Slot* tail = drawn->skeleton()->FindSlot("tail_back");
+    ASSERT_TRUE(tail && tail->attachment()) << c.doll;
+    EXPECT_EQ(tail->attachment()->sprite, c.tail);
     EXPECT_TRUE(slot->m_dollSpine->activeSelf());
   }
 }

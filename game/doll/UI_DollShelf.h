@@ -1,0 +1,83 @@
+// The doll shelf screen: one shelf at a time as a page of nine slots, a tab per possible shelf, the
+// lock count; counts the shelves in use, sells expansions, finds and fills the key of a new doll,
+// and mirrors the page onto the shelf in the room.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/math/Vector2.h"
+#include "game/core/SaveManager.h"
+#include "game/doll/UI_DollMake.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class ButtonShelf;
+class DollShelf;
+class Item_Doll;
+
+class UI_DollShelf : public engine::Cloneable<UI_DollShelf> {
+ public:
+  static constexpr const char* kExpansionPack = "pack_adddoll1";
+  static constexpr const char* kOfferPopup = "simplepopup_dollshelf";
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // Back to shelf 1, redrawn (after a doll moved into or out of a shelf key).
+  void Restart();
+  // Recounts the shelves, rebuilds the tabs and redraws the current page.
+  void Reset_ShelfSlot();
+  // Shows that shelf's page.
+  void Change_ShelfNum(int shelf);
+  // Mirrors the page onto the room's shelf and reloads the shelf lists.
+  void Reset();
+  // "L + n(-n)": lockers owned plus locked dolls anywhere in the doll save, and the locked dolls.
+  void Reset_LockCount();
+  // A tab: an open shelf shows, a closed one offers the lowest expansion not yet owned.
+  void OnClick_ShelfChange(int shelf);
+  // Buys the offered expansion: for Dollar or Heart here, for money through the store.
+  void Buy_Item();
+  // The key for a new doll in fill order 3, 2, 1, 6, 5, 4, 9, 8, 7 of each shelf in use; "" when full.
+  std::string Get_ShelfKey();
+  // Stores a newly made doll under key (nothing when it holds one already).
+  void Add_Shelf(const UI_DollMake::DollInfo& info, const std::string& key, int setCode);
+  // The saved form of a description, without key; none for none.
+  static std::shared_ptr<SaveManager::SaveDollInfo> Get_DollInfo(const UI_DollMake::DollInfo* info);
+  // The description the page shows for a shelf record (unnamed); none for a free key.
+  static std::shared_ptr<UI_DollMake::DollInfo> Describe(const std::string& key);
+  // A doll dragged from the tray and released at position (screen points) takes the page slot there; a
+  // doll already there goes to the tray. False when no slot lies under the position.
+  bool ReplaceDoll(const SaveManager::SaveDollInfo& trayDoll, engine::Vector2 position, int traySlot);
+  void Reset_SelectClear();
+  void OnClick_Howto();
+  void OnClick_Close();
+
+  int m_useSlotNum = 1;
+  int m_maxShelfNum = 4;
+  bool m_isInit = false;
+  int m_currentShelfNum = 1;
+  std::vector<engine::Ref<Item_Doll>> m_slots;
+  std::shared_ptr<UI_DollMake::DollInfo> m_currentInfo;
+  int m_prevPos = -1;
+  int m_prevShelfNum = -1;
+  engine::Ref<ButtonShelf> m_button;
+  std::vector<engine::Ref<ButtonShelf>> m_buttons;
+  engine::Ref<engine::Text> m_rockCount;
+  std::string m_itemName;
+
+ private:
+  DollShelf* RoomShelf() const;
+  void Build_Tabs();
+  // The price of a game-money purchase; false when nothing was paid.
+  bool Pay(const std::string& priceType, int price);
+};
+
+}  // namespace game
