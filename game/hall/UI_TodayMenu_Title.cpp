@@ -91,8 +91,9 @@ void UI_TodayMenu_Title::Init_Title() {
   m_time = menu->TIME();
   if (m_timeText)
     m_timeText->text = m_time <= 0.0f ? PopupManager::instance()->GetOutputContext("system_0349") : SetTimerText(m_time);
-  ItemManager::ItemInfo* tea = ItemManager::instance()->Get_ItemInfo(menu->MENU());
-  if (tea && menu->MENU() != 0) {
+  // No menu chosen (0) is the usual state, not an unknown item.
+  ItemManager::ItemInfo* tea = menu->MENU() != 0 ? ItemManager::instance()->Get_ItemInfo(menu->MENU()) : nullptr;
+  if (tea) {
     if (engine::GameObject* frame = Frame()) frame->SetActive(true);
     if (m_teaImage) {
       m_teaImage->gameObject()->SetActive(true);
