@@ -32,6 +32,7 @@
 #include "app/teashop/SetScriptCommands.h"
 #include "app/teashop/TimeScriptCommands.h"
 #include "app/teashop/StartScriptCommands.h"
+#include "app/teashop/RoastScriptCommands.h"
 
 namespace game {
 
@@ -132,6 +133,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   TimeScriptCommands::Register(runner);
   StartScriptCommands::Register(runner);
   DollOrderScriptCommands::Register(runner);
+  RoastScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);

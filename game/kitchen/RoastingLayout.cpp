@@ -69,8 +69,8 @@ engine::Text* Label(GameObject* parent, const std::string& name, const std::stri
 
 engine::Text* ButtonText(engine::Button* button) { return button->gameObject()->GetComponentInChildren<engine::Text>(true); }
 
-constexpr Vector2 kPotCentre{540.0f, 860.0f};
-constexpr float kPotSide = 560.0f;
+constexpr Vector2 kPotCentre{540.0f, 830.0f};
+constexpr float kPotSide = 520.0f;
 
 }  // namespace
 
@@ -85,23 +85,22 @@ void RoastingLayout::Build_Screen(UI_Roasting* screen) {
   screen->m_sound = sound->AddComponent<SoundResource>();
 
   // Top down (centres on the 1080 x 1920 canvas), under the money display and the area's name:
-  //   timer                                    y 1420
-  //   [icon] quality gauge                     y 1320
-  //                           (machine panel)  y 1150
-  //          ( pot, reward icon )              y  860  (y 580 - 1140)
-  //          fire                              y  560
-  //   (basket)   [-] n [+]    (info)           y  440
+  //   timer                                    y 1420  (toasts below it)
+  //   [icon] quality gauge                     y 1180
+  //          ( pot, reward icon )              y  830  (y 570 - 1090)
+  //          fire                              y  540
+  //   (basket|info)  [-] n [+]  (machine|buy)  y  390
   //              picker                        y  620  while open
-  //              [ start ]                     y  290
+  //              [ start ]                     y  230
   engine::Text* timer = Label(root, "Timer", "0:00", 64, {400.0f, 100.0f});
   KitchenLayout::At(timer, {540.0f, 1420.0f});
   auto* roastingTimer = timer->gameObject()->AddComponent<RoastingTimer>();
   roastingTimer->m_timerText = timer;
   screen->m_roastingTimer = roastingTimer;
 
-  engine::RectTransform* gaugeBox = UiBuilder::CreateRect(root, "Guage", {760.0f, 60.0f});
-  KitchenLayout::At(gaugeBox, {540.0f, 1320.0f});
-  engine::Slider* bar = KitchenLayout::Build_Gauge(gaugeBox->gameObject(), {640.0f, 40.0f});
+  engine::RectTransform* gaugeBox = UiBuilder::CreateRect(root, "Guage", {700.0f, 60.0f});
+  KitchenLayout::At(gaugeBox, {540.0f, 1180.0f});
+  engine::Slider* bar = KitchenLayout::Build_Gauge(gaugeBox->gameObject(), {580.0f, 40.0f});
   UiBuilder::Place(UiBuilder::RectOf(bar), {0.5f, 0.5f}, {50.0f, 0.0f});
   if (engine::RectTransform* fill = bar->fillRect()) {
     if (auto* image = fill->gameObject()->GetComponent<engine::Image>()) image->color = Constant::g_colYellow;
@@ -117,7 +116,7 @@ void RoastingLayout::Build_Screen(UI_Roasting* screen) {
 
   engine::Image* fire = UiBuilder::CreateImage(root, "Fire", Color{1.0f, 0.55f, 0.2f, 0.9f}, {420.0f, 70.0f});
   fire->raycastTarget = false;
-  KitchenLayout::At(fire, {540.0f, 560.0f});
+  KitchenLayout::At(fire, {540.0f, 540.0f});
   fire->gameObject()->SetActive(false);
   screen->m_fire = fire->gameObject();
 
@@ -127,7 +126,7 @@ void RoastingLayout::Build_Screen(UI_Roasting* screen) {
   Build_Machine(screen, root);
 
   engine::Button* start = UiBuilder::CreateButton(root, "BtnStart", Word("Howto_0120"), {380.0f, 130.0f});
-  KitchenLayout::At(start, {540.0f, 290.0f});
+  KitchenLayout::At(start, {540.0f, 230.0f});
   engine::Ref<UI_Roasting> self(screen);
   start->onClick.AddListener([self]() { if (self) self->OnClick_GameStart(); });
   screen->m_startButton = start->gameObject();
@@ -163,10 +162,16 @@ void RoastingLayout::Build_Pot(UI_Roasting* screen, GameObject* root) {
   tea->raycastTarget = false;
   tea->gameObject()->SetActive(false);
   pot->m_tea = tea->gameObject();
-  // A mark on the rim, so the pot is seen to turn.
-  engine::Image* handle = RoundImage(potObject, "Mark", Constant::g_colLightGrey, 50.0f);
-  handle->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(handle), {0.5f, 1.0f}, {0.0f, -30.0f});
+  // Beans on the pot's floor that the stirring turns round.
+  engine::RectTransform* turn = UiBuilder::CreateRect(potObject, "Beans", {kPotSide, kPotSide});
+  const Vector2 beans[] = {{0.0f, 190.0f}, {165.0f, -95.0f}, {-165.0f, -95.0f}, {60.0f, 60.0f}, {-80.0f, 20.0f}};
+  int n = 0;
+  for (Vector2 at : beans) {
+    engine::Image* bean = RoundImage(turn->gameObject(), "Bean" + std::to_string(n++), Color{0.42f, 0.28f, 0.16f, 1.0f}, 44.0f);
+    bean->raycastTarget = false;
+    UiBuilder::Place(UiBuilder::RectOf(bean), {0.5f, 0.5f}, at);
+  }
+  pot->m_turn = turn->gameObject();
 
   // The machine's pot rim and spoon, over the pot while the machine works.
   engine::Image* upgrade = RoundImage(potObject, "MachinePot", Color{0.6f, 0.62f, 0.66f, 0.45f}, kPotSide + 40.0f);
@@ -187,17 +192,17 @@ void RoastingLayout::Build_Pot(UI_Roasting* screen, GameObject* root) {
 
 void RoastingLayout::Build_Basket(UI_Roasting* screen, GameObject* root) {
   engine::Image* box = UiBuilder::CreateImage(root, "BtnAdd", Color{1.0f, 1.0f, 1.0f, 0.9f}, {200.0f, 200.0f});
-  KitchenLayout::At(box, {180.0f, 440.0f});
+  KitchenLayout::At(box, {180.0f, 390.0f});
   auto* add = box->gameObject()->AddComponent<Button_RoastingAdd>();
   auto* button = box->gameObject()->AddComponent<engine::Button>();
   button->targetGraphic = box;
   engine::Ref<Button_RoastingAdd> basket(add);
   button->onClick.AddListener([basket]() { if (basket) basket->OnClick(); });
-  engine::Image* icon = UiBuilder::CreateImage(box->gameObject(), "Icon", Color::white(), {90.0f, 90.0f});
+  engine::Image* icon = UiBuilder::CreateImage(box->gameObject(), "Icon", Color::white(), {80.0f, 80.0f});
   icon->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(icon), {0.5f, 0.5f}, {0.0f, 20.0f});
-  engine::Text* caption = Label(box->gameObject(), "Basket", Word("label_roast_basket"), 30, {200.0f, 60.0f});
-  UiBuilder::Place(UiBuilder::RectOf(caption), {0.5f, 0.0f}, {0.0f, 35.0f});
+  UiBuilder::Place(UiBuilder::RectOf(icon), {0.5f, 0.5f}, {0.0f, 40.0f});
+  engine::Text* caption = Label(box->gameObject(), "Basket", Word("label_roast_basket"), 30, {200.0f, 50.0f});
+  UiBuilder::Place(UiBuilder::RectOf(caption), {0.5f, 0.0f}, {0.0f, 25.0f});
   add->m_buttonImage = icon;
   add->m_basket = caption->gameObject();
   add->m_ui = screen;
@@ -216,7 +221,7 @@ void RoastingLayout::Build_Basket(UI_Roasting* screen, GameObject* root) {
   screen->m_itemAddButton = add;
 
   engine::RectTransform* info = UiBuilder::CreateRect(root, "Info", {220.0f, 220.0f});
-  KitchenLayout::At(info, {900.0f, 440.0f});
+  KitchenLayout::At(info, {180.0f, 390.0f});
   engine::Image* infoIcon = UiBuilder::CreateImage(info->gameObject(), "Icon", Color::white(), {140.0f, 140.0f});
   infoIcon->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(infoIcon), {0.5f, 0.5f}, {0.0f, 30.0f});
@@ -231,7 +236,7 @@ void RoastingLayout::Build_Basket(UI_Roasting* screen, GameObject* root) {
 
 void RoastingLayout::Build_Count(UI_Roasting* screen, GameObject* root) {
   engine::RectTransform* box = UiBuilder::CreateRect(root, "SetCount", {400.0f, 110.0f});
-  KitchenLayout::At(box, {540.0f, 440.0f});
+  KitchenLayout::At(box, {540.0f, 390.0f});
   auto* chooser = box->gameObject()->AddComponent<UI_Roasting_SetCount>();
   chooser->m_ui = screen;
   engine::Ref<UI_Roasting_SetCount> ref(chooser);
@@ -252,14 +257,14 @@ void RoastingLayout::Build_Count(UI_Roasting* screen, GameObject* root) {
 void RoastingLayout::Build_Machine(UI_Roasting* screen, GameObject* root) {
   engine::Ref<UI_Roasting> self(screen);
   engine::RectTransform* passive = UiBuilder::CreateRect(root, "PassiveUI", {300.0f, 300.0f});
-  KitchenLayout::At(passive, {900.0f, 1150.0f});
+  KitchenLayout::At(passive, {900.0f, 390.0f});
   engine::Button* upgrade = UiBuilder::CreateButton(passive->gameObject(), "ButtonUpgrade", Word("label_roast_machine_buy"),
                                                     {260.0f, 110.0f});
   upgrade->onClick.AddListener([self]() { if (self) self->OnClick_AddIcon(); });
   screen->m_buttonUpgarde = upgrade->gameObject();
 
   engine::Image* panel = UiBuilder::CreateImage(root, "Machine", Color{1.0f, 1.0f, 1.0f, 0.9f}, {280.0f, 240.0f});
-  KitchenLayout::At(panel, {900.0f, 1150.0f});
+  KitchenLayout::At(panel, {900.0f, 390.0f});
   auto* machine = panel->gameObject()->AddComponent<UI_Roasting_Machine>();
   machine->m_ui = screen;
   engine::Ref<UI_Roasting_Machine> ref(machine);

@@ -135,16 +135,20 @@ void RoastingPot::Stop_Sound() {
   m_isFirst = true;
 }
 
+engine::Transform* RoastingPot::Turned() const { return m_turn ? m_turn->transform() : transform(); }
+
 void RoastingPot::PotRotate(float degrees, float direction) {
-  transform()->setLocalRotationZ(std::fmod(transform()->localRotationZ() + degrees * direction, 360.0f));
+  engine::Transform* t = Turned();
+  t->setLocalRotationZ(std::fmod(t->localRotationZ() + degrees * direction, 360.0f));
 }
 
 void RoastingPot::PotStop() {
-  float z = std::fmod(transform()->localRotationZ(), 360.0f);
+  engine::Transform* turned = Turned();
+  float z = std::fmod(turned->localRotationZ(), 360.0f);
   if (z > 180.0f) z -= 360.0f;
   if (z < -180.0f) z += 360.0f;
   const float t = std::fmin(1.0f, 3.0f * engine::Time::deltaTime());
-  transform()->setLocalRotationZ(z * (1.0f - t));
+  turned->setLocalRotationZ(z * (1.0f - t));
 }
 
 void RoastingPot::TurnTeaDirection(bool clockwise) {

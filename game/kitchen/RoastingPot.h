@@ -9,6 +9,7 @@
 
 namespace engine {
 class Image;
+class Transform;
 }  // namespace engine
 
 namespace game {
@@ -52,8 +53,12 @@ class RoastingPot : public engine::Component {
   float m_autoSpeed = 30.0f;
   bool m_isFirst = false;
   engine::Ref<SoundResource> m_sound;
+  // What is seen to turn: the beans on the pot's floor (the pot itself when unset). A turned round
+  // picture would be drawn by its turned bounds, larger than the pot.
+  engine::Ref<engine::GameObject> m_turn;
 
  private:
+  engine::Transform* Turned() const;
   engine::Vector3 FingerPoint() const;
   engine::Vector3 PotCentre() const;
   void PauseSounds();
