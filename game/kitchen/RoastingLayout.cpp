@@ -263,7 +263,7 @@ void RoastingLayout::Build_Machine(UI_Roasting* screen, GameObject* root) {
   upgrade->onClick.AddListener([self]() { if (self) self->OnClick_AddIcon(); });
   screen->m_buttonUpgarde = upgrade->gameObject();
 
-  engine::Image* panel = UiBuilder::CreateImage(root, "Machine", Color{1.0f, 1.0f, 1.0f, 0.9f}, {280.0f, 240.0f});
+  engine::Image* panel = UiBuilder::CreateImage(root, "Machine", Color{1.0f, 1.0f, 1.0f, 0.9f}, {280.0f, 270.0f});
   KitchenLayout::At(panel, {900.0f, 390.0f});
   auto* machine = panel->gameObject()->AddComponent<UI_Roasting_Machine>();
   machine->m_ui = screen;
@@ -273,17 +273,17 @@ void RoastingLayout::Build_Machine(UI_Roasting* screen, GameObject* root) {
   repair->targetGraphic = panel;
   repair->onClick.AddListener([ref]() { if (ref) ref->OnClick_Machine(); });
   engine::Text* name = Label(panel->gameObject(), "Name", "", 32, {260.0f, 50.0f});
-  UiBuilder::Place(UiBuilder::RectOf(name), {0.5f, 1.0f}, {0.0f, -35.0f});
+  UiBuilder::Place(UiBuilder::RectOf(name), {0.5f, 1.0f}, {0.0f, -32.0f});
   machine->m_machineText = name;
   engine::Slider* bar = KitchenLayout::Build_Gauge(panel->gameObject(), {220.0f, 30.0f});
-  UiBuilder::Place(UiBuilder::RectOf(bar), {0.5f, 0.5f}, {0.0f, 20.0f});
+  UiBuilder::Place(UiBuilder::RectOf(bar), {0.5f, 0.5f}, {0.0f, 45.0f});
   machine->m_gaugeBar = bar;
   if (engine::RectTransform* fill = bar->fillRect()) machine->m_gaugeImage = fill->gameObject();
   engine::Text* endurance = Label(panel->gameObject(), "Endurance", "", 28, {220.0f, 40.0f});
-  UiBuilder::Place(UiBuilder::RectOf(endurance), {0.5f, 0.5f}, {0.0f, -20.0f});
+  UiBuilder::Place(UiBuilder::RectOf(endurance), {0.5f, 0.5f}, {0.0f, 5.0f});
   machine->m_text = endurance;
   engine::Button* toggle = UiBuilder::CreateButton(panel->gameObject(), "Switch", "", {200.0f, 70.0f});
-  UiBuilder::Place(UiBuilder::RectOf(toggle), {0.5f, 0.0f}, {0.0f, 45.0f});
+  UiBuilder::Place(UiBuilder::RectOf(toggle), {0.5f, 0.0f}, {0.0f, 50.0f});
   toggle->onClick.AddListener([ref]() { if (ref) ref->OnClick_Switch(); });
   if (engine::Text* blank = ButtonText(toggle)) blank->gameObject()->SetActive(false);
   engine::Text* on = Label(toggle->gameObject(), "On", Word("label_roast_machine_on"), 30, {200.0f, 70.0f});

@@ -389,6 +389,8 @@ void UI_Roasting::EndGame() {
   if (m_setCountText) m_setCountText->Set_Display(false);
   Set_BasketUI(m_itemCode, m_count, m_count);
   Set_StartBtn(false);
+  // Nothing is left to count while the reward waits.
+  if (m_setCountText) m_setCountText->Set_Display(false);
   Set_RewardIcon();
   Lock_Switch(true);
 }

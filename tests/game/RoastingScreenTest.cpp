@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Recorder.h"
 #include "game/core/TimeManager.h"
+#include "game/online/MoPubManager.h"
 #include "game/kitchen/RoastingTimer.h"
 #include "tests/game/RecordedCalls.h"
 #include "tests/game/RoastingFixture.h"
@@ -54,7 +55,7 @@ TEST_F(RoastingScreenTest, AStartedRoastIsSavedAsItsEndTimeAndTheRawItemsAreTake
   EXPECT_EQ(General(Area_Roasting::kRecordKey),
             Area_Roasting::Record_Text(Code("GreenTea_Leaf"), game::TimeManager::Calculate_DestTime(area_->TIME()), 2, false));
   EXPECT_FLOAT_EQ(area_->TIME(), 30.0f);  // the row's hand duration
-  EXPECT_FLOAT_EQ(roasting_->m_roastingGuage->m_decreaseGuageAmout, 2.0f);
+  EXPECT_FLOAT_EQ(roasting_->m_roastingGuage->m_decreaseGuageAmout, 4.0f);
 }
 
 TEST_F(RoastingScreenTest, TheEndIsHandledOnceAndAgainAfterARestore) {
@@ -297,6 +298,48 @@ TEST_F(RoastingScreenTest, RepairCostsHeartsByWearAndFillsTheMachine) {
     EXPECT_EQ(game::ItemManager::instance()->Heart(), c.heartsAfter) << c.endurance << " " << c.hearts;
     EXPECT_EQ(Endurance(), c.enduranceAfter) << c.endurance << " " << c.hearts;
   }
+}
+
+TEST_F(RoastingScreenTest, TheDoublingAdDoublesOnlyWhenItIsWatched) {
+  for (bool watched : {true, false}) {
+    Own("GreenTea_Leaf", 2);
+    Own("RoastedTea_Leaf", 0);
+    Choose("GreenTea_Leaf", 2);
+    roasting_->OnClick_GameStart();
+    Finish();
+    roasting_->m_count = 3;
+    game::MoPubManager::instance()->m_isAdSuccess = watched;
+    roasting_->Show_AD_TakeDouble();
+    Step(2);
+    EXPECT_EQ(Count("RoastedTea_Leaf"), watched ? 6 : 3) << watched;
+    EXPECT_EQ(General(Area_Roasting::kRecordKey), "");
+  }
+}
+
+// A burnt roast: the ad roasts the same raw items again without taking them twice; giving up loses them.
+TEST_F(RoastingScreenTest, AFailedRoastIsRepeatedByTheAdOrGivenUp) {
+  Own("GreenTea_Leaf", 2);
+  Choose("GreenTea_Leaf", 2);
+  roasting_->OnClick_GameStart();
+  Finish();
+  roasting_->m_roastingGuage->InitGuage(10.0f);
+  roasting_->OnClick_Reward();
+  ASSERT_EQ(Popup()->m_code, "simplepopup37");
+  game::MoPubManager::instance()->m_isAdSuccess = true;
+  Popup()->OnLeftButtonClick();
+  Step(2);
+  EXPECT_TRUE(roasting_->IsRoasting());
+  EXPECT_EQ(area_->ITEM_COUNT(), 2);
+  EXPECT_EQ(Count("GreenTea_Leaf"), 0);
+  Finish();
+  roasting_->m_roastingGuage->InitGuage(10.0f);
+  roasting_->OnClick_Reward();
+  ASSERT_EQ(Popup()->m_code, "simplepopup37");
+  Popup()->OnRightButtonClick();
+  EXPECT_EQ(Count("GreenTea_Leaf"), 0);
+  EXPECT_EQ(Count("RoastedTea_Leaf"), 0);
+  EXPECT_EQ(General(Area_Roasting::kRecordKey), "");
+  EXPECT_FALSE(roasting_->m_rewardIcon->activeSelf());
 }
 
 }  // namespace
