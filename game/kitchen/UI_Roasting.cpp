@@ -129,6 +129,9 @@ void UI_Roasting::OnEnable() {
 
 void UI_Roasting::OnDisable() {
   if (m_roastingPot) m_roastingPot->Stop_Sound();
+  // The tray this screen hid comes back for the next area, which hides it again if it must.
+  if (!m_started) return;
+  if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Set_InventoryActive(true);
 }
 
 // ---- drawing ----
