@@ -22,6 +22,7 @@
 #include "game/kitchen/RoastingGuage.h"
 #include "game/kitchen/RoastingPot.h"
 #include "game/kitchen/RoastingTimer.h"
+#include "game/kitchen/SetCount_EventTrigger.h"
 #include "game/kitchen/UI_Roasting.h"
 #include "game/kitchen/UI_Roasting_Info.h"
 #include "game/kitchen/UI_Roasting_Machine.h"
@@ -240,12 +241,13 @@ void RoastingLayout::Build_Count(UI_Roasting* screen, GameObject* root) {
   auto* chooser = box->gameObject()->AddComponent<UI_Roasting_SetCount>();
   chooser->m_ui = screen;
   engine::Ref<UI_Roasting_SetCount> ref(chooser);
+  // Both buttons repeat while held, so a machine batch of many items is quickly counted.
   engine::Button* minus = UiBuilder::CreateButton(box->gameObject(), "BtnMinus", "-", {100.0f, 100.0f});
   UiBuilder::Place(UiBuilder::RectOf(minus), {0.0f, 0.5f}, {50.0f, 0.0f});
-  minus->onClick.AddListener([ref]() { if (ref) ref->Set_Count_Decrease(); });
+  minus->gameObject()->AddComponent<SetCount_EventTrigger>()->m_setCount.AddListener([ref]() { if (ref) ref->Set_Count_Decrease(); });
   engine::Button* plus = UiBuilder::CreateButton(box->gameObject(), "BtnPlus", "+", {100.0f, 100.0f});
   UiBuilder::Place(UiBuilder::RectOf(plus), {1.0f, 0.5f}, {-50.0f, 0.0f});
-  plus->onClick.AddListener([ref]() { if (ref) ref->Set_Count_Increase(); });
+  plus->gameObject()->AddComponent<SetCount_EventTrigger>()->m_setCount.AddListener([ref]() { if (ref) ref->Set_Count_Increase(); });
   engine::Text* count = Label(box->gameObject(), "Count", "1", 56, {160.0f, 100.0f});
   chooser->m_countText = count;
   chooser->m_trigger_left = minus->gameObject();

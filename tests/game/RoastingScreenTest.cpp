@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Recorder.h"
 #include "game/core/TimeManager.h"
+#include "game/kitchen/SetCount_EventTrigger.h"
 #include "game/online/MoPubManager.h"
 #include "game/kitchen/RoastingTimer.h"
 #include "tests/game/RecordedCalls.h"
@@ -340,6 +341,28 @@ TEST_F(RoastingScreenTest, AFailedRoastIsRepeatedByTheAdOrGivenUp) {
   EXPECT_EQ(Count("RoastedTea_Leaf"), 0);
   EXPECT_EQ(General(Area_Roasting::kRecordKey), "");
   EXPECT_FALSE(roasting_->m_rewardIcon->activeSelf());
+}
+
+TEST_F(RoastingScreenTest, HoldingPlusRepeatsFromSevenTenthsOfASecond) {
+  struct Case {
+    int frames;  // of 1/60 s held
+    int count;
+  };
+  // A short press counts once on release; a hold counts at 0.7 s and every 0.1 s after, not on release.
+  const Case cases[] = {{6, 2}, {40, 2}, {43, 2}, {63, 5}};
+  for (const Case& c : cases) {
+    OwnMachine(1000);
+    Own("GreenTea_Leaf", 100);
+    Choose("GreenTea_Leaf", 1);
+    auto* plus = roasting_->m_setCountText->m_trigger_right->GetComponent<game::SetCount_EventTrigger>();
+    ASSERT_NE(plus, nullptr);
+    engine::PointerEventData press;
+    plus->OnPointerDown(press);
+    Step(c.frames);
+    plus->OnPointerUp(press);
+    EXPECT_EQ(roasting_->m_setCountText->Get_Count(), c.count) << c.frames;
+    roasting_->Set_Count_Reset();
+  }
 }
 
 }  // namespace
