@@ -29,6 +29,7 @@
 #include "game/kitchen/UI_Roasting_Pot.h"
 #include "game/kitchen/UI_Roasting_SetCount.h"
 #include "game/popup/PopupManager.h"
+#include "game/widgets/GettingEffect.h"
 #include "game/widgets/SelectScroll_Roasting.h"
 
 namespace game {
@@ -142,6 +143,7 @@ void RoastingLayout::Build_Screen(UI_Roasting* screen) {
   rewardButton->onClick.AddListener([self]() { if (self) self->OnClick_Reward(); });
   engine::Text* take = Label(reward->gameObject(), "Label", Word("label_roast_take"), 40, {260.0f, 70.0f});
   UiBuilder::Place(UiBuilder::RectOf(take), {0.5f, 0.0f}, {0.0f, -40.0f});
+  reward->gameObject()->AddComponent<GettingEffect>();
   reward->gameObject()->SetActive(false);
   screen->m_rewardIcon = reward->gameObject();
 }

@@ -37,6 +37,7 @@
 #include "game/quest/QuestManager.h"
 #include "game/store/PackageController.h"
 #include "game/store/StoreManager.h"
+#include "game/widgets/GettingEffect.h"
 
 namespace game {
 
@@ -455,6 +456,12 @@ void UI_Roasting::Take(int count) {
     items->Add_Item(product, count);
     if (ItemManager::ItemInfo* info = items->Get_ItemInfo(product))
       QuestManager::instance()->Increase_RequireCount_Daily(QuestManager::TYPE::Roast, info->m_strVariableName, count);
+    // Up to ten pieces fly from the reward to the main screen's special button.
+    UI_Main* main = UIManager::instance()->UI_MAIN();
+    GettingEffect* effect = m_rewardIcon ? m_rewardIcon->GetComponent<GettingEffect>() : nullptr;
+    if (effect && main && main->m_btnSpecial)
+      effect->Init_GettingEffect(std::min(count, 10), main->m_btnSpecial->transform(), AreaManager::Area_Flag::Tea_Roasting,
+                                 m_rewardIcon);
     engine::Log::Info("UI_Roasting: granted " + std::to_string(count) + " x " + std::to_string(product));
   }
   popups->TurnOnButton_RightBox();
