@@ -48,6 +48,7 @@
 #include "game/hall/UI_Hall.h"
 #include "game/hall/UI_Title.h"
 #include "game/kitchen/UI_Kitchen.h"
+#include "game/kitchen/Area_Roasting.h"
 #include "game/kitchen/UI_Roasting.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/popup/PopupLogin.h"
@@ -258,6 +259,7 @@ void BuildAreaStrip() {
     switch (l.flag) {
       case Flag::Hall_First: area = go->AddComponent<Area_Hall>(); hallArea = go; break;
       case Flag::Kitchen: area = go->AddComponent<Area_Kitchen>(); break;
+      case Flag::Tea_Roasting: area = go->AddComponent<Area_Roasting>(); break;
       case Flag::Tea_Harvest: area = go->AddComponent<Area_Harvest>(); break;
       case Flag::Doll_Create: area = go->AddComponent<Area_Doll>(); break;
       case Flag::Title: area = go->AddComponent<Area_Title>(); Area_Title::Layout(static_cast<Area_Title*>(area)); break;

@@ -33,6 +33,7 @@
 #include "app/teashop/SetScriptCommands.h"
 #include "app/teashop/TimeScriptCommands.h"
 #include "app/teashop/StartScriptCommands.h"
+#include "app/teashop/RoastScriptCommands.h"
 
 namespace game {
 
@@ -134,6 +135,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   StartScriptCommands::Register(runner);
   DollOrderScriptCommands::Register(runner);
   DollShelfScriptCommands::Register(runner);
+  RoastScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);

@@ -83,7 +83,10 @@ UI_Option* UIManager::UI_OPTION() {
 
 UI_Kitchen* UIManager::UI_KITCHEN() const { return m_kitchinUI; }
 UI_Harvest* UIManager::UI_HARVEST() const { return m_harvestUI; }
-UI_Roasting* UIManager::UI_ROASTING() const { return m_UIRasting; }
+UI_Roasting* UIManager::UI_ROASTING() const {
+  if (!m_UIRasting) m_UIRasting = gameObject()->GetComponentInChildren<UI_Roasting>(true);
+  return m_UIRasting;
+}
 UI_Spinning* UIManager::UI_SPINNING() const { return m_UISpinning; }
 UI_Doll* UIManager::UI_DOLL() const { return m_UIDoll; }
 game::UI_Title* UIManager::UI_Title() const { return m_UITitle; }

@@ -98,7 +98,8 @@ class UIManager : public Singleton<UIManager> {
   engine::Ref<UI_Kitchen> m_kitchinUI;
   engine::Ref<UI_Harvest> m_harvestUI;
   engine::Ref<UI_Hall> m_hallUI;
-  engine::Ref<UI_Roasting> m_UIRasting;
+  // Looked up again when a screen made before the registry had its manager missed it.
+  mutable engine::Ref<UI_Roasting> m_UIRasting;
   engine::Ref<UI_Spinning> m_UISpinning;
   engine::Ref<UI_Doll> m_UIDoll;
   engine::Ref<game::UI_Title> m_UITitle;

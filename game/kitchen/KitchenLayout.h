@@ -29,14 +29,16 @@ class KitchenLayout {
   // has laid out a plain area there.
   static void Ensure_Area(UI_Kitchen* screen);
 
- private:
   // Centres a widget at a canvas point (origin lower left).
   static void At(const engine::Component* widget, engine::Vector2 centre);
   static void At(engine::RectTransform* rect, engine::Vector2 centre);
+  // A gauge that nothing drags: "Slider" with "Fill Area/Fill".
+  static engine::Slider* Build_Gauge(engine::GameObject* parent, engine::Vector2 size);
+
+ private:
   // A caption and a slider-looking switch in the box: "Slider" with "Fill Area" (fill and label)
   // and "Handle Slide Area/Handle/HandleImage".
   static engine::Slider* Build_Switch(engine::GameObject* box, const std::string& caption, const std::string& onLabel);
-  static engine::Slider* Build_Gauge(engine::GameObject* parent, engine::Vector2 size);
   static void Build_ShelfTabs(UI_Kitchen* screen, engine::GameObject* root);
   static void Build_DecoBook(UI_Kitchen* screen, engine::GameObject* root);
   static void Build_IceMachine(UI_Kitchen* screen, engine::GameObject* root);

@@ -19,6 +19,9 @@ class AchieveController {
     // The soul catches; their slots are ours until the platform's list is known.
     CATCH_OOL1 = 48, CATCH_OOL2 = 49, CATCH_OOL3 = 50, CATCH_OOL4 = 51, CATCH_OOL5 = 52, CATCH_OOL6 = 53,
     CATCH_OOL7 = 54, CATCH_OOL8 = 55,
+    // The roasting counts; their slots are ours until the platform's list is known.
+    ROASTING1 = 56, ROASTING2 = 57, ROASTING3 = 58, ROASTING4 = 59, ROASTING5 = 60, ROASTING6 = 61,
+    ROASTING7 = 62, ROASTING8 = 63,
   };
 };
 

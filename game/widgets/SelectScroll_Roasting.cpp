@@ -30,8 +30,9 @@ void SelectScroll_Roasting::Initialize(const std::vector<int>& codes, Func _func
 void SelectScroll_Roasting::Func_MouseUp() {
   GameObject* slot = CurrentSlot();
   if (!slot || !slot->GetComponent<Item_UI>() || slot->GetComponent<UI_ScrollAddIcon>()) return;
-  if (m_func) m_func(GetSelectItemCode());
+  // The count goes back to 1 before the choice lands, so the reset never empties the basket just filled.
   if (UI_Roasting* screen = GetComponentInParent<UI_Roasting>(true)) screen->Set_Count_Reset();
+  if (m_func) m_func(GetSelectItemCode());
 }
 
 void SelectScroll_Roasting::OnClick_Empty() {

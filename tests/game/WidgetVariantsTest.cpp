@@ -102,13 +102,13 @@ TEST_F(VariantTest, SpinListsOwnedItemsThenTheThreadShop) {
 TEST_F(VariantTest, RoastingTapResetsTheCount) {
   engine::GameObject* screen = engine::GameObject::Create("Roast", canvas, true);
   auto* roasting = screen->AddComponent<game::UI_Roasting>();
-  roasting->m_iCount = 4;
+  roasting->m_count = 4;
   auto* picker = game::SelectScroll_Roasting::Layout(screen, "Roasting");
   picker->Initialize(codes, Record());
   Frame(30);
   TapCentre(picker);
   EXPECT_EQ(got, (std::vector<int>{codes[0]}));
-  EXPECT_EQ(roasting->m_iCount, 1);
+  EXPECT_EQ(roasting->m_count, 1);
 }
 
 // Paper patterns: an unowned current pattern is previewed on the doll-making screen; a tap on the
