@@ -19,6 +19,9 @@ class AchieveController {
     // The soul catches; their slots are ours until the platform's list is known.
     CATCH_OOL1 = 48, CATCH_OOL2 = 49, CATCH_OOL3 = 50, CATCH_OOL4 = 51, CATCH_OOL5 = 52, CATCH_OOL6 = 53,
     CATCH_OOL7 = 54, CATCH_OOL8 = 55,
+    // The harvest counts; their slots are ours until the platform's list is known.
+    HARVEST1 = 100, HARVEST2, HARVEST3, HARVEST4, HARVEST5, HARVEST6, HARVEST7, HARVEST8, HARVEST9, HARVEST10,
+    HARVEST11, HARVEST12, HARVEST13, HARVEST14, HARVEST15, HARVEST16,
   };
 };
 
