@@ -145,6 +145,7 @@ void Harvest_Slot::Load(int shelfNumber, int slotNumber, const std::optional<Sav
 }
 
 void Harvest_Slot::Load_Harvest(const SaveHarvestInfo& record) {
+  const Restoring restoring(*this, record);
   Set_Item(record.m_iItemCode);
   if (!m_iItemCode || *m_iItemCode < 1) {
     Set_Empty(true);
@@ -184,9 +185,7 @@ void Harvest_Slot::Change_Condition(CONDITION condition, bool isSaving, float /*
       break;
     case CONDITION::Complete:
       if (!isSaving) m_fLastTime = m_fCareLimitTime;
-      m_isRestoring = isSaving;
       Complete();
-      m_isRestoring = false;
       break;
     case CONDITION::REST:
       if (!isSaving) m_fLastTime = m_fRestLimitTime;
@@ -253,7 +252,7 @@ void Harvest_Slot::Complete() {
     }
   }
   Change_Level(static_cast<LEVEL>(std::min(StageCount() + 1, 6)));
-  // A finished plant restored from the save was counted when it finished.
+  // A plant saved finished was counted when it finished.
   if (!m_isRestoring) Achivement();
   if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Init_EventWidget(icon, AreaManager::Area_Flag::Tea_Harvest, false, "");
 }

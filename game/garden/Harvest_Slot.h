@@ -108,8 +108,15 @@ class Harvest_Slot : public engine::Cloneable<Harvest_Slot> {
   void StampLastTime();
   // The slot's pictures follow its state; nothing in the base.
   virtual void Refresh_Look() {}
-  // Set while a restored record enters Complete, so it is not counted again.
+  // Set while a record saved as finished is taken over, so its completion is not counted again.
   bool m_isRestoring = false;
+  struct Restoring {
+    Restoring(Harvest_Slot& slot, const SaveHarvestInfo& record) : slot_(slot) {
+      slot_.m_isRestoring = record.m_strCondition == "Complete";
+    }
+    ~Restoring() { slot_.m_isRestoring = false; }
+    Harvest_Slot& slot_;
+  };
 };
 
 }  // namespace game

@@ -236,6 +236,7 @@ void Harvest_Slot_Plant::Initialize_By_SaveData(int pot, int dirt, int seed, LEV
 }
 
 void Harvest_Slot_Plant::Load_Harvest(const SaveHarvestInfo& record) {
+  const Restoring restoring(*this, record);
   Set_Empty(false);
   const int levelNumber = HarvestCatchUp::LevelOf(record.m_strLevel);
   const LEVEL level = static_cast<LEVEL>(levelNumber);
@@ -418,7 +419,8 @@ void Harvest_Slot_Plant::Popup() {
   const PopupManager::Click_Func middle = call(&Harvest_Slot_Plant::Reset_Item);
   PopupManager::Click_Func right = call(&Harvest_Slot_Plant::Buff);
   if (m_eCondition == CONDITION::REST) {
-    codes = {0};
+    // The pot names the resting place in the popup's texts.
+    codes = {m_iItemPot.value_or(0)};
     positions[potSprite] = {0.0f, 0.0f};
     names = {potSprite};
     code = coolDown ? "ItemPopup0019" : "ItemPopup0017";
@@ -445,6 +447,8 @@ void Harvest_Slot_Plant::Popup() {
 }
 
 void Harvest_Slot_Plant::Buff() {
+  // A timer shortens a running stage or rest; on an empty pot it would be used for nothing.
+  if (m_eLevel == LEVEL::NONE || m_fLastTime <= 0.0f) return;
   ItemManager* items = ItemManager::instance();
   ItemManager::ItemInfo* timer = items->Get_ItemInfo("item_timer1");
   if (!timer || timer->m_iItemCount < 1) {

@@ -278,12 +278,15 @@ TEST_F(HarvestSlotTest, LoadingCatchesARecordUpWithoutWrongfulDeathsOrCounts) {
     LEVEL wantLevel;
     CONDITION want;
     float wantLeft;
+    const char* count = "";
   };
   const int h = 3600;
   for (const Case& c : {
            Case{"stage 1 ended 2 h ago", "FIRST", "NORMAL", -2 * h, false, LEVEL::FIRST, CONDITION::CARE, kDay - 2 * h},
            Case{"stage 1 ended 25 h ago", "FIRST", "NORMAL", -25 * h, false, LEVEL::FIRST, CONDITION::DEAD, -1},
-           Case{"the last stage ended 1 h ago", "THIRD", "NORMAL", -h, false, LEVEL::FORTH, CONDITION::Complete, kDay - h},
+           // It finished while the game was closed: a new harvest, counted once.
+           Case{"the last stage ended 1 h ago", "THIRD", "NORMAL", -h, false, LEVEL::FORTH, CONDITION::Complete, kDay - h,
+                "1"},
            Case{"a finished plant", "FORTH", "Complete", 1000, false, LEVEL::FORTH, CONDITION::Complete, 1000},
            Case{"a rest that ended", "FORTH", "REST", -10, false, LEVEL::NONE, CONDITION::NORMAL, -1},
            Case{"a seed with the supply buff", "ZERO", "CARE", -2 * h, true, LEVEL::ZERO, CONDITION::CARE, -1},
@@ -305,8 +308,10 @@ TEST_F(HarvestSlotTest, LoadingCatchesARecordUpWithoutWrongfulDeathsOrCounts) {
     if (c.wantLeft > 0.0f) {
       EXPECT_NEAR(slot_->m_fLastTime, c.wantLeft, 1.0f);
     }
-    // Restoring a finished plant is no new harvest.
-    EXPECT_EQ(Save()->Get_GeneralInfo("HarvestCount"), "");
+    // Restoring a plant saved finished is no new harvest, however often the shelf reloads.
+    EXPECT_EQ(Save()->Get_GeneralInfo("HarvestCount"), c.count);
+    slot_->Load(1, 1, Record());
+    EXPECT_EQ(Save()->Get_GeneralInfo("HarvestCount"), c.count);
   }
 }
 
