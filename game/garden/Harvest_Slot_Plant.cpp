@@ -91,7 +91,8 @@ void Harvest_Slot_Plant::Layout(Harvest_Slot_Plant* slot) {
   slot->m_spriteWater = Picture(go, "Water", {0.7f, 1.0f, 0.0f}, 0.5f, 23);
   slot->m_spriteWant = Picture(go, "Want", {0.0f, 1.5f, 0.0f}, 0.45f, 24);
   engine::GameObject* label = engine::GameObject::Create("Time", go);
-  label->transform()->setLocalPosition({0.0f, -1.55f, 0.0f});
+  // Under the board the pot stands on.
+  label->transform()->setLocalPosition({0.0f, -1.95f, 0.0f});
   auto* text = label->AddComponent<engine::TextMesh>();
   text->fontSize = 40;
   text->characterSize = 0.12f;

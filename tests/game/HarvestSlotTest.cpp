@@ -11,6 +11,7 @@
 #include "game/core/TextFormat.h"
 #include "game/core/TimeManager.h"
 #include "game/garden/Area_Harvest.h"
+#include "game/garden/Harvest_Section.h"
 #include "game/garden/Harvest_Slot_Plant.h"
 #include "game/hall/AreaManager.h"
 #include "platform/LocalNotificationService.h"
@@ -388,4 +389,70 @@ TEST_F(HarvestBuffTest, ContainsLooksOnlyAtTheOwnedPlantShelves) {
   }
 }
 
+// A garden set up as the scene sets it up: the two visible sections and the hidden copies.
+class HarvestAreaTest : public HarvestSlotTest {
+ protected:
+  game::Area_Harvest* SetUpGarden() {
+    game::Area_Harvest* garden = Garden();
+    garden->Initiate_Area(game::AreaManager::Area_Flag::Tea_Harvest);
+    return garden;
+  }
+  void Record(const std::string& key, const char* level, const char* condition, int end) {
+    Save()->Save_HarvestInfo(key, Code("Pot_S_1"), Code("Dirt1"), Code("TeaTree_Seed"), level, condition, At(end));
+  }
+};
+
+TEST_F(HarvestAreaTest, ForcingAHarvestFinishesEveryGrowingPlantOfEveryOwnedShelf) {
+  ItemManager::instance()->Add_Item(Code("item_addharvest1"), 1);
+  Record("11", "FIRST", "NORMAL", 500);
+  Record("21", "SECOND", "NORMAL", 900);
+  Record("22", "FIRST", "CARE", 80000);
+  game::Area_Harvest* garden = SetUpGarden();
+  // The player watered the shown shelf's plant since the set-up: the newer record must survive.
+  garden->CurrentSection()->Slot(0)->Shorten(100.0f);
+  garden->Forced_Complete_Harvest();
+  for (const char* key : {"11", "21"}) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(Save()->Get_SaveHarvestInfo(key));
+    EXPECT_EQ(Save()->Get_SaveHarvestInfo(key)->m_strCondition, "Complete");
+    EXPECT_EQ(Save()->Get_SaveHarvestInfo(key)->m_strLevel, "FORTH");
+  }
+  EXPECT_EQ(Save()->Get_SaveHarvestInfo("22")->m_strCondition, "CARE");
+  EXPECT_EQ(Save()->Get_SaveHarvestInfo("12")->m_strLevel, "NONE");
+  EXPECT_EQ(Save()->Get_GeneralInfo("HarvestCount"), "2");
+}
+
+TEST_F(HarvestAreaTest, ATabThatIsNotOwnedLeavesTheShelfOnScreen) {
+  game::Area_Harvest* garden = SetUpGarden();
+  garden->Change_Section(game::Area_Harvest::Section::PLANT_2);
+  EXPECT_EQ(garden->m_eCurrentScetion, game::Area_Harvest::Section::PLANT_1);
+  ItemManager::instance()->Add_Item(Code("item_addharvest1"), 1);
+  garden->Change_Section(game::Area_Harvest::Section::PLANT_2);
+  EXPECT_EQ(garden->m_eCurrentScetion, game::Area_Harvest::Section::PLANT_2);
+  EXPECT_EQ(garden->CurrentSection()->Slot(0)->m_strSlotKey, "21");
+}
+
+TEST_F(HarvestAreaTest, TheAdventureAlarmWaitsForTheSoonestEndStillToCome) {
+  struct Case {
+    const char* what;
+    std::string kitty;
+    std::string doggy;
+    float want;
+  };
+  for (const Case& c : {Case{"none running", "", "", -1.0f},
+                        Case{"one ended, one to come", "11,12/" + At(-600) + "/False", "13/" + At(3600) + "/False", 3600.0f},
+                        Case{"the sooner of two", "11/" + At(1200) + "/False", "13/" + At(3600) + "/False", 1200.0f},
+                        Case{"only ended ones", "11/" + At(-5) + "/False", "", -1.0f}}) {
+    SCOPED_TRACE(c.what);
+    Save()->Save_GeneralInfo("Adventure_Kitty", c.kitty);
+    Save()->Save_GeneralInfo("Adventure_doggy", c.doggy);
+    Garden()->Init_AdventureTimer();
+    EXPECT_NEAR(Garden()->m_time, c.want, 1.0f);
+    // A new adventure that ends sooner takes over the alarm.
+    Garden()->Set_Time(60.0f);
+    EXPECT_FLOAT_EQ(Garden()->m_time, 60.0f);
+  }
+}
+
 }  // namespace
+
