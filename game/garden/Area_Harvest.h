@@ -60,6 +60,8 @@ class Area_Harvest : public engine::Cloneable<Area_Harvest, Area> {
   // Every section the area keeps: the two visible ones, then the hidden copies.
   std::vector<Harvest_Section*> All_Sections() const;
 
+  // The shelf's tab is open on the harvest screen: PLANT_1 always, the others by owned expansions.
+  bool Is_TabActive(Section section) const;
   // The visible section of the current shelf: the drying one for DRY.
   Harvest_Section* CurrentSection() const;
   int CURRENT_SECTION_INDEX() const { return m_eCurrentScetion == Section::DRY ? 1 : 0; }
@@ -81,8 +83,6 @@ class Area_Harvest : public engine::Cloneable<Area_Harvest, Area> {
  private:
   void Set_Section(Section section);
   void Create_DummySection();
-  // The shelf's tab is open on the harvest screen: PLANT_1 always, the others by owned expansions.
-  bool Is_TabActive(Section section) const;
   bool m_isInitiated = false;
 };
 

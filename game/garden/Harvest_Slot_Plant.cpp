@@ -19,6 +19,8 @@
 #include "game/core/TextUtil.h"
 #include "game/data/DataBaseManager.h"
 #include "game/garden/HarvestCatchUp.h"
+#include "game/garden/Harvest_Section.h"
+#include "game/garden/UI_Harvest.h"
 #include "game/online/MoPubManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/quest/QuestManager.h"
@@ -311,6 +313,17 @@ void Harvest_Slot_Plant::OnMouseExit() { m_isClick = false; }
 void Harvest_Slot_Plant::OnMouseUp() {
   if (!m_isClick) return;
   m_isClick = false;
+  if (m_eLevel == LEVEL::NONE) {
+    // A place still to fill opens the garden's picker on what it takes next.
+    if (engine::EventSystem::IsPointerOverGameObject() || InputManager::instance()->ACTING_CANCLE()) return;
+    Area_Harvest* area = Harvest();
+    if (!area || !area->m_uiHarvest || !m_section) return;
+    const auto& slots = m_section->Get_Slots();
+    for (size_t i = 0; i < slots.size(); ++i) {
+      if (slots[i].get() == this) area->m_uiHarvest->Open_Picker(static_cast<int>(i), Get_Mode());
+    }
+    return;
+  }
   TapRelease();
   if (engine::EventSystem::IsPointerOverGameObject() || InputManager::instance()->ACTING_CANCLE()) return;
   if (m_fLastTime > 0.0f) Popup();

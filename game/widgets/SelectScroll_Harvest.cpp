@@ -12,6 +12,7 @@
 #include "game/core/UIManager.h"
 #include "game/garden/Item_HarvestScroll.h"
 #include "game/mainscreen/UI_Main.h"
+#include "game/popup/PopupManager.h"
 #include "game/quest/QuestManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/widgets/SelectScroll_Category.h"
@@ -38,7 +39,8 @@ SelectScroll_Harvest* SelectScroll_Harvest::Layout(GameObject* parent, const std
     const std::vector<std::string> labels = b == 0 ? std::vector<std::string>{"All", "S", "M", "L"}
                                                    : std::vector<std::string>{"All", "Normal", "Special"};
     for (size_t i = 0; i < labels.size(); ++i) {
-      engine::Button* button = engine::UiBuilder::CreateButton(bar, labels[i], labels[i], {200.0f, 80.0f});
+      const std::string word = PopupManager::instance()->GetOutputContext("garden_filter_" + TextUtil::ToLower(labels[i]));
+      engine::Button* button = engine::UiBuilder::CreateButton(bar, labels[i], word, {200.0f, 80.0f});
       engine::UiBuilder::Place(engine::UiBuilder::RectOf(button), {0.0f, 0.5f}, {110.0f + 220.0f * static_cast<float>(i), 0.0f});
       auto* btn = button->gameObject()->AddComponent<SelectScroll_CategoryBtn>();
       btn->m_image = button->GetComponent<engine::Image>();
