@@ -12,6 +12,7 @@
 #include "game/garden/Harvest_Section_Dry.h"
 #include "game/garden/Harvest_Section_Plant.h"
 #include "game/garden/Harvest_Slot.h"
+#include "game/garden/RandomSeedController.h"
 #include "game/garden/UI_Harvest.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/quest/QuestManager.h"
@@ -50,6 +51,15 @@ void Area_Harvest::RemapReferences(const engine::CloneMap& map) {
   for (auto& s : m_harvestSection) s = map.Map(s.get());
   for (auto& s : m_harvestSection_Save) s = map.Map(s.get());
   m_uiHarvest = map.Map(m_uiHarvest.get());
+  m_randomSeedController = map.Map(m_randomSeedController.get());
+}
+
+game::RandomSeedController* Area_Harvest::RandomSeedController() {
+  if (!m_randomSeedController) {
+    m_randomSeedController = gameObject()->AddComponent<game::RandomSeedController>();
+    m_randomSeedController->Load_JsonData_RandomSeed();
+  }
+  return m_randomSeedController.get();
 }
 
 void Area_Harvest::Initiate_Area(AreaManager::Area_Flag flag) {

@@ -9,6 +9,7 @@
 namespace game {
 
 class Harvest_Section;
+class RandomSeedController;
 class UI_Harvest;
 
 class Area_Harvest : public engine::Cloneable<Area_Harvest, Area> {
@@ -49,6 +50,8 @@ class Area_Harvest : public engine::Cloneable<Area_Harvest, Area> {
   void FocusOut_Slots();
   void FocusIn_Slots();
   void Refresh() { Change_Section(m_eCurrentScetion); }
+  // The harvest's random seed draws, made on the area's object at their first use.
+  game::RandomSeedController* RandomSeedController();
   // Reads the four buff keys from the save.
   void Read_BuffKeys();
   // After a shelf load: an expired buff is cleared, a running (or no) time buff's start moves to now,
@@ -76,6 +79,7 @@ class Area_Harvest : public engine::Cloneable<Area_Harvest, Area> {
   std::vector<engine::Ref<Harvest_Section>> m_harvestSection_Save;
   Section m_eCurrentScetion = Section::PLANT_1;
   engine::Ref<UI_Harvest> m_uiHarvest;
+  engine::Ref<game::RandomSeedController> m_randomSeedController;
   std::vector<std::string> m_codeList;
   float m_time = -1.0f;
   bool m_isFirst = true;

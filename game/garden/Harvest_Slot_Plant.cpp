@@ -20,6 +20,7 @@
 #include "game/data/DataBaseManager.h"
 #include "game/garden/HarvestCatchUp.h"
 #include "game/garden/Harvest_Section.h"
+#include "game/garden/RandomSeedController.h"
 #include "game/garden/UI_Harvest.h"
 #include "game/online/MoPubManager.h"
 #include "game/popup/PopupManager.h"
@@ -352,8 +353,8 @@ void Harvest_Slot_Plant::MouseClickEvt() {
       ItemManager::ItemInfo* first = m_iItemRewardCode.empty() ? nullptr : items->Get_ItemInfo(m_iItemRewardCode.front());
       int count = 1;
       if (Check_IsRandomSeed()) {
-        // The random seed's own draw belongs to the seed controller; until then the seed itself is given.
-        items->Add_Item(first, 1);
+        // The roulette of the draw grants the prize.
+        Harvest()->RandomSeedController()->Get_Item(m_iItemRewardCode.front());
       } else {
         if (first) StoreManager::instance()->Init_Popup(first->m_strVariableName, true);
         count = HarvestCount(Get_PotSize(), VariableOf(m_iItemDirt));
@@ -372,10 +373,9 @@ void Harvest_Slot_Plant::MouseClickEvt() {
   Harvest_Slot::MouseClickEvt();
 }
 
-bool Harvest_Slot_Plant::Check_IsRandomSeed() const {
-  if (m_iItemRewardCode.empty()) return false;
-  const std::string name = VariableOf(m_iItemRewardCode.front());
-  return name.rfind("Random", 0) == 0 && name.size() > 5 && name.compare(name.size() - 5, 5, "_Seed") == 0;
+bool Harvest_Slot_Plant::Check_IsRandomSeed() {
+  Area_Harvest* area = Harvest();
+  return area && !m_iItemRewardCode.empty() && area->RandomSeedController()->IsRandomSeed(m_iItemRewardCode.front());
 }
 
 void Harvest_Slot_Plant::Get_After(int count) {

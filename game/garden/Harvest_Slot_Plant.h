@@ -46,7 +46,7 @@ class Harvest_Slot_Plant : public engine::Cloneable<Harvest_Slot_Plant, Harvest_
   bool Set_Plant(int seedCode);
   void Initialize_By_SaveData(int pot, int dirt, int seed, LEVEL level, CONDITION condition, float countdown);
   std::string Get_PotSize() const;
-  bool Check_IsRandomSeed() const;
+  bool Check_IsRandomSeed();
   void Get_After(int count);
   // "m:ss" with the seconds rounded up by one: 600 gives "10:01", 59.5 gives "1:00".
   static std::string TimerText(float seconds);
