@@ -111,6 +111,16 @@ void Area_Harvest::Select_Area() {
   if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Set_InventoryActive(false);
 }
 
+void Area_Harvest::OnApplicationFocus(bool focus) {
+  if (!focus) return;
+  for (Harvest_Section* section : All_Sections()) {
+    if (!section->gameObject()->activeSelf()) continue;
+    for (const auto& slot : section->Get_Slots()) {
+      if (slot && slot->Level() != Harvest_Slot::LEVEL::NONE && !slot->m_strLastTime.empty()) slot->Get_LastTime();
+    }
+  }
+}
+
 // ---- shelves ------------------------------------------------------------------------------------
 
 bool Area_Harvest::Is_TabActive(Section section) const {

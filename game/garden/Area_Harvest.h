@@ -32,6 +32,9 @@ class Area_Harvest : public engine::Cloneable<Area_Harvest, Area> {
   void Start() override;
   void Update() override;
   void Select_Area() override;
+  // Back in the foreground: every running slot takes its countdown from its saved end time again,
+  // since the frame clock stood still while the game was away.
+  void OnApplicationFocus(bool focus) override;
 
   void Change_Section(Section section);
   void Add_Item(int slotPosition, int itemCode);

@@ -14,6 +14,7 @@
 #include "game/garden/Harvest_Section.h"
 #include "game/garden/Harvest_Slot_Plant.h"
 #include "game/hall/AreaManager.h"
+#include "game/online/MoPubManager.h"
 #include "platform/LocalNotificationService.h"
 #include "tests/game/ManagerTestFixture.h"
 
@@ -220,6 +221,48 @@ TEST_F(HarvestSlotTest, ATimerItemEndsAShortStageAtOnce) {
   EXPECT_NEAR(slot_->m_fLastTime, -800.0f, 1.0f);
   Frames(1);
   Expect(LEVEL::FIRST, CONDITION::CARE);
+}
+
+TEST_F(HarvestSlotTest, AWatchedAdShortensAStageOrARestAndAFailedOneChangesNothing) {
+  struct Case {
+    const char* what;
+    bool rest;
+    bool success;
+    float shortened;
+  };
+  for (const Case& c : {Case{"growth ad", false, true, 600.0f}, Case{"rest ad", true, true, 1800.0f},
+                        Case{"failed growth ad", false, false, 0.0f}}) {
+    SCOPED_TRACE(c.what);
+    game::MoPubManager* ads = game::MoPubManager::Instance();
+    ads->m_isAdSuccess = c.success;
+    ads->m_fCoolTimeHarvest = 0.0f;
+    slot_->Set_Empty(true);
+    Plant("Pot_L_1", "Dirt1", "TeaTree_Seed");
+    slot_->MouseClickEvt();
+    if (c.rest) {
+      slot_->Change_Level(LEVEL::THIRD);
+      slot_->Change_Condition(CONDITION::Complete, false, -1.0f);
+      slot_->MouseClickEvt();
+      ASSERT_EQ(Harvest_Slot::Name(slot_->Condition()), std::string("REST"));
+    }
+    slot_->m_fLastTime = 3000.0f;
+    slot_->m_strLastTime = At(3000);
+    if (c.rest) {
+      slot_->OnClick_RestAd();
+    } else {
+      slot_->OnClick_AD();
+    }
+    Frames(2);
+    // End times are whole seconds, and two frames have passed.
+    EXPECT_NEAR(slot_->m_fLastTime, 3000.0f - c.shortened, 2.0f);
+    if (c.success) {
+      const int end = static_cast<int>(3000.0f - c.shortened);
+      EXPECT_TRUE(Record()->m_strLastTime == At(end) || Record()->m_strLastTime == At(end - 1)) << Record()->m_strLastTime;
+      EXPECT_GT(ads->m_fCoolTimeHarvest, 14.0f);
+    } else {
+      EXPECT_FLOAT_EQ(ads->m_fCoolTimeHarvest, 0.0f);
+    }
+  }
 }
 
 TEST_F(HarvestSlotTest, RemovingReturnsTheGrowingPlantsPotAndWithdrawsItsEndNotice) {
