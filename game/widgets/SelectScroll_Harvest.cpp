@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/ItemManager.h"
 #include "game/core/SoundManager.h"
@@ -27,6 +28,12 @@ using Mode = Area_Harvest::Mode;
 SelectScroll_Harvest* SelectScroll_Harvest::Layout(GameObject* parent, const std::string& name) {
   GameObject* holder = GameObject::Create(name + "Template", parent, true);
   Item_HarvestScroll* cell = Item_UI::LayoutAs<Item_HarvestScroll>(holder, "Cell");
+  // The way to the shop over a pot, dirt or seed the player lacks.
+  engine::Text* plus = engine::UiBuilder::CreateText(cell->gameObject(), "AddIcon", "+", 90, engine::TextAnchor::MiddleCenter,
+                                                     {200.0f, 200.0f});
+  plus->raycastTarget = false;
+  plus->gameObject()->SetActive(false);
+  cell->m_addIcon = plus->gameObject();
   auto* picker = SelectScroll::LayoutAs<SelectScroll_Harvest>(parent, name, cell->gameObject());
   UI_ScrollAddIcon* add = UI_ScrollAddIcon::Layout(picker->gameObject(), "AddButton");
   add->gameObject()->SetActive(false);
