@@ -301,7 +301,14 @@ void AddBuff(std::string& end, std::string& start, float seconds) {
     end = TimeManager::Calculate_DestTime(seconds);
     start = Now();
   } else {
-    end = TimeManager::Calculate_DestTime(static_cast<float>(left) + seconds);
+    // Counted from the old end itself, so stacking never loses a fraction of a second; an end that
+    // does not read counts as ending now.
+    try {
+      end = TimeManager::Calculate_DestTime(end, seconds);
+    } catch (const std::exception&) {
+      engine::Log::Warning("Area_Harvest: unreadable buff end \"" + end + "\"; counted from now");
+      end = TimeManager::Calculate_DestTime(seconds);
+    }
   }
 }
 

@@ -69,6 +69,8 @@ class HarvestSlotTest : public manager_test::ManagerTestFixture {
     if (!garden_) {
       garden_ = engine::GameObject::Create("Harvest")->AddComponent<game::Area_Harvest>();
       game::AreaManager::instance()->m_Area[6] = garden_;
+      // Its first frame reads the buffs from the save; a test sets them after that.
+      Frames(1);
     }
     return garden_;
   }
@@ -178,6 +180,25 @@ TEST_F(HarvestSlotTest, AWaitingOrFinishedPlantDiesAfterItsCareLimitUnlessTheSup
     }
     RunOut();
     Expect(c.wantLevel, c.want);
+  }
+}
+
+TEST_F(HarvestSlotTest, TheTimeBuffRunsGrowingFinishedAndRestingClocksTwiceAsFast) {
+  struct Case {
+    CONDITION condition;
+    float perSecond;
+  };
+  for (const Case& c : {Case{CONDITION::NORMAL, 2.0f}, Case{CONDITION::Complete, 2.0f}, Case{CONDITION::REST, 2.0f},
+                        Case{CONDITION::CARE, 1.0f}}) {
+    SCOPED_TRACE(Harvest_Slot::Name(c.condition));
+    Garden()->m_strTimeBuffDestTime = At(3600);
+    slot_->Set_Empty(true);
+    Plant("Pot_S_1", "Dirt1", "TeaTree_Seed");
+    slot_->MouseClickEvt();
+    slot_->Change_Condition(c.condition, false, -1.0f);
+    slot_->m_fLastTime = 100.0f;
+    Frames(60);
+    EXPECT_NEAR(slot_->m_fLastTime, 100.0f - c.perSecond, 0.05f);
   }
 }
 
@@ -370,15 +391,17 @@ TEST_F(HarvestBuffTest, ABuffItemAddsToWhatIsLeftOrStartsAfreshOnTheDeviceClock)
     int wantStart;
   };
   constexpr int kNoBuff = 1 << 30;
+  constexpr int kUnreadable = kNoBuff + 1;
   for (bool supply : {false, true}) {
     const int add = supply ? 14400 : 600;
     for (const Case& c : {Case{"no buff", kNoBuff, kNoBuff, add, 0}, Case{"100 s left", 100, -500, 100 + add, -500},
-                          Case{"expired 50 s ago", -50, -700, add, 0}}) {
+                          Case{"expired 50 s ago", -50, -700, add, 0},
+                          Case{"an unreadable end counts as ending now", kUnreadable, -700, add, -700}}) {
       SCOPED_TRACE(std::string(supply ? "supply, " : "time, ") + c.what);
       game::Area_Harvest* garden = Garden();
       std::string& end = supply ? garden->m_strSupplyBuffDestTime : garden->m_strTimeBuffDestTime;
       std::string& start = supply ? garden->m_strSupplyBuffStart : garden->m_strTimeBuffStart;
-      end = c.end == kNoBuff ? "" : At(c.end);
+      end = c.end == kNoBuff ? "" : c.end == kUnreadable ? "not a time" : At(c.end);
       start = c.start == kNoBuff ? "" : At(c.start);
       EXPECT_TRUE(supply ? garden->Add_SupplyBuff() : garden->Add_TimeBuff());
       EXPECT_EQ(end, At(c.wantEnd));
