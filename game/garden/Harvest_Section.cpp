@@ -120,9 +120,18 @@ void Harvest_Section::Slot_Load(int shelfNumber, int slotNumber, const std::opti
 }
 
 void Harvest_Section::SetNotification_Water() {
+  // Every running shelf counts: a plant still to be watered on another shelf keeps the notice.
+  std::vector<Harvest_Section*> shelves{this};
+  if (Area_Harvest* area = Harvest()) {
+    for (Harvest_Section* section : area->All_Sections()) {
+      if (section != this && section->gameObject()->activeSelf()) shelves.push_back(section);
+    }
+  }
   float longest = 0.0f;
-  for (const auto& slot : m_slots) {
-    if (slot) longest = std::max(longest, slot->Get_RemainTime_Water());
+  for (Harvest_Section* section : shelves) {
+    for (const auto& slot : section->m_slots) {
+      if (slot) longest = std::max(longest, slot->Get_RemainTime_Water());
+    }
   }
   if (longest < 1.0f) NotifyManager_Velmora::instance()->Cancel_Notification(NotifyManager_Velmora::TYPE::HARVEST_WATER);
 }
