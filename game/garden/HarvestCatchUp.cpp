@@ -70,6 +70,9 @@ std::string HarvestCatchUp::StartOf(const SaveHarvestInfo& record, const std::ve
 
 void HarvestCatchUp::Run(SaveHarvestInfo& record, const std::vector<int>& stages, float restTime, const Buffs& buffs,
                          DateTime now) {
+  // The saved times are whole seconds; so is the credit, or every reload would shave a fraction
+  // off an end written back in whole seconds.
+  now = std::chrono::floor<std::chrono::seconds>(now);
   DateTime start;
   if (!Parse(StartOf(record, stages, restTime), start)) return;
   if (record.m_strCondition == "REST") {

@@ -11,6 +11,7 @@
 #include "game/core/ItemManager.h"
 #include "game/core/NotifyManager_Velmora.h"
 #include "game/core/SoundManager.h"
+#include "game/core/TextFormat.h"
 #include "game/core/UIManager.h"
 #include "game/garden/HarvestCatchUp.h"
 #include "game/garden/Harvest_Section.h"
@@ -85,7 +86,13 @@ bool Harvest_Slot::TimeBuffRunning() {
   return area && !area->m_strTimeBuffDestTime.empty() && area->Get_LastTimeBuff_Time() > 0.0f;
 }
 
-void Harvest_Slot::StampLastTime() { m_strLastTime = TimeManager::Calculate_DestTime(m_fLastTime); }
+void Harvest_Slot::StampLastTime() {
+  // To the nearest whole second: a countdown read back from a saved end gives that same end again,
+  // so reloading a shelf never moves its slots' ends.
+  using namespace std::chrono;
+  const auto end = engine::DeviceClock::UtcNow() + TimeManager::SecondsToMilliseconds(m_fLastTime);
+  m_strLastTime = TextFormat::FormatDate(floor<seconds>(end + milliseconds{500}), TimeManager::kTimeTextFormat);
+}
 
 void Harvest_Slot::Update() {
   if (m_eLevel == LEVEL::NONE) return;

@@ -488,6 +488,31 @@ TEST_F(HarvestAreaTest, ForcingAHarvestFinishesEveryGrowingPlantOfEveryOwnedShel
   EXPECT_EQ(Save()->Get_GeneralInfo("HarvestCount"), "2");
 }
 
+TEST_F(HarvestAreaTest, AShelfNotOnScreenKeepsGrowingInItsHiddenCopy) {
+  ItemManager::instance()->Add_Item(Code("item_addharvest1"), 1);
+  Record("21", "FIRST", "NORMAL", 1);
+  // The garden runs once the player has it.
+  game::AreaManager::instance()->Open_Area(game::AreaManager::Area_Flag::Tea_Harvest);
+  SetUpGarden();
+  EXPECT_EQ(Save()->Get_SaveHarvestInfo("21")->m_strCondition, "NORMAL");
+  Frames(90);
+  EXPECT_EQ(Save()->Get_SaveHarvestInfo("21")->m_strCondition, "CARE");
+}
+
+TEST_F(HarvestAreaTest, TimeBuffTimeIsCreditedToASlotOnceHoweverOftenTheShelvesReload) {
+  ItemManager::instance()->Add_Item(Code("item_addharvest1"), 1);
+  Save()->Save_GeneralInfo("TimeBuff", At(1000));
+  Save()->Save_GeneralInfo("TimeBuffStart", At(-1000));
+  // Stage 1 of 600 s began 100 s ago, all of them under the buff.
+  Record("21", "FIRST", "NORMAL", 500);
+  game::Area_Harvest* garden = SetUpGarden();
+  EXPECT_EQ(Save()->Get_SaveHarvestInfo("21")->m_strLastTime, At(400));
+  EXPECT_EQ(Save()->Get_GeneralInfo("TimeBuffStart"), At(0));
+  garden->Change_Section(game::Area_Harvest::Section::PLANT_1);
+  garden->Change_Section(game::Area_Harvest::Section::PLANT_2);
+  EXPECT_EQ(Save()->Get_SaveHarvestInfo("21")->m_strLastTime, At(400));
+}
+
 TEST_F(HarvestAreaTest, ATabThatIsNotOwnedLeavesTheShelfOnScreen) {
   game::Area_Harvest* garden = SetUpGarden();
   garden->Change_Section(game::Area_Harvest::Section::PLANT_2);
