@@ -20,6 +20,7 @@
 #include "app/teashop/DeviceScriptCommands.h"
 #include "app/teashop/DollOrderScriptCommands.h"
 #include "app/teashop/DollShelfScriptCommands.h"
+#include "app/teashop/GardenScriptCommands.h"
 #include "app/teashop/ItemScriptCommands.h"
 #include "app/teashop/HallScriptCommands.h"
 #include "game/core/JsonNode.h"
@@ -136,6 +137,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   DollOrderScriptCommands::Register(runner);
   DollShelfScriptCommands::Register(runner);
   RoastScriptCommands::Register(runner);
+  GardenScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);

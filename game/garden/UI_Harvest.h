@@ -1,10 +1,49 @@
-// Stand-in until the harvest garden is built; then rewritten: the harvest garden screen.
-// Until then: the harvest garden screen, an empty screen the registry finds by type.
+// The harvest garden's screen: the shelf tabs the player owns, the two growth buffs with their time
+// left, and the picker that fills a pot place with a pot, dirt or a seed.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "game/garden/Area_Harvest.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
 
 namespace game {
 
-class UI_Harvest : public engine::Component {};
+class SelectScroll_Harvest;
+
+class UI_Harvest : public engine::Cloneable<UI_Harvest> {
+ public:
+  void RemapReferences(const engine::CloneMap& map) override;
+  void Awake() override;
+  void Update() override;
+
+  // Shows the tabs of the owned shelves, the current one marked.
+  void Refresh_Tabs();
+  void OnClick_Tab(Area_Harvest::Section section);
+  // One held timer or supplement item goes into its buff; without one a toast says so.
+  void OnClick_TimeBuff();
+  void OnClick_SupplyBuff();
+  // The buffs' lamp: their time left.
+  void Set_LampState();
+  // Opens the picker on what the pot place at that position takes next.
+  void Open_Picker(int slotPosition, Area_Harvest::Mode mode);
+  // "hh : mm : ss" of the seconds left; zeros once over.
+  static std::string BuffText(float seconds);
+
+  std::vector<engine::Ref<engine::Button>> m_tabs;
+  engine::Ref<engine::Text> m_textTimeBuff;
+  engine::Ref<engine::Text> m_textSupplyBuff;
+  engine::Ref<SelectScroll_Harvest> m_picker;
+
+ private:
+  Area_Harvest* Harvest() const;
+  void Build();
+  int m_iPickerSlot = -1;
+};
 
 }  // namespace game

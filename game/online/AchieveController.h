@@ -22,6 +22,9 @@ class AchieveController {
     // The roasting counts; their slots are ours until the platform's list is known.
     ROASTING1 = 56, ROASTING2 = 57, ROASTING3 = 58, ROASTING4 = 59, ROASTING5 = 60, ROASTING6 = 61,
     ROASTING7 = 62, ROASTING8 = 63,
+    // The harvest counts; their slots are ours until the platform's list is known.
+    HARVEST1 = 100, HARVEST2, HARVEST3, HARVEST4, HARVEST5, HARVEST6, HARVEST7, HARVEST8, HARVEST9, HARVEST10,
+    HARVEST11, HARVEST12, HARVEST13, HARVEST14, HARVEST15, HARVEST16,
   };
 };
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/ItemManager.h"
 #include "game/core/SoundManager.h"
@@ -12,6 +13,7 @@
 #include "game/core/UIManager.h"
 #include "game/garden/Item_HarvestScroll.h"
 #include "game/mainscreen/UI_Main.h"
+#include "game/popup/PopupManager.h"
 #include "game/quest/QuestManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/widgets/SelectScroll_Category.h"
@@ -26,6 +28,12 @@ using Mode = Area_Harvest::Mode;
 SelectScroll_Harvest* SelectScroll_Harvest::Layout(GameObject* parent, const std::string& name) {
   GameObject* holder = GameObject::Create(name + "Template", parent, true);
   Item_HarvestScroll* cell = Item_UI::LayoutAs<Item_HarvestScroll>(holder, "Cell");
+  // The way to the shop over a pot, dirt or seed the player lacks.
+  engine::Text* plus = engine::UiBuilder::CreateText(cell->gameObject(), "AddIcon", "+", 90, engine::TextAnchor::MiddleCenter,
+                                                     {200.0f, 200.0f});
+  plus->raycastTarget = false;
+  plus->gameObject()->SetActive(false);
+  cell->m_addIcon = plus->gameObject();
   auto* picker = SelectScroll::LayoutAs<SelectScroll_Harvest>(parent, name, cell->gameObject());
   UI_ScrollAddIcon* add = UI_ScrollAddIcon::Layout(picker->gameObject(), "AddButton");
   add->gameObject()->SetActive(false);
@@ -38,7 +46,8 @@ SelectScroll_Harvest* SelectScroll_Harvest::Layout(GameObject* parent, const std
     const std::vector<std::string> labels = b == 0 ? std::vector<std::string>{"All", "S", "M", "L"}
                                                    : std::vector<std::string>{"All", "Normal", "Special"};
     for (size_t i = 0; i < labels.size(); ++i) {
-      engine::Button* button = engine::UiBuilder::CreateButton(bar, labels[i], labels[i], {200.0f, 80.0f});
+      const std::string word = PopupManager::instance()->GetOutputContext("garden_filter_" + TextUtil::ToLower(labels[i]));
+      engine::Button* button = engine::UiBuilder::CreateButton(bar, labels[i], word, {200.0f, 80.0f});
       engine::UiBuilder::Place(engine::UiBuilder::RectOf(button), {0.0f, 0.5f}, {110.0f + 220.0f * static_cast<float>(i), 0.0f});
       auto* btn = button->gameObject()->AddComponent<SelectScroll_CategoryBtn>();
       btn->m_image = button->GetComponent<engine::Image>();
