@@ -51,6 +51,7 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screenPoint) {
 bool EventSystem::IsPointerOverGameObject() {
   Engine* engine = Engine::TryGet();
   if (!engine) return false;
+  if (EventSystem* es = current(); es && es->pressOnWidget_) return true;
   return !Canvas::RaycastGraphics(engine->Service<Input>().position).empty();
 }
 
@@ -63,8 +64,9 @@ void EventSystem::FillData() {
 }
 
 void EventSystem::Process() {
-  if (!enabled) return;
   const Input& in = Engine::Get().Service<Input>();
+  if (!in.held && !in.up && !in.down) pressOnWidget_ = false;
+  if (!enabled) return;
   data_.position = in.position;
   data_.delta = in.position - in.previousPosition;
   data_.button = 0;
@@ -91,6 +93,7 @@ void EventSystem::Process() {
 }
 
 void EventSystem::ProcessPress(GameObject* over) {
+  pressOnWidget_ = over != nullptr;
   data_.used = false;
   data_.eligibleForClick = true;
   data_.delta = {};

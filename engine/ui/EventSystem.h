@@ -23,7 +23,9 @@ class EventSystem {
   // Makes sure the event system exists and runs every frame.
   static EventSystem& Ensure();
 
-  // Whether a raycast-target graphic lies under the pointer.
+  // Whether a raycast-target graphic lies under the pointer, or the press under way (up to the
+  // frame of its release) began on one: a tap that closes a popup is the popup's alone, even for
+  // what its release finds under the pointer once the popup has gone.
   static bool IsPointerOverGameObject();
   // The objects of the raycast-target graphics under the point, topmost first.
   static std::vector<GameObject*> RaycastAll(Vector2 screenPoint);
@@ -59,6 +61,7 @@ class EventSystem {
   std::vector<Ref<GameObject>> hovered_;  // the hovered object and its parents
   int hookId_ = 0;
   bool raycastOnce_ = false;  // the pointer has been cast at least once
+  bool pressOnWidget_ = false;  // the press under way, or released this frame, began on a widget
 };
 
 }  // namespace engine

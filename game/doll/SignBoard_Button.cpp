@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/world/TextMesh.h"
 #include "game/doll/SignBoard.h"
 #include "game/popup/PopupManager.h"
@@ -32,7 +33,8 @@ void SignBoard_Button::Refresh_Caption() {
 
 void SignBoard_Button::OnMouseDown() {
   SignBoard* board = m_signBoard.get();
-  if (!board) return;
+  // A press on a popup over the board is the popup's alone.
+  if (!board || engine::EventSystem::IsPointerOverGameObject()) return;
   switch (m_mode) {
     case Mode::PLAY: board->Fast(); break;
     case Mode::STOP: board->Stop(); break;

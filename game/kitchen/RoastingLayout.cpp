@@ -142,7 +142,8 @@ void RoastingLayout::Build_Screen(UI_Roasting* screen) {
   rewardButton->targetGraphic = reward;
   rewardButton->onClick.AddListener([self]() { if (self) self->OnClick_Reward(); });
   engine::Text* take = Label(reward->gameObject(), "Label", Word("label_roast_take"), 40, {260.0f, 70.0f});
-  UiBuilder::Place(UiBuilder::RectOf(take), {0.5f, 0.0f}, {0.0f, -40.0f});
+  // Inside the product's picture, where the pot's ring behind cannot cross it.
+  UiBuilder::Place(UiBuilder::RectOf(take), {0.5f, 0.0f}, {0.0f, 60.0f});
   reward->gameObject()->AddComponent<GettingEffect>();
   reward->gameObject()->SetActive(false);
   screen->m_rewardIcon = reward->gameObject();

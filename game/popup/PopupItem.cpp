@@ -102,7 +102,8 @@ PopupItem* PopupItem::Layout(GameObject* parent) {
   func->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([p] { p->OnContextButtonClick(); });
   p->m_funcObject = func->gameObject();
   p->m_funcText = UiBuilder::CreateText(func->gameObject(), "Text", "small", 24, engine::TextAnchor::MiddleCenter, {160.0f, 40.0f});
-  UiBuilder::Place(UiBuilder::RectOf(p->m_funcText.get()), {0.5f, 0.0f}, {0.0f, -20.0f});
+  // Under the button's picture, clear of it.
+  UiBuilder::Place(UiBuilder::RectOf(p->m_funcText.get()), {0.5f, 0.0f}, {0.0f, -45.0f});
 
   p->m_btnLeft = ButtonPopup::Layout(go, "BtnLeft", {380.0f, 130.0f});
   UiBuilder::Place(UiBuilder::RectOf(p->m_btnLeft.get()), {0.5f, 0.0f}, {-210.0f, 120.0f});

@@ -115,6 +115,17 @@ float ButtonPopup::SignBoardTime() {
   return board->m_currentTime;  // the doll workshop always holds its sign board
 }
 
+void ButtonPopup::SetSmallText(const std::string& text) {
+  if (m_smallText) m_smallText->text = text;
+  engine::RectTransform* label = m_text ? UiBuilder::RectOf(m_text.get()) : nullptr;
+  if (!label) return;
+  if (!m_labelHome) m_labelHome = std::make_pair(label->anchoredPosition(), m_text->fontSize);
+  engine::Vector2 at = m_labelHome->first;
+  if (!text.empty()) at.y += 14.0f;
+  label->setAnchoredPosition(at);
+  m_text->fontSize = text.empty() ? m_labelHome->second : m_labelHome->second * 5 / 6;
+}
+
 void ButtonPopup::Initiate(const std::string& _strText, const std::string& _strSmallText, const std::string& _strType,
                           const std::string& _strIconImageName, const void* /*_evtClick*/, EndFunc _func) {
   TakeOwnImage();
@@ -133,7 +144,7 @@ void ButtonPopup::Initiate(const std::string& _strText, const std::string& _strS
     label = TimerText(SignBoardTime());
   }
   if (m_text) m_text->text = label;
-  if (m_smallText) m_smallText->text = _strSmallText;
+  SetSmallText(_strSmallText);
 
   bool grey = false;
   if (_strType == "button_normal") {
@@ -187,7 +198,7 @@ void ButtonPopup::Initiate(const std::string& _strText, const std::string& _strS
     m_text->color = textColor;
     m_text->text = _strText;
   }
-  if (m_smallText) m_smallText->text = _strSmallText;
+  SetSmallText(_strSmallText);
 }
 
 void ButtonPopup::Change_ButtonType(const std::string& _strType) {

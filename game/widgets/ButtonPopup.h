@@ -1,7 +1,9 @@
 // The game's styled button: label, small label, colour style, optional icon and live countdown labels.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
@@ -58,8 +60,12 @@ class ButtonPopup : public engine::Cloneable<ButtonPopup, engine::Button> {
   EndFunc m_endFunc;
 
  private:
+  // Where the label stands, and its size, without a small line.
+  std::optional<std::pair<engine::Vector2, int>> m_labelHome;
   engine::GameObject* Inline() const;
   void TakeOwnImage();
+  // The label moves up when a small line shows under it, so the two never overlap.
+  void SetSmallText(const std::string& text);
   // Puts the style's colours, text material and text colour on the button.
   void ApplyStyle(engine::Color base, engine::Color outline, const std::string& material, engine::Color textColor);
   static float AdCoolTime();

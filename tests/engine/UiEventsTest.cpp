@@ -118,6 +118,27 @@ TEST_F(UiEventsTest, IsPointerOverGameObjectSeesRaycastTargetsOnly) {
   EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
 }
 
+// What the world hears after the widgets in a frame (its mouse events) must not take a tap that
+// closed a popup for a tap on what lay under the popup.
+TEST_F(UiEventsTest, APressThatBeganOnAWidgetIsTheWidgetsUntilTheFrameOfItsRelease) {
+  int clicks = 0;
+  Button* popup = MakeButton(canvas, "Popup", {300, 300}, &clicks);
+  popup->onClick.AddListener([popup] { popup->gameObject()->SetActive(false); });
+  std::vector<bool> seen;
+  const int hook = engine.AddHook(FramePhase::Input, [&seen] { seen.push_back(EventSystem::IsPointerOverGameObject()); }, 20);
+  Send(InputEvent::Kind::PointerDown, {300, 300});
+  Send(InputEvent::Kind::PointerUp, {300, 300});
+  Step();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(seen, (std::vector<bool>{true, true, false}));
+
+  seen.clear();
+  Tap({900, 900});
+  Step();
+  EXPECT_EQ(seen, (std::vector<bool>{false, false, false}));
+  engine.RemoveHook(hook);
+}
+
 TEST_F(UiEventsTest, ClickNeedsReleaseOverTheSameTarget) {
   int a = 0, b = 0;
   MakeButton(canvas, "A", {200, 200}, &a);
