@@ -37,6 +37,7 @@
 #include "game/hall/Area.h"
 #include "game/hall/Area_Title.h"
 #include "game/hall/AreaManager.h"
+#include "game/quest/QuestManager.h"
 #include "game/hall/Area_Hall.h"
 #include "game/hall/Hall_Customer.h"
 #include "game/doll/SignBoard.h"
@@ -383,6 +384,8 @@ void BuildMainScene() {
   PopupManager::Layout(canvas);
   BuildScreenRegistry();
   BuildAreaStrip();
+  // After the areas: the quests re-open the areas their features hold.
+  QuestManager::instance()->Initiate();
   BuildTitleLogin(canvas);
   // After the registry and the areas: it looks up the first hall when it is made.
   InputManager::instance();

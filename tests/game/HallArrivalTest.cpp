@@ -139,7 +139,7 @@ TEST_F(HallArrivalTest, TheOpenSignBeforeTheGardenRunsOutTwentyThreeSecondsInNin
 
 TEST_F(HallArrivalTest, OnceTheGardenIsOpenArrivalsRunAtTheSignsSpeedAndWaitTwentyEight) {
   Start();
-  game::QuestManager::instance()->m_openFeatures.insert(game::QuestManager::OPEN::HARVEST);
+  game::QuestManager::instance()->m_canOpenSomething[static_cast<size_t>(game::QuestManager::OPEN::HARVEST)] = true;
   areas_->Open_Area(Flag::Tea_Harvest);
   hall_->Set_HallTime(1.0f);
   Seconds(9.9f);
