@@ -38,6 +38,8 @@
 #include "game/hall/Area_Title.h"
 #include "game/hall/AreaManager.h"
 #include "game/quest/QuestManager.h"
+#include "game/story/CutSceneManager.h"
+#include "game/story/UI_Book.h"
 #include "game/hall/Area_Hall.h"
 #include "game/hall/Hall_Customer.h"
 #include "game/doll/SignBoard.h"
@@ -383,6 +385,8 @@ void BuildMainScene() {
   GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
   PopupManager::Layout(canvas);
   BuildScreenRegistry();
+  UI_Book::Layout(UIManager::instance()->UI_MAIN());
+  CutSceneManager::Layout(canvas);
   BuildAreaStrip();
   // After the areas: the quests re-open the areas their features hold.
   QuestManager::instance()->Initiate();
