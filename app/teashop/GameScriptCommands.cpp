@@ -19,6 +19,7 @@
 #include "app/teashop/InputScriptCommands.h"
 #include "app/teashop/DeviceScriptCommands.h"
 #include "app/teashop/DollOrderScriptCommands.h"
+#include "app/teashop/QuestScriptCommands.h"
 #include "app/teashop/ItemScriptCommands.h"
 #include "app/teashop/HallScriptCommands.h"
 #include "game/core/JsonNode.h"
@@ -132,6 +133,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   TimeScriptCommands::Register(runner);
   StartScriptCommands::Register(runner);
   DollOrderScriptCommands::Register(runner);
+  QuestScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/core/ItemManager.h"
 #include "game/data/OutputManager.h"
 #include "game/data/TableReader.h"
 #include "game/hall/AreaManager.h"
@@ -35,7 +36,9 @@ std::string RewardText(const questData& row) {
   std::string out;
   for (size_t i = 0; i < row.gainitem.size(); ++i) {
     if (row.gainitem[i].empty()) continue;
-    const std::string name = OutputManager::instance()->Get_ItemOutput(row.gainitem[i]);
+    // The catalogue's name column holds the text code of the name in the player's language.
+    const ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(row.gainitem[i]);
+    const std::string name = OutputManager::instance()->Get_ItemOutput(info ? info->m_strKorName : row.gainitem[i]);
     const std::string count = i < row.gainitemcount.size() && !row.gainitemcount[i].empty() ? row.gainitemcount[i] : "1";
     out += (out.empty() ? "" : ", ") + name + " ×" + count;
   }
@@ -62,19 +65,20 @@ QuestBookUI* QuestBookUI::Layout(engine::GameObject* page) {
   auto* ui = page->AddComponent<QuestBookUI>();
   for (int i = 0; i < kMaxEntries; ++i) {
     engine::Image* box = UiBuilder::CreateImage(page, "Quest" + std::to_string(i), engine::Color{1.0f, 1.0f, 1.0f, 0.9f}, {1000.0f, 250.0f});
-    UiBuilder::Place(UiBuilder::RectOf(box), {0.5f, 1.0f}, {0.0f, -130.0f - 270.0f * static_cast<float>(i)});
+    UiBuilder::Place(UiBuilder::RectOf(box), {0.5f, 1.0f}, {0.0f, -20.0f - 270.0f * static_cast<float>(i)});
     engine::GameObject* root = box->gameObject();
     Entry entry;
     entry.root = root;
-    entry.title = Label(root, "Title", 40, {700.0f, 60.0f}, {0.0f, 1.0f}, {380.0f, -45.0f}, engine::TextAnchor::MiddleLeft);
-    entry.context = Label(root, "Context", 30, {700.0f, 90.0f}, {0.0f, 0.5f}, {380.0f, -5.0f}, engine::TextAnchor::MiddleLeft);
-    entry.reward = Label(root, "Reward", 28, {700.0f, 50.0f}, {0.0f, 0.0f}, {380.0f, 40.0f}, engine::TextAnchor::MiddleLeft);
+    // Texts on the left, the claim on the right; each label's pivot sits at its anchor.
+    entry.title = Label(root, "Title", 40, {600.0f, 60.0f}, {0.0f, 1.0f}, {30.0f, -20.0f}, engine::TextAnchor::MiddleLeft);
+    entry.context = Label(root, "Context", 28, {600.0f, 100.0f}, {0.0f, 0.5f}, {30.0f, -5.0f}, engine::TextAnchor::MiddleLeft);
+    entry.reward = Label(root, "Reward", 28, {600.0f, 50.0f}, {0.0f, 0.0f}, {30.0f, 15.0f}, engine::TextAnchor::MiddleLeft);
     engine::Button* claim = UiBuilder::CreateButton(root, "BtnClaim", Text("quest_claim"), {220.0f, 110.0f});
-    UiBuilder::Place(UiBuilder::RectOf(claim), {1.0f, 0.5f}, {-130.0f, 0.0f});
+    UiBuilder::Place(UiBuilder::RectOf(claim), {1.0f, 0.5f}, {-30.0f, 0.0f});
     claim->gameObject()->GetComponent<engine::Image>()->color = engine::Color{1.0f, 0.85f, 0.45f, 1.0f};
     claim->onClick.AddListener([ui, i] { ui->OnClick_Claim(i); });
     entry.claim = claim->gameObject();
-    entry.state = Label(root, "State", 32, {220.0f, 110.0f}, {1.0f, 0.5f}, {-130.0f, 0.0f}, engine::TextAnchor::MiddleCenter);
+    entry.state = Label(root, "State", 32, {220.0f, 110.0f}, {1.0f, 0.5f}, {-30.0f, 0.0f}, engine::TextAnchor::MiddleCenter);
     root->SetActive(false);
     ui->m_entries.push_back(entry);
   }
