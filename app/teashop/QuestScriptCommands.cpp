@@ -6,6 +6,8 @@
 #include "engine/script/ScenarioRunner.h"
 #include "engine/script/ScriptFailure.h"
 #include "game/core/SaveManager.h"
+#include "game/hall/AreaManager.h"
+#include "game/hall/Area_Hall.h"
 #include "game/quest/QuestManager.h"
 #include "game/story/CutSceneManager.h"
 
@@ -52,6 +54,16 @@ void QuestScriptCommands::Register(ScenarioRunner& runner) {
     if (!r.running()) return ScriptCheckResult::Fail(want, "(the game is not running)");
     const std::string found = QuestState(a.text(0));
     return found == a.text(1) ? ScriptCheckResult::Pass() : ScriptCheckResult::Fail(want, found);
+  });
+
+  runner.commands().AddCheck("hall-open", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(1, 1);
+    const std::string want = "hall-open " + a.text(0);
+    if (!r.running()) return ScriptCheckResult::Fail(want, "(the game is not running)");
+    auto* hall = dynamic_cast<Area_Hall*>(AreaManager::instance()->Get_Area(AreaManager::Area_Flag::Hall_First));
+    if (!hall) return ScriptCheckResult::Fail(want, "(no first hall)");
+    const std::string found = hall->HALL_OPEN() ? "true" : "false";
+    return found == a.text(0) ? ScriptCheckResult::Pass() : ScriptCheckResult::Fail(want, found);
   });
 
   runner.commands().AddCheck("cutscene", [](ScenarioRunner& r, const ScriptArgs& a) {

@@ -3,6 +3,8 @@
 //   quest cutscene CODE         starts that cut-scene
 //   check quest CODE STATE      open, claimable (open with its goal met), done (completed and not open)
 //                               or closed (not open)
+//   check hall-open true|false  whether the first hall lets customers in (cut-scenes and the quest page
+//                               close it while they show)
 //   check cutscene CODE PAGE    the cut-scene showing and its page number; "none 0" when none shows
 #pragma once
 
