@@ -344,6 +344,7 @@ std::string QuestManager::Get_RandomQuestCode() {
     if (!QuestRandomItems::Draw(*this, code)) continue;
     return code;
   }
+  engine::Log::Info("QuestManager: no repeat quest can be offered after 50 draws");
   return "";
 }
 
