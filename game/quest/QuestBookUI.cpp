@@ -98,6 +98,8 @@ void QuestBookUI::OnEnable() {
 }
 
 void QuestBookUI::OnDisable() {
+  // Torn down with the scene: the hall goes with it.
+  if (gameObject()->destroyPending()) return;
   if (CutSceneManager::instance()->IsShowing()) return;
   CutSceneManager::Restore_HallOpen(m_hallWasOpen);
 }

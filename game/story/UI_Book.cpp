@@ -155,7 +155,11 @@ void UI_Book::OnEnable() {
   if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Set_MainUI(true, false);
 }
 
-void UI_Book::OnDisable() { Set_DisableBook(); }
+void UI_Book::OnDisable() {
+  // Torn down with the scene: the managers it would call are going too.
+  if (gameObject()->destroyPending()) return;
+  Set_DisableBook();
+}
 
 void UI_Book::Set_DisableBook() {
   if (m_lockedSwipe) AreaManager::instance()->MOVEABLE(true);
