@@ -13,6 +13,7 @@
 #include "game/core/UIManager.h"
 #include "game/data/TableReader.h"
 #include "game/hall/AreaManager.h"
+#include "game/hall/Area_Hall.h"
 #include "game/hall/Inventory.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/popup/PopupManager.h"
@@ -238,6 +239,11 @@ void QuestGoalTests::PayReward(const std::string& code) {
       items->Heart(items->Heart() + count);
     } else if (ItemManager::ItemInfo* info = items->Get_ItemInfo(name)) {
       items->Add_Item(info, count);
+      // The expansion ticket opens the second hall at once, not only at the next start.
+      if (name == "item_addhall") {
+        auto* hall = dynamic_cast<Area_Hall*>(AreaManager::instance()->Get_Area(AreaManager::Area_Flag::Hall_First));
+        if (hall && !hall->HALL_SECOND_USE()) hall->Open_SecondHall();
+      }
     } else {
       engine::Log::Warning("QuestManager: " + code + " rewards " + name + ", which the catalogue does not know");
     }
