@@ -177,6 +177,23 @@ class QuestManager : public Singleton<QuestManager> {
   int m_currentRandTerm = 0;
   int m_currentReturnTerm = 0;
   std::array<bool, 13> m_canOpenSomething{};
+  // The open features seen as a set over the flags above, for code that names them one by one.
+  class OpenFeatures {
+   public:
+    explicit OpenFeatures(std::array<bool, 13>& flags) : m_flags(flags) {}
+    void insert(OPEN feature) { Set(feature, true); }
+    void erase(OPEN feature) { Set(feature, false); }
+    size_t count(OPEN feature) const { return In(feature) && m_flags[static_cast<size_t>(feature)] ? 1 : 0; }
+    void clear() { m_flags.fill(false); }
+
+   private:
+    static bool In(OPEN feature) { return static_cast<int>(feature) >= 1 && static_cast<int>(feature) <= 12; }
+    void Set(OPEN feature, bool on) {
+      if (In(feature)) m_flags[static_cast<size_t>(feature)] = on;
+    }
+    std::array<bool, 13>& m_flags;
+  };
+  OpenFeatures m_openFeatures{m_canOpenSomething};
   bool isRemoveQuest = false;
   std::string m_currentDailyQuestCode;
   std::string m_finDailyQuestCode;

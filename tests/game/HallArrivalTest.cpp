@@ -140,7 +140,7 @@ TEST_F(HallArrivalTest, TheOpenSignBeforeTheGardenRunsOutTwentyThreeSecondsInNin
 
 TEST_F(HallArrivalTest, OnceTheGardenIsOpenArrivalsRunAtTheSignsSpeedAndWaitTwentyEight) {
   Start();
-  game::QuestManager::instance()->m_canOpenSomething[static_cast<size_t>(game::QuestManager::OPEN::HARVEST)] = true;
+  game::QuestManager::instance()->m_openFeatures.insert(game::QuestManager::OPEN::HARVEST);
   areas_->Open_Area(Flag::Tea_Harvest);
   hall_->Set_HallTime(1.0f);
   Seconds(9.9f);

@@ -189,7 +189,7 @@ TEST_F(OrdersTest, SoulsComeOnlyOnceTheFeatureIsOpenAndOnlyWithCustomersThePlaye
     Arrival(0, kind);
     EXPECT_FALSE(c->m_isOol) << "the feature is closed";
   }
-  game::QuestManager::instance()->m_canOpenSomething[static_cast<size_t>(game::QuestManager::OPEN::OOL)] = true;
+  game::QuestManager::instance()->m_openFeatures.insert(game::QuestManager::OPEN::OOL);
   int souls = 0;
   for (int kind = 0; kind < 12; ++kind) {
     Hall_Customer* c = hallArea_->m_customers[0].get();
