@@ -37,6 +37,9 @@
 #include "game/hall/Area.h"
 #include "game/hall/Area_Title.h"
 #include "game/hall/AreaManager.h"
+#include "game/quest/QuestManager.h"
+#include "game/story/CutSceneManager.h"
+#include "game/story/UI_Book.h"
 #include "game/hall/Area_Hall.h"
 #include "game/hall/Hall_Customer.h"
 #include "game/doll/SignBoard.h"
@@ -384,7 +387,11 @@ void BuildMainScene() {
   GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
   PopupManager::Layout(canvas);
   BuildScreenRegistry();
+  UI_Book::Layout(UIManager::instance()->UI_MAIN());
+  CutSceneManager::Layout(canvas);
   BuildAreaStrip();
+  // After the areas: the quests re-open the areas their features hold.
+  QuestManager::instance()->Initiate();
   BuildTitleLogin(canvas);
   // After the registry and the areas: it looks up the first hall when it is made.
   InputManager::instance();

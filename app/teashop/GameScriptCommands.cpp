@@ -21,6 +21,7 @@
 #include "app/teashop/DollOrderScriptCommands.h"
 #include "app/teashop/DollShelfScriptCommands.h"
 #include "app/teashop/GardenScriptCommands.h"
+#include "app/teashop/QuestScriptCommands.h"
 #include "app/teashop/ItemScriptCommands.h"
 #include "app/teashop/HallScriptCommands.h"
 #include "game/core/JsonNode.h"
@@ -138,6 +139,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   DollShelfScriptCommands::Register(runner);
   RoastScriptCommands::Register(runner);
   GardenScriptCommands::Register(runner);
+  QuestScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);

@@ -107,14 +107,16 @@ void Area_Hall::Awake() {
 void Area_Hall::Start() {
   // A layout that hands the seats over after creation has them set up here.
   InitSeats();
-  if (OwnedCount("item_addhall") > 0) {
-    AreaManager::instance()->Open_Area(AreaManager::Area_Flag::Hall_Sceond);
-    m_iUseCustomer = 4;
-    m_isHall_Second_Use = true;
-  }
+  if (OwnedCount("item_addhall") > 0) Open_SecondHall();
   for (int i = 0; i < m_iUseCustomer; ++i) {
     if (Hall_Customer* seat = m_customers[static_cast<size_t>(i)]) seat->Load_Customer();
   }
+}
+
+void Area_Hall::Open_SecondHall() {
+  AreaManager::instance()->Open_Area(AreaManager::Area_Flag::Hall_Sceond);
+  m_iUseCustomer = 4;
+  m_isHall_Second_Use = true;
 }
 
 void Area_Hall::Update() {

@@ -30,6 +30,8 @@ class Area_Hall : public Area {
   void Awake() override;
   // The second hall when it is owned, then every used seat restored from its save.
   void Start() override;
+  // Puts the second hall on the strip and its two seats in use (a hall-expansion ticket is held).
+  void Open_SecondHall();
   // The fever clock (plain frame time), then the arrival step while the hall is open.
   void Update() override;
   // Also shows the tray and rebuilds the interior grid.

@@ -1,6 +1,5 @@
-// Stand-in until the quest screens are built; then rewritten: a quest customer's quest bubble.
-// Until then: the quest bubble a quest customer shows over its seat, holding the offered quest's code and the
-// seat it belongs to.
+// A quest customer's speech bubble over its seat: names the quest it brought; a tap opens the book's
+// quest page.
 #pragma once
 #include <string>
 
@@ -10,8 +9,12 @@ namespace game {
 
 class ButtonQuestChat : public engine::Cloneable<ButtonQuestChat> {
  public:
-  // Fills the bubble for that seat and side; its text child "MiddleTextNormal" names the quest.
+  // Makes the bubble's box tappable (a copied bubble binds itself again).
+  void Awake() override;
+  // Fills the bubble for that seat and side; its text child "MiddleTextNormal" shows the quest's name.
   void Init(const std::string& questCode, int seat, bool isLeft, int itemCode);
+  // Opens the book on the quest page.
+  void OnClick();
 
   std::string m_questCode;
   int m_index = 0;

@@ -1,12 +1,17 @@
-// The quest state other subsystems ask about: which quests are open now and which are cleared.
-// Only what the save store asks of it so far; the quest screens and their logic come with the quests.
+// The quest line: the quest table and records, the offers the hall hands out, acceptance, goals,
+// claims and the features that quests open.
 #pragma once
+#include <array>
+#include <deque>
+#include <functional>
 #include <map>
-#include <set>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "game/core/QuestOpen.h"
+#include "game/core/QuestSaveInfo.h"
 #include "game/core/Singleton.h"
 #include "game/data/questData.h"
 #include "game/quest/EventQuestController.h"
@@ -16,6 +21,14 @@ namespace game {
 class QuestManager : public Singleton<QuestManager> {
  public:
   static constexpr const char* kTypeName = "QuestManager";
+  static constexpr const char* kQuestTable = "JsonQuest.json";
+  // The general key holding the opened features as a bit mask.
+  static constexpr const char* kOpenAreaKey = "OpenArea";
+  static constexpr int kMaxOpenQuests = 5;
+  // Slots of the daily quests in the quest records.
+  static constexpr int kDailySlot = 6;
+  static constexpr int kFinalDailySlot = 7;
+  static constexpr float kCheckPeriod = 0.3f;
 
   // The features that quests open.
   using OPEN = QuestOpen;
@@ -23,57 +36,184 @@ class QuestManager : public Singleton<QuestManager> {
   // The kinds of progress other subsystems report.
   enum class TYPE { Serve = 0, Harvest = 1, Dry = 2, Roast = 3, Earn = 4, doll = 5, Adventure = 6, Soul = 7, Gift = 8, AnyServe = 9, None = 10 };
 
-  // A daily quest's progress report ("kind name amount"); recorded until the daily quests are built.
+  // The scene's start of the quest line, once the areas exist: restores the opened features, loads the
+  // table, restores or expires the open quests, fills the queues and starts the goal checker.
+  void Initiate();
+  bool IsInitiated() const { return m_isInitiated; }
+
+  // ---- the table and the records ----
+  // The quest table by code; loaded first while it is empty.
+  std::map<std::string, questData>& QuestDataDic();
+  std::map<std::string, bool>& ClearData() { return m_clearDatas; }
+  // Every code of that kind, in table order.
+  std::vector<std::string> Get_QuestCode_Kind(const std::string& kind);
+  void Load_JsonData();
+  // Loads the rows of an already-read table (tests feed their own).
+  void Load_JsonRows(const std::vector<questData>& rows);
+  void Create_QuestSaveData();
+  void Load_RandomItemCodes(const std::string& code);
+  void Save_RandomItemInfo(const std::string& code, int itemCode, int count);
+  void Save_RandomItemInfo(const std::string& code, const std::vector<int>& itemCodes, const std::vector<int>& counts);
+  int Get_RandomItemCode(const std::string& code) const;
+  int Get_RandomItemCount(const std::string& code) const;
+  std::optional<std::vector<int>> Get_RandomItemCodes(const std::string& code) const;
+  std::optional<std::vector<int>> Get_RandomItemCounts(const std::string& code) const;
+  // Draws that many distinct codes from the list (fewer when the list has fewer distinct codes).
+  std::vector<int> Get_RandomItemCode(int count, const std::vector<int>& itemCodes);
+
+  // ---- offers and the customer counters ----
+  void Increase_Term();
+  bool Can_Quest() const { return m_currentTerm >= m_term; }
+  bool Can_RepeatQuest() const { return m_currentRandTerm >= m_randTerm; }
+  void Init_MainTerm();
+  void Init_RepeatTerm();
+  void Init_Term();
+  // A uniform draw in [min, max) from the quest line's own stream.
+  int Draw(int min, int max) { return m_random.RangeInt(min, max); }
+  engine::Random& Stream() { return m_random; }
+  void Increase_MainTerm() { ++m_currentTerm; }
+  void Increase_ReturnTerm() { ++m_currentReturnTerm; }
+  void Increase_RepeatTerm() { ++m_currentRandTerm; }
+  bool IsReturnNormalQuest();
+  // The main or normal quest the next offer may carry, or ""; it stays in its queue.
+  std::string Get_QuestCode();
+  // A repeat quest with its goal drawn, or "".
+  std::string Get_RandomQuestCode();
+  void Init_QuestCodeQueue();
+  void Sort_Queue();
+  void Remove_ManatoryQuestQueue();
+  bool CanOut_RepeatQuest(const std::string& code) const;
+  void Set_RandomQuest(const std::string& code);
+  // The quests that wait for this one, in table order.
+  std::vector<std::string> Get_QuestCode_requireCodes(const std::string& code);
+  // True once for a quest the player has not looked at yet.
+  bool Is_UnckeckQuestCode(const std::string& code);
+  void Check_QuestButton(const std::string& code);
+
+  // ---- acceptance, progress and claims ----
+  void Add_Quest(const std::string& code);
+  void Give_Item(const std::string& code);
+  // A goal event of an open quest: sets its flag and raises its complete count.
+  void Check_ClearQuest(const std::string& code);
+  void Clear_Quest();
+  void Increase_QuestCurrentCount(const std::string& code, const std::vector<int>& counts);
+  // A quest other than a repeat quest counts from its first goal event on; otherwise its flag.
+  bool IsQuestClear(const std::string& code) const;
+  bool IsCurrentQuest(const std::string& code) const;
+  // Closes a claimed quest, queues its successors and plays its cut-scene.
+  void Clear_Quest(const std::string& code);
+  void Start_CutScene(const std::string& code);
+  void Check_QuestClear(const std::string& code);
+  void Remove_Quest(const std::string& code);
+  void Reset_QuestNum();
+  // Pays the reward of a cleared open quest, takes what it needed and closes it; false (logged) when the
+  // quest is not open or not cleared.
+  bool Claim_Quest(const std::string& code);
+
+  // ---- feature opening ----
+  // GIVE_DOLL and GIVE_TEA always; any other once its flag is set.
+  bool CanUseHere(OPEN feature) const;
+  void Open_Area_byType(OPEN feature);
+  void Open_Somthing(OPEN feature);
+  void Open_Something(const std::string& code);
+  void Save_AreaOpen(OPEN feature);
+  void Open_Area();
+  void Open_All();
+  void Open_Everything_forText();
+  // The bit a feature has in "OpenArea"; 0 outside 1 to 12.
+  static int FeatureBit(OPEN feature);
+
+  // ---- goal tests ----
+  void Check_ClearQuest_Cor();
+  // One pass of the periodic checker.
+  void Check_ClearQuest_Pass();
+  bool Is_ClearQuest(std::vector<std::string>& names, std::vector<std::string>& counts);
+  bool Is_ClearQuest(const std::vector<int>& itemCodes, const std::vector<int>& counts);
+  bool Is_ClearQuest_Doll(const std::string& code, const std::vector<std::string>& names,
+                          std::vector<std::string>& counts, bool special);
+  void Check_DollRandomQuest();
+  void Check_DollNoteQuest(const std::string& code);
+  void Check_HarvestQuest(const std::string& code);
+  int Check_SpecialQuest(const std::string& code);
+  bool IsClearQuest_butCantClear(const std::string& code);
+  bool Have_Doll_itemCode(const std::vector<int>& itemCodes, const std::vector<int>& counts);
+  bool Check_HaveDoll(const std::string& code, const std::vector<std::string>& names, std::vector<std::string>& counts,
+                      bool special);
+  // Shows that a quest's goal is met: a toast with its name and the book's quest-tab badge.
+  void Show_QuestClear(const std::string& code);
+
+  // The shelf dolls of an item code (special ones only when asked, locked ones only when asked); the
+  // doll workshop sets it, until then no doll is counted.
+  std::function<int(int itemCode, bool special, bool includeLock)> m_dollCounter;
+  // Whether the garden holds a seed of that item code; the garden sets it.
+  std::function<bool(int itemCode)> m_harvestContains;
+
+  // ---- daily quests ----
+  // A daily quest's progress report ("kind name amount"); the daily quests are not run yet, so the
+  // report is only noted.
   void Increase_RequireCount_Daily(TYPE kind, const std::string& name, int amount);
-  // The tea the current daily "Serve" quest asks for, or -1 (set by tests until the quests are built).
+  // The tea the running daily "Serve" quest asks for, or -1.
   int Get_DailyQuestMenu() const { return m_iDailyQuestMenu; }
   int m_iDailyQuestMenu = -1;
-  // Re-evaluates the quests that ask for dolls; recorded until the quests are built.
-  void Check_DollRandomQuest();
-  // One more hall arrival toward the quest offers; recorded until the quests are built.
-  void Increase_Term();
   game::EventQuestController& EventQuestController() { return m_eventQuest; }
 
-  // Whether the quest of this code has been cleared: its saved record (not for "RQuest_" codes)
-  // has a complete count above 0, or m_clearDatas marks it; false for a code never seen.
-  bool IsQuestClear(const std::string& code) const;
-  // When the code is among the open quests: marks it cleared and saves its complete count plus one
-  // (the quest-clear widget comes with the quest screens). Otherwise nothing.
-  void Check_ClearQuest(const std::string& code);
-  // Whether the code is among m_currentQuestCodes.
-  bool IsCurrentQuest(const std::string& code) const;
-
-  // Whether the feature is open: GIVE_DOLL and GIVE_TEA always, any other once it is among
-  // m_openFeatures (the quests fill it when they are built).
-  bool CanUseHere(OPEN feature) const;
-  std::set<OPEN> m_openFeatures;
-
-  // The hall's arrival terms: whether a main or repeat quest may be offered now, and which. Until
-  // the quests are built they answer from the fields below, which tests set.
-  bool Can_Quest() const { return m_canQuest; }
-  bool Can_RepeatQuest() const { return m_canRepeatQuest; }
-  std::string Get_QuestCode() const { return m_nextQuestCode; }
-  std::string Get_RandomQuestCode() const { return m_nextRepeatQuestCode; }
-  // Restart the arrival counters after an offer.
-  void Init_MainTerm() { m_canQuest = false; }
-  void Init_RepeatTerm() { m_canRepeatQuest = false; }
-  // Starts the quest: it joins the open quests unless it is there already.
-  void Add_Quest(const std::string& code);
-  // The quest table by code.
-  std::map<std::string, questData>& QuestDataDic() { return m_questDataDic; }
-  bool m_canQuest = false;
-  bool m_canRepeatQuest = false;
-  std::string m_nextQuestCode;
-  std::string m_nextRepeatQuestCode;
+  // ---- the shared data model ----
   std::map<std::string, questData> m_questDataDic;
-
-  // The codes of the quests open now.
-  std::vector<std::string> m_currentQuestCodes;
-  // Cleared quests by code.
+  // Table order of the codes (the map is sorted by code).
+  std::vector<std::string> m_tableOrder;
   std::map<std::string, bool> m_clearDatas;
+  std::map<std::string, std::string> m_QuestRandomItems;
+  std::deque<std::string> m_MandatoryQuests;
+  std::deque<std::string> m_NormalQuests;
+  std::vector<std::string> m_RepeatQuests;
+  std::deque<std::string> m_NormalQuests_Return;
+  std::vector<std::string> m_uncheckQuestCodeList;
+  std::vector<std::string> m_currentQuestCodes;
+  // No offer before the start draws the first terms.
+  static constexpr int kNoOfferYet = 1 << 30;
+  int m_term = kNoOfferYet;
+  int m_currentTerm = 0;
+  int m_randTerm = kNoOfferYet;
+  int m_currentRandTerm = 0;
+  int m_currentReturnTerm = 0;
+  std::array<bool, 13> m_canOpenSomething{};
+  // The open features seen as a set over the flags above, for code that names them one by one.
+  class OpenFeatures {
+   public:
+    explicit OpenFeatures(std::array<bool, 13>& flags) : m_flags(flags) {}
+    void insert(OPEN feature) { Set(feature, true); }
+    void erase(OPEN feature) { Set(feature, false); }
+    size_t count(OPEN feature) const { return In(feature) && m_flags[static_cast<size_t>(feature)] ? 1 : 0; }
+    void clear() { m_flags.fill(false); }
+
+   private:
+    static bool In(OPEN feature) { return static_cast<int>(feature) >= 1 && static_cast<int>(feature) <= 12; }
+    void Set(OPEN feature, bool on) {
+      if (In(feature)) m_flags[static_cast<size_t>(feature)] = on;
+    }
+    std::array<bool, 13>& m_flags;
+  };
+  OpenFeatures m_openFeatures{m_canOpenSomething};
+  bool isRemoveQuest = false;
+  std::string m_currentDailyQuestCode;
+  std::string m_finDailyQuestCode;
+  bool m_isFirst = true;
 
  private:
+  // Complete count of a quest's record; 0 without one.
+  int CompleteCount(const std::string& code);
+  // Every target count reached (true without targets).
+  static bool CountsReached(const QuestSaveInfo& record);
+  bool RequiresMet(const questData& row, bool withTutorials);
+  // Puts a quest in line by its kind, unless it is there or open.
+  void Enqueue(const std::string& code);
+  bool IsQueued(const std::string& code) const;
+
   game::EventQuestController m_eventQuest;
+  // The quest line draws from its own stream, so offers never shift the draws of the hall's customers.
+  engine::Random m_random;
+  bool m_isInitiated = false;
+  bool m_isCheckerRunning = false;
 };
 
 }  // namespace game

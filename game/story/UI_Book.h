@@ -1,5 +1,4 @@
-// Stand-in until the collection book is built; then rewritten: the collection book screen.
-// Until then: the collection book's tab buttons, each carrying a "new" badge among its children.
+// The collection book screen: its four tabs and their pages, the title, and the swipe lock while shown.
 #pragma once
 #include <array>
 
@@ -7,14 +6,43 @@
 #include "engine/core/Object.h"
 #include "game/core/BookType.h"
 
+namespace engine {
+class Text;
+}
+
 namespace game {
+
+class UI_Main;
 
 class UI_Book : public engine::Component {
  public:
   using BOOK_TYPE = BookType;
 
+  // Builds the book screen (hidden) and its button on the main screen, and hands both to it.
+  static UI_Book* Layout(UI_Main* main);
+
+  // Shows that tab's page and selects its button; clears the tab's badge.
+  void ChangeCategory(BOOK_TYPE type);
+  // Reopens the last tab (the quests at the first opening).
+  void Open_Note();
+  void ButtonStateClear();
+  // Lets the player swipe between areas again.
+  void Set_DisableBook();
+  BOOK_TYPE CurrentBookType() const { return m_currentBookType; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
   // By BOOK_TYPE; any may be empty while the book is not laid out.
   std::array<engine::Ref<engine::GameObject>, 4> m_buttons;
+  std::array<engine::Ref<engine::GameObject>, 4> m_bookUIs;
+  engine::Ref<engine::Text> m_titleText;
+  BOOK_TYPE m_currentBookType = BOOK_TYPE::ITEM;
+  BOOK_TYPE m_type = BOOK_TYPE::QUEST;
+
+ private:
+  // Whether this book locked the swipe, so closing it only undoes its own lock.
+  bool m_lockedSwipe = false;
 };
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "game/hall/CustomerEnterController.h"
 #include "game/hall/Hall_Customer.h"
 #include "game/quest/QuestManager.h"
+#include "game/data/DataBaseManager.h"
 #include "game/story/CutSceneManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "tests/game/RecordedCalls.h"
@@ -277,8 +278,13 @@ TEST_F(HallArrivalTest, WithNobodyAdmittedTheArrivalIsSkipped) {
 
 TEST_F(HallArrivalTest, TheFirstAnimalPlaysItsCutSceneOnce) {
   Start();
+  // The scene makes its cut-scene player (and the story tables it reads) before any customer comes.
+  game::DataBaseManager::instance();
+  game::CutSceneManager::instance();
   OnlyKind("animal_2");
   EXPECT_EQ(hall_->Get_Custmer(), static_cast<int>(Area_Hall::Kind::Animal_2));
+  // The cut-scene keeps the hall closed while it shows; the player pages through it.
+  game::CutSceneManager::instance()->End_CutScene();
   EXPECT_EQ(hall_->Get_Custmer(), static_cast<int>(Area_Hall::Kind::Animal_2));
   EXPECT_EQ(recorded::Details("CutSceneManager", "Initiate_CutScene"), std::vector<std::string>{"AnimalCustomer"});
   EXPECT_EQ(General("AnimalCustomerStory"), "True");

@@ -182,13 +182,14 @@ TEST_F(OrdersTest, AQuestCustomerTakesTheOwnersLooksAndOrdersNothing) {
   tutor.owner = "tutoman";
   quests->m_questDataDic[tutor.code] = tutor;
 
-  quests->m_canQuest = true;
-  quests->m_nextQuestCode = "MQuest_0001";
+  // The counters allow an offer now, and the quest man's quest heads the line.
+  quests->m_term = 0;
+  quests->m_MandatoryQuests = {"MQuest_0001"};
   Hall_Customer* ordinary = Arrival(0, 6);
   EXPECT_FALSE(ordinary->IsQuest());
   EXPECT_TRUE(quests->Can_Quest());
 
-  quests->m_nextQuestCode = "NQuest_0100";
+  quests->m_MandatoryQuests = {"NQuest_0100"};
   Hall_Customer* c = Arrival(1, 6);
   EXPECT_TRUE(c->IsQuest());
   EXPECT_EQ(c->CUSTOMER_KIND(), 2);
