@@ -1,0 +1,32 @@
+// The daily shop: the currency shop's "daily" items, each sold once per local day of the device.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace game {
+
+class DailyShopController {
+ public:
+  static constexpr const char* m_dateKey = "Daily_Date";
+
+  // Takes the item codes of the "daily" sub-category.
+  void Initialize(std::vector<int> dailyCodes);
+  void Init_ItemCodeList(std::vector<int> dailyCodes) { m_itemCodes = std::move(dailyCodes); }
+  // Shown when the daily tab opens (then the day is checked), hidden on every other tab.
+  void Enable_InfoText();
+  void Disable_InfoText();
+  // On a local day other than the one saved, the bought daily items are taken away and today saved.
+  void CheckAndRefresh_Date();
+  void Refresh_Items();
+  static std::string Get_SaveTime();
+  // The device's local date, yyyyMMdd.
+  static std::string Get_CurrentTime();
+  bool Is_DailyItem(int code) const;
+  // The item exists and the player holds none.
+  static bool Can_BuyDailyItem(int code);
+
+  std::vector<int> m_itemCodes;
+  bool m_infoShown = false;
+};
+
+}  // namespace game
