@@ -26,7 +26,7 @@ constexpr const char* kKitTakeKey = "kit_subscription_Take";
 
 void Show_Badge(engine::GameObject* host, bool on) {
   if (!host) return;
-  if (NewIcon* badge = host->GetComponentInChildren<NewIcon>(true)) badge->gameObject()->SetActive(on);
+  if (NewIcon* badge = host->GetComponentInChildren<NewIcon>(true)) badge->IsActive(on);
 }
 }  // namespace
 
