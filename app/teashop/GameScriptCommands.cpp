@@ -30,6 +30,7 @@
 #include "app/teashop/DisplayScriptCommands.h"
 #include "app/teashop/PopupScriptCommands.h"
 #include "app/teashop/SetScriptCommands.h"
+#include "app/teashop/StoreScriptCommands.h"
 #include "app/teashop/TimeScriptCommands.h"
 #include "app/teashop/StartScriptCommands.h"
 
@@ -130,6 +131,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   HallScriptCommands::Register(runner);
   SetScriptCommands::Register(runner);
   TimeScriptCommands::Register(runner);
+  StoreScriptCommands::Register(runner);
   StartScriptCommands::Register(runner);
   DollOrderScriptCommands::Register(runner);
 

@@ -71,8 +71,15 @@ void UI_Main_Money::OnClick() {
   StoreManager::instance()->Open_Shop(ItemManager::SHOP_TYPE::currency);
 }
 
+void UI_Main_Money::Update() {
+  ItemManager* items = ItemManager::instance();
+  if (items->Dollar() != m_shownDollar || items->Heart() != m_shownHeart) Refresh();
+}
+
 void UI_Main_Money::Refresh() {
   ItemManager* items = ItemManager::instance();
+  m_shownDollar = items->Dollar();
+  m_shownHeart = items->Heart();
   m_strDollar = DollarText(items->Dollar());
   m_strHeart = HeartText(items->Heart());
   if (m_textDollar) m_textDollar->text = m_strDollar;

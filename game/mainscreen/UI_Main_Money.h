@@ -17,6 +17,8 @@ class UI_Main_Money : public engine::Component {
   // The display under parent: a strip at the top of the screen with the two amounts.
   static UI_Main_Money* Layout(engine::GameObject* parent);
   void Start() override;
+  // A gain that bypassed the refresh (an item grant of Dollar or Heart) still shows on the next frame.
+  void Update() override;
 
   // Shows Heart as a whole number and Dollar (hundredths) divided by 100 as "{0:N2}", counted in
   // integers so that every cent of a large amount is right.
@@ -33,6 +35,8 @@ class UI_Main_Money : public engine::Component {
   engine::Text* m_textHeart = nullptr;
   std::string m_strDollar;
   std::string m_strHeart;
+  int m_shownDollar = 0;
+  int m_shownHeart = 0;
 };
 
 }  // namespace game

@@ -3,21 +3,29 @@
 #include <algorithm>
 
 #include "engine/core/DeviceClock.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "engine/core/Log.h"
 #include "game/core/ItemManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TextFormat.h"
+#include "game/popup/PopupManager.h"
 
 namespace game {
 
-void DailyShopController::Initialize(std::vector<int> dailyCodes) { Init_ItemCodeList(std::move(dailyCodes)); }
+void DailyShopController::Initialize(std::vector<int> dailyCodes) {
+  if (m_infoText) m_infoText->text = PopupManager::instance()->GetOutputContext("toast_0296");
+  Init_ItemCodeList(std::move(dailyCodes));
+}
 
 void DailyShopController::Enable_InfoText() {
-  m_infoShown = true;
+  if (m_infoObj) m_infoObj->SetActive(true);
   CheckAndRefresh_Date();
 }
 
-void DailyShopController::Disable_InfoText() { m_infoShown = false; }
+void DailyShopController::Disable_InfoText() {
+  if (m_infoObj) m_infoObj->SetActive(false);
+}
 
 void DailyShopController::CheckAndRefresh_Date() {
   const std::string saved = Get_SaveTime();

@@ -3,13 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
 namespace game {
 
 class DailyShopController {
  public:
   static constexpr const char* m_dateKey = "Daily_Date";
 
-  // Takes the item codes of the "daily" sub-category.
+  // Sets the information line and takes the item codes of the "daily" sub-category.
   void Initialize(std::vector<int> dailyCodes);
   void Init_ItemCodeList(std::vector<int> dailyCodes) { m_itemCodes = std::move(dailyCodes); }
   // Shown when the daily tab opens (then the day is checked), hidden on every other tab.
@@ -25,8 +32,10 @@ class DailyShopController {
   // The item exists and the player holds none.
   static bool Can_BuyDailyItem(int code);
 
+  // The line above the daily list and its container; either may be missing.
+  engine::Ref<engine::Text> m_infoText;
+  engine::Ref<engine::GameObject> m_infoObj;
   std::vector<int> m_itemCodes;
-  bool m_infoShown = false;
 };
 
 }  // namespace game

@@ -81,11 +81,11 @@ void ShopScroll::ResetDatas() {
     if (!row) {
       engine::Image* back = UiBuilder::CreatePanel(content, rowName, kRow, engine::Color{1.0f, 1.0f, 1.0f, 0.9f});
       row = back->gameObject();
-      UiBuilder::Place(UiBuilder::RectOf(row), {0.5f, 1.0f}, {0.0f, -70.0f - 110.0f * static_cast<float>(i)});
+      UiBuilder::Place(UiBuilder::RectOf(row), {0.5f, 1.0f}, {0.0f, -110.0f * static_cast<float>(i)});
       engine::Text* name = UiBuilder::CreateText(row, "Name", "", 36, engine::TextAnchor::MiddleLeft, {560.0f, 90.0f});
-      UiBuilder::Place(UiBuilder::RectOf(name), {0.0f, 0.5f}, {300.0f, 0.0f});
+      UiBuilder::Place(UiBuilder::RectOf(name), {0.0f, 0.5f}, {30.0f, 0.0f});
       engine::Text* price = UiBuilder::CreateText(row, "Price", "", 36, engine::TextAnchor::MiddleRight, {300.0f, 90.0f});
-      UiBuilder::Place(UiBuilder::RectOf(price), {1.0f, 0.5f}, {-170.0f, 0.0f});
+      UiBuilder::Place(UiBuilder::RectOf(price), {1.0f, 0.5f}, {-30.0f, 0.0f});
       for (engine::Text* t : {name, price}) {
         t->color = engine::Color{0.2f, 0.15f, 0.1f, 1.0f};
         t->raycastTarget = false;

@@ -19,7 +19,7 @@ namespace game {
 class ShopScroll : public engine::Component {
  public:
   enum class FILTER { EVERYTHING = 0, SOMETHING_HAVE = 1, SOMETHING_HAVENT = 2, SOMETHING_UNSALE = 3 };
-  static constexpr int kMaxRows = 12;
+  static constexpr int kMaxRows = 10;
 
   // Shows all items of the list, only owned ones, only ones not owned, or only those not on sale;
   // recorded (the filter's number) until the list is built.

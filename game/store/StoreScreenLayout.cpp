@@ -23,6 +23,7 @@ using engine::UiBuilder;
 constexpr int kSortingOrder = 25;
 const engine::Color kCard{1.0f, 0.97f, 0.92f, 1.0f};
 
+// The store's own object stands on the screen; every screen inside it fills its parent.
 GameObject* Screen(GameObject* parent, const char* name) {
   GameObject* go = GameObject::Create(name, parent, true);
   auto* rt = static_cast<engine::RectTransform*>(go->transform());
@@ -31,9 +32,15 @@ GameObject* Screen(GameObject* parent, const char* name) {
   return go;
 }
 
+GameObject* Inner(GameObject* parent, const char* name) {
+  engine::RectTransform* rt = UiBuilder::CreateRect(parent, name, {1080.0f, 1920.0f});
+  UiBuilder::Fill(rt);
+  return rt->gameObject();
+}
+
 GameObject* List(GameObject* frame, const char* name) {
-  engine::RectTransform* rt = UiBuilder::CreateRect(frame, name, {940.0f, 1400.0f});
-  UiBuilder::Place(rt, {0.5f, 1.0f}, {0.0f, -1020.0f});
+  engine::RectTransform* rt = UiBuilder::CreateRect(frame, name, {900.0f, 1400.0f});
+  UiBuilder::Place(rt, {0.5f, 1.0f}, {0.0f, -490.0f});
   GameObject* go = rt->gameObject();
   go->AddComponent<ShopScroll>();
   go->SetActive(false);
@@ -43,15 +50,14 @@ GameObject* List(GameObject* frame, const char* name) {
 // An offer button of a screen: the package's name and its countdown.
 GameObject* OfferButton(GameObject* parent, const char* name, engine::Vector2 at) {
   engine::Button* button = UiBuilder::CreateButton(parent, name, "", {260.0f, 150.0f});
-  UiBuilder::Place(UiBuilder::RectOf(button), {1.0f, 0.0f}, at);
+  UiBuilder::Place(UiBuilder::RectOf(button), {1.0f, 1.0f}, at);
   GameObject* go = button->gameObject();
   if (auto* label = go->GetComponentInChildren<engine::Text>(true)) label->gameObject()->SetActive(false);
   engine::Text* title = UiBuilder::CreateText(go, "Name", "", 30, engine::TextAnchor::MiddleCenter, {250.0f, 70.0f});
-  UiBuilder::Place(UiBuilder::RectOf(title), {0.5f, 1.0f}, {0.0f, -42.0f});
+  UiBuilder::Place(UiBuilder::RectOf(title), {0.5f, 1.0f}, {0.0f, -12.0f});
   engine::Text* time = UiBuilder::CreateText(go, "Time", "", 30, engine::TextAnchor::MiddleCenter, {250.0f, 60.0f});
-  UiBuilder::Place(UiBuilder::RectOf(time), {0.5f, 0.0f}, {0.0f, 38.0f});
+  UiBuilder::Place(UiBuilder::RectOf(time), {0.5f, 0.0f}, {0.0f, 12.0f});
   for (engine::Text* t : {title, time}) t->raycastTarget = false;
-  engine::Ref<GameObject> self(go);
   button->onClick.AddListener([] { PackageController::instance()->Buy_CurrencyItem(); });
   go->SetActive(false);
   return go;
@@ -65,9 +71,9 @@ StoreManager* StoreScreenLayout::Build(GameObject* parent) {
   canvas->sortingOrder = kSortingOrder;
   auto* store = root->AddComponent<StoreManager>();
 
-  GameObject* shop = Screen(root, "Shop");
+  GameObject* shop = Inner(root, "Shop");
   store->m_shopUI = shop;
-  GameObject* frame = Screen(shop, "Material");
+  GameObject* frame = Inner(shop, "Material");
   engine::Image* dim = UiBuilder::CreatePanel(frame, "Dim", {1080.0f, 1920.0f}, engine::Color{0.0f, 0.0f, 0.0f, 0.55f});
   UiBuilder::Fill(UiBuilder::RectOf(dim));
   engine::Image* card = UiBuilder::CreatePanel(frame, "Card", {1000.0f, 1640.0f}, kCard);
@@ -81,24 +87,32 @@ StoreManager* StoreScreenLayout::Build(GameObject* parent) {
   UiBuilder::Place(UiBuilder::RectOf(close), {1.0f, 1.0f}, {-150.0f, -330.0f});
   close->onClick.AddListener([] { StoreManager::instance()->Close_Shop(); });
   engine::Button* caution =
-      UiBuilder::CreateButton(frame, "BtnCaution", PopupManager::instance()->GetOutputContext("label_shop_caution"), {220.0f, 90.0f});
-  UiBuilder::Place(UiBuilder::RectOf(caution), {0.0f, 1.0f}, {170.0f, -330.0f});
+      UiBuilder::CreateButton(frame, "BtnCaution", PopupManager::instance()->GetOutputContext("label_shop_caution"), {300.0f, 90.0f});
+  UiBuilder::Place(UiBuilder::RectOf(caution), {0.0f, 0.0f}, {80.0f, 110.0f});
   store->m_cautionButton = caution->gameObject();
   store->m_longShopScroll = List(frame, "Currency");
   store->m_basicShopScroll = List(frame, "Basic");
   // The info popup beside the material list comes with the store screens; its place is kept.
   store->m_storePopup = UiBuilder::CreateRect(frame, "StorePopup", {10.0f, 10.0f})->gameObject();
+  engine::Text* info = UiBuilder::CreateText(frame, "DailyInfo", PopupManager::instance()->GetOutputContext("toast_0296"), 30,
+                                            engine::TextAnchor::MiddleCenter, {900.0f, 50.0f});
+  info->color = engine::Color{0.45f, 0.3f, 0.2f, 1.0f};
+  info->raycastTarget = false;
+  UiBuilder::Place(UiBuilder::RectOf(info), {0.5f, 1.0f}, {0.0f, -430.0f});
+  store->m_dailyShopController.m_infoText = info;
+  store->m_dailyShopController.m_infoObj = info->gameObject();
+  info->gameObject()->SetActive(false);
   frame->SetActive(false);
 
-  store->m_specialShop = Screen(Screen(root, "SShop"), "SpecialShop");
+  store->m_specialShop = Inner(Inner(root, "SShop"), "SpecialShop");
   store->m_specialShop->transform()->parent()->gameObject()->SetActive(false);
-  store->m_inven = Screen(root, "Inven");
+  store->m_inven = Inner(root, "Inven");
   store->m_inven->SetActive(false);
 
-  // The offer buttons stand above the shop button, over the screens that offer them.
+  // The offer buttons stand at the right edge under the mail button, clear of the areas' controls.
   PackageController* offers = PackageController::instance();
-  offers->m_packageUI[0] = OfferButton(root, "PackageUI_Special", {-150.0f, 520.0f});
-  offers->m_packageUI[1] = OfferButton(root, "PackageUI_Area", {-150.0f, 520.0f});
+  offers->m_packageUI[0] = OfferButton(root, "PackageUI_Special", {-20.0f, -480.0f});
+  offers->m_packageUI[1] = OfferButton(root, "PackageUI_Area", {-20.0f, -480.0f});
   return store;
 }
 
