@@ -7,7 +7,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TimeManager.h"
+#include "game/core/TextUtil.h"
 #include "game/data/TableReader.h"
+#include "game/kitchen/Area_Kitchen.h"
 #include "game/core/UIManager.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/online/ServerManager.h"
@@ -252,6 +254,26 @@ void StoreManager::Init_Popup(const std::string& variableName, bool isHarvest) {
   engine::Recorder::Record("StoreManager", "Init_Popup", engine::Recorder::Join({variableName, engine::Recorder::Flag(isHarvest)}));
   engine::Log::Info("StoreManager: bought " + variableName + (isHarvest ? " in the garden" : ""));
   UIManager::instance()->Refresh();
+}
+
+void StoreManager::Display_Item(const std::string& itemName) {
+  ItemManager* items = ItemManager::instance();
+  ItemManager::ItemInfo* info = items->Get_ItemInfo(itemName);
+  if (!info || info->m_strCategory != "tea_mat" || CannotDisplay(itemName)) return;
+  Area_Kitchen* kitchen = Area_Kitchen::Get();
+  if (!kitchen) return;
+  if (!kitchen->Set_Display_Menu(info->m_iItemCode, true, items->Is_RefrigeratorMat(info)))
+    PopupManager::instance()->Initiate_ToastPopup(PopupManager::instance()->GetOutputContext("toast_0170"));
+  kitchen->Initialize_Recipe();
+}
+
+bool StoreManager::CannotDisplay(const std::string& name) {
+  static const std::string kPermanent = "_permanent";
+  std::string base = name;
+  if (base.find(kPermanent) != std::string::npos && base.size() >= kPermanent.size()) base.resize(base.size() - kPermanent.size());
+  ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(base);
+  if (!info) return true;
+  return TextUtil::ToLower(info->m_strPrerequisite) == "impossible";
 }
 
 FirstTopupCheckController& StoreManager::FirstTopChekcer() {

@@ -125,6 +125,11 @@ class StoreManager : public Singleton<StoreManager> {
   bool IsTurnOff_Shop() const;
   // Greets a bought or harvested item new to the player with its getting popup.
   void Init_Popup(const std::string& variableName, bool isHarvest);
+  // Puts a bought tea material on a kitchen display, unless it may not stand there.
+  void Display_Item(const std::string& itemName);
+  // True for a name no item has (a "_permanent" suffix set aside) or an item whose prerequisite is
+  // "impossible".
+  static bool CannotDisplay(const std::string& name);
 
   // ---- store clock (StoreClock does the work) ----
   static int Parse_Date(const std::string& localTime) { return StoreClock::Parse_Date(localTime); }

@@ -251,3 +251,20 @@ TEST_F(PackageListingTest, ManagedPackagesAreKnownUnderEitherStoresName) {
 }
 
 }  // namespace
+
+namespace {
+
+class StoreDisplayRuleTest : public store_test::StoreFixture {};
+
+TEST_F(StoreDisplayRuleTest, OnlyAnItemThatMayStandOnADisplayIsPlaced) {
+  Item(93001, "Mat_Ok")->m_strPrerequisite = "";
+  Item(93002, "Mat_Never")->m_strPrerequisite = "Impossible";
+  struct Case {
+    const char* name;
+    bool cannot;
+  } cases[] = {{"Mat_Ok", false},           {"Mat_Ok_permanent", false}, {"Mat_Never", true},
+               {"Mat_Never_permanent", true}, {"No_Such_Mat", true},      {"_permanent", true}};
+  for (const Case& c : cases) EXPECT_EQ(game::StoreManager::CannotDisplay(c.name), c.cannot) << c.name;
+}
+
+}  // namespace
