@@ -119,6 +119,8 @@ void StoreManager::Show_ListTitle(const char* code) {
 
 void StoreManager::Open_LongShopScroll(ItemManager::SHOP_TYPE type) {
   m_prevSlotScroll = nullptr;
+  // A list opens on its first tab, never on the daily one.
+  m_dailyShopController.Disable_InfoText();
   Show(m_cautionButton, true);
   if (engine::GameObject* frame = ListFrame()) frame->SetActive(true);
   Show(m_basicShopScroll, false);
@@ -131,6 +133,7 @@ void StoreManager::Open_LongShopScroll(ItemManager::SHOP_TYPE type) {
 }
 
 void StoreManager::Open_BasicShopScroll(ItemManager::SHOP_TYPE type) {
+  m_dailyShopController.Disable_InfoText();
   if (engine::GameObject* frame = ListFrame()) frame->SetActive(true);
   Show(m_cautionButton, false);
   Show(m_basicShopScroll, true);
