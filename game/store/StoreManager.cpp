@@ -78,21 +78,21 @@ void StoreManager::Cover_Game() {
 void StoreManager::Open_Shop(ItemManager::SHOP_TYPE type) {
   engine::Recorder::Record("StoreManager", "Open_Shop", ItemManager::Name(type));
   if (UIManager::instance()->IsTutorialActive()) return;
+  const bool listed = type == ItemManager::SHOP_TYPE::currency || type == ItemManager::SHOP_TYPE::material;
+  if (!listed) {
+    // The interior and special lists come with their own screens; an empty frame with the time
+    // stopped and nothing to close it by would leave the player stuck.
+    engine::Log::Info("StoreManager: no list yet for the shop " + ItemManager::Name(type));
+    return;
+  }
   Is_IOS_Package_Server();
   Cover_Game();
-  switch (type) {
-    case ItemManager::SHOP_TYPE::currency:
-      Show(m_storePopup, false);
-      Open_LongShopScroll(type);
-      break;
-    case ItemManager::SHOP_TYPE::material:
-      Show(m_storePopup, true);
-      Open_BasicShopScroll(type);
-      break;
-    default:
-      // The interior shops come with the interior screens; the empty frame stays shown.
-      engine::Log::Info("StoreManager: no list for the shop " + ItemManager::Name(type));
-      break;
+  if (type == ItemManager::SHOP_TYPE::currency) {
+    Show(m_storePopup, false);
+    Open_LongShopScroll(type);
+  } else {
+    Show(m_storePopup, true);
+    Open_BasicShopScroll(type);
   }
 }
 

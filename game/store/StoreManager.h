@@ -1,6 +1,7 @@
 // The store of the main scene: the shop catalogue, opening and closing every shop screen and the bag
 // with the game time paused, and the store's clock, cool-downs and kits.
 #pragma once
+#include <map>
 #include <optional>
 #include <set>
 #include <string>

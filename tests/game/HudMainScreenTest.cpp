@@ -170,6 +170,16 @@ TEST_F(HudMainScreenTest, NothingOpensUnderTheTutorialScreen) {
   EXPECT_FALSE(Shown(store_->m_specialShop));
 }
 
+TEST_F(HudMainScreenTest, AShopWithoutItsListLeavesTheGameRunning) {
+  using SHOP = game::ItemManager::SHOP_TYPE;
+  for (SHOP type : {SHOP::interior, SHOP::interior_deco, SHOP::special, SHOP::doll_deco}) {
+    store_->Open_Shop(type);
+    EXPECT_FALSE(Paused()) << game::ItemManager::Name(type);
+    EXPECT_TRUE(OthersShown()) << game::ItemManager::Name(type);
+    EXPECT_TRUE(store_->IsTurnOff_All()) << game::ItemManager::Name(type);
+  }
+}
+
 TEST_F(HudMainScreenTest, APopupKeepsTheShopOpen) {
   store_->Open_Shop(game::ItemManager::SHOP_TYPE::currency);
   game::PopupManager::instance()->Initiate_SimplePopup("simplepopup21", nullptr, nullptr, "Icon", "", 0, "");
