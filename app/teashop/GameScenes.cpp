@@ -57,6 +57,7 @@
 #include "game/popup/PopupLogin.h"
 #include "game/popup/PopupManager.h"
 #include "game/mainscreen/UI_Main_Money.h"
+#include "game/store/StoreScreenLayout.h"
 #include "game/mainscreen/UI_Option.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/core/UIManager.h"
@@ -142,8 +143,9 @@ engine::Slider* BuildProgressBar(GameObject* parent) {
 // The registry object holds every screen of "Main" as a child; it finds them when it is added.
 void BuildScreenRegistry() {
   GameObject* registry = GameObject::Create(UIManager::kTypeName);
-  GameObject::Create("UI_Main", registry)->AddComponent<UI_Main>();
+  UI_Main::Layout(registry);
   UI_Main_Money::Layout(registry);
+  StoreScreenLayout::Build(registry);
   GameObject::Create("UI_Kitchen", registry)->AddComponent<UI_Kitchen>();
   GameObject::Create("UI_Harvest", registry)->AddComponent<UI_Harvest>();
   GameObject::Create("UI_Doll", registry)->AddComponent<UI_Doll>();

@@ -33,6 +33,7 @@
 #include "app/teashop/DisplayScriptCommands.h"
 #include "app/teashop/PopupScriptCommands.h"
 #include "app/teashop/SetScriptCommands.h"
+#include "app/teashop/StoreScriptCommands.h"
 #include "app/teashop/TimeScriptCommands.h"
 #include "app/teashop/StartScriptCommands.h"
 #include "app/teashop/RoastScriptCommands.h"
@@ -134,6 +135,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   HallScriptCommands::Register(runner);
   SetScriptCommands::Register(runner);
   TimeScriptCommands::Register(runner);
+  StoreScriptCommands::Register(runner);
   StartScriptCommands::Register(runner);
   DollOrderScriptCommands::Register(runner);
   DollShelfScriptCommands::Register(runner);

@@ -3,20 +3,180 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Recorder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/core/SoundManager.h"
 #include "game/core/UIManager.h"
 #include "game/hall/Inventory.h"
+#include "game/interior/InteriorManager.h"
 #include "game/mainscreen/UI_Main_Money.h"
+#include "game/online/ServerManager.h"
+#include "game/popup/PopupManager.h"
+#include "game/season/SeasonPassManager.h"
+#include "game/store/StoreManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/widgets/GetToastEffect.h"
+#include "game/widgets/NewIcon.h"
 
 namespace game {
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
+using engine::GameObject;
+using engine::UiBuilder;
+
+// Over the areas and the tray (20), under the shop screens (25) and the money (40).
+constexpr int kSortingOrder = 22;
+
+void Show(const engine::Ref<GameObject>& go, bool on) {
   if (go) go->SetActive(on);
 }
 void Note(std::string_view call, std::string_view detail) { engine::Recorder::Record("UI_Main", call, detail); }
+bool InteriorMode() { return InteriorManager::instance()->MODE(); }
+bool SeasonRuns() { return !SeasonPassManager::instance()->m_currentSeasonCode.empty(); }
+std::string Word(const char* code) { return PopupManager::instance()->GetOutputContext(code); }
+
+// A labelled button of the screen at a point measured from the anchor corner.
+engine::Ref<GameObject> HudButton(GameObject* parent, const char* name, engine::Vector2 anchor, engine::Vector2 at,
+                                  engine::Vector2 size) {
+  engine::Button* button = UiBuilder::CreateButton(parent, name, "", size);
+  UiBuilder::Place(UiBuilder::RectOf(button), anchor, at);
+  if (auto* label = button->gameObject()->GetComponentInChildren<engine::Text>(true)) label->fontSize = 34;
+  return engine::Ref<GameObject>(button->gameObject());
+}
+
+void AddBadge(GameObject* button) {
+  engine::Image* dot = UiBuilder::CreateImage(button, "NewIcon", engine::Color{0.93f, 0.27f, 0.3f, 1.0f}, {30.0f, 30.0f});
+  dot->raycastTarget = false;
+  UiBuilder::Place(UiBuilder::RectOf(dot), {1.0f, 1.0f}, {-12.0f, -12.0f});
+  dot->gameObject()->AddComponent<NewIcon>()->IsActive(false);
+}
+
+void Label(const engine::Ref<GameObject>& button, const std::string& text) {
+  if (!button) return;
+  if (auto* label = button->GetComponentInChildren<engine::Text>(true)) label->text = text;
+}
 }  // namespace
+
+UI_Main* UI_Main::Layout(GameObject* parent) {
+  GameObject* go = GameObject::Create("UI_Main", parent, true);
+  auto* rt = static_cast<engine::RectTransform*>(go->transform());
+  rt->setSizeDelta({1080.0f, 1920.0f});
+  rt->setAnchoredPosition({540.0f, 960.0f});
+  auto* canvas = go->AddComponent<engine::Canvas>();
+  canvas->overrideSorting = true;
+  canvas->sortingOrder = kSortingOrder;
+  auto* main = go->AddComponent<UI_Main>();
+  const engine::Vector2 topLeft{0.0f, 1.0f}, topRight{1.0f, 1.0f};
+  // Every button sits in one row above the money counters, clear of the areas' own controls: the
+  // shop, note, season-pass and first top-up buttons from the left, the achievement, camera and option
+  // buttons from the right.
+  const engine::Vector2 size{150.0f, 76.0f}, small{120.0f, 76.0f};
+  main->m_btnSpecial = HudButton(go, "BtnSpecial", topLeft, {90.0f, -55.0f}, size);
+  main->m_btnNote = HudButton(go, "BtnNote", topLeft, {260.0f, -55.0f}, size);
+  main->m_btnSeasonPass = HudButton(go, "BtnSeasonPass", topLeft, {430.0f, -55.0f}, size);
+  main->m_firstTopupCheckBtn = HudButton(go, "BtnFirstTopup", topLeft, {590.0f, -55.0f}, size);
+  main->m_btnAchive = HudButton(go, "BtnAchive", topRight, {-345.0f, -55.0f}, small);
+  main->m_btnCamera = HudButton(go, "BtnCamera", topRight, {-215.0f, -55.0f}, small);
+  main->m_btnOption = HudButton(go, "BtnOption", topRight, {-85.0f, -55.0f}, small);
+  AddBadge(main->m_btnNote.get());
+  AddBadge(main->m_btnSpecial.get());
+  main->m_btnNoteText = main->m_btnNote->GetComponentInChildren<engine::Text>(true);
+  main->m_btnShopText = main->m_btnSpecial->GetComponentInChildren<engine::Text>(true);
+  main->m_btnSeasonPass->SetActive(false);
+  main->m_firstTopupCheckBtn->SetActive(false);
+  return main;
+}
+
+void UI_Main::Bind(const engine::Ref<GameObject>& button, void (UI_Main::*action)()) {
+  engine::Button* b = button ? button->GetComponent<engine::Button>() : nullptr;
+  if (!b) return;
+  engine::Ref<UI_Main> self(this);
+  b->onClick.AddListener([self, action] {
+    if (self) (self.get()->*action)();
+  });
+}
+
+void UI_Main::Start() {
+  MainDeco_Move(0);
+  Bind(m_btnNote, &UI_Main::On_NoteButtonClick);
+  Bind(m_btnAchive, &UI_Main::On_AchiveButtonClick);
+  // The more menu's shop entry stands on the button itself until the menu is built.
+  engine::Button* shop = m_btnSpecial ? m_btnSpecial->GetComponent<engine::Button>() : nullptr;
+  if (shop) {
+    shop->onClick.AddListener([] {
+      SoundManager::instance()->Play_Audio("sfx_button2");
+      StoreManager::instance()->Open_Shop(ItemManager::SHOP_TYPE::material);
+    });
+  }
+  engine::Button* topUp = m_firstTopupCheckBtn ? m_firstTopupCheckBtn->GetComponent<engine::Button>() : nullptr;
+  if (topUp) topUp->onClick.AddListener([] { engine::Recorder::Record("PopupManager", "Display_FirstTopupPopup"); });
+  if (m_btnNoteText) m_btnNoteText->text = Word("system_0097");
+  if (m_btnShopText) m_btnShopText->text = Word("system_0304");
+  Label(m_btnAchive, Word("label_hud_achieve"));
+  Label(m_btnCamera, Word("label_hud_camera"));
+  Label(m_btnOption, Word("label_hud_option"));
+  Label(m_btnSeasonPass, Word("label_hud_season"));
+  Label(m_firstTopupCheckBtn, Word("label_hud_topup"));
+  m_isStarted = true;
+  OnEnable();
+}
+
+void UI_Main::OnEnable() {
+  // Before the screen has started the registry may still be gathering its screens.
+  if (!m_isStarted) return;
+  if (UIManager::instance()->IsTutorialActive()) {
+    TurnOff_MainUI_forTuto();
+    return;
+  }
+  Show(m_btnAchive, true);
+  Show(m_btnCamera, true);
+  Set_SeasonPassActive();
+  if (InteriorMode()) {
+    for (auto* b : {&m_btnOption, &m_btnAchive, &m_btnCamera, &m_btnSeasonPass}) Show(*b, false);
+  }
+}
+
+UI_Main_Money* UI_Main::Money() {
+  if (!m_main_Money) m_main_Money = gameObject()->GetComponentInChildren<UI_Main_Money>(true);
+  if (!m_main_Money) m_main_Money = UIManager::instance()->m_UIMoney;
+  return m_main_Money.get();
+}
+
+void UI_Main::Set_MainUI(bool _activeMoney, bool _activeOther) {
+  Note("Set_MainUI", engine::Recorder::Join({engine::Recorder::Flag(_activeMoney), engine::Recorder::Flag(_activeOther)}));
+  for (auto* b : {&m_btnOption, &m_btnAchive, &m_btnCamera}) Show(*b, _activeOther);
+  if (_activeOther) Set_SeasonPassActive();
+  else Show(m_btnSeasonPass, false);
+  if (UI_Main_Money* money = Money()) money->gameObject()->SetActive(_activeMoney);
+  if (InteriorMode()) {
+    for (auto* b : {&m_btnOption, &m_btnAchive, &m_btnCamera, &m_btnSeasonPass}) Show(*b, false);
+  }
+}
+
+void UI_Main::Set_SeasonPassActive() {
+  if (SeasonRuns()) Show(m_btnSeasonPass, true);
+}
+
+void UI_Main::Init_SeasonPass() {
+  // The season pass screen comes with the season pass; until then its opening is recorded.
+  if (engine::Button* b = m_btnSeasonPass ? m_btnSeasonPass->GetComponent<engine::Button>() : nullptr)
+    b->onClick.AddListener([] { engine::Recorder::Record("SeasonPassManager", "Display_SeasonPass"); });
+  Show(m_btnSeasonPass, SeasonRuns());
+}
+
+void UI_Main::TurnOff_MainUI_forTuto() {
+  for (auto* b : {&m_btnAchive, &m_btnCamera, &m_btnSeasonPass}) Show(*b, false);
+}
+
+void UI_Main::TurnOn_MainUI_forTuto() {
+  Show(m_btnAchive, true);
+  Set_SeasonPassActive();
+  Show(m_btnCamera, true);
+}
 
 void UI_Main::Set_StoryMode_UI(bool on) {
   Show(m_inventory, on);
@@ -29,6 +189,8 @@ void UI_Main::Set_InventoryActive(bool active) { Show(m_inventory, active); }
 void UI_Main::TurnOff_Note() { Show(m_noteUI, false); }
 void UI_Main::TurnOff_Option() { Show(m_optionUI, false); }
 void UI_Main::TurnOff_Adventure() { Show(m_adventureUI, false); }
+void UI_Main::TurnOn_Yarnbowl() { Show(m_yarnbowlUI, true); }
+void UI_Main::TurnOff_Yarnbowl() { Show(m_yarnbowlUI, false); }
 
 // Without a tray nothing is added, nothing is selected and the tray counts as full.
 bool UI_Main::Inventory_Add(const ItemData& item, ItemManager::CATEGORY category) {
@@ -57,9 +219,53 @@ Item_InventorySlot* UI_Main::Get_ItemSlotSelect() {
   return tray ? tray->Select_ItemSlot() : nullptr;
 }
 
+void UI_Main::Change_Button(AreaManager::Area_Flag _eArea) {
+  if (InteriorMode()) return;
+  m_eArea = _eArea;
+  using Area = AreaManager::Area_Flag;
+  using SHOP = ItemManager::SHOP_TYPE;
+  const bool inHall = _eArea == Area::Hall_First || _eArea == Area::Hall_Sceond;
+  if (!inHall && _eArea != Area::Tea_Roasting) Show(m_btnSpecial, true);
+  if (_eArea == Area::Title) return;
+  UIManager::instance()->TurnOn_NewIcon_inStore(inHall ? SHOP::interior : SHOP::material);
+}
+
+void UI_Main::On_AchiveButtonClick() {
+  ServerManager* server = ServerManager::instance();
+  if (!server->Is_Facebook_Login()) {
+    // The platform's achievement screen comes with the online services.
+    engine::Recorder::Record("ServerManager", "Show_Achive");
+    return;
+  }
+  engine::Ref<UI_Main> self(this);
+  PopupManager::instance()->Initiate_SimplePopup("simplepopup44", [self] { if (self) self->ChangeLogin_Google(); }, nullptr, "Banner", "", 0,
+                                                 Word("toast_0256"));
+}
+
+void UI_Main::ChangeLogin_Google() {
+  ServerManager* server = ServerManager::instance();
+  server->Try_FacebookLogin(false);
+  server->Try_StoreLogin(true);
+}
+
+void UI_Main::On_NoteButtonClick() {
+  if (TutorialManager::instance()->m_isTuto) {
+    engine::Recorder::Record("TutorialManager", "OnClick_Note");
+    return;
+  }
+  if (InteriorMode()) return;
+  Show(m_noteUI, true);
+  if (NewIcon* badge = m_btnNote ? m_btnNote->GetComponentInChildren<NewIcon>(true) : nullptr) badge->IsActive(false);
+  SoundManager::instance()->Play_Audio("sfx_button1");
+  Open_Note();
+}
+
+// The book reopens its last tab once it can; until then the opening is recorded.
+void UI_Main::Open_Note() { Note("Open_Note", ""); }
+
 void UI_Main::Instantiate_Toast(const std::string& currency, int amount) {
   Note("Instantiate_Toast", engine::Recorder::Join({currency, std::to_string(amount)}));
-  UI_Main_Money* money = UIManager::instance()->m_UIMoney.get();
+  UI_Main_Money* money = Money();
   engine::Text* label = money ? (currency == "Dollar" ? money->m_textDollar : money->m_textHeart) : nullptr;
   if (!label) return;
   engine::Vector3 at = label->transform()->position();
@@ -69,16 +275,29 @@ void UI_Main::Instantiate_Toast(const std::string& currency, int amount) {
 
 void UI_Main::Init_EventWidget(const std::string& image, AreaManager::Area_Flag area, bool /*saving*/,
                                const std::string& /*colour*/) {
+  if (InteriorMode()) return;
   Note("Init_EventWidget", engine::Recorder::Join({image, AreaManager::Name(area)}));
   engine::Log::Info("UI_Main: event widget " + image + " to " + AreaManager::Name(area));
 }
 
-void UI_Main::Init_StoryWidget(const std::string& chapter) { Note("Init_StoryWidget", chapter); }
-
-void UI_Main::Init_QuestWidget(const std::string& code, const std::string& owner) {
-  Note("Init_QuestWidget", engine::Recorder::Join({code, owner}));
+void UI_Main::Init_StoryWidget(const std::string& chapter) {
+  if (!InteriorMode()) Note("Init_StoryWidget", chapter);
 }
 
-void UI_Main::MainDeco_Move(int mode) { Note("MainDeco_Move", std::to_string(mode)); }
+void UI_Main::Init_QuestWidget(const std::string& code, const std::string& owner) {
+  if (!InteriorMode()) Note("Init_QuestWidget", engine::Recorder::Join({code, owner}));
+}
+
+void UI_Main::Init_QuestClearWidget(const std::string& code, const std::string& owner) {
+  if (!InteriorMode()) Note("Init_QuestClearWidget", engine::Recorder::Join({code, owner}));
+}
+
+void UI_Main::Display_FirstTopRewardButton() {
+  Show(m_firstTopupCheckBtn, StoreManager::instance()->FirstTopChekcer().CanDisplay());
+}
+
+void UI_Main::Hide_FirstTopRewardButton() { Show(m_firstTopupCheckBtn, false); }
+
+void UI_Main::MainDeco_Move(int iMode) { Note("MainDeco_Move", std::to_string(iMode)); }
 
 }  // namespace game

@@ -1,6 +1,6 @@
-// Stand-in until the main screen is built; then rewritten: the main screen and its widgets.
-// Until then: the main screen's buttons and sub-screens that the registry, the back key and the story mode
-// show or hide.
+// The main screen's heads-up display over every area: the two money counters, the tray, the note,
+// achievement, camera, option and season-pass buttons, the shop (more) button and the first top-up
+// button, which the shops and the story mode show or hide.
 #pragma once
 #include <optional>
 #include <string>
@@ -10,34 +10,43 @@
 #include "game/core/ItemManager.h"
 #include "game/hall/AreaManager.h"
 
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
 namespace game {
 
 class ItemData;
 class Item_InventorySlot;
+class UI_Main_Money;
 
 class UI_Main : public engine::Component {
  public:
-  // Shows (true) or hides the inventory, the special-shop button and the book button.
+  // The screen under parent, its buttons laid out and bound; the money panel stays where it is and is
+  // found by Money().
+  static UI_Main* Layout(engine::GameObject* parent);
+
+  // The labels in the player's language and the button bindings.
+  void Start() override;
+  // The buttons a tutorial or interior editing keeps hidden.
+  void OnEnable() override;
+
+  // Money panel shown or hidden by the first flag; option, achievement, camera and season-pass
+  // buttons by the second; interior editing keeps the latter hidden whatever is asked.
+  void Set_MainUI(bool _activeMoney, bool _activeOther);
+  // Shows the season-pass button while a season runs; never hides it.
+  void Set_SeasonPassActive();
+  void Init_SeasonPass();
+  void TurnOff_MainUI_forTuto();
+  void TurnOn_MainUI_forTuto();
+  // The tray, the shop button and the note button follow the flag.
   void Set_StoryMode_UI(bool on);
-  // Hide the book, the option screen and the adventure screen.
   void TurnOff_Note();
   void TurnOff_Option();
   void TurnOff_Adventure();
-  // Shows or hides the money panel (first flag) and the option, achievement, camera and
-  // season-pass buttons (second flag); recorded in the two flags until those are laid out.
-  void Set_MainUI(bool money, bool others) {
-    m_isMoneyShown = money;
-    m_isButtonsShown = others;
-  }
-  bool m_isMoneyShown = true;
-  bool m_isButtonsShown = true;
-
-  // A floating amount (Dollar in hundredths) at the display of that currency, the Dollar display
-  // for "Dollar" and the Heart display otherwise; each is also recorded ("currency amount").
-  void Instantiate_Toast(const std::string& currency, int amount);
-  // The decoration's move when the view changes area: 1 "go_right", 2 "go_left", else "idle";
-  // recorded until the decoration is built.
-  void MainDeco_Move(int mode);
+  void TurnOn_Yarnbowl();
+  void TurnOff_Yarnbowl();
   // Shows or hides the serving tray panel.
   void Set_InventoryActive(bool active);
   // The tray's operations, forwarded to the tray of this screen. ItemSlotSelect_End empties the
@@ -49,24 +58,59 @@ class UI_Main : public engine::Component {
   std::optional<int> Get_InventorySelect();
   Item_InventorySlot* Get_ItemSlotSelect();
 
-  // A heads-up widget with the image that leads to the area, and a story widget for a chapter;
-  // recorded until the widgets are built.
+  // The area just made current: the shop button shown (except in the hall and the roasting room) and
+  // the shop's new badge refreshed for the area's shop. Nothing in interior editing.
+  void Change_Button(AreaManager::Area_Flag _eArea);
+  void On_AchiveButtonClick();
+  void ChangeLogin_Google();
+  // During a tutorial only the tutorial hears of it; in interior editing nothing; else the book opens.
+  void On_NoteButtonClick();
+  void Open_Note();
+
+  // A heads-up widget with the image that leads to the area, a story widget for a chapter, a quest
+  // widget for the code and its owner: nothing in interior editing, else recorded until the widget bar
+  // is built.
   void Init_EventWidget(const std::string& image, AreaManager::Area_Flag area, bool saving, const std::string& colour);
   void Init_StoryWidget(const std::string& chapter);
-  // A quest widget for the code and its owner; recorded until the widgets are built.
   void Init_QuestWidget(const std::string& code, const std::string& owner);
+  void Init_QuestClearWidget(const std::string& code, const std::string& owner);
 
-  // The book, the adventure, yarn-bowl and option screens.
-  engine::Ref<engine::GameObject> m_noteUI;
-  engine::Ref<engine::GameObject> m_adventureUI;
-  engine::Ref<engine::GameObject> m_yarnbowlUI;
-  engine::Ref<engine::GameObject> m_optionUI;
-  // The special-shop and book buttons each carry a NewIcon among their children.
+  // A floating amount (Dollar in hundredths) at the Dollar counter for exactly "Dollar", else at the
+  // Heart counter; each is also recorded ("currency amount").
+  void Instantiate_Toast(const std::string& currency, int amount);
+  // The first top-up button shows while a reward is still unreceived.
+  void Display_FirstTopRewardButton();
+  void Hide_FirstTopRewardButton();
+  // The decoration's move when the view changes area: 1 "go_right", 2 "go_left", else "idle";
+  // recorded until the decoration is built.
+  void MainDeco_Move(int iMode);
+  bool CanOpenInterior() const { return m_canOpenInterior; }
+  // The money panel: the one set, else the one among the children, else the registry's.
+  UI_Main_Money* Money();
+
+  engine::Ref<engine::GameObject> m_inventory;
+  // The shop (more) button and the book button each carry a NewIcon among their children.
   engine::Ref<engine::GameObject> m_btnSpecial;
   engine::Ref<engine::GameObject> m_btnNote;
   engine::Ref<engine::GameObject> m_btnAchive;
-  engine::Ref<engine::GameObject> m_inventory;
+  engine::Ref<engine::GameObject> m_btnCamera;
+  engine::Ref<engine::GameObject> m_btnOption;
+  engine::Ref<engine::GameObject> m_btnSeasonPass;
+  engine::Ref<engine::Text> m_btnNoteText;
+  engine::Ref<engine::Text> m_btnShopText;
+  // The book, the option, adventure and yarn-bowl screens.
+  engine::Ref<engine::GameObject> m_noteUI;
+  engine::Ref<engine::GameObject> m_optionUI;
+  engine::Ref<engine::GameObject> m_adventureUI;
+  engine::Ref<engine::GameObject> m_yarnbowlUI;
+  engine::Ref<UI_Main_Money> m_main_Money;
   bool m_canOpenInterior = true;
+  engine::Ref<engine::GameObject> m_firstTopupCheckBtn;
+  AreaManager::Area_Flag m_eArea = AreaManager::Area_Flag::Title;
+
+ private:
+  void Bind(const engine::Ref<engine::GameObject>& button, void (UI_Main::*action)());
+  bool m_isStarted = false;
 };
 
 }  // namespace game

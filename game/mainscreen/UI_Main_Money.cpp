@@ -1,13 +1,16 @@
 #include "game/mainscreen/UI_Main_Money.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/ItemManager.h"
+#include "game/core/SoundManager.h"
 #include "game/core/TextFormat.h"
+#include "game/store/StoreManager.h"
 
 namespace game {
 
@@ -17,7 +20,10 @@ UI_Main_Money* UI_Main_Money::Layout(engine::GameObject* parent) {
   auto* rt = static_cast<engine::RectTransform*>(go->transform());
   rt->setSizeDelta({1080.0f, 1920.0f});
   rt->setAnchoredPosition({540.0f, 960.0f});
-  go->AddComponent<engine::Canvas>()->sortingOrder = 15;
+  // Over the shop screens (25) and the bag (30), which show the money, under the popups (50).
+  auto* canvas = go->AddComponent<engine::Canvas>();
+  canvas->overrideSorting = true;
+  canvas->sortingOrder = 40;
   auto* money = go->AddComponent<UI_Main_Money>();
   // Gold on the left, hearts on the right, each a badge with its amount.
   struct Badge {
@@ -30,7 +36,7 @@ UI_Main_Money* UI_Main_Money::Layout(engine::GameObject* parent) {
                           {"Heart", engine::Color{0.91f, 0.35f, 0.45f, 1.0f}, 560.0f, &money->m_textHeart}};
   for (const Badge& b : badges) {
     engine::Image* box = UiBuilder::CreateImage(go, b.name, engine::Color{1.0f, 1.0f, 1.0f, 0.85f}, {300.0f, 80.0f});
-    box->raycastTarget = false;
+    box->gameObject()->AddComponent<engine::Button>();
     UiBuilder::Place(UiBuilder::RectOf(box), {0.0f, 1.0f}, {b.x, -150.0f});
     engine::Image* icon = UiBuilder::CreateImage(box->gameObject(), "Icon", b.color, {60.0f, 60.0f});
     icon->raycastTarget = false;
@@ -50,8 +56,30 @@ std::string UI_Main_Money::DollarText(int hundredths) { return TextFormat::Money
 
 std::string UI_Main_Money::HeartText(int hearts) { return std::to_string(hearts); }
 
+void UI_Main_Money::Start() {
+  engine::Ref<UI_Main_Money> self(this);
+  for (engine::Text* label : {m_textDollar, m_textHeart}) {
+    engine::Transform* box = label ? label->transform()->parent() : nullptr;
+    auto* button = box ? box->gameObject()->GetComponent<engine::Button>() : nullptr;
+    if (button) button->onClick.AddListener([self] { if (self) self->OnClick(); });
+  }
+  Refresh();
+}
+
+void UI_Main_Money::OnClick() {
+  SoundManager::instance()->Play_Audio("sfx_button1");
+  StoreManager::instance()->Open_Shop(ItemManager::SHOP_TYPE::currency);
+}
+
+void UI_Main_Money::Update() {
+  ItemManager* items = ItemManager::instance();
+  if (items->Dollar() != m_shownDollar || items->Heart() != m_shownHeart) Refresh();
+}
+
 void UI_Main_Money::Refresh() {
   ItemManager* items = ItemManager::instance();
+  m_shownDollar = items->Dollar();
+  m_shownHeart = items->Heart();
   m_strDollar = DollarText(items->Dollar());
   m_strHeart = HeartText(items->Heart());
   if (m_textDollar) m_textDollar->text = m_strDollar;

@@ -28,6 +28,13 @@ void ServerManager::Cloud_Save(bool toastOnFailure) {
 
 std::string ServerManager::Get_CloudSaveTime() const { return SaveManager::instance()->Get_GeneralInfo("SaveTime"); }
 
+void ServerManager::Get_Vote(const std::string& code, std::function<void(const std::string&, int)> reply) {
+  engine::Recorder::Record("ServerManager", "Get_Vote", code);
+  const int count = m_voteFails ? -1 : m_voteCount;
+  if (m_voteFails) engine::Log::Warning("ServerManager: the vote request for " + code + " failed");
+  Invoke([code, count, reply = std::move(reply)] { if (reply) reply(code, count); }, 0.0f);
+}
+
 void ServerManager::FinishLogin(LoginKind kind) {
   // Results come on a later frame, never inside the call.
   Invoke([this, kind] {

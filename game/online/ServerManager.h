@@ -2,6 +2,7 @@
 // Until then: records the achievements reported and the cloud uploads asked for, so callers and tests can see
 // them.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "game/core/Singleton.h"
@@ -36,6 +37,11 @@ class ServerManager : public Singleton<ServerManager> {
   // Shows the ban popup (the ban list comes with the online services).
   void BanUser();
   LoginKind m_loginKind = LoginKind::None;
+  // The vote count stored under the code, answered on a later frame: m_voteCount, or -1 when
+  // m_voteFails is set (a failed request). Recorded.
+  void Get_Vote(const std::string& code, std::function<void(const std::string&, int)> reply);
+  int m_voteCount = 0;
+  bool m_voteFails = false;
   bool m_loginFails = false;
 
  private:

@@ -154,12 +154,12 @@ void MaterialBag::Open() {
   gameObject()->SetActive(true);
   Make_Rows();
   Refresh_Rows();
-  engine::Log::Info("MaterialBag: opened for slot " + std::to_string(StoreManager::instance()->m_iKitchenDisplaySlot));
+  engine::Log::Info("MaterialBag: opened for slot " + std::to_string(StoreManager::instance()->m_displayIndex));
 }
 
 void MaterialBag::Close() {
   gameObject()->SetActive(false);
-  StoreManager::instance()->m_isOpenForKitchenDisplay = false;
+  StoreManager::instance()->m_isOpenForDisplay = false;
   if (Kitchen_Display* display = ShownDisplay()) display->Set_AllAddButton(true);
   engine::Log::Info("MaterialBag: closed");
 }
@@ -196,7 +196,7 @@ bool MaterialBag::Pick(ItemManager::ItemInfo* info) {
   }
   if (!info->m_isBuying && !Buy(info)) return false;
   Refresh_Rows();
-  const int slot = StoreManager::instance()->m_iKitchenDisplaySlot;
+  const int slot = StoreManager::instance()->m_displayIndex;
   // Refuses a cold material on a shelf, with its own toast; the bought one stays owned.
   if (!display->Display_Menu(slot, info->m_iItemCode)) {
     engine::Log::Info("MaterialBag: " + info->m_strVariableName + " refused by display " +

@@ -3,141 +3,299 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Recorder.h"
-#include "game/core/UIManager.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "game/core/SaveManager.h"
+#include "game/core/TimeManager.h"
+#include "game/core/TextUtil.h"
 #include "game/data/TableReader.h"
-#include "game/season/SeasonPassManager.h"
+#include "game/kitchen/Area_Kitchen.h"
+#include "game/core/UIManager.h"
+#include "game/mainscreen/UI_Main.h"
+#include "game/online/ServerManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/store/MaterialBag.h"
+#include "game/store/PackageController.h"
 #include "game/store/ShopScroll.h"
 
 namespace game {
 
-bool StoreManager::IsTurnOff_All() const { return !m_shopUI || !m_shopUI->activeSelf(); }
+namespace {
+void Show(const engine::Ref<engine::GameObject>& go, bool on) {
+  if (go) go->SetActive(on);
+}
+bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
+UI_Main* Main() { return UIManager::instance()->UI_MAIN(); }
+}  // namespace
 
-std::optional<std::string> StoreManager::Get_MateriorShopNote(int itemCode) const {
-  auto it = m_materiorShopNotes.find(itemCode);
-  if (it == m_materiorShopNotes.end()) return std::nullopt;
-  return it->second;
+void StoreManager::Awake() {
+  m_catalogue.Read_Tables();
+  m_clock.Restore_CoolTimes();
+  m_dailyShopController.Initialize(m_catalogue.Get_CurrencyShopItemCode_SubCategory("daily"));
 }
 
-std::optional<std::string> StoreManager::Get_InteriorShopNote(int itemCode) const {
-  auto it = m_interiorShopNotes.find(itemCode);
-  if (it == m_interiorShopNotes.end()) return std::nullopt;
-  return it->second;
+void StoreManager::Start() {
+  m_clock.Start();
+  FirstTopChekcer().Add_Today();
 }
 
-const InteriorShopData* StoreManager::Get_InteriorShopData(int itemCode) {
-  if (!m_interiorShopRead) {
-    m_interiorShopRead = true;
-    if (auto rows = TableReader::Read("JsonShopData_Interior.json")) {
-      for (const TableReader::Row& row : *rows) {
-        InteriorShopData data = InteriorShopData::FromRow(row.cells);
-        std::optional<int> code = TableReader::WholeNumber(data.itemcode);
-        if (code) m_interiorShopRows.emplace(*code, data);
-      }
-    } else {
-      engine::Log::Error("StoreManager: interior shop table unreadable");
-    }
+void StoreManager::Update() {
+  m_clock.Frame(engine::Time::unscaledDeltaTime(), TimeManager::instance()->Get_LocalTime_By_String(), m_specialShopChat.get());
+}
+
+// ---- catalogue lists the store remembers ----
+
+const std::vector<int>& StoreManager::Get_MateriorShopItemCodes() {
+  if (m_matItemCodeList.empty()) m_matItemCodeList = m_catalogue.Get_MateriorShopItemCodeData();
+  return m_matItemCodeList;
+}
+
+void StoreManager::Init_MateriorShopData() {
+  m_matItemCodeList = m_catalogue.Get_MateriorShopItemCodeData();
+  for (const std::string& category : m_catalogue.Get_MateriorShop_Category())
+    m_matCategoryItemCodes[category] = m_catalogue.Get_MateriorShopItemCodeData_Category(category);
+}
+
+std::vector<int> StoreManager::Get_MateriorShopItemCode_Category(const std::string& category) {
+  if (m_matCategoryItemCodes[category].empty()) Init_MateriorShopData();
+  return m_matCategoryItemCodes[category];
+}
+
+std::vector<int> StoreManager::Get_InteriorShopItemCodes_Type(const std::string& type) const {
+  return m_catalogue.Get_InteriorShopItemCodes_Type(type, StoreClock::Parse_Date(DailyShopController::Get_CurrentTime()));
+}
+
+// ---- shop screens ----
+
+void StoreManager::Cover_Game() {
+  m_isOpenForDisplay = false;
+  TimeManager::instance()->Pause();
+  PackageController::instance()->Clear_UI();
+  if (UI_Main* main = Main()) main->Set_MainUI(true, false);
+  Show(m_shopUI, true);
+}
+
+void StoreManager::Open_Shop(ItemManager::SHOP_TYPE type) {
+  engine::Recorder::Record("StoreManager", "Open_Shop", ItemManager::Name(type));
+  if (UIManager::instance()->IsTutorialActive()) return;
+  const bool listed = type == ItemManager::SHOP_TYPE::currency || type == ItemManager::SHOP_TYPE::material;
+  if (!listed) {
+    // The interior and special lists come with their own screens; an empty frame with the time
+    // stopped and nothing to close it by would leave the player stuck.
+    engine::Log::Info("StoreManager: no list yet for the shop " + ItemManager::Name(type));
+    return;
   }
-  auto it = m_interiorShopRows.find(itemCode);
-  if (it == m_interiorShopRows.end()) return nullptr;
-  InteriorShopData& row = it->second;
-  SeasonPassManager* season = SeasonPassManager::instance();
-  if (!row.note.empty() && row.note != season->m_currentSeasonCode && season->Is_PrevSeasonItem(row.note) &&
-      row.pricetype == "sesson" && row.price != "0") {
-    row.pricetype = "heart";
+  Is_IOS_Package_Server();
+  Cover_Game();
+  if (type == ItemManager::SHOP_TYPE::currency) {
+    Show(m_storePopup, false);
+    Open_LongShopScroll(type);
+  } else {
+    Show(m_storePopup, true);
+    Open_BasicShopScroll(type);
   }
-  return &row;
 }
 
-const CurrencyShopData* StoreManager::Get_CurrencyShopData(int itemCode) {
-  if (!m_currencyShopRead) {
-    m_currencyShopRead = true;
-    if (auto rows = TableReader::Read("JsonShopData_CurrencyShop.json")) {
-      for (const TableReader::Row& row : *rows) {
-        CurrencyShopData data = CurrencyShopData::FromRow(row.cells);
-        if (std::optional<int> code = TableReader::WholeNumber(data.itemcode)) m_currencyShopRows.emplace(*code, data);
-      }
-    } else {
-      engine::Log::Error("StoreManager: currency shop table unreadable");
-    }
+void StoreManager::Open_Shop(const std::string& shopType) {
+  for (ItemManager::SHOP_TYPE type : {ItemManager::SHOP_TYPE::currency, ItemManager::SHOP_TYPE::material}) {
+    if (shopType != ItemManager::Name(type)) continue;
+    engine::Recorder::Record("StoreManager", "Open_Shop", shopType);
+    if (UIManager::instance()->IsTutorialActive()) return;
+    Cover_Game();
+    if (type == ItemManager::SHOP_TYPE::currency) Open_LongShopScroll(type);
+    else Open_BasicShopScroll(type);
+    Refresh();
+    return;
   }
-  auto it = m_currencyShopRows.find(itemCode);
-  return it == m_currencyShopRows.end() ? nullptr : &it->second;
+  engine::Log::Warning("StoreManager: no shop is named \"" + shopType + "\"");
 }
 
-const MateriorShopData* StoreManager::Get_MateriorShopData(int itemCode) {
-  if (!m_materiorShopRead) {
-    m_materiorShopRead = true;
-    if (auto rows = TableReader::Read("JsonShopData_Materior.json")) {
-      for (const TableReader::Row& row : *rows) {
-        MateriorShopData data = MateriorShopData::FromRow(row.cells);
-        if (std::optional<int> code = TableReader::WholeNumber(data.itemcode)) m_materiorShopRows.emplace(*code, data);
-      }
-    } else {
-      engine::Log::Error("StoreManager: material shop table unreadable");
-    }
+void StoreManager::Show_ListTitle(const char* code) {
+  engine::GameObject* frame = ListFrame();
+  engine::Transform* title = frame ? frame->transform()->Find("Title") : nullptr;
+  if (!title) return;
+  if (auto* text = title->gameObject()->GetComponent<engine::Text>()) text->text = PopupManager::instance()->GetOutputContext(code);
+}
+
+void StoreManager::Open_LongShopScroll(ItemManager::SHOP_TYPE type) {
+  m_prevSlotScroll = nullptr;
+  // A list opens on its first tab, never on the daily one.
+  m_dailyShopController.Disable_InfoText();
+  Show(m_cautionButton, true);
+  if (engine::GameObject* frame = ListFrame()) frame->SetActive(true);
+  Show(m_basicShopScroll, false);
+  Show_ListTitle("system_0066");
+  Show(m_longShopScroll, true);
+  if (m_longShopScroll) {
+    if (auto* list = m_longShopScroll->GetComponent<ShopScroll>()) list->InitStoreSlotList(type);
   }
-  auto it = m_materiorShopRows.find(itemCode);
-  return it == m_materiorShopRows.end() ? nullptr : &it->second;
+  m_currentSlotScroll = m_longShopScroll;
 }
 
-void StoreManager::Init_Popup(const std::string& variableName, bool fromGarden) {
-  engine::Recorder::Record("StoreManager", "Init_Popup", engine::Recorder::Join({variableName, engine::Recorder::Flag(fromGarden)}));
-  engine::Log::Info("StoreManager: bought " + variableName + (fromGarden ? " in the garden" : ""));
+void StoreManager::Open_BasicShopScroll(ItemManager::SHOP_TYPE type) {
+  m_dailyShopController.Disable_InfoText();
+  if (engine::GameObject* frame = ListFrame()) frame->SetActive(true);
+  Show(m_cautionButton, false);
+  Show(m_basicShopScroll, true);
+  Show_ListTitle("system_0079");
+  Show(m_longShopScroll, false);
+  if (m_basicShopScroll) {
+    if (auto* list = m_basicShopScroll->GetComponent<ShopScroll>()) list->InitStoreSlotList(type);
+  }
+  m_currentSlotScroll = m_basicShopScroll;
+  m_prevSlotScroll = nullptr;
 }
 
-int StoreManager::Parse_Date(const std::string& time) {
-  if (time.empty()) return -1;
-  return TableReader::WholeNumber(time.substr(0, 8)).value_or(-1);
+void StoreManager::Close_Shop() {
+  if (!PopupManager::instance()->IsTurnOff_All()) return;
+  engine::Recorder::Record("StoreManager", "Close_Shop");
+  m_displayIndex = 0;
+  m_isOpenForDisplay = false;
+  TimeManager::instance()->Resume();
+  if (engine::GameObject* list = m_currentSlotScroll.get()) {
+    list->SetActive(false);
+    if (engine::Transform* parent = list->transform()->parent()) parent->gameObject()->SetActive(false);
+  }
+  Show(m_specialShop, false);
+  if (Shown(m_inven)) return;  // the bag keeps the main screen reduced
+  if (UI_Main* main = Main()) main->Set_MainUI(true, true);
+  FirstTopChekcer().Display_Event();
+}
+
+void StoreManager::Open_SpecialShop() {
+  Is_IOS_Package_Server();
+  if (UIManager::instance()->IsTutorialActive()) return;
+  if (UI_Main* main = Main()) main->Set_MainUI(true, false);
+  TimeManager::instance()->Pause();
+  if (m_specialShop && m_specialShop->transform()->parent()) m_specialShop->transform()->parent()->gameObject()->SetActive(true);
+  Show(m_specialShop, true);
+  PackageController::instance()->Init_PackageUI(PackageController::TYPE::SPECIAL_SHOP);
+}
+
+void StoreManager::Close_SpecialShop() {
+  TimeManager::instance()->Resume();
+  Show(m_specialShop, false);
+  PackageController::instance()->Clear_UI();
+  if (UI_Main* main = Main()) main->Set_MainUI(true, true);
+}
+
+void StoreManager::Open_Bag() {
+  PackageController::instance()->Clear_UI();
+  Show(m_inven, true);
+}
+
+void StoreManager::Close_Bag() {
+  m_displayIndex = 0;
+  m_isOpenForDisplay = false;
+  Show(m_inven, false);
+}
+
+void StoreManager::Open_Shop_forKitchenDisplay(int slotIndex) {
+  PackageController::instance()->Clear_UI();
+  m_displayIndex = slotIndex;
+  m_isOpenForDisplay = true;
+  // The material bag stands in for the bag on the tea materials until the bag is built.
+  if (MaterialBag* bag = MaterialBag::Find()) bag->Open();
+}
+
+void StoreManager::Close_AllShopUI() {
+  Show(m_shopUI, false);
+  Show(m_specialShop, false);
+  Show(m_inven, false);
+  if (MaterialBag* bag = MaterialBag::Find(); bag && bag->IsOpen()) bag->gameObject()->SetActive(false);
+  UIManager::instance()->Set_Active_MainUI(true);
+  if (UI_Main* main = Main()) main->Set_MainUI(true, true);
+}
+
+void StoreManager::ChangeCategory(const std::string& category) {
+  engine::Recorder::Record("StoreManager", "ChangeCategory", category);
+  m_dailyShopController.Disable_InfoText();
+  if (engine::GameObject* list = Get_CurrentSlotScroll()) list->GetComponent<ShopScroll>()->ChangeCategory(category);
+}
+
+void StoreManager::ChangeSubCategory(const std::string& category, const std::string& subCategory) {
+  engine::Recorder::Record("StoreManager", "ChangeSubCategory", engine::Recorder::Join({category, subCategory}));
+  if (category == "package" && subCategory == "daily") m_dailyShopController.Enable_InfoText();
+  else m_dailyShopController.Disable_InfoText();
+  if (engine::GameObject* list = Get_CurrentSlotScroll()) list->GetComponent<ShopScroll>()->ChangeSubCategory(category, subCategory);
 }
 
 void StoreManager::ChangeScrollValue_ItemName_currency(const std::string& variableName) {
   engine::Recorder::Record("StoreManager", "ChangeScrollValue_ItemName_currency", variableName);
 }
 
-void StoreManager::Open_Shop(ItemManager::SHOP_TYPE type) {
-  engine::Recorder::Record("StoreManager", "Open_Shop", ItemManager::Name(type));
-}
-
-void StoreManager::ChangeCategory(const std::string& category) {
-  engine::Recorder::Record("StoreManager", "ChangeCategory", category);
-}
-
-void StoreManager::ChangeSubCategory(const std::string& category, const std::string& subCategory) {
-  engine::Recorder::Record("StoreManager", "ChangeSubCategory", engine::Recorder::Join({category, subCategory}));
-}
-
-void StoreManager::Open_Shop_forKitchenDisplay(int slotIndex) {
-  // No package offers exist until the shop screens are built, so there is nothing to clear.
-  Open_Shop(ItemManager::SHOP_TYPE::material);
-  ChangeCategory(ItemManager::Name(ItemManager::CATEGORY::tea_mat));
-  m_iKitchenDisplaySlot = slotIndex;
-  m_isOpenForKitchenDisplay = true;
-  if (MaterialBag* bag = MaterialBag::Find()) bag->Open();
-}
-
-void StoreManager::Close_AllShopUI() {
-  if (m_shopUI) m_shopUI->SetActive(false);
-  UIManager::instance()->Set_Active_MainUI(true);
-}
-
-bool StoreManager::Pack_DollItems(int itemCode, int count) {
-  engine::Recorder::Record("StoreManager", "Pack_DollItems", engine::Recorder::Join({std::to_string(itemCode), std::to_string(count)}));
-  return true;
-}
-
-void StoreManager::Close_Shop() {
-  if (!PopupManager::instance()->IsTurnOff_All()) return;
-  engine::Recorder::Record("StoreManager", "Close_Shop");
-  if (m_shopUI) m_shopUI->SetActive(false);
-  UIManager::instance()->Set_Active_MainUI(true);
+void StoreManager::Refresh() {
+  engine::GameObject* list = Get_CurrentSlotScroll();
+  if (list && list->activeInHierarchy()) list->GetComponent<ShopScroll>()->ResetDatas();
 }
 
 engine::GameObject* StoreManager::Get_CurrentSlotScroll() const {
   engine::GameObject* list = m_currentSlotScroll.get();
   if (!list || !list->GetComponent<ShopScroll>()) return nullptr;
   return list;
+}
+
+engine::GameObject* StoreManager::ListFrame() const {
+  engine::GameObject* list = m_longShopScroll ? m_longShopScroll.get() : m_basicShopScroll.get();
+  engine::Transform* parent = list ? list->transform()->parent() : nullptr;
+  return parent ? parent->gameObject() : nullptr;
+}
+
+bool StoreManager::IsTurnOff_All() const {
+  if (!Shown(m_shopUI)) return true;
+  engine::GameObject* frame = ListFrame();
+  return !Shown(m_specialShop) && !(frame && frame->activeInHierarchy()) && !Shown(m_inven);
+}
+
+bool StoreManager::IsTurnOff_Shop() const {
+  if (!Shown(m_shopUI)) return true;
+  engine::GameObject* frame = ListFrame();
+  return !Shown(m_specialShop) && !(frame && frame->activeInHierarchy());
+}
+
+void StoreManager::Init_Popup(const std::string& variableName, bool isHarvest) {
+  engine::Recorder::Record("StoreManager", "Init_Popup", engine::Recorder::Join({variableName, engine::Recorder::Flag(isHarvest)}));
+  engine::Log::Info("StoreManager: bought " + variableName + (isHarvest ? " in the garden" : ""));
+  UIManager::instance()->Refresh();
+}
+
+void StoreManager::Display_Item(const std::string& itemName) {
+  ItemManager* items = ItemManager::instance();
+  ItemManager::ItemInfo* info = items->Get_ItemInfo(itemName);
+  if (!info || info->m_strCategory != "tea_mat" || CannotDisplay(itemName)) return;
+  Area_Kitchen* kitchen = Area_Kitchen::Get();
+  if (!kitchen) return;
+  if (!kitchen->Set_Display_Menu(info->m_iItemCode, true, items->Is_RefrigeratorMat(info)))
+    PopupManager::instance()->Initiate_ToastPopup(PopupManager::instance()->GetOutputContext("toast_0170"));
+  kitchen->Initialize_Recipe();
+}
+
+bool StoreManager::CannotDisplay(const std::string& name) {
+  static const std::string kPermanent = "_permanent";
+  std::string base = name;
+  if (base.find(kPermanent) != std::string::npos && base.size() >= kPermanent.size()) base.resize(base.size() - kPermanent.size());
+  ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(base);
+  if (!info) return true;
+  return TextUtil::ToLower(info->m_strPrerequisite) == "impossible";
+}
+
+FirstTopupCheckController& StoreManager::FirstTopChekcer() {
+  if (!m_firstTopCheckerController) {
+    m_firstTopCheckerController.emplace();
+    m_firstTopCheckerController->Init();
+    Check_FirstBuyItem();
+  }
+  return *m_firstTopCheckerController;
+}
+
+void StoreManager::Check_FirstBuyItem() {
+  auto count = TableReader::WholeNumber(SaveManager::instance()->Get_GeneralInfo("BuyCount"));
+  if (count && *count > 0) ServerManager::instance()->Acheive(AchieveController::ACHICVE::FIRST_CURRENCY);
+}
+
+bool StoreManager::Pack_DollItems(int itemCode, int count) {
+  engine::Recorder::Record("StoreManager", "Pack_DollItems", engine::Recorder::Join({std::to_string(itemCode), std::to_string(count)}));
+  return true;
 }
 
 }  // namespace game

@@ -1,17 +1,19 @@
-// Stand-in until the store is built; then rewritten: the manager of the shop screens, rows and packs.
-// Until then: whether any shop screen is open.
+// The store of the main scene: the shop catalogue, opening and closing every shop screen and the bag
+// with the game time paused, and the store's clock, cool-downs and kits.
 #pragma once
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "game/core/ItemManager.h"
 #include "game/core/Singleton.h"
-#include "game/data/CurrencyShopData.h"
-#include "game/data/InteriorShopData.h"
-#include "game/data/MateriorShopData.h"
+#include "game/store/DailyShopController.h"
+#include "game/store/FirstTopupCheckController.h"
+#include "game/store/StoreCatalogue.h"
+#include "game/store/StoreClock.h"
 
 namespace engine {
 class GameObject;
@@ -22,76 +24,170 @@ namespace game {
 class StoreManager : public Singleton<StoreManager> {
  public:
   static constexpr const char* kTypeName = "StoreManager";
+  enum class SHOP { BASIC = 0, INTERIOR = 1 };
+  enum class SLOT_TYPE { BASIC = 0, LONG = 1, SCROLL = 2 };
+  enum class MoneyType { Dollar = 0, Heart = 1, SpecialDollar = 2, SpecialHeart = 3 };
+  enum class DOLL_PARTS { head = 0, body = 1, tail = 2, ear = 3, leg = 4, END = 5 };
 
-  // True when no shop screen is open: the shop frame is missing or closed.
-  bool IsTurnOff_All() const;
+  // Reads the shop tables, restores the cool-downs and prepares the daily shop.
+  void Awake() override;
+  // The store day, the kit's mail, the remote switch and the first top-up day.
+  void Start() override;
+  // The cool-downs (on the plain frame time, paused game or not) and the day change.
+  void Update() override;
 
-  // The note of the item's material-shop row; none when the material shop has no row for it. Until
-  // the shop rows are read, the rows are the notes put in m_materiorShopNotes.
-  std::optional<std::string> Get_MateriorShopNote(int itemCode) const;
+  // ---- catalogue (StoreCatalogue does the work) ----
+  std::vector<int> Get_MateriorShopItemCodeData() const { return m_catalogue.Get_MateriorShopItemCodeData(); }
+  // The remembered list of every material code, built on first use.
+  const std::vector<int>& Get_MateriorShopItemCodes();
+  std::vector<std::string> Get_MateriorShop_Category() const { return m_catalogue.Get_MateriorShop_Category(); }
+  std::vector<int> Get_MateriorShopItemCodeData_Category(const std::string& category) const {
+    return m_catalogue.Get_MateriorShopItemCodeData_Category(category);
+  }
+  void Init_MateriorShopData();
+  std::vector<int> Get_MateriorShopItemCode_Category(const std::string& category);
+  std::vector<std::string> Get_MateriorShop_SubCategory(const std::string& category) const {
+    return m_catalogue.Get_MateriorShop_SubCategory(category);
+  }
+  std::vector<int> Get_MateriorShopItemCode_SubCategory(const std::string& subCategory) const {
+    return m_catalogue.Get_MateriorShopItemCode_SubCategory(subCategory);
+  }
+  const MateriorShopData* Get_MateriorShopData(int itemCode) { return m_catalogue.Get_MateriorShopData(itemCode); }
+  std::vector<int> Get_InteriorShopItemCodesData(const std::string& type) const {
+    return m_catalogue.Get_InteriorShopItemCodesData(type);
+  }
+  std::vector<std::string> Get_InteriorShop_Category(const std::string& type) const {
+    return m_catalogue.Get_InteriorShop_Category(type);
+  }
+  std::vector<int> Get_InteriorShopItemCodes_Type(const std::string& type) const;
+  const InteriorShopData* Get_InteriorShopData(int itemCode) { return m_catalogue.Get_InteriorShopData(itemCode); }
+  std::vector<int> Get_CurrencyShopItemCodes() const { return m_catalogue.Get_CurrencyShopItemCodes(); }
+  std::vector<std::string> Get_CurrencyShop_Category() const { return m_catalogue.Get_CurrencyShop_Category(); }
+  std::vector<std::string> Get_CurrencyShop_SubCategory(const std::string& category) const {
+    return m_catalogue.Get_CurrencyShop_SubCategory(category);
+  }
+  std::vector<int> Get_CurrencyShopItemCode_Category(const std::string& category) const {
+    return m_catalogue.Get_CurrencyShopItemCode_Category(category);
+  }
+  std::vector<int> Get_CurrencyShopItemCode_SubCategory(const std::string& subCategory) const {
+    return m_catalogue.Get_CurrencyShopItemCode_SubCategory(subCategory);
+  }
+  std::vector<int> Get_CurrencyShopItemCode_SubCategory(const std::string& category, const std::string& subCategory) const {
+    return m_catalogue.Get_CurrencyShopItemCode_SubCategory(category, subCategory);
+  }
+  std::vector<int> Get_CurrencyShopItemCode_SubInfo(const std::string& subInfo) const {
+    return m_catalogue.Get_CurrencyShopItemCode_SubInfo(subInfo);
+  }
+  const CurrencyShopData* Get_CurrencyShopData(int itemCode) const { return m_catalogue.Get_CurrencyShopData(itemCode); }
+  std::vector<int> Get_SpecialShopItemCodes() { return m_catalogue.Get_SpecialShopItemCodes(); }
+  std::vector<int> Get_SpecialShop_freeItemCodes() { return m_catalogue.Get_SpecialShop_freeItemCodes(); }
+  std::vector<int> Get_SpecialShopItemCodes_Category(const std::string& c) { return m_catalogue.Get_SpecialShopItemCodes_Category(c); }
+  const SpecialShopData* Get_SpecialShopData(int itemCode) { return m_catalogue.Get_SpecialShopData(itemCode); }
+  const SpecialShopData* Get_SpecialShop_freeData(int itemCode) { return m_catalogue.Get_SpecialShop_freeData(itemCode); }
+  std::vector<SpecialShopData_AD> Get_SpecialItemList_AD_Category(const std::string& c) {
+    return m_catalogue.Get_SpecialItemList_AD_Category(c);
+  }
+  const PackageData* Get_PackageData(const std::string& key) const { return m_catalogue.Get_PackageData(key); }
 
-  // The same for the interior shop's rows (m_interiorShopNotes until its rows are read).
-  std::optional<std::string> Get_InteriorShopNote(int itemCode) const;
-  // The interior shop's row of the item, the table read at the first call; null without a row. A
-  // past season's priced "sesson" row is sold for hearts.
-  const InteriorShopData* Get_InteriorShopData(int itemCode);
-  // Scrolls the open currency shop to the item; recorded until the shop screens are built.
-  void ChangeScrollValue_ItemName_currency(const std::string& variableName);
-  // The yyyyMMdd of a "yyyyMMddHHmmss" text; -1 for an empty text.
-  static int Parse_Date(const std::string& time);
-  std::map<int, InteriorShopData> m_interiorShopRows;
-  bool m_interiorShopRead = false;
-
-  // The item's first row of the currency shop, respectively the material shop, each table read at
-  // its first call; null without a row.
-  const CurrencyShopData* Get_CurrencyShopData(int itemCode);
-  const MateriorShopData* Get_MateriorShopData(int itemCode);
-  std::map<int, CurrencyShopData> m_currencyShopRows;
-  std::map<int, MateriorShopData> m_materiorShopRows;
-  bool m_currencyShopRead = false;
-  bool m_materiorShopRead = false;
-
-  // The getting popup of a bought item; recorded ("variableName fromGarden") until the shop
-  // screens are built.
-  void Init_Popup(const std::string& variableName, bool fromGarden);
-  // This build sells the Android products only.
+  // This build sells the base products only; the variants fold onto them.
   bool Is_IOS_Package() const { return false; }
-  std::string Convert_IOS(const std::string& variableName) const { return variableName; }
+  std::string Convert_IOS(const std::string& name) const { return StoreCatalogue::Convert_IOS(name); }
+  int Convert_IOS(int code) const { return StoreCatalogue::Convert_IOS(code); }
+  std::string Remove_IOS(const std::string& name) const { return StoreCatalogue::Remove_IOS(name); }
+  int Revert_IOS(int code) const { return StoreCatalogue::Revert_IOS(code); }
 
-  // Hides every shop screen, then shows the main screen again.
-  void Close_AllShopUI();
-
-  // Opens the shop screen of that type (by its name), then its category and sub-category; recorded
-  // until the shop screens are built.
+  // ---- shop screens ----
+  // Nothing while the tutorial screen shows; otherwise pauses the game time, reduces the main
+  // screen to the money and opens the list of the type (an unknown type leaves the empty frame).
   void Open_Shop(ItemManager::SHOP_TYPE type);
+  void Open_Shop(const std::string& shopType);
+  // Nothing while a popup is open; otherwise resumes the time and restores the main screen (unless
+  // the bag is still open).
+  void Close_Shop();
+  void Open_LongShopScroll(ItemManager::SHOP_TYPE type);
+  void Open_BasicShopScroll(ItemManager::SHOP_TYPE type);
+  void Open_SpecialShop();
+  void Close_SpecialShop();
+  void Open_Bag();
+  void Close_Bag();
+  // Opens the bag on tea materials for an empty slot of the shown kitchen display.
+  void Open_Shop_forKitchenDisplay(int slotIndex);
+  // Hides every shop screen, then shows the whole main screen; the time is left as it is.
+  void Close_AllShopUI();
   void ChangeCategory(const std::string& category);
   void ChangeSubCategory(const std::string& category, const std::string& subCategory);
+  // Scrolls the open currency shop to the item; recorded until the shop lists are built.
+  void ChangeScrollValue_ItemName_currency(const std::string& variableName);
+  void Refresh();
+  // The object of the open shop list when it carries a ShopScroll, else none.
+  engine::GameObject* Get_CurrentSlotScroll() const;
+  // True when no shop screen is open.
+  bool IsTurnOff_All() const;
+  bool IsTurnOff_Shop() const;
+  // Greets a bought or harvested item new to the player with its getting popup.
+  void Init_Popup(const std::string& variableName, bool isHarvest);
+  // Puts a bought tea material on a kitchen display, unless it may not stand there.
+  void Display_Item(const std::string& itemName);
+  // True for a name no item has (a "_permanent" suffix set aside) or an item whose prerequisite is
+  // "impossible".
+  static bool CannotDisplay(const std::string& name);
 
-  // Opens the shop's bag on tea_mat for an empty slot of the shown kitchen display; a material
-  // picked there is placed on that slot (see MaterialBag).
-  void Open_Shop_forKitchenDisplay(int slotIndex);
-  int m_iKitchenDisplaySlot = -1;
-  bool m_isOpenForKitchenDisplay = false;
+  // ---- store clock (StoreClock does the work) ----
+  static int Parse_Date(const std::string& localTime) { return StoreClock::Parse_Date(localTime); }
+  bool KitItemManage(const std::string& localTime) { return m_clock.KitItemManage(localTime); }
+  void Take_SubscriptionItem() { StoreClock::Take_SubscriptionItem(); }
+  bool Is_IOS_Package_Server() { return m_clock.Is_IOS_Package_Server(); }
+  void Recive_Count(const std::string& code, int count) { m_clock.Recive_Count(code, count); }
+  void Reset_Penguin() { m_clock.Reset_Penguin(); }
+  float& COOLTIME_FREE() { return m_clock.m_fCoolTime_Free; }
+  float& COOLTIME_DOLL() { return m_clock.m_fCoolTime_Doll; }
+  float& COOLTIME_HARVEST() { return m_clock.m_fCoolTime_Harvest; }
+  float& COOLTIME_TEA() { return m_clock.m_fCoolTime_Tea; }
 
-  engine::Ref<engine::GameObject> m_shopUI;
-  // The interior shop's info panel; carries a PopupInteriorShopInfo.
-  engine::Ref<engine::GameObject> m_interiorStorePopup;
-  std::map<int, std::string> m_materiorShopNotes;
-  std::map<int, std::string> m_interiorShopNotes;
+  // ---- daily shop and first top-up ----
+  bool Is_DailyItem(int code) const { return m_dailyShopController.Is_DailyItem(code); }
+  bool Can_BuyDailyItem(int code) const { return DailyShopController::Can_BuyDailyItem(code); }
+  FirstTopupCheckController& FirstTopChekcer();
+  // Reports the first-purchase achievement once a real-money purchase was made.
+  static void Check_FirstBuyItem();
 
   // A paper-pattern set or cotton pack, unpacked instead of counted: the codes in m_packDollItems
-  // until the store's pack table is built.
+  // until the pack table's sets are built.
   bool Is_PackDollItem(int itemCode) const { return m_packDollItems.count(itemCode) > 0; }
   // Unpacks the set count times; recorded ("itemCode count"). Gives true.
   bool Pack_DollItems(int itemCode, int count);
-  // Nothing while a popup is open; otherwise hides the shop frame and shows the main screen again
-  // (recorded).
-  void Close_Shop();
-  // The object of the open shop list when it carries a ShopScroll, else none.
-  engine::GameObject* Get_CurrentSlotScroll() const;
   std::set<int> m_packDollItems;
-  // The open shop list; none when no list is open.
+
+  StoreCatalogue m_catalogue;
+  StoreClock m_clock;
+  DailyShopController m_dailyShopController;
+  std::optional<FirstTopupCheckController> m_firstTopCheckerController;
+
+  // Screen objects; any may be missing, and each step then does what it can.
+  engine::Ref<engine::GameObject> m_shopUI;
+  engine::Ref<engine::GameObject> m_storePopup;
+  engine::Ref<engine::GameObject> m_interiorStorePopup;
+  engine::Ref<engine::GameObject> m_basicShopScroll;
+  engine::Ref<engine::GameObject> m_longShopScroll;
+  engine::Ref<engine::GameObject> m_cautionButton;
+  engine::Ref<engine::GameObject> m_specialShop;
+  engine::Ref<engine::GameObject> m_specialShopChat;
+  engine::Ref<engine::GameObject> m_inven;
   engine::Ref<engine::GameObject> m_currentSlotScroll;
+  engine::Ref<engine::GameObject> m_prevSlotScroll;
+  std::vector<int> m_matItemCodeList;
+  std::map<std::string, std::vector<int>> m_matCategoryItemCodes;
+  // The bag was opened to fill slot m_displayIndex of the kitchen display shown.
+  bool m_isOpenForDisplay = false;
+  int m_displayIndex = 0;
+  static constexpr float m_fSellPrice = 0.3f;
+
+ private:
+  // The common part of both Open_Shop forms.
+  void Cover_Game();
+  void Show_ListTitle(const char* code);
+  // The frame both lists lie in; none before the screen is laid out.
+  engine::GameObject* ListFrame() const;
 };
 
 }  // namespace game

@@ -157,7 +157,12 @@ INSTANTIATE_TEST_SUITE_P(
         Blocker{"a how-to picture", [](GameManagerTest&, Screens&) { game::PopupManager::instance()->m_howTo = Shown("HowTo"); }},
         Blocker{"the book", [](GameManagerTest&, Screens& s) { s.note->SetActive(true); }},
         Blocker{"the how-to pages", [](GameManagerTest&, Screens& s) { s.howTo->SetActive(true); }},
-        Blocker{"a shop", [](GameManagerTest&, Screens&) { game::StoreManager::instance()->m_shopUI = Shown("Shop"); }},
+        Blocker{"a shop", [](GameManagerTest&, Screens&) {
+                  // A shop counts as open while one of its lists is shown in the frame.
+                  game::StoreManager* store = game::StoreManager::instance();
+                  store->m_shopUI = Shown("Shop");
+                  store->m_longShopScroll = GameObject::Create("Currency", GameObject::Create("List", store->m_shopUI.get()));
+                }},
         Blocker{"the adventures", [](GameManagerTest&, Screens& s) { s.adventure->SetActive(true); }},
         Blocker{"the yarn bowl", [](GameManagerTest&, Screens& s) { s.yarnbowl->SetActive(true); }},
         Blocker{"the options", [](GameManagerTest&, Screens& s) { s.option->SetActive(true); }},

@@ -401,8 +401,7 @@ class DollPriceTest : public HallBillTest {
   void SetUp() override {
     HallBillTest::SetUp();
     game::StoreManager* store = game::StoreManager::instance();
-    store->m_materiorShopRead = true;
-    store->m_materiorShopRows.clear();
+    store->m_catalogue.m_materiorShopDataDict.clear();
     Row("Cotton", "dollar", 300);
     doll_.m_iPartsCodes.clear();
     doll_.m_iThreadCodes.clear();
@@ -422,7 +421,7 @@ class DollPriceTest : public HallBillTest {
     game::MateriorShopData row;
     row.pricetype = type;
     row.price = {std::to_string(price)};
-    game::StoreManager::instance()->m_materiorShopRows[Code(item)] = row;
+    game::StoreManager::instance()->m_catalogue.m_materiorShopDataDict[Code(item)] = row;
   }
   static constexpr const char* kParts[5] = {"paper_head_1", "paper_body_1", "paper_ear_1", "paper_leg_1", "paper_tail_1"};
   // Stand-ins for five plain threads: any items without "spe" in their names.

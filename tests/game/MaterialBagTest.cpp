@@ -143,13 +143,13 @@ TEST_F(MaterialBagTest, AMaterialAlreadyOnADisplayIsNotPlacedTwice) {
 TEST_F(MaterialBagTest, CloseButtonClosesAndGivesTheAddButtonsBack) {
   OpenFor(1);
   ASSERT_FALSE(AddButtonOn(1));
-  EXPECT_TRUE(game::StoreManager::instance()->m_isOpenForKitchenDisplay);
-  EXPECT_EQ(game::StoreManager::instance()->m_iKitchenDisplaySlot, 1);
+  EXPECT_TRUE(game::StoreManager::instance()->m_isOpenForDisplay);
+  EXPECT_EQ(game::StoreManager::instance()->m_displayIndex, 1);
   engine::Transform* close = registry()->Find("MaterialBag/Panel/BtnClose");
   ASSERT_NE(close, nullptr);
   close->gameObject()->GetComponent<engine::Button>()->Press();
   EXPECT_FALSE(Bag()->IsOpen());
-  EXPECT_FALSE(game::StoreManager::instance()->m_isOpenForKitchenDisplay);
+  EXPECT_FALSE(game::StoreManager::instance()->m_isOpenForDisplay);
   for (int slot = 0; slot < game::Kitchen_Display::m_iSlotCount; ++slot) EXPECT_TRUE(AddButtonOn(slot)) << slot;
   EXPECT_EQ(OnSlot(0, 1), 0);
 }

@@ -66,7 +66,7 @@ TEST_F(PopupManagerTest, TheBlockerTapClosesTheManagersPopupsButNotTheSimpleOnes
   TapBlocker();
   EXPECT_FALSE(Shown(p->m_rightBox));
   EXPECT_FALSE(GettingShown());
-  EXPECT_TRUE(main_->m_isMoneyShown);
+  EXPECT_TRUE(MoneyShown());
   EXPECT_EQ(Open(), 1u);
   EXPECT_FALSE(p->IsTurnOff_All());
 }
@@ -81,12 +81,12 @@ TEST_F(PopupManagerTest, WhatCannotBeTurnedOffSurvivesTheBlockerAndTheBackKey) {
   PressBack();
   EXPECT_TRUE(GettingShown());
   EXPECT_TRUE(Shown(p->m_rightBox));
-  EXPECT_FALSE(main_->m_isMoneyShown);
+  EXPECT_FALSE(MoneyShown());
   EXPECT_EQ(game::TimeManager::instance()->DELTA_TIME(), 0.0f);
   p->m_cantTurnOff = false;
   PressBack();
   EXPECT_FALSE(GettingShown());
-  EXPECT_TRUE(main_->m_isMoneyShown);
+  EXPECT_TRUE(MoneyShown());
 }
 
 TEST_F(PopupManagerTest, TheBackKeyWithNothingOpenResumesGameTime) {
@@ -177,7 +177,7 @@ TEST_F(PopupManagerTest, AFirstTimeHowToPageStaysForTheFirstCloseAndGoesASecondL
   EXPECT_TRUE(Shown(p->m_popupToast->gameObject()));
   main_->Set_MainUI(false, false);
   p->OnClick_RightBox();
-  EXPECT_TRUE(main_->m_isMoneyShown);
+  EXPECT_TRUE(MoneyShown());
   EXPECT_TRUE(Shown(p->m_howtoImage));
   Seconds(0.5f);
   p->OnClick_RightBox();

@@ -9,6 +9,7 @@
 #include "game/core/ItemManager.h"
 #include "game/core/UIManager.h"
 #include "game/mainscreen/UI_Main.h"
+#include "game/mainscreen/UI_Main_Money.h"
 #include "game/popup/PopupManager.h"
 #include "game/popup/PopupSimple.h"
 #include "game/popup/SimplePopupController.h"
@@ -26,6 +27,7 @@ class PopupFixture : public tables_test::DataBaseTestFixture {
   game::PopupManager* Build() {
     engine::GameObject* registry = engine::GameObject::Create(game::UIManager::kTypeName);
     main_ = engine::GameObject::Create("UI_Main", registry)->AddComponent<game::UI_Main>();
+    main_->m_main_Money = engine::GameObject::Create("UI_Main_Money", main_->gameObject())->AddComponent<game::UI_Main_Money>();
     engine::GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
     popups_ = game::PopupManager::Layout(canvas);
     registry->AddComponent<game::UIManager>();
@@ -42,6 +44,7 @@ class PopupFixture : public tables_test::DataBaseTestFixture {
   game::SimplePopupController* Stack() { return popups_->Controller(); }
   size_t Open() { return Stack()->m_simplePopupQueue.size(); }
   static bool Shown(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
+  bool MoneyShown() { return main_->Money()->gameObject()->activeSelf(); }
 
   game::PopupManager* popups_ = nullptr;
   game::UI_Main* main_ = nullptr;

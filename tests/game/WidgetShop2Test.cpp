@@ -109,12 +109,12 @@ class ShopPickerTest : public WidgetFixture {
   void SetUp() override {
     WidgetFixture::SetUp();
     store = game::StoreManager::instance();
-    store->m_interiorShopRead = true;
-    for (int code : {20001, 20002}) store->m_interiorShopRows[code].pricetype = "dollar";
+    store->m_catalogue.m_interiorShopDataDict.clear();
+    for (int code : {20001, 20002}) store->m_catalogue.m_interiorShopDataDict[code].pricetype = "dollar";
     picker = game::SelectScroll_Shop::Layout(canvas, "Shop");
     picker->gameObject()->SetActive(true);
   }
-  game::InteriorShopData& Row(int code) { return store->m_interiorShopRows[code]; }
+  game::InteriorShopData& Row(int code) { return store->m_catalogue.m_interiorShopDataDict[code]; }
 
   game::StoreManager* store = nullptr;
   game::SelectScroll_Shop* picker = nullptr;

@@ -1,0 +1,66 @@
+#include "app/teashop/StoreScriptCommands.h"
+
+#include <string>
+
+#include "engine/script/ScenarioRunner.h"
+#include "engine/script/ScriptFailure.h"
+#include "game/online/ServerManager.h"
+#include "game/store/PackageController.h"
+#include "game/store/StoreManager.h"
+
+namespace game {
+
+using engine::ScenarioRunner;
+using engine::ScriptArgs;
+
+namespace {
+
+PackageController::TYPE Activity(const ScriptArgs& a, size_t i) {
+  using TYPE = PackageController::TYPE;
+  for (TYPE t : {TYPE::HARVEST, TYPE::ROAST, TYPE::CATCH_OOL, TYPE::SPECIAL_SHOP}) {
+    if (a.text(i) == PackageController::Name(t)) return t;
+  }
+  a.Fail("expected HARVEST, ROAST, CATCH_OOL or SPECIAL_SHOP, found '" + a.text(i) + "'");
+  return TYPE::TUTO;
+}
+
+}  // namespace
+
+void StoreScriptCommands::Register(ScenarioRunner& runner) {
+  runner.commands().AddCommand("store", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(1, 3);
+    const std::string& what = a.text(0);
+    if (!r.running()) throw engine::ScriptFailure("store " + what + ": the game is not running");
+    StoreManager* store = StoreManager::instance();
+    if (what == "open") {
+      a.Expect(2, 2);
+      const std::string& shop = a.text(1);
+      if (shop == "currency") store->Open_Shop(ItemManager::SHOP_TYPE::currency);
+      else if (shop == "material") store->Open_Shop(ItemManager::SHOP_TYPE::material);
+      else if (shop == "special") store->Open_SpecialShop();
+      else a.Fail("expected currency, material or special, found '" + shop + "'");
+    } else if (what == "close") {
+      a.Expect(1, 1);
+      store->Close_Shop();
+    } else if (what == "tab") {
+      a.Expect(2, 3);
+      if (a.size() == 2) store->ChangeCategory(a.text(1));
+      else store->ChangeSubCategory(a.text(1), a.text(2));
+    } else if (what == "activity") {
+      a.Expect(2, 2);
+      PackageController::instance()->Set_Count_fromSaveData(Activity(a, 1));
+    } else if (what == "offers") {
+      a.Expect(2, 2);
+      PackageController::instance()->Init_PackageUI(Activity(a, 1));
+    } else if (what == "vote") {
+      a.Expect(2, 2);
+      ServerManager* server = ServerManager::instance();
+      server->m_voteFails = a.text(1) == "fail";
+      if (!server->m_voteFails) server->m_voteCount = static_cast<int>(a.Integer(1, -2147483647, 2147483647));
+    } else {
+      a.Fail("expected open, close, tab, activity, offers or vote, found '" + what + "'");
+    }
+  }, "store open|close|tab|activity|offers|vote ...");
+}
+
+}  // namespace game

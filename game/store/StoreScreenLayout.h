@@ -1,0 +1,19 @@
+// Lays out the store's screen objects: the shop frame with its list frame (title, close and caution
+// buttons, the currency and material lists), the offer buttons and the store's info popup place.
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class StoreManager;
+
+class StoreScreenLayout {
+ public:
+  // The store under parent ("StoreManager"), every screen hidden.
+  static StoreManager* Build(engine::GameObject* parent);
+};
+
+}  // namespace game

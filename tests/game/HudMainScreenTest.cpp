@@ -1,0 +1,217 @@
+// The main screen's heads-up display and the shop screens' flow: which buttons show for the shops, the
+// season and interior editing, the money texts, and what opening and closing a shop does to game time.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Recorder.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "game/core/UIManager.h"
+#include "game/interior/InteriorManager.h"
+#include "game/mainscreen/UI_Main.h"
+#include "game/mainscreen/UI_Main_Money.h"
+#include "game/popup/PopupManager.h"
+#include "game/season/SeasonPassManager.h"
+#include "game/store/PackageController.h"
+#include "game/store/StoreScreenLayout.h"
+#include "game/tutorial/Tutorial.h"
+#include "tests/game/StoreFixture.h"
+
+namespace {
+
+using engine::GameObject;
+
+class HudMainScreenTest : public store_test::StoreFixture {
+ protected:
+  void SetUp() override {
+    ManagerTestFixture::SetUp();
+    SetClock("20250105093000");
+    game::SaveManager::instance();
+    game::TimeManager::instance();
+    items_ = game::ItemManager::instance();
+    registry_ = GameObject::Create(game::UIManager::kTypeName);
+    main_ = game::UI_Main::Layout(registry_);
+    money_ = game::UI_Main_Money::Layout(registry_);
+    store_ = game::StoreScreenLayout::Build(registry_);
+    tutorial_ = GameObject::Create("Tutorial", registry_);
+    tutorial_->AddComponent<game::Tutorial>();
+    tutorial_->SetActive(false);
+    registry_->AddComponent<game::UIManager>();
+    engine_->Frame(1.0f / 60.0f);
+    engine::Recorder::Get().Clear();
+  }
+  static bool Shown(const engine::Ref<GameObject>& go) { return go && go->activeInHierarchy(); }
+  bool Paused() { return game::TimeManager::instance()->m_fTimeScale == 0.0f; }
+  bool OthersShown() { return Shown(main_->m_btnOption) && Shown(main_->m_btnAchive) && Shown(main_->m_btnCamera); }
+
+  GameObject* registry_ = nullptr;
+  GameObject* tutorial_ = nullptr;
+  game::UI_Main* main_ = nullptr;
+  game::UI_Main_Money* money_ = nullptr;
+};
+
+TEST_F(HudMainScreenTest, TheSeasonPassButtonFollowsTheSeasonOnlyWhenTheOthersShow) {
+  struct Case {
+    const char* season;
+    bool shownBefore;
+    bool others;
+    bool shownAfter;
+  } cases[] = {
+      {"", false, true, false},
+      {"", true, true, true},
+      {"SP_2412", false, true, true},
+      {"SP_2412", true, false, false},
+  };
+  for (const Case& c : cases) {
+    game::SeasonPassManager::instance()->m_currentSeasonCode = c.season;
+    main_->m_btnSeasonPass->SetActive(c.shownBefore);
+    main_->Set_MainUI(true, c.others);
+    EXPECT_EQ(Shown(main_->m_btnSeasonPass), c.shownAfter) << c.season << " " << c.shownBefore << " " << c.others;
+    EXPECT_EQ(OthersShown(), c.others);
+  }
+}
+
+TEST_F(HudMainScreenTest, InteriorEditingKeepsTheButtonsHiddenButTheMoneyFollows) {
+  game::InteriorManager::instance()->m_isMode = true;
+  game::SeasonPassManager::instance()->m_currentSeasonCode = "SP_2412";
+  for (bool money : {true, false}) {
+    main_->Set_MainUI(money, true);
+    EXPECT_FALSE(OthersShown());
+    EXPECT_FALSE(Shown(main_->m_btnSeasonPass));
+    EXPECT_EQ(money_->gameObject()->activeSelf(), money);
+  }
+  // Nor does an area change or a widget reach the screen.
+  main_->m_eArea = game::AreaManager::Area_Flag::Title;
+  main_->Change_Button(game::AreaManager::Area_Flag::Kitchen);
+  EXPECT_EQ(main_->m_eArea, game::AreaManager::Area_Flag::Title);
+  main_->Init_QuestWidget("q1", "customer1");
+  main_->Init_EventWidget("icon", game::AreaManager::Area_Flag::Kitchen, false, "");
+  EXPECT_EQ(engine::Recorder::Get().Count("UI_Main", "Init_QuestWidget"), 0);
+  EXPECT_EQ(engine::Recorder::Get().Count("UI_Main", "Init_EventWidget"), 0);
+}
+
+TEST_F(HudMainScreenTest, EachAreaShowsTheShopButtonExceptTheHallsAndTheRoastingRoom) {
+  using Area = game::AreaManager::Area_Flag;
+  struct Case {
+    Area area;
+    bool shown;
+  } cases[] = {{Area::Title, true},         {Area::Doll_Spnning, true}, {Area::Doll_Create, true}, {Area::Hall_First, false},
+               {Area::Hall_Sceond, false}, {Area::Kitchen, true},      {Area::Tea_Harvest, true}, {Area::Tea_Roasting, false}};
+  for (const Case& c : cases) {
+    main_->m_btnSpecial->SetActive(false);
+    main_->Change_Button(c.area);
+    EXPECT_EQ(main_->m_eArea, c.area);
+    EXPECT_EQ(Shown(main_->m_btnSpecial), c.shown) << game::AreaManager::Name(c.area);
+  }
+}
+
+TEST_F(HudMainScreenTest, OnlyExactlyDollarFloatsAtTheDollarCounter) {
+  struct Case {
+    const char* type;
+    bool atDollar;
+  } cases[] = {{"Dollar", true}, {"dollar", false}, {"Heart", false}, {"Star", false}};
+  GameObject* panel = money_->gameObject();
+  const float dollarX = money_->m_textDollar->transform()->position().x;
+  const float heartX = money_->m_textHeart->transform()->position().x;
+  for (const Case& c : cases) {
+    main_->Instantiate_Toast(c.type, 7000);
+    engine::Transform* label = panel->transform()->GetChild(panel->transform()->childCount() - 1);
+    EXPECT_FLOAT_EQ(label->position().x, c.atDollar ? dollarX : heartX) << c.type;
+    EXPECT_EQ(engine::Recorder::Get().Last("UI_Main", "Instantiate_Toast"), std::string(c.type) + " 7000");
+  }
+}
+
+TEST_F(HudMainScreenTest, MoneyIsWrittenFromWholeHundredths) {
+  struct Case {
+    int hundredths;
+    const char* text;
+  } cases[] = {{0, "0.00"},           {5, "0.05"},           {123456, "1,234.56"},
+               {16777217, "167,772.17"}, {123456789, "1,234,567.89"}, {2147483647, "21,474,836.47"},
+               {-150, "-1.50"}};
+  for (const Case& c : cases) {
+    items_->Dollar(c.hundredths);
+    money_->Refresh();
+    EXPECT_EQ(money_->m_textDollar->text, c.text) << c.hundredths;
+  }
+  items_->Heart(1234567);
+  engine_->Frame(1.0f / 60.0f);
+  EXPECT_EQ(money_->m_textHeart->text, "1234567");
+}
+
+TEST_F(HudMainScreenTest, AShopStopsGameTimeAndClosingItLetsItRun) {
+  using SHOP = game::ItemManager::SHOP_TYPE;
+  struct Case {
+    SHOP type;
+    engine::Ref<GameObject> list;
+  } cases[] = {{SHOP::currency, store_->m_longShopScroll}, {SHOP::material, store_->m_basicShopScroll}};
+  for (const Case& c : cases) {
+    store_->Open_Shop(c.type);
+    EXPECT_TRUE(Paused());
+    EXPECT_TRUE(Shown(c.list));
+    EXPECT_FALSE(OthersShown());
+    EXPECT_TRUE(money_->gameObject()->activeSelf());
+    EXPECT_FALSE(store_->IsTurnOff_All());
+    store_->Close_Shop();
+    EXPECT_FALSE(Paused());
+    EXPECT_FALSE(Shown(c.list));
+    EXPECT_TRUE(OthersShown());
+    EXPECT_TRUE(store_->IsTurnOff_All());
+  }
+}
+
+TEST_F(HudMainScreenTest, NothingOpensUnderTheTutorialScreen) {
+  tutorial_->SetActive(true);
+  store_->Open_Shop(game::ItemManager::SHOP_TYPE::currency);
+  store_->Open_SpecialShop();
+  EXPECT_FALSE(Paused());
+  EXPECT_FALSE(Shown(store_->m_longShopScroll));
+  EXPECT_FALSE(Shown(store_->m_specialShop));
+}
+
+TEST_F(HudMainScreenTest, AShopWithoutItsListLeavesTheGameRunning) {
+  using SHOP = game::ItemManager::SHOP_TYPE;
+  for (SHOP type : {SHOP::interior, SHOP::interior_deco, SHOP::special, SHOP::doll_deco}) {
+    store_->Open_Shop(type);
+    EXPECT_FALSE(Paused()) << game::ItemManager::Name(type);
+    EXPECT_TRUE(OthersShown()) << game::ItemManager::Name(type);
+    EXPECT_TRUE(store_->IsTurnOff_All()) << game::ItemManager::Name(type);
+  }
+}
+
+TEST_F(HudMainScreenTest, APopupKeepsTheShopOpen) {
+  store_->Open_Shop(game::ItemManager::SHOP_TYPE::currency);
+  game::PopupManager::instance()->Initiate_SimplePopup("simplepopup21", nullptr, nullptr, "Icon", "", 0, "");
+  store_->Close_Shop();
+  EXPECT_TRUE(Paused());
+  EXPECT_TRUE(Shown(store_->m_longShopScroll));
+}
+
+TEST_F(HudMainScreenTest, ClosingOverTheBagLeavesTheMainScreenReduced) {
+  store_->Open_Shop(game::ItemManager::SHOP_TYPE::material);
+  store_->Open_Bag();
+  store_->Close_Shop();
+  EXPECT_FALSE(Paused());
+  EXPECT_FALSE(OthersShown());
+  EXPECT_TRUE(money_->gameObject()->activeSelf());
+  store_->Close_Bag();
+  EXPECT_TRUE(store_->IsTurnOff_All());
+}
+
+TEST_F(HudMainScreenTest, TheSpecialShopPausesTimeAndShowsItsOffer) {
+  game::PackageController* offers = game::PackageController::instance();
+  game::ItemManager::ItemInfo* pack = Info("kit_specialshop1");
+  ASSERT_NE(pack, nullptr);
+  offers->m_times[static_cast<int>(game::PackageController::Packages::kit_specialshop1)] = 100.0f;
+  store_->Open_SpecialShop();
+  EXPECT_TRUE(Paused());
+  EXPECT_TRUE(Shown(store_->m_specialShop));
+  EXPECT_TRUE(Shown(offers->m_packageUI[0]));
+  store_->Close_SpecialShop();
+  EXPECT_FALSE(Paused());
+  EXPECT_FALSE(Shown(offers->m_packageUI[0]));
+  EXPECT_TRUE(OthersShown());
+}
+
+}  // namespace
