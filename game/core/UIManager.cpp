@@ -110,12 +110,13 @@ void UIManager::Refresh() {
 }
 
 void UIManager::Set_StoryMode_UI(bool on) {
-  if (m_UIMoney) m_UIMoney->gameObject()->SetActive(on);
   UI_Main* main = UI_MAIN();
+  // The book first: closing it brings back the heads-up display, which story mode may then hide.
+  if (main) main->TurnOff_Note();
+  if (m_UIMoney) m_UIMoney->gameObject()->SetActive(on);
   if (!main) return;
   if (main->m_btnAchive) main->m_btnAchive->SetActive(on);
   main->Set_StoryMode_UI(on);
-  main->TurnOff_Note();
 }
 
 void UIManager::Set_Active_MainUI(bool active) {

@@ -20,10 +20,11 @@ UI_Main_Money* UI_Main_Money::Layout(engine::GameObject* parent) {
   auto* rt = static_cast<engine::RectTransform*>(go->transform());
   rt->setSizeDelta({1080.0f, 1920.0f});
   rt->setAnchoredPosition({540.0f, 960.0f});
-  // Over the shop screens (25) and the bag (30), which show the money, under the popups (50).
+  // Over the shop screens (25), the bag and the book (30), which show the money; under the cut-scenes
+  // (35), the first run's login panel (40) and the popups (50), which cover it.
   auto* canvas = go->AddComponent<engine::Canvas>();
   canvas->overrideSorting = true;
-  canvas->sortingOrder = 40;
+  canvas->sortingOrder = 32;
   auto* money = go->AddComponent<UI_Main_Money>();
   // Gold on the left, hearts on the right, each a badge with its amount.
   struct Badge {

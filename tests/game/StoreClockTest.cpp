@@ -117,7 +117,8 @@ class StoreCoolTimeTest : public StoreClockTest {
     engine::GameObject* registry = engine::GameObject::Create("UIManager");
     engine::GameObject::Create("UI_Main", registry)->AddComponent<game::UI_Main>();
     registry->AddComponent<game::UIManager>();
-    game::QuestManager::instance()->m_openFeatures = {game::QuestOpen::SPECIAL_SHOP};
+    game::QuestManager::instance()->m_openFeatures.clear();
+    game::QuestManager::instance()->m_openFeatures.insert(game::QuestOpen::SPECIAL_SHOP);
   }
   void CoolAll(float seconds) {
     game::StoreClock& c = Clock();
