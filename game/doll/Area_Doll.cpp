@@ -11,6 +11,7 @@
 #include "game/doll/DollSlot.h"
 #include "game/doll/SignBoard.h"
 #include "game/mainscreen/UI_Main.h"
+#include "game/quest/QuestManager.h"
 
 namespace game {
 
@@ -60,7 +61,16 @@ GameObject* BuildShelf(GameObject* room) {
 
 }  // namespace
 
-void Area_Doll::Awake() { Build_Room(); }
+void Area_Doll::Awake() {
+  Build_Room();
+  // The quests that ask for dolls count the ones on this shelf; none once the workshop has gone.
+  engine::Ref<Area_Doll> self(this);
+  QuestManager::instance()->m_dollCounter = [self](int itemCode, bool special, bool includeLock) {
+    DollShelf* shelf = self ? self->Shelf() : nullptr;
+    if (!shelf) return 0;
+    return includeLock ? shelf->Get_DollCount_includeLock(itemCode, special) : shelf->Get_DollCount(itemCode, special);
+  };
+}
 
 void Area_Doll::Build_Room() {
   if (!m_shelf) {

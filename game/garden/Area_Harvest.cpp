@@ -90,6 +90,12 @@ void Area_Harvest::Initiate_Area(AreaManager::Area_Flag flag) {
   Set_Section(m_eCurrentScetion);
 }
 
+void Area_Harvest::Awake() {
+  // The quest that asks for a planted seed looks here; it finds nothing once the garden has gone.
+  engine::Ref<Area_Harvest> self(this);
+  QuestManager::instance()->m_harvestContains = [self](int itemCode) { return self && self->Is_Contain(itemCode); };
+}
+
 void Area_Harvest::Start() {
   Read_BuffKeys();
   LoadData();

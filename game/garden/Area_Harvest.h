@@ -29,6 +29,7 @@ class Area_Harvest : public engine::Cloneable<Area_Harvest, Area> {
 
   void RemapReferences(const engine::CloneMap& map) override;
   void Initiate_Area(AreaManager::Area_Flag flag) override;
+  void Awake() override;
   void Start() override;
   void Update() override;
   void Select_Area() override;
