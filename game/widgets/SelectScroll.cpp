@@ -96,8 +96,9 @@ void SelectScroll::BuildTree(GameObject* go) {
   bar->targetGraphic = handle;
   view->setHorizontalScrollbar(bar);
 
-  engine::Text* label = UiBuilder::CreateText(go, "Text", "", 40, engine::TextAnchor::MiddleCenter, {700.0f, 70.0f});
-  UiBuilder::Place(UiBuilder::RectOf(label), {0.5f, 1.0f}, {0.0f, 40.0f});
+  // Inside the panel, above the cells: across its edge the name was hard to read over busy scenes.
+  engine::Text* label = UiBuilder::CreateText(go, "Text", "", 34, engine::TextAnchor::MiddleCenter, {700.0f, 44.0f});
+  UiBuilder::Place(UiBuilder::RectOf(label), {0.5f, 1.0f}, {0.0f, -8.0f});
   label->raycastTarget = false;
   engine::Button* left = UiBuilder::CreateButton(go, "BtnL", "<", {90.0f, 120.0f});
   UiBuilder::Place(UiBuilder::RectOf(left), {0.0f, 0.5f}, {50.0f, 0.0f});
