@@ -55,7 +55,7 @@ std::string Without(std::string text, const std::string& part) {
   return text;
 }
 
-// The plant picture stem: the seed's picture name without its "seed_" and "tree_".
+// The plant picture stem: a seed item's picture name without its "seed_" and "tree_".
 std::string Stem(const std::string& sprite) { return Without(Without(sprite, "seed_"), "tree_"); }
 
 engine::SpriteRenderer* Picture(engine::GameObject* parent, const char* name, engine::Vector3 at, float scale, int order) {

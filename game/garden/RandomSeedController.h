@@ -1,5 +1,5 @@
 // The draws of the random seeds: which seeds give a draw instead of a fixed harvest, the prize on
-// the reward roulette, and for the seeds that never repeat, what each has already given.
+// the reward roulette, and for those that never repeat, what each has already given.
 #pragma once
 #include <map>
 #include <string>

@@ -94,7 +94,7 @@ TEST_F(HarvestSlotTest, ASeedWaitsForItsFirstWaterThenGrowsStageByStageToAHarves
   slot_->Set_Item(Code("TeaTree_Seed"));
   Expect(LEVEL::ZERO, CONDITION::CARE);
   EXPECT_FLOAT_EQ(slot_->m_fLastTime, 600.0f);
-  // Running out of the first countdown neither kills nor waters the seed.
+  // Running out of the first countdown neither kills nor waters a freshly sown pot.
   RunOut();
   Expect(LEVEL::ZERO, CONDITION::CARE);
   slot_->MouseClickEvt();
@@ -144,7 +144,7 @@ TEST_F(HarvestSlotTest, PotAndDirtSetTheHarvestTheRestAndTheStageLengths) {
     Plant(c.pot, c.dirt, "TeaTree_Seed");
     EXPECT_FLOAT_EQ(slot_->m_fGrowTime.front(), c.firstStage);
     EXPECT_FLOAT_EQ(slot_->m_fRestLimitTime, c.rest);
-    slot_->Heal_Tree();  // nothing: the seed is not dead
+    slot_->Heal_Tree();  // nothing: a sown pot is not dead
     slot_->Change_Level(LEVEL::THIRD);
     slot_->Change_Condition(CONDITION::Complete, false, -1.0f);
     const int before = Count("Freshtea_Leaf");
