@@ -188,22 +188,6 @@ void UI_DollShelf::OnClick_ShelfChange(int shelf) {
                                                  0);
 }
 
-bool UI_DollShelf::Pay(const std::string& priceType, int price) {
-  ItemManager* items = ItemManager::instance();
-  const bool dollar = priceType == "dollar";
-  const int have = dollar ? items->Dollar() : items->Heart();
-  if (have < price) {
-    PopupManager::instance()->Initiate_ToastPopup(dollar ? "toast_0001" : "toast_0002");
-    StoreManager* store = StoreManager::instance();
-    store->Open_Shop(ItemManager::SHOP_TYPE::currency);
-    store->ChangeCategory("currency");
-    return false;
-  }
-  if (dollar) items->Dollar(have - price);
-  else items->Heart(have - price);
-  if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Instantiate_Toast(dollar ? "Dollar" : "Heart", -price);
-  return true;
-}
 
 void UI_DollShelf::Buy_Item() {
   ItemManager* items = ItemManager::instance();
@@ -216,7 +200,7 @@ void UI_DollShelf::Buy_Item() {
       const std::string first = row->price.empty() ? std::string() : row->price.front();
       if (!first.empty()) {
         const int price = std::atoi(first.c_str());
-        if (Pay(row->pricetype, price)) {
+        if (StoreManager::instance()->Pay(row->pricetype == "dollar", price)) {
           items->Add_Item(item, 1);
           engine::Log::Info("UI_DollShelf: bought " + m_itemName + " for " + first + " " + row->pricetype);
         }

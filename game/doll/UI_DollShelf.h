@@ -76,8 +76,6 @@ class UI_DollShelf : public engine::Cloneable<UI_DollShelf> {
  private:
   DollShelf* RoomShelf() const;
   void Build_Tabs();
-  // The price of a game-money purchase; false when nothing was paid.
-  bool Pay(const std::string& priceType, int price);
 };
 
 }  // namespace game

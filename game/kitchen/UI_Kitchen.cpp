@@ -261,24 +261,7 @@ void UI_Kitchen::Change_Display(int number) {
   engine::Log::Info("UI_Kitchen: offered " + offer);
 }
 
-bool UI_Kitchen::Pay(bool dollar, int price) {
-  ItemManager* items = ItemManager::instance();
-  const int have = dollar ? items->Dollar() : items->Heart();
-  if (have < price) {
-    PopupManager::instance()->Initiate_ToastPopup(dollar ? "toast_0001" : "toast_0002");
-    StoreManager* store = StoreManager::instance();
-    store->Open_Shop(ItemManager::SHOP_TYPE::currency);
-    store->ChangeCategory("currency");
-    return false;
-  }
-  if (dollar) {
-    items->Dollar(have - price);
-  } else {
-    items->Heart(have - price);
-  }
-  Instantiate_Toast(dollar ? "Dollar" : "Heart", -price);
-  return true;
-}
+bool UI_Kitchen::Pay(bool dollar, int price) { return StoreManager::instance()->Pay(dollar, price); }
 
 void UI_Kitchen::Buy_Item() {
   ItemManager::ItemInfo* info = InfoOf(m_itemName);

@@ -298,4 +298,22 @@ bool StoreManager::Pack_DollItems(int itemCode, int count) {
   return true;
 }
 
+bool StoreManager::Pay(bool dollar, int price) {
+  ItemManager* items = ItemManager::instance();
+  const int have = dollar ? items->Dollar() : items->Heart();
+  if (have < price) {
+    PopupManager::instance()->Initiate_ToastPopup(dollar ? "toast_0001" : "toast_0002");
+    Open_Shop(ItemManager::SHOP_TYPE::currency);
+    ChangeCategory("currency");
+    return false;
+  }
+  if (dollar) {
+    items->Dollar(have - price);
+  } else {
+    items->Heart(have - price);
+  }
+  if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Instantiate_Toast(dollar ? "Dollar" : "Heart", -price);
+  return true;
+}
+
 }  // namespace game

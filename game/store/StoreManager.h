@@ -115,6 +115,9 @@ class StoreManager : public Singleton<StoreManager> {
   // Hides every shop screen, then shows the whole main screen; the time is left as it is.
   void Close_AllShopUI();
   void ChangeCategory(const std::string& category);
+  // Takes a game-money price (gold, or hearts when !dollar). Without enough, a toast says so and the
+  // currency shop opens; false then, and nothing is taken.
+  bool Pay(bool dollar, int price);
   void ChangeSubCategory(const std::string& category, const std::string& subCategory);
   // Scrolls the open currency shop to the item; recorded until the shop lists are built.
   void ChangeScrollValue_ItemName_currency(const std::string& variableName);
