@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -23,6 +24,17 @@ RectTransform* UiBuilder::CreateRect(GameObject* parent, std::string name, Vecto
   rt->setSizeDelta(size);
   rt->setAnchoredPosition({});
   return rt;
+}
+
+GameObject* UiBuilder::CreateLayer(GameObject* parent, std::string name, int sortingOrder) {
+  GameObject* go = GameObject::Create(std::move(name), parent, true);
+  RectTransform* rt = RectOf(go);
+  rt->setSizeDelta({1080.0f, 1920.0f});
+  rt->setAnchoredPosition({540.0f, 960.0f});
+  auto* canvas = go->AddComponent<Canvas>();
+  canvas->overrideSorting = true;
+  canvas->sortingOrder = sortingOrder;
+  return go;
 }
 
 void UiBuilder::Place(RectTransform* rt, Vector2 anchor, Vector2 offset) {

@@ -22,6 +22,9 @@ class UiBuilder {
  public:
   // A widget object with a centred rectangle of the given size.
   static RectTransform* CreateRect(GameObject* parent, std::string name, Vector2 size);
+  // A screen-sized (1080 x 1920) widget object over the parent's screen, drawn as a canvas of its own
+  // at sortingOrder, so it stands over or under the other layers by that order alone.
+  static GameObject* CreateLayer(GameObject* parent, std::string name, int sortingOrder);
   // A plain coloured box.
   static Image* CreatePanel(GameObject* parent, std::string name, Vector2 size, Color color);
   // An image of the sprite; a zero size takes the sprite's native size.

@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Recorder.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -62,13 +61,7 @@ void Label(const engine::Ref<GameObject>& button, const std::string& text) {
 }  // namespace
 
 UI_Main* UI_Main::Layout(GameObject* parent) {
-  GameObject* go = GameObject::Create("UI_Main", parent, true);
-  auto* rt = static_cast<engine::RectTransform*>(go->transform());
-  rt->setSizeDelta({1080.0f, 1920.0f});
-  rt->setAnchoredPosition({540.0f, 960.0f});
-  auto* canvas = go->AddComponent<engine::Canvas>();
-  canvas->overrideSorting = true;
-  canvas->sortingOrder = kSortingOrder;
+  GameObject* go = UiBuilder::CreateLayer(parent, "UI_Main", kSortingOrder);
   auto* main = go->AddComponent<UI_Main>();
   const engine::Vector2 topLeft{0.0f, 1.0f}, topRight{1.0f, 1.0f};
   // Every button sits in one row above the money counters, clear of the areas' own controls: the

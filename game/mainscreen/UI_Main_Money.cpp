@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -16,15 +15,9 @@ namespace game {
 
 UI_Main_Money* UI_Main_Money::Layout(engine::GameObject* parent) {
   using engine::UiBuilder;
-  engine::GameObject* go = engine::GameObject::Create("UI_Main_Money", parent, true);
-  auto* rt = static_cast<engine::RectTransform*>(go->transform());
-  rt->setSizeDelta({1080.0f, 1920.0f});
-  rt->setAnchoredPosition({540.0f, 960.0f});
   // Over the shop screens (25), the bag and the book (30), which show the money; under the cut-scenes
   // (35), the first run's login panel (40) and the popups (50), which cover it.
-  auto* canvas = go->AddComponent<engine::Canvas>();
-  canvas->overrideSorting = true;
-  canvas->sortingOrder = 32;
+  engine::GameObject* go = UiBuilder::CreateLayer(parent, "UI_Main_Money", 32);
   auto* money = go->AddComponent<UI_Main_Money>();
   // Gold on the left, hearts on the right, each a badge with its amount.
   struct Badge {

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -55,13 +54,7 @@ MaterialBag* MaterialBag::Find() {
 }
 
 MaterialBag* MaterialBag::Layout(GameObject* parent) {
-  GameObject* go = GameObject::Create(kName, parent, true);
-  auto* rt = static_cast<engine::RectTransform*>(go->transform());
-  rt->setSizeDelta({1080.0f, 1920.0f});
-  rt->setAnchoredPosition({540.0f, 960.0f});
-  auto* canvas = go->AddComponent<engine::Canvas>();
-  canvas->overrideSorting = true;
-  canvas->sortingOrder = kSortingOrder;
+  GameObject* go = UiBuilder::CreateLayer(parent, kName, kSortingOrder);
   auto* bag = go->AddComponent<MaterialBag>();
 
   // The dim backdrop takes the taps meant for the kitchen behind.
