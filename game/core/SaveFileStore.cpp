@@ -134,6 +134,14 @@ bool SaveFileStore::Exists(const std::string& fileName) {
   return DocumentOf(fileName).doc.state != ReadState::Missing;
 }
 
+bool SaveFileStore::OnDisk(const std::string& fileName) const {
+  if (auto it = m_documents.find(fileName); it != m_documents.end() && it->second.loaded) {
+    return it->second.doc.state != ReadState::Missing;
+  }
+  std::error_code ec;
+  return fs::exists(PathOf(fileName), ec);
+}
+
 SaveFileStore::Document& SaveFileStore::DocumentOf(const std::string& fileName) {
   Document& d = m_documents[fileName];
   if (!d.loaded) {

@@ -65,6 +65,8 @@ class SaveFileStore {
 
   std::string PathOf(const std::string& fileName) const;
   bool Exists(const std::string& fileName);
+  // Whether the file is there, without reading it: its document when read, else the disk.
+  bool OnDisk(const std::string& fileName) const;
   // A save file's document (its file read once, at first use); none when missing or unreadable.
   // The node is the document itself: clone it before changing it outside a write.
   JsonNode ReadFile(const std::string& fileName);

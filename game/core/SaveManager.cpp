@@ -111,6 +111,8 @@ void SaveManager::Init_Infos() {
 void SaveManager::Complete_Infos() {
   for (int i = 0; i < static_cast<int>(SAVE_FILES::END); ++i) {
     const SAVE_FILES kind = static_cast<SAVE_FILES>(i);
+    // A section the game will not read at start is only looked for on the disk, not read.
+    if (!IsSeeded(kind) && m_files.OnDisk(FileName(kind))) continue;
     // An unreadable section is kept aside and read as empty where it is used, as before; only a
     // missing one, or a seeded one holding nothing at all, is what a cut first run leaves.
     if (m_files.StateOf(FileName(kind)) == SaveFileStore::FileState::Unreadable) continue;
