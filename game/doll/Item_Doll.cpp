@@ -58,7 +58,7 @@ engine::Button* Icon(GameObject* slot, const char* name, const std::string& labe
 
 // The lock switch: a track whose "Slider" child fills at 1 (locked) and empties at 0.
 GameObject* LockSwitch(GameObject* slot) {
-  engine::Button* button = Icon(slot, "LockSwitch", "", {120.0f, 52.0f}, {0.0f, 1.0f}, {68.0f, -34.0f});
+  engine::Button* button = Icon(slot, "LockSwitch", "", {120.0f, 52.0f}, {0.0f, 1.0f}, {12.0f, -12.0f});
   GameObject* go = button->gameObject();
   engine::RectTransform* track = UiBuilder::CreateRect(go, "Slider", {120.0f, 52.0f});
   engine::RectTransform* area = UiBuilder::CreateRect(track->gameObject(), "Fill Area", {120.0f, 52.0f});
@@ -113,10 +113,10 @@ Item_Doll* Item_Doll::Layout(GameObject* parent, const std::string& name, Vector
   GameObject* lockSwitch = LockSwitch(go);
   lockSwitch->GetComponent<engine::Button>()->onClick.AddListener([self]() { if (self) self->OnClick_MagnofyingIcon(); });
   slot->m_lockSwitch = lockSwitch;
-  engine::Button* remove = Icon(go, "RemoveIcon", Word("label_dollslot_remove"), {100.0f, 52.0f}, {1.0f, 1.0f}, {-58.0f, -34.0f});
+  engine::Button* remove = Icon(go, "RemoveIcon", Word("label_dollslot_remove"), {100.0f, 52.0f}, {1.0f, 1.0f}, {-12.0f, -12.0f});
   remove->onClick.AddListener([self]() { if (self) self->OnClick_Remove(); });
   slot->m_removeIcon = remove->gameObject();
-  engine::Button* look = Icon(go, "MagnofyingIcon", Word("label_dollslot_look"), {100.0f, 52.0f}, {0.0f, 0.0f}, {58.0f, 34.0f});
+  engine::Button* look = Icon(go, "MagnofyingIcon", Word("label_dollslot_look"), {100.0f, 52.0f}, {0.0f, 0.0f}, {12.0f, 12.0f});
   look->onClick.AddListener([self]() { if (self) self->OnClick_DollInfo(); });
   slot->m_magnofyingIcon = look->gameObject();
   return slot;
