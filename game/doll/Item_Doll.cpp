@@ -87,15 +87,16 @@ Item_Doll* Item_Doll::Layout(GameObject* parent, const std::string& name, Vector
   base->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(base), {0.5f, 0.0f}, {0.0f, 34.0f});
   slot->m_baseImage = base->gameObject();
+  // The selection lies behind the doll, so the doll keeps its colours.
+  engine::Image* select = UiBuilder::CreateImage(go, "Select", Color{0.95f, 0.62f, 0.35f, 0.45f}, size);
+  select->raycastTarget = false;
+  select->gameObject()->SetActive(false);
+  slot->m_select = select->gameObject();
   engine::Image* view = UiBuilder::CreateImage(go, "DollSpine", Color{1.0f, 1.0f, 1.0f, 0.0f}, {size.x - 20.0f, size.y - 20.0f});
   view->raycastTarget = false;
   DollObject::View(view->gameObject());
   view->gameObject()->SetActive(false);
   slot->m_dollSpine = view->gameObject();
-  engine::Image* select = UiBuilder::CreateImage(go, "Select", Color{0.95f, 0.62f, 0.35f, 0.35f}, size);
-  select->raycastTarget = false;
-  select->gameObject()->SetActive(false);
-  slot->m_select = select->gameObject();
   engine::Image* lock = UiBuilder::CreateImage(go, "Lock", Constant::g_colMain, {40.0f, 40.0f});
   lock->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(lock), {1.0f, 0.0f}, {-30.0f, 30.0f});
@@ -273,8 +274,9 @@ void Item_Doll::OnClick_MagnofyingIcon() {
   engine::Log::Info("Item_Doll: " + m_key + (m_info->m_isLock ? " locked" : " unlocked"));
   if (UI_DollShelf* shelf = Shelf()) {
     shelf->Reset_LockCount();
-    // The hall's list of dolls for sale follows the lock.
+    // The hall's list of dolls for sale follows the lock; the doll stays selected.
     shelf->Reset();
+    if (m_isSelect && m_select) m_select->SetActive(true);
   }
   QuestManager::instance()->Check_DollRandomQuest();
   // A locked doll is no longer for sale.
