@@ -286,6 +286,8 @@ TEST_F(DollShelfMoveTest, TheLockSwitchTakesOrGivesBackALockerAndALockedDollIsNo
       EXPECT_TRUE(Toasted(c.toast)) << c.what;
     }
     EXPECT_EQ(Left(waiting), c.orderEnds) << c.what;
+    // The hall's list follows at once: an unlocked doll is for sale again.
+    EXPECT_EQ(workshop->Get_DollKey_inShelf().size(), c.lockedAfter ? 0u : 1u) << c.what;
     EXPECT_EQ(screen->m_rockCount->text, std::to_string(c.lockersAfter + (c.lockedAfter ? 1 : 0)) + "(-" +
                                              std::to_string(c.lockedAfter ? 1 : 0) + ")")
         << c.what;
