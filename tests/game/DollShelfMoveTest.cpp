@@ -276,8 +276,13 @@ TEST_F(DollShelfMoveTest, TheLockSwitchTakesOrGivesBackALockerAndALockedDollIsNo
     Hall_Customer* waiting = Orders(0, "11");
     waiting->STATE(Hall_Customer::State::WAIT);
     screen->Change_ShelfNum(1);
+    const size_t shopsBefore = recorded::Details("StoreManager", "ChangeScrollValue_ItemName_currency").size();
     Slot(0)->OnClick();
     Slot(0)->OnClick_MagnofyingIcon();
+    // Without a locker the currency shop opens on it instead.
+    const std::vector<std::string> shops = recorded::Details("StoreManager", "ChangeScrollValue_ItemName_currency");
+    const bool shopOpened = shops.size() > shopsBefore && shops.back() == game::DollMove::kLocker;
+    EXPECT_EQ(shopOpened, !c.lockedBefore && c.lockersBefore == 0) << c.what;
     std::shared_ptr<game::SaveManager::SaveDollInfo> saved = save->Get_SaveDollInfo("11");
     EXPECT_EQ(saved->m_isLock, c.lockedAfter) << c.what;
     EXPECT_EQ(saved->m_strDollName, "Momo") << c.what;
