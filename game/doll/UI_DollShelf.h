@@ -1,6 +1,6 @@
 // The doll shelf screen: one shelf at a time as a page of nine slots, a tab per possible shelf, the
 // lock count; counts the shelves in use, sells expansions, finds and fills the key of a new doll,
-// and mirrors the page onto the shelf in the room.
+// mirrors the page onto the shelf in the room, keeps the selected doll and moves single dolls.
 #pragma once
 #include <memory>
 #include <string>
