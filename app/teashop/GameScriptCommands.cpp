@@ -19,6 +19,7 @@
 #include "app/teashop/InputScriptCommands.h"
 #include "app/teashop/DeviceScriptCommands.h"
 #include "app/teashop/DollOrderScriptCommands.h"
+#include "app/teashop/DollMoveScriptCommands.h"
 #include "app/teashop/DollShelfScriptCommands.h"
 #include "app/teashop/GardenScriptCommands.h"
 #include "app/teashop/QuestScriptCommands.h"
@@ -139,6 +140,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   StartScriptCommands::Register(runner);
   DollOrderScriptCommands::Register(runner);
   DollShelfScriptCommands::Register(runner);
+  DollMoveScriptCommands::Register(runner);
   RoastScriptCommands::Register(runner);
   GardenScriptCommands::Register(runner);
   QuestScriptCommands::Register(runner);

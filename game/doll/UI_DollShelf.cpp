@@ -10,12 +10,11 @@
 #include "game/core/SoundManager.h"
 #include "game/core/UIManager.h"
 #include "game/doll/Area_Doll.h"
+#include "game/doll/DollMove.h"
 #include "game/doll/DollObject.h"
 #include "game/doll/DollShelf.h"
 #include "game/doll/Item_Doll.h"
 #include "game/hall/AreaManager.h"
-#include "game/hall/Inventory.h"
-#include "game/hall/Item_InventorySlot.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/online/PurchaseManager.h"
 #include "game/popup/PopupManager.h"
@@ -113,8 +112,8 @@ void UI_DollShelf::Change_ShelfNum(int shelf) {
   for (size_t i = 0; i < m_slots.size(); ++i) {
     Item_Doll* slot = m_slots[i].get();
     if (!slot) continue;
-    slot->m_index = static_cast<int>(i);
-    slot->m_key = DollShelf::Key(shelf, static_cast<int>(i) + 1);
+    slot->m_iIndex = static_cast<int>(i);
+    slot->Set_Key(DollShelf::Key(shelf, static_cast<int>(i) + 1));
     std::shared_ptr<UI_DollMake::DollInfo> info = Describe(slot->m_key);
     if (info) slot->Init_Doll(info);
     else slot->Clear_Data();
@@ -125,7 +124,7 @@ void UI_DollShelf::Change_ShelfNum(int shelf) {
 
 void UI_DollShelf::Reset_SelectClear() {
   for (engine::Ref<Item_Doll>& slot : m_slots) {
-    if (slot) slot->Set_Select(false);
+    if (slot) slot->Reset_SelectClear();
   }
 }
 
@@ -136,10 +135,10 @@ void UI_DollShelf::Reset() {
     for (size_t i = 0; i < m_slots.size(); ++i) {
       Item_Doll* slot = m_slots[i].get();
       if (!slot) continue;
-      const std::shared_ptr<UI_DollMake::DollInfo>& info = slot->DOLL_INFO();
-      shelf->Rest_Shelf(static_cast<int>(i), info, info != nullptr);
-      if (info && info->m_hp >= 0 && info->m_hp < DollObject::m_dollRepairHP) needsRepair = true;
-      slot->Set_Select(false);
+      const std::shared_ptr<UI_DollMake::DollInfo>& info = slot->Get_Info();
+      shelf->Rest_Shelf(static_cast<int>(i), info, slot->HasDoll());
+      if (slot->HasDoll() && info->m_hp >= 0 && info->m_hp < DollObject::m_dollRepairHP) needsRepair = true;
+      slot->ResetButton();
     }
     shelf->Load_Data();
   }
@@ -262,42 +261,79 @@ void UI_DollShelf::Add_Shelf(const UI_DollMake::DollInfo& info, const std::strin
   Reset();
 }
 
-bool UI_DollShelf::ReplaceDoll(const SaveManager::SaveDollInfo& dropped, engine::Vector2 position, int traySlot) {
-  // The tray slot is emptied below, and with it the record the caller lent.
-  const SaveManager::SaveDollInfo trayDoll = dropped;
-  Item_Doll* target = nullptr;
-  for (engine::Ref<Item_Doll>& slot : m_slots) {
-    auto* rt = slot ? dynamic_cast<engine::RectTransform*>(slot->transform()) : nullptr;
-    if (rt && rt->ContainsWorldPoint(position)) {
-      target = slot.get();
+void UI_DollShelf::SelectInfo(const std::shared_ptr<UI_DollMake::DollInfo>& info, const engine::GameObject* slot) {
+  m_currentInfo = info;
+  if (!slot) return;
+  for (size_t i = 0; i < m_slots.size(); ++i) {
+    if (m_slots[i] && m_slots[i]->gameObject()->name() == slot->name()) {
+      m_prevPos = static_cast<int>(i);
+      m_prevShelfNum = m_currentShelfNum;
       break;
     }
   }
-  if (!target) return false;
-  SaveManager* save = SaveManager::instance();
-  ItemManager* items = ItemManager::instance();
-  std::shared_ptr<SaveManager::SaveDollInfo> displaced = DollShelf::IsFree(target->m_key) ? nullptr : save->Get_SaveDollInfo(target->m_key);
-  if (displaced && displaced->m_isLock) {
-    if (ItemManager::ItemInfo* locker = items->Get_ItemInfo(std::string("item_dolllocker"))) items->Add_Item(locker, 1);
-  }
-  save->Save_DollInfo(target->m_key, trayDoll.m_strDollName, trayDoll.m_iPartsCodes, trayDoll.m_iThreadCodes, trayDoll.m_hp,
-                      false, &trayDoll.m_decoCodes);
-  engine::Log::Info("UI_DollShelf: the tray's doll goes to " + target->m_key);
-  DollShelf::Refresh_Orders(target->m_key);
-  if (Inventory* tray = Inventory::Find()) {
-    tray->Select_Item(traySlot, true);
-    tray->Select_Empty();
-    if (Item_InventorySlot* emptied = tray->Slot(traySlot)) emptied->Remove_Doll_inInventory();
-    if (displaced) {
-      SaveManager::SaveDollInfo toTray = *displaced;
-      toTray.m_strSlotKey.clear();
-      toTray.m_isLock = false;
-      tray->Inventory_Add(toTray);
-    }
-  }
-  SoundManager::instance()->Play_Audio("sfx_down3");
+}
+
+void UI_DollShelf::Clear_Selection() {
   m_currentInfo.reset();
+  m_prevPos = -1;
+  m_prevShelfNum = 0;
+}
+
+void UI_DollShelf::Reset_Select() {
+  for (engine::Ref<Item_Doll>& slot : m_slots) {
+    if (slot) slot->Reset_Select();
+  }
+}
+
+void UI_DollShelf::Reset_SlotState() { Reset_Select(); }
+
+Item_Doll* UI_DollShelf::SlotAt(engine::Vector2 position) const {
+  for (const engine::Ref<Item_Doll>& slot : m_slots) {
+    if (slot && slot->IsExistInArea(position)) return slot.get();
+  }
+  return nullptr;
+}
+
+void UI_DollShelf::After_Move() {
+  Clear_Selection();
   Change_ShelfNum(m_currentShelfNum);
+  Reset_SlotState();
+}
+
+void UI_DollShelf::ReplaceDoll(Item_Doll* dragged, engine::Vector2 position) {
+  Item_Doll* target = SlotAt(position);
+  if (dragged && dragged->HasDoll() && target) {
+    // Dropped on its own slot it is a swap with itself: the record is written back unchanged.
+    if (target->HasDoll()) DollMove::Swap(dragged->m_key, target->m_key);
+    else DollMove::Move(dragged->m_key, target->m_key);
+    SoundManager::instance()->Play_Audio("sfx_down3");
+  }
+  After_Move();
+}
+
+void UI_DollShelf::ReplaceDoll(Item_Doll* target) {
+  const bool onThisShelf = m_prevShelfNum == m_currentShelfNum && m_prevPos >= 0 && m_prevPos < static_cast<int>(m_slots.size());
+  Item_Doll* selected = onThisShelf ? m_slots[static_cast<size_t>(m_prevPos)].get() : nullptr;
+  if (!target || !selected || selected == target || DollShelf::IsFree(selected->m_key)) {
+    if (m_currentInfo && !onThisShelf) engine::Log::Info("UI_DollShelf: the selection was made on another shelf, nothing moves");
+    Clear_Selection();
+    Reset_SelectClear();
+    return;
+  }
+  if (target->HasDoll()) DollMove::Swap(selected->m_key, target->m_key);
+  else DollMove::Move(selected->m_key, target->m_key);
+  SoundManager::instance()->Play_Audio("sfx_down3");
+  After_Move();
+}
+
+bool UI_DollShelf::ReplaceDoll(const SaveManager::SaveDollInfo& dropped, engine::Vector2 position, int traySlot) {
+  // The tray slot is emptied on the way, and with it the record the caller lent.
+  const SaveManager::SaveDollInfo trayDoll = dropped;
+  Item_Doll* target = SlotAt(position);
+  if (!target) return false;
+  DollMove::FromTray(trayDoll, target->m_key, traySlot);
+  SoundManager::instance()->Play_Audio("sfx_down3");
+  After_Move();
   Reset_LockCount();
   return true;
 }

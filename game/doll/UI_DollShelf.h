@@ -1,6 +1,6 @@
 // The doll shelf screen: one shelf at a time as a page of nine slots, a tab per possible shelf, the
 // lock count; counts the shelves in use, sells expansions, finds and fills the key of a new doll,
-// and mirrors the page onto the shelf in the room.
+// mirrors the page onto the shelf in the room, keeps the selected doll and moves single dolls.
 #pragma once
 #include <memory>
 #include <string>
@@ -53,10 +53,24 @@ class UI_DollShelf : public engine::Cloneable<UI_DollShelf> {
   static std::shared_ptr<SaveManager::SaveDollInfo> Get_DollInfo(const UI_DollMake::DollInfo* info);
   // The description the page shows for a shelf record (unnamed); none for a free key.
   static std::shared_ptr<UI_DollMake::DollInfo> Describe(const std::string& key);
-  // A doll dragged from the tray and released at position (screen points) takes the page slot there; a
-  // doll already there goes to the tray. False when no slot lies under the position.
-  bool ReplaceDoll(const SaveManager::SaveDollInfo& trayDoll, engine::Vector2 position, int traySlot);
+  // The selected doll: its description, and the slot (by object name) and shelf it was chosen on.
+  void SelectInfo(const std::shared_ptr<UI_DollMake::DollInfo>& info, const engine::GameObject* slot);
+  void Clear_Selection();
+  // Every slot unselected with its marks hidden; Reset_Select also shows the empty slots' add icons.
   void Reset_SelectClear();
+  void Reset_Select();
+  void Reset_SlotState();
+  // A slot's doll dragged and released at position (screen points): onto another slot it moves, or
+  // swaps with the doll there. Nothing moves when no slot lies under the position.
+  void ReplaceDoll(Item_Doll* dragged, engine::Vector2 position);
+  // A doll dragged from the tray and released at position takes the page slot there; a doll already
+  // there goes to the tray. False when no slot lies under the position.
+  bool ReplaceDoll(const SaveManager::SaveDollInfo& trayDoll, engine::Vector2 position, int traySlot);
+  // The selected doll tapped onto target: a move into an empty slot or a swap, only on the shelf it
+  // was selected on.
+  void ReplaceDoll(Item_Doll* target);
+  // The first page slot whose rectangle holds the screen point, or none.
+  Item_Doll* SlotAt(engine::Vector2 position) const;
   void OnClick_Howto();
   void OnClick_Close();
 
@@ -67,7 +81,7 @@ class UI_DollShelf : public engine::Cloneable<UI_DollShelf> {
   std::vector<engine::Ref<Item_Doll>> m_slots;
   std::shared_ptr<UI_DollMake::DollInfo> m_currentInfo;
   int m_prevPos = -1;
-  int m_prevShelfNum = -1;
+  int m_prevShelfNum = 0;
   engine::Ref<ButtonShelf> m_button;
   std::vector<engine::Ref<ButtonShelf>> m_buttons;
   engine::Ref<engine::Text> m_rockCount;
@@ -76,6 +90,8 @@ class UI_DollShelf : public engine::Cloneable<UI_DollShelf> {
  private:
   DollShelf* RoomShelf() const;
   void Build_Tabs();
+  // After a move: no selection, the page drawn again from the save, the slots' marks reset.
+  void After_Move();
 };
 
 }  // namespace game

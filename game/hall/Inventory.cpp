@@ -29,6 +29,8 @@ Inventory* Inventory::Find() {
   auto* rt = static_cast<engine::RectTransform*>(go->transform());
   rt->setSizeDelta({1080.0f, 1920.0f});
   rt->setAnchoredPosition({540.0f, 960.0f});
+  // Under the screen-sized main screen the tray covers it, so its slots sit at the screen's foot.
+  if (main) engine::UiBuilder::Fill(rt);
   go->AddComponent<engine::Canvas>()->sortingOrder = 20;
   auto* tray = go->AddComponent<Inventory>();
   if (main) main->m_inventory = go;
