@@ -18,6 +18,7 @@
 #include "engine/script/ScriptFailure.h"
 #include "app/teashop/InputScriptCommands.h"
 #include "app/teashop/DeviceScriptCommands.h"
+#include "app/teashop/DollMakeScriptCommands.h"
 #include "app/teashop/DollOrderScriptCommands.h"
 #include "app/teashop/DollShelfScriptCommands.h"
 #include "app/teashop/GardenScriptCommands.h"
@@ -139,6 +140,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   StartScriptCommands::Register(runner);
   DollOrderScriptCommands::Register(runner);
   DollShelfScriptCommands::Register(runner);
+  DollMakeScriptCommands::Register(runner);
   RoastScriptCommands::Register(runner);
   GardenScriptCommands::Register(runner);
   QuestScriptCommands::Register(runner);
