@@ -175,8 +175,16 @@ TEST_F(DollMakeTest, AnUntintedPatternsThreadBreaksASetAtMakingButNotOnceSaved) 
   for (const std::string& p : Of("40")) saved.m_iPartsCodes.push_back(Code(p));
   for (const std::string& t : threads) saved.m_iThreadCodes.push_back(Code(t));
   EXPECT_EQ(UI_DollMake::JudgeSetDoll(saved), Code("Doll_40"));
-  // No record to judge.
+  // No record to judge; a description without an ear is no set, though a name the catalogue lacks
+  // otherwise reads as the species' head.
   EXPECT_EQ(UI_DollMake::JudgeSetDoll(game::SaveManager::SaveDollInfo{}), -1);
+  make->Init();
+  Recipe(Of("1"), Five("thread_1"), "Cotton");
+  ASSERT_GT(make->JudgeSetDoll(), 0);
+  UI_DollMake::DollInfo earless = *make->m_dollInfo;
+  earless.m_earCode = 0;
+  earless.m_earImageName.clear();
+  EXPECT_EQ(make->JudgeSetDoll(earless), -1);
 }
 
 // ---- the make button and the cotton text ----
