@@ -376,6 +376,9 @@ TEST_F(DollMakeTest, ADollThatIsNoSetWaitsUnsellableForItsNameAndASetDollIsNamed
   EXPECT_EQ(Count("Doll_3"), setBefore + 1);
   EXPECT_TRUE(save->Book_Contain("Doll", Code("Doll_3")));
   EXPECT_FALSE(popups->CantTurnOff());
+  // The popup opens once the doll is on the shelf, so its share button shares this doll.
+  ASSERT_NE(notice->m_dollInfo_ForShare, nullptr);
+  EXPECT_EQ(notice->m_dollInfo_ForShare->m_strDollName, Item("Doll_3").m_strKorName);
 }
 
 TEST_F(DollMakeTest, WithEveryShelfKeyTakenNothingIsMadeOrTaken) {
