@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Recorder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
@@ -357,9 +359,17 @@ TEST_F(DollMakeTest, ADollThatIsNoSetWaitsUnsellableForItsNameAndASetDollIsNamed
   EXPECT_TRUE(save->Get_SaveDollInfo(plain)->m_strDollName.empty());
   game::PopupNotice* notice = popups->m_popupNotice.get();
   ASSERT_NE(notice, nullptr);
+  auto conditions = [](const std::string& detail) {
+    const std::vector<std::string> all = engine::Recorder::Get().Details("TutorialManager", "Check_Condition");
+    return std::count(all.begin(), all.end(), detail);
+  };
+  const auto made = conditions("5 1 true");
   notice->InputName("구름이");
   notice->Can_ConfirmName();
   notice->OnClick_Input();
+  // The name reports the made doll to the tutorial; a normal doll is no first special one.
+  EXPECT_EQ(conditions("5 1 true"), made + 1);
+  EXPECT_EQ(conditions("7 1 true"), 0);
   EXPECT_EQ(save->Get_SaveDollInfo(plain)->m_strDollName, "구름이");
   EXPECT_FALSE(popups->CantTurnOff());
   EXPECT_TRUE(workshop->Shelf()->CanSell(plain));
