@@ -18,6 +18,7 @@
 #include "engine/script/ScriptFailure.h"
 #include "app/teashop/InputScriptCommands.h"
 #include "app/teashop/DeviceScriptCommands.h"
+#include "app/teashop/DollMakeScriptCommands.h"
 #include "app/teashop/DollOrderScriptCommands.h"
 #include "app/teashop/DollMoveScriptCommands.h"
 #include "app/teashop/DollShelfScriptCommands.h"
@@ -141,6 +142,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   DollOrderScriptCommands::Register(runner);
   DollShelfScriptCommands::Register(runner);
   DollMoveScriptCommands::Register(runner);
+  DollMakeScriptCommands::Register(runner);
   RoastScriptCommands::Register(runner);
   GardenScriptCommands::Register(runner);
   QuestScriptCommands::Register(runner);

@@ -131,7 +131,7 @@ void UI_Doll::Set_DollCanSell(const std::string& key, bool canSell) {
 }
 
 void UI_Doll::Change_Doll(UI_Doll_AddButton::BODY_TYPE type, const std::string& imageName) {
-  if (UI_DollMake* make = m_dollMakeUI ? m_dollMakeUI->GetComponent<UI_DollMake>() : nullptr) make->Change_Doll_Preview(type, imageName);
+  if (UI_DollMake* make = m_dollMakeUI ? m_dollMakeUI->GetComponent<UI_DollMake>() : nullptr) make->Change_Doll(type, imageName);
 }
 
 }  // namespace game

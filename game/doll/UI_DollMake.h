@@ -1,15 +1,27 @@
-// Stand-in until the doll workshop is built; then rewritten: the doll-making screen.
-// Until then: its preview and button states are recorded, so the pickers that drive it can be checked.
+// The doll-making screen: the recipe of five patterns, a thread per part and cotton, and the rules that
+// decide when a doll can be made, what making takes, and which dolls are set dolls. Its preview and the
+// part buttons only record their calls until the screen's own controls are built.
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "game/core/ItemManager.h"
 #include "game/core/SaveManager.h"
 #include "game/doll/UI_Doll_AddButton.h"
 
+namespace engine {
+class Text;
+}  // namespace engine
+
 namespace game {
+
+class ButtonPopup;
+class UI_Doll;
 
 class UI_DollMake : public engine::Cloneable<UI_DollMake> {
  public:
@@ -51,18 +63,94 @@ class UI_DollMake : public engine::Cloneable<UI_DollMake> {
     std::shared_ptr<DecoMap> m_dollDecos;
   };
 
-  // Redraws the doll with that pattern on that part ("part spriteName"), as a preview.
+  // The placeholder pictures that stand for no body and no head chosen.
+  static constexpr const char* kNoBody = "paper_body";
+  static constexpr const char* kNoHead = "paper_head";
+  static constexpr const char* kMakeText = "system_0111";
+
+  // Builds the cotton need text and the make button when the layout gave none.
+  void Awake() override;
+  // The opening steps: what left the stock while the screen was closed leaves the recipe.
+  void OnEnable() override;
+  // The make button follows the recipe every frame.
+  void Update() override;
+  void RemapReferences(const engine::CloneMap& map) override;
+
+  // ---- the recipe ----
+  // Empties the recipe: no patterns, no cotton, every thread -1, the use table cleared.
+  void Init();
+  // Stores the pattern of that code on the part; a code the catalogue lacks changes nothing.
+  void Set_DollInfo(UI_Doll_AddButton::BODY_TYPE type, int itemCode);
+  void Set_DollInfo(UI_Doll_AddButton::BODY_TYPE type, const ItemManager::ItemInfo& item);
+  // The pattern code chosen for the part; -1 for a part outside the five.
+  int Get_ThreadCode(UI_Doll_AddButton::BODY_TYPE type) const;
+  // "head", "body", "leg", "tail", "ear" set that part's thread, "cotton" the cotton; then redraws.
+  void Change_Color(const std::string& part, int code);
+  // Thread code to the number of parts of the description sewn with it.
+  void Make_ThreadDict(const DollInfo& info);
+  // How many parts of the recipe use that code (the pickers take it off the stock they show).
+  int Get_CurrentUseItemCount(int itemCode) const;
+  // The cotton units the chosen patterns need (the sum of their notes).
+  int COTTON_COUNT() const { return m_cottonCount; }
+
+  // ---- availability, tested at each opening ----
+  bool Check_ItemCanUse_Thread() const;
+  bool Check_ItemCanUse_Cotton() const;
+  bool Check_ItemCanUse_Paper() const;
+  // Every thread whose stock no longer covers its use leaves the parts it was on, and the use table.
+  void Remove_Thread();
+  void CompareAndResetCode(int code);
+  void Remove_Cotton();
+  void Remove_Paper();
+
+  // ---- the cotton text, the make button and making ----
+  void Change_CostText();
+  // The per-frame rule of the make button.
+  void Chcek_DollMake();
+  // The make button: a refusal toast, the mixed-material question, or making at once.
+  void Click_MakeDoll();
+  // Makes the doll onto the first free shelf key, takes what it used and reports it.
+  void MakeDoll();
+
+  // ---- set dolls ----
+  // The set code of the recipe, or -1.
+  int JudgeSetDoll() const;
+  // The set code of any description, or -1 (every thread must carry the head pattern's tint).
+  int JudgeSetDoll(const DollInfo& info) const;
+  // The set code of a saved doll, or -1 (the threads of untinted patterns are not compared).
+  static int JudgeSetDoll(const SaveManager::SaveDollInfo& doll);
+  static bool IsEarHere(const std::string& species);
+  static bool IsTailHere(const std::string& species);
+
+  // ---- the preview and the part buttons, recorded until the screen's controls are built ----
   void Change_Doll_Preview(UI_Doll_AddButton::BODY_TYPE type, const std::string& spriteName);
-  // Puts the add buttons into their choosing state.
+  // A preview redraw with colours reset, and the cotton text.
+  void Change_Doll(UI_Doll_AddButton::BODY_TYPE type, const std::string& spriteName);
   void Change_ButtonState_ChooseMode();
-  // Opens the thread choice once all five patterns are chosen.
   void Check_ThreatOpen();
-  // Redraws the doll from the current recipe, without a preview.
   void Reset();
 
-  // The item code of the doll set the five parts make ("Doll_" and the species), or -1; the same
-  // test the bill popup uses, until the workshop's own is built.
-  static int JudgeSetDoll(const SaveManager::SaveDollInfo& doll);
+  std::shared_ptr<DollInfo> m_dollInfo = std::make_shared<DollInfo>();
+  // 0 or -1: no cotton chosen.
+  int m_cottonCode = 0;
+  int m_cottonCount = 0;
+  bool m_canMakeDoll = false;
+  std::map<int, int> m_useThreadDict;
+  engine::Ref<engine::Text> m_cottonCountText;
+  engine::Ref<ButtonPopup> m_makeButton;
+
+ private:
+  // The opening steps of the screen: the three availability tests in order.
+  void Open_Checks();
+  // The recipe's five patterns chosen, as the make button asks (placeholders count as none).
+  bool PatternsChosen() const;
+  bool IsComplete() const;
+  void Redraw();
+  // The workshop screen this panel sits in.
+  UI_Doll* Workshop() const;
+  // After the naming popup's confirm of a doll that is no set doll.
+  static void After_Named(const std::string& key, int hp);
+  std::optional<bool> m_shownLive;
 };
 
 }  // namespace game

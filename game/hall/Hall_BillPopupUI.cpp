@@ -22,6 +22,7 @@
 #include "game/doll/Area_Doll.h"
 #include "game/doll/DollObject.h"
 #include "game/doll/DollShelf.h"
+#include "game/doll/UI_DollMake.h"
 #include "game/doll/UI_DollShelf.h"
 #include "game/hall/AreaManager.h"
 #include "game/hall/Area_Hall.h"
@@ -458,30 +459,6 @@ int Hall_BillPopupUI::Calculate_DollPrice(const SaveManager::SaveDollInfo& doll)
   return static_cast<int>(static_cast<float>(base) * factor);
 }
 
-int Hall_BillPopupUI::JudgeSetDoll(const SaveManager::SaveDollInfo& doll) {
-  ItemManager* items = ItemManager::instance();
-  std::vector<ItemManager::ItemInfo*> parts;
-  std::vector<std::string> species;
-  for (size_t i = 0; i < 5; ++i) {
-    ItemManager::ItemInfo* part = doll.m_iPartsCodes.size() > i ? items->Get_ItemInfo(doll.m_iPartsCodes[i]) : nullptr;
-    if (!part) return -1;
-    parts.push_back(part);
-    species.push_back(SplitAt(BaseName(part->m_strVariableName), '_').back());
-  }
-  for (size_t i = 1; i < species.size(); ++i) {
-    if (species[i] != species[i - 1]) return -1;
-  }
-  auto firstTint = [](const ItemManager::ItemInfo* item) -> std::string {
-    return item && item->m_colTint && !item->m_colTint->empty() ? item->m_colTint->front() : std::string();
-  };
-  const std::string headTint = firstTint(parts[0]);
-  for (size_t i = 0; i < 5; ++i) {
-    ItemManager::ItemInfo* thread = doll.m_iThreadCodes.size() > i ? items->Get_ItemInfo(doll.m_iThreadCodes[i]) : nullptr;
-    if (!thread || firstTint(thread) != headTint) return -1;
-  }
-  engine::Log::Info("Make Set Doll! " + species[0]);
-  ItemManager::ItemInfo* set = items->Get_ItemInfo("Doll_" + species[0]);
-  return set ? set->m_iItemCode : -1;
-}
+int Hall_BillPopupUI::JudgeSetDoll(const SaveManager::SaveDollInfo& doll) { return UI_DollMake::JudgeSetDoll(doll); }
 
 }  // namespace game

@@ -55,8 +55,7 @@ class Hall_BillPopupUI : public engine::Component {
   // The price in Dollar hundredths of the doll saved under the key (0 when none is saved there).
   static int Calculate_DollPrice(const std::string& slotKey);
   static int Calculate_DollPrice(const SaveManager::SaveDollInfo& doll);
-  // The item code of "Doll_" + species when the five parts are of one species and every thread has
-  // the head's first tint; else -1.
+  // The set code of a saved doll, or -1: the workshop's judgement of saved dolls.
   static int JudgeSetDoll(const SaveManager::SaveDollInfo& doll);
   std::string Make_Hint(const std::string& teaName);
   // The name followed by what comes after the line's first "}".

@@ -1,5 +1,7 @@
 #include "game/popup/PopupNotice.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
@@ -110,11 +112,12 @@ PopupNotice* PopupNotice::Layout(GameObject* parent) {
 
   GameObject* nameBox = UiBuilder::CreatePanel(go, "DollNameBox", {820.0f, 220.0f}, engine::Color{0.95f, 0.92f, 0.88f, 1.0f})->gameObject();
   UiBuilder::Place(UiBuilder::RectOf(nameBox), {0.5f, 0.0f}, {0.0f, 160.0f});
-  GameObject* field = UiBuilder::CreatePanel(nameBox, "InputField", {520.0f, 100.0f}, engine::Color{1.0f, 1.0f, 1.0f, 1.0f})->gameObject();
-  UiBuilder::Place(UiBuilder::RectOf(field), {0.0f, 0.5f}, {290.0f, 0.0f});
-  engine::Text* placeholder = UiBuilder::CreateText(field, "Placeholder", "", 34, engine::TextAnchor::MiddleLeft, {480.0f, 90.0f});
+  // The field and its confirm side by side, clear of each other and of the box's edges.
+  GameObject* field = UiBuilder::CreatePanel(nameBox, "InputField", {500.0f, 100.0f}, engine::Color{1.0f, 1.0f, 1.0f, 1.0f})->gameObject();
+  UiBuilder::Place(UiBuilder::RectOf(field), {0.0f, 0.5f}, {40.0f, 0.0f});
+  engine::Text* placeholder = UiBuilder::CreateText(field, "Placeholder", "", 34, engine::TextAnchor::MiddleLeft, {460.0f, 90.0f});
   placeholder->color = engine::Color{0.6f, 0.6f, 0.6f, 1.0f};
-  engine::Text* typed = UiBuilder::CreateText(field, "Text", "", 34, engine::TextAnchor::MiddleLeft, {480.0f, 90.0f});
+  engine::Text* typed = UiBuilder::CreateText(field, "Text", "", 34, engine::TextAnchor::MiddleLeft, {460.0f, 90.0f});
   typed->supportRichText = false;
   auto* input = field->AddComponent<engine::InputField>();
   input->textComponent = typed;
@@ -123,8 +126,8 @@ PopupNotice* PopupNotice::Layout(GameObject* parent) {
   p->m_dollNameField = input;
   p->m_nameInputText = placeholder;
   ButtonPopup* confirm = ButtonPopup::Layout(nameBox, "ButtonInput", {220.0f, 100.0f});
-  UiBuilder::Place(UiBuilder::RectOf(confirm), {1.0f, 0.5f}, {-130.0f, 0.0f});
-  confirm->Initiate("OK", "", "button_green", "");
+  UiBuilder::Place(UiBuilder::RectOf(confirm), {1.0f, 0.5f}, {-40.0f, 0.0f});
+  confirm->Initiate("", "", "button_green", "");
   nameBox->SetActive(false);
   p->m_dollNameBox = nameBox;
   input->onValueChanged.AddListener([p](const std::string& t) {
@@ -412,6 +415,9 @@ void PopupNotice::DollCommon(const std::string& key, const std::string& title, c
   SetTitle(title);
   m_noteButton->SetActive(false);
   m_dollNameBox->SetActive(inputBox);
+  // The confirm's label is looked up when the box opens: the layout is built before the texts are read.
+  if (inputBox)
+    m_dollNameBox->RequireComponentIn<ButtonPopup>("ButtonInput")->Initiate(PopupCalls::Text("system_doll_name_ok"), "", "button_green", "");
   m_shareButton->SetActive(!inputBox);
   if (name.empty()) {
     PopupCalls::TurnOffButton_RightBox();
@@ -543,8 +549,10 @@ void PopupNotice::OnClick_Input() {
   engine::Log::Info("PopupNotice: doll " + m_shelfKey + " named");
   m_canConfirm = false;
   m_turnOnNoteButton = false;
+  const std::string key = m_shelfKey;
   m_shelfKey.clear();
   m_dollName.clear();
+  if (auto named = std::exchange(m_onDollNamed, nullptr)) named(key, record.m_hp);
 }
 
 void PopupNotice::OnClick_NoteButton() {

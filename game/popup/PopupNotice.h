@@ -1,6 +1,7 @@
 // The getting popup: the card that shows what was just obtained or something the player owns — one
 // or several items, a composed item picture, a doll (with a naming box or a hit-point gauge) or a tea.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +70,9 @@ class PopupNotice : public engine::Component {
   void InputName(const std::string& text);
   void Can_ConfirmName();
   void OnClick_Input();
+  // Run once after the player's name for a new doll is saved: the key and the doll's hit points. The
+  // workshop sets it when it opens the naming popup.
+  std::function<void(const std::string& key, int hp)> m_onDollNamed;
   void OnClick_NoteButton();
   void OnClick_Share();
   void GoToNote();
