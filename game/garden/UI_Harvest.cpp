@@ -13,6 +13,7 @@
 #include "game/core/TextFormat.h"
 #include "game/data/DataBaseManager.h"
 #include "game/garden/UI_Harvest_Section.h"
+#include "game/garden/UI_Harvest_Slot.h"
 #include "game/hall/AreaManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/widgets/SelectScroll_Harvest.h"
@@ -201,9 +202,20 @@ void UI_Harvest::Open_Picker(int slotPosition, Area_Harvest::Mode mode) {
   }
   m_iPickerSlot = slotPosition;
   engine::Ref<UI_Harvest> self(this);
-  m_picker->Initialize(codes, [self](int code) {
+  m_picker->Initialize(codes, [self, mode](int code) {
     if (!self || code < 1) return;
-    if (Area_Harvest* area = self->Harvest()) area->Add_Item(self->m_iPickerSlot, code);
+    Area_Harvest* area = self->Harvest();
+    if (!area) return;
+    // The filled place shows its discard button; a seed or a tray item also closes the place.
+    const size_t shown = static_cast<size_t>(area->CURRENT_SECTION_INDEX());
+    UI_Harvest_Section* views = shown < self->m_sections.size() ? self->m_sections[shown].get() : nullptr;
+    const auto all = views ? views->Get_SlotSection() : std::vector<UI_Harvest_Slot*>{};
+    UI_Harvest_Slot* view = self->m_iPickerSlot >= 0 && self->m_iPickerSlot < static_cast<int>(all.size()) ? all[static_cast<size_t>(self->m_iPickerSlot)] : nullptr;
+    if (view) {
+      if (mode == Area_Harvest::Mode::Plant || mode == Area_Harvest::Mode::Dry) view->Set_Full();
+      view->Reset_Set(true);
+    }
+    area->Add_Item(self->m_iPickerSlot, code);
   }, {540.0f, 760.0f, 0.0f}, mode);
 }
 

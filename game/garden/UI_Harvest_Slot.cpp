@@ -46,14 +46,13 @@ void Show(engine::GameObject* go, bool on) {
   if (go) go->SetActive(on);
 }
 
-// A picture button without a label.
+// A picture button; its picture's own mark ("+", "x") shows when it has one.
 engine::Button* IconButton(engine::GameObject* parent, const char* name, ATLAS atlas, const char* sprite,
                            engine::Vector2 size) {
   engine::Button* button = UiBuilder::CreateButton(parent, name, "", size);
-  if (auto* image = button->GetComponent<engine::Image>()) {
-    image->sprite = Sprite(atlas, sprite);
-    image->showLabel = false;
-  }
+  if (auto* image = button->GetComponent<engine::Image>()) image->sprite = Sprite(atlas, sprite);
+  // No words on it: the empty label would hide the picture's mark.
+  if (auto* label = button->GetComponentInChildren<engine::Text>(true)) label->gameObject()->SetActive(false);
   return button;
 }
 
