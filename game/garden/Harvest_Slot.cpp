@@ -260,7 +260,15 @@ void Harvest_Slot::Set_Item(int /*itemCode*/) {
   Save_Harvest();
 }
 
-void Harvest_Slot::Reset_Item() { Set_Empty(true); }
+void Harvest_Slot::Reset_Item() {
+  const bool hadItem = m_eLevel != LEVEL::NONE;
+  Set_Empty(true);
+  // The removed item's end notice goes; the other slots schedule theirs again.
+  if (hadItem) {
+    NotifyManager_Velmora::instance()->Cancel_Notification(NotifyManager_Velmora::TYPE::HARVEST_END);
+    if (Area_Harvest* area = Harvest()) area->Renew_Notices();
+  }
+}
 
 void Harvest_Slot::Change_Level(LEVEL level) {
   m_eLevel = level;

@@ -195,6 +195,16 @@ TEST_F(HarvestDryTest, AMouldyLeafLaysAMouldyTrayAndTakesOneUnit) {
   Expect(LEVEL::THIRD, CONDITION::Complete);
 }
 
+TEST_F(HarvestDryTest, DiscardingATrayWithdrawsItsEndNotice) {
+  tray_->Set_Item(Code("Freshtea_Leaf"));
+  RunOut();
+  tray_->MouseClickEvt();
+  ASSERT_TRUE(device_->Find(3).has_value());
+  tray_->Reset_Item();
+  Expect(LEVEL::NONE, CONDITION::NORMAL);
+  EXPECT_FALSE(device_->Find(3).has_value());
+}
+
 TEST_F(HarvestDryTest, AnItemThatDoesNotDryLeavesTheTrayEmpty) {
   for (const char* name : {"Peppermint_Seed", "Dollar"}) {
     SCOPED_TRACE(name);
