@@ -216,6 +216,9 @@ void UI_Harvest::Open_Picker(int slotPosition, Area_Harvest::Mode mode) {
       view->Reset_Set(true);
     }
     area->Add_Item(self->m_iPickerSlot, code);
+    // What a tray dries comes out of the stock; the mouldy leaf took its own unit.
+    ItemManager::ItemInfo* item = ItemManager::instance()->Get_ItemInfo(code);
+    if (mode == Area_Harvest::Mode::Dry && item && item->m_strVariableName != "Dry_mildew") ItemManager::instance()->Remove_Item(code, 1);
   }, {540.0f, 760.0f, 0.0f}, mode);
 }
 
