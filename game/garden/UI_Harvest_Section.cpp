@@ -23,7 +23,8 @@ UI_Harvest_Section* UI_Harvest_Section::Layout(engine::GameObject* parent, bool 
     engine::GameObject* place = engine::UiBuilder::CreateRect(go, "Slot" + std::to_string(i + 1), {240.0f, 300.0f})->gameObject();
     UI_Harvest_Slot* view = plant ? static_cast<UI_Harvest_Slot*>(place->AddComponent<UI_Harvest_SlotPlant>())
                                   : place->AddComponent<UI_Harvest_SlotDry>();
-    UI_Harvest_Slot::Layout(view);
+    // Over a pot's leaves; just over a tray, which lies low.
+    UI_Harvest_Slot::Layout(view, plant ? 150.0f : 70.0f);
     view->m_section = section;
     section->m_slotHarvestUI.emplace_back(view);
   }

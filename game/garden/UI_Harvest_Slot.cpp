@@ -29,8 +29,6 @@ namespace {
 
 // The world is drawn at 100 screen units a world unit, the garden's centre at the screen's centre.
 constexpr float kUnitsPerWorldUnit = 100.0f;
-// The bubble stands over the pot or tray; a resting pot's countdown sits where the add button is.
-constexpr engine::Vector2 kBubbleAt{0.0f, 150.0f};
 
 engine::SpritePtr Sprite(ATLAS atlas, const char* name) { return ResourceManager::instance()->Get_Sprite(atlas, name); }
 
@@ -67,7 +65,9 @@ constexpr DiscardStep kDiscardSteps[] = {{50, AchieveController::ACHICVE::DEAD_P
 
 }  // namespace
 
-void UI_Harvest_Slot::Layout(UI_Harvest_Slot* view) {
+void UI_Harvest_Slot::Layout(UI_Harvest_Slot* view, float bubbleY) {
+  // The bubble stands over the pot or tray; a resting pot's countdown sits where the add button is.
+  const engine::Vector2 bubbleAt{0.0f, bubbleY};
   engine::GameObject* go = view->gameObject();
   UiBuilder::RectOf(go)->setSizeDelta({240.0f, 300.0f});
   engine::Image* container = UiBuilder::CreateImage(go, "Container", Sprite(ATLAS::Harvest, "slot_empty"), {210.0f, 250.0f});
@@ -87,7 +87,7 @@ void UI_Harvest_Slot::Layout(UI_Harvest_Slot* view) {
 
   // The bubble: its picture, a radial timer and the time text; its home and add-icon places.
   engine::Button* bubble = IconButton(go, "IconWant", ATLAS::Harvest, "want_bubble", {130.0f, 130.0f});
-  At(bubble, kBubbleAt);
+  At(bubble, bubbleAt);
   auto* want = bubble->gameObject()->AddComponent<UI_IconWant_Harvest>();
   engine::Image* timer = UiBuilder::CreateImage(bubble->gameObject(), "Timer", Sprite(ATLAS::Harvest, "want_timer"), {118.0f, 118.0f});
   timer->type = engine::Image::Type::Filled;
@@ -104,7 +104,7 @@ void UI_Harvest_Slot::Layout(UI_Harvest_Slot* view) {
   want->m_imgTimer = timer;
   want->m_textTime = text;
   engine::GameObject* home = UiBuilder::CreateRect(go, "WantHome", {10.0f, 10.0f})->gameObject();
-  UiBuilder::Place(UiBuilder::RectOf(home), {0.5f, 0.5f}, kBubbleAt);
+  UiBuilder::Place(UiBuilder::RectOf(home), {0.5f, 0.5f}, bubbleAt);
   want->OriginPos = home;
   want->AddIconPos = selectPos;
   view->m_iconWant = want;

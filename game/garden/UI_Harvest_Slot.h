@@ -25,9 +25,9 @@ class UI_Harvest_Slot : public engine::Cloneable<UI_Harvest_Slot> {
  public:
   using Func = std::function<void()>;
 
-  // Builds the view's parts under its object: container, add button, discard button, want bubble,
-  // glitter and the place the picker opens from.
-  static void Layout(UI_Harvest_Slot* view);
+  // Builds the view's parts under its object: container, add button, discard button, want bubble
+  // (its home bubbleY above the slot's centre), glitter and the place the picker opens from.
+  static void Layout(UI_Harvest_Slot* view, float bubbleY);
 
   void RemapReferences(const engine::CloneMap& map) override;
   void Awake() override;
