@@ -56,7 +56,9 @@ void GardenScriptCommands::Register(ScenarioRunner& runner) {
       const std::string& sub = ItemManager::instance()->Get_ItemInfo(a.text(2))
                                    ? ItemManager::instance()->Get_ItemInfo(a.text(2))->m_strSubCategory
                                    : std::string();
-      const bool picked = sub == "pot" || sub == "dirt" || sub == "seed";
+      // A tray takes its item from the stock as the picker does; the mouldy leaf takes itself.
+      const bool onRack = garden->m_eCurrentScetion == Area_Harvest::Section::DRY && a.text(2) != "Dry_mildew";
+      const bool picked = sub == "pot" || sub == "dirt" || sub == "seed" || onRack;
       ItemManager::ItemInfo* info = UseHeld("garden place", a.text(2), picked);
       garden->Add_Item(slot - 1, info->m_iItemCode);
     } else if (what == "buff") {

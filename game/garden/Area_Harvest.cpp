@@ -14,6 +14,7 @@
 #include "game/garden/Harvest_Slot.h"
 #include "game/garden/RandomSeedController.h"
 #include "game/garden/UI_Harvest.h"
+#include "game/garden/UI_Harvest_Section.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/quest/QuestManager.h"
 
@@ -80,6 +81,15 @@ void Area_Harvest::Initiate_Area(AreaManager::Area_Flag flag) {
   plant->m_harvest = this;
   dry->m_harvest = this;
   m_harvestSection = {plant, dry};
+  if (m_uiHarvest) {
+    // The screen's two section views: their slot views go to the slots, the slots to the views.
+    for (size_t i = 0; i < m_harvestSection.size() && i < m_uiHarvest->m_sections.size(); ++i) {
+      if (UI_Harvest_Section* views = m_uiHarvest->m_sections[i].get()) {
+        Set_Slot_UI(i == 0 ? 0 : static_cast<int>(Section::DRY), views->Get_SlotSection());
+      }
+      m_uiHarvest->Set_Slot(static_cast<int>(i), m_harvestSection[i]->Get_Slots());
+    }
+  }
   // The copies load before any shelf load settles the buffs, so each keeps the time-buff credit it
   // earned while the game was closed.
   Read_BuffKeys();
@@ -154,6 +164,11 @@ std::vector<Harvest_Section*> Area_Harvest::All_Sections() const {
     if (s) all.push_back(s.get());
   }
   return all;
+}
+
+void Area_Harvest::Set_Slot_UI(int shelfIndex, const std::vector<UI_Harvest_Slot*>& views) {
+  const size_t index = shelfIndex == static_cast<int>(Section::DRY) ? 1 : 0;
+  if (index < m_harvestSection.size() && m_harvestSection[index]) m_harvestSection[index]->Set_Slot(shelfIndex, views);
 }
 
 void Area_Harvest::Change_Section(Section section) {

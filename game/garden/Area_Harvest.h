@@ -11,6 +11,7 @@ namespace game {
 class Harvest_Section;
 class RandomSeedController;
 class UI_Harvest;
+class UI_Harvest_Slot;
 
 class Area_Harvest : public engine::Cloneable<Area_Harvest, Area> {
  public:
@@ -38,6 +39,8 @@ class Area_Harvest : public engine::Cloneable<Area_Harvest, Area> {
   void OnApplicationFocus(bool focus) override;
 
   void Change_Section(Section section);
+  // The harvest screen's slot views: those of shelf index 3 go to the drying rack, any other to the plant shelf.
+  void Set_Slot_UI(int shelfIndex, const std::vector<UI_Harvest_Slot*>& views);
   void Add_Item(int slotPosition, int itemCode);
   void Reset_Item(int slotPosition);
   // The condition of the slot at that place on the shelf on screen; NORMAL for an empty place.

@@ -8,6 +8,7 @@
 #include "game/core/SaveManager.h"
 #include "game/garden/Area_Harvest.h"
 #include "game/garden/Harvest_Slot.h"
+#include "game/garden/Harvest_Slot_Dry.h"
 #include "game/garden/Harvest_Slot_Plant.h"
 
 namespace game {
@@ -57,7 +58,9 @@ void Harvest_Section::Layout(Harvest_Section* section, bool plant, bool withShel
       Harvest_Slot_Plant::Layout(pot);
       slot = pot;
     } else {
-      slot = place->AddComponent<Harvest_Slot>();
+      auto* tray = place->AddComponent<Harvest_Slot_Dry>();
+      Harvest_Slot_Dry::Layout(tray);
+      slot = tray;
     }
     slot->m_section = section;
     section->m_slots.emplace_back(slot);
@@ -88,6 +91,14 @@ Area_Harvest* Harvest_Section::Harvest() {
 Harvest_Slot* Harvest_Section::Slot(int position) const {
   if (position < 0 || position >= static_cast<int>(m_slots.size())) return nullptr;
   return m_slots[static_cast<size_t>(position)].get();
+}
+
+void Harvest_Section::Set_Slot(int shelfIndex, const std::vector<UI_Harvest_Slot*>& views) {
+  for (size_t p = 0; p < m_slots.size(); ++p) {
+    if (!m_slots[p]) continue;
+    m_slots[p]->Set_Slot(shelfIndex, static_cast<int>(p), p < views.size() ? views[p] : nullptr);
+    m_slots[p]->m_section = this;
+  }
 }
 
 void Harvest_Section::Set_Item(int position, int itemCode) {

@@ -12,6 +12,7 @@ namespace game {
 
 class Area_Harvest;
 class Harvest_Slot;
+class UI_Harvest_Slot;
 
 class Harvest_Section : public engine::Cloneable<Harvest_Section> {
  public:
@@ -26,6 +27,8 @@ class Harvest_Section : public engine::Cloneable<Harvest_Section> {
   void OnEnable() override;
   void OnDisable() override;
 
+  // Binds slot p to view p of the harvest screen (none where the list is short).
+  virtual void Set_Slot(int shelfIndex, const std::vector<UI_Harvest_Slot*>& views);
   virtual void Set_Item(int position, int itemCode);
   virtual void Reset_Item(int position);
   // The condition of the slot at that place as its number; NORMAL (0) for an empty place.

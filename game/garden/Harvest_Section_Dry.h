@@ -1,4 +1,4 @@
-// The garden's visible drying rack: a section that tells itself apart from the plant one.
+// The garden's visible drying rack: seven trays, saved under the keys "41" to "47".
 #pragma once
 #include "game/garden/Harvest_Section.h"
 

@@ -6,16 +6,21 @@
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/world/SpriteRenderer.h"
 #include "game/core/InputManager.h"
 #include "game/core/ItemManager.h"
 #include "game/core/NotifyManager_Velmora.h"
+#include "game/core/SaveManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/TextFormat.h"
 #include "game/core/UIManager.h"
 #include "game/garden/HarvestCatchUp.h"
 #include "game/garden/Harvest_Section.h"
+#include "game/garden/UI_Harvest_Slot.h"
 #include "game/mainscreen/UI_Main.h"
+#include "game/online/MoPubManager.h"
 #include "game/online/ServerManager.h"
 #include "game/quest/QuestManager.h"
 #include "game/story/StoryManager.h"
@@ -67,9 +72,48 @@ float Harvest_Slot::CatchUpRestTime(const SaveHarvestInfo& record) {
 void Harvest_Slot::RemapReferences(const engine::CloneMap& map) {
   m_harvest = map.Map(m_harvest.get());
   m_section = map.Map(m_section.get());
+  m_slotUI = map.Map(m_slotUI.get());
+}
+
+void Harvest_Slot::Set_Slot(int /*shelfIndex*/, int /*position*/, UI_Harvest_Slot* view) {
+  m_slotUI = view;
+  if (!view) return;
+  engine::Ref<Harvest_Slot> self(this);
+  view->Set_WantIcon_ClickEvent(this, [self] { if (self) self->MouseClickEvt(); });
 }
 
 void Harvest_Slot::Start() { Harvest(); }
+
+std::string Harvest_Slot::PictureStem(std::string name) {
+  for (const std::string part : {"seed_", "tree_"}) {
+    for (size_t at = name.find(part); at != std::string::npos; at = name.find(part, at)) name.erase(at, part.size());
+  }
+  return name;
+}
+
+engine::SpriteRenderer* Harvest_Slot::Add_Picture(engine::GameObject* parent, const char* name, engine::Vector3 at,
+                                                  float scale, int order) {
+  engine::GameObject* go = engine::GameObject::Create(name, parent);
+  go->transform()->setLocalPosition(at);
+  go->transform()->setLocalScale({scale, scale, 1.0f});
+  auto* sprite = go->AddComponent<engine::SpriteRenderer>();
+  sprite->showLabel = false;
+  sprite->sortingOrder = order;
+  go->SetActive(false);
+  return sprite;
+}
+
+void Harvest_Slot::Start_HarvestAdCoolTime() {
+  MoPubManager::Instance()->m_fCoolTimeHarvest = 15.0f;
+  SaveManager::instance()->Save_GeneralInfo("HarvestAdCoolTime", TimeManager::Calculate_DestTime(15.0f));
+}
+
+void Harvest_Slot::OnMouseDown() {
+  if (engine::EventSystem::IsPointerOverGameObject()) return;
+  m_isClick = true;
+}
+
+void Harvest_Slot::OnMouseExit() { m_isClick = false; }
 
 Area_Harvest* Harvest_Slot::Harvest() {
   if (!m_harvest) m_harvest = dynamic_cast<Area_Harvest*>(AreaManager::instance()->Get_Area(AreaManager::Area_Flag::Tea_Harvest));
@@ -158,6 +202,7 @@ void Harvest_Slot::Load_Harvest(const SaveHarvestInfo& record) {
     Set_Empty(true);
     return;
   }
+  if (m_slotUI) m_slotUI->Reset_Set(true);
   m_strLastTime = record.m_strLastTime;
   Get_LastTime();
   const int level = HarvestCatchUp::LevelOf(record.m_strLevel);
@@ -182,13 +227,16 @@ void Harvest_Slot::Change_Condition(CONDITION condition, bool isSaving, float /*
   switch (condition) {
     case CONDITION::NORMAL:
       if (level >= 1 && level <= n) {
-        if (!isSaving) m_fLastTime = m_fGrowTime[static_cast<size_t>(level - 1)];
+        const float full = m_fGrowTime[static_cast<size_t>(level - 1)];
+        if (!isSaving) m_fLastTime = full;
+        if (m_slotUI) m_slotUI->Set_IconWant(full, m_fLastTime, true);
       } else if (level > n) {
         engine::Log::Error("Harvest_Slot: slot " + m_strSlotKey + " has no stage " + std::to_string(level));
       }
       break;
     case CONDITION::CARE:
       if (!isSaving) m_fLastTime = m_fCareLimitTime;
+      if (m_slotUI) m_slotUI->Set_IconWant(m_strCareIcon, m_fCareLimitTime, m_fLastTime, ResourceManager::ATLAS::Harvest, true);
       break;
     case CONDITION::Complete:
       if (!isSaving) m_fLastTime = m_fCareLimitTime;
@@ -207,9 +255,20 @@ void Harvest_Slot::Change_Condition(CONDITION condition, bool isSaving, float /*
   Refresh_Look();
 }
 
-void Harvest_Slot::Set_Item(int /*itemCode*/) { Save_Harvest(); }
+void Harvest_Slot::Set_Item(int /*itemCode*/) {
+  if (m_slotUI) m_slotUI->Container_Set(false);
+  Save_Harvest();
+}
 
-void Harvest_Slot::Reset_Item() { Set_Empty(true); }
+void Harvest_Slot::Reset_Item() {
+  const bool hadItem = m_eLevel != LEVEL::NONE;
+  Set_Empty(true);
+  // The removed item's end notice goes; the other slots schedule theirs again.
+  if (hadItem) {
+    NotifyManager_Velmora::instance()->Cancel_Notification(NotifyManager_Velmora::TYPE::HARVEST_END);
+    if (Area_Harvest* area = Harvest()) area->Renew_Notices();
+  }
+}
 
 void Harvest_Slot::Change_Level(LEVEL level) {
   m_eLevel = level;
@@ -218,7 +277,12 @@ void Harvest_Slot::Change_Level(LEVEL level) {
 
 void Harvest_Slot::Rest_End() {
   QuestManager::instance()->Check_ClearQuest("NQuest_0003");
+  if (m_slotUI) m_slotUI->Set_Empty();
   Clear_Item(true);
+  if (m_slotUI) {
+    m_slotUI->Container_Set(false);
+    m_slotUI->Rest_Restore();
+  }
 }
 
 void Harvest_Slot::Clear_Item(bool isSave) {
@@ -232,7 +296,11 @@ void Harvest_Slot::Clear_Item(bool isSave) {
   Refresh_Look();
 }
 
-void Harvest_Slot::Set_Empty(bool isSave) { Clear_Item(isSave); }
+void Harvest_Slot::Set_Empty(bool isSave) {
+  if (m_slotUI) m_slotUI->Set_Empty();
+  Clear_Item(isSave);
+  if (m_slotUI) m_slotUI->Rest_Restore();
+}
 
 void Harvest_Slot::Care() {
   m_fLastTime = 0.0f;
@@ -259,6 +327,10 @@ void Harvest_Slot::Complete() {
     }
   }
   Change_Level(static_cast<LEVEL>(std::min(StageCount() + 1, 6)));
+  if (m_slotUI) {
+    m_slotUI->Set_IconWant(icon, 0.0f, 0.0f, ResourceManager::ATLAS::Item_Kitchen, true);
+    m_slotUI->Gliter_Set(true);
+  }
   // A plant saved finished was counted when it finished.
   if (!m_isRestoring) Achivement();
   if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Init_EventWidget(icon, AreaManager::Area_Flag::Tea_Harvest, false, "");

@@ -11,9 +11,14 @@
 #include "game/core/TimeManager.h"
 #include "game/garden/Area_Harvest.h"
 
+namespace engine {
+class SpriteRenderer;
+}  // namespace engine
+
 namespace game {
 
 class Harvest_Section;
+class UI_Harvest_Slot;
 
 class Harvest_Slot : public engine::Cloneable<Harvest_Slot> {
  public:
@@ -34,8 +39,13 @@ class Harvest_Slot : public engine::Cloneable<Harvest_Slot> {
   void RemapReferences(const engine::CloneMap& map) override;
   void Start() override;
   void Update() override;
+  // A press that begins on the slot, unless over a screen widget, and the pointer leaving it.
+  void OnMouseDown() override;
+  void OnMouseExit() override;
 
   virtual Area_Harvest::Mode Get_Mode() const { return Area_Harvest::Mode::NONE; }
+  // Keeps the view and makes a tap on its want icon act like a tap on the slot.
+  virtual void Set_Slot(int shelfIndex, int position, UI_Harvest_Slot* view);
   // Builds the slot key, catches the record up and takes it over; no record empties the slot.
   virtual void Load(int shelfNumber, int slotNumber, const std::optional<SaveHarvestInfo>& record);
   virtual void Load_Harvest(const SaveHarvestInfo& record);
@@ -56,6 +66,8 @@ class Harvest_Slot : public engine::Cloneable<Harvest_Slot> {
   virtual void TapRelease();
   virtual void Save_Harvest() {}
   virtual std::vector<int> Get_TimeDatabase(int itemCode) const;
+  // The rewarded ad that heals a dead slot; the discard popups offer it.
+  virtual void OnClick_HealAD() {}
 
   Area_Harvest* Harvest();
   // Countdown from the saved end time; sets the recheck flag.
@@ -83,6 +95,7 @@ class Harvest_Slot : public engine::Cloneable<Harvest_Slot> {
   CONDITION Condition() const { return m_eCondition; }
   void Condition(CONDITION value) { m_eCondition = value; }
 
+  engine::Ref<UI_Harvest_Slot> m_slotUI;
   std::optional<int> m_iItemCode;
   std::vector<int> m_iItemRewardCode;
   std::vector<float> m_fGrowTime;
@@ -95,6 +108,7 @@ class Harvest_Slot : public engine::Cloneable<Harvest_Slot> {
   std::string m_strCareIcon = "want_water";
   std::string m_strSlotKey;
   bool m_isComplete = false;
+  bool m_isClick = false;
   engine::Ref<Area_Harvest> m_harvest;
   TimeManager::DateTime m_focusOutTime{};
   engine::Ref<Harvest_Section> m_section;
@@ -102,6 +116,13 @@ class Harvest_Slot : public engine::Cloneable<Harvest_Slot> {
  protected:
   // What the catch-up needs to know of a record's rest: its pot-size rest time (x 0.8 on "Dirt3").
   static float CatchUpRestTime(const SaveHarvestInfo& record);
+  // A picture name without every "seed_" and every "tree_".
+  static std::string PictureStem(std::string name);
+  // A hidden world picture under the slot's object.
+  static engine::SpriteRenderer* Add_Picture(engine::GameObject* parent, const char* name, engine::Vector3 at, float scale,
+                                             int order);
+  // The 15 s that follow a watched harvest ad, kept across a restart.
+  static void Start_HarvestAdCoolTime();
   // No item, no countdown; a plant keeps its pot and dirt.
   void Clear_Item(bool isSave);
   // Writes the end time as now plus the countdown.

@@ -8,7 +8,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/world/BoxCollider.h"
 #include "engine/world/SpriteRenderer.h"
-#include "engine/world/TextMesh.h"
 #include "game/core/InputManager.h"
 #include "game/core/ItemManager.h"
 #include "game/core/NotifyManager_Velmora.h"
@@ -22,6 +21,7 @@
 #include "game/garden/Harvest_Section.h"
 #include "game/garden/RandomSeedController.h"
 #include "game/garden/UI_Harvest.h"
+#include "game/garden/UI_Harvest_Slot.h"
 #include "game/online/MoPubManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/quest/QuestManager.h"
@@ -50,25 +50,6 @@ int CodeOf(const std::string& variableName) {
   return info ? info->m_iItemCode : 0;
 }
 
-std::string Without(std::string text, const std::string& part) {
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
-  return text;
-}
-
-// The plant picture stem: a seed item's picture name without its "seed_" and "tree_".
-std::string Stem(const std::string& sprite) { return Without(Without(sprite, "seed_"), "tree_"); }
-
-engine::SpriteRenderer* Picture(engine::GameObject* parent, const char* name, engine::Vector3 at, float scale, int order) {
-  engine::GameObject* go = engine::GameObject::Create(name, parent);
-  go->transform()->setLocalPosition(at);
-  go->transform()->setLocalScale({scale, scale, 1.0f});
-  auto* sprite = go->AddComponent<engine::SpriteRenderer>();
-  sprite->showLabel = false;
-  sprite->sortingOrder = order;
-  go->SetActive(false);
-  return sprite;
-}
-
 void Show(engine::SpriteRenderer* sprite, ATLAS atlas, const std::string& name, std::string& shown) {
   if (!sprite) return;
   if (name.empty()) {
@@ -89,21 +70,9 @@ void Harvest_Slot_Plant::Layout(Harvest_Slot_Plant* slot) {
   engine::GameObject* go = slot->gameObject();
   auto* box = go->AddComponent<engine::BoxCollider>();
   box->size = {2.3f, 2.8f, 1.0f};
-  slot->m_spritePot = Picture(go, "Pot", {0.0f, -0.6f, 0.0f}, 0.7f, 20);
-  slot->m_spritePlant = Picture(go, "Plant", {0.0f, 0.5f, 0.0f}, 0.8f, 21);
-  slot->m_spriteWater = Picture(go, "Water", {0.7f, 1.0f, 0.0f}, 0.5f, 23);
-  slot->m_spriteWant = Picture(go, "Want", {0.0f, 1.5f, 0.0f}, 0.45f, 24);
-  engine::GameObject* label = engine::GameObject::Create("Time", go);
-  // Under the board the pot stands on.
-  label->transform()->setLocalPosition({0.0f, -1.95f, 0.0f});
-  auto* text = label->AddComponent<engine::TextMesh>();
-  text->fontSize = 40;
-  text->characterSize = 0.12f;
-  text->anchor = engine::TextAnchor::MiddleCenter;
-  text->alignment = engine::TextAlignment::Center;
-  text->color = engine::Color{0.22f, 0.3f, 0.2f, 1.0f};
-  text->sortingOrder = 25;
-  slot->m_textTime = text;
+  slot->m_spritePot = Add_Picture(go, "Pot", {0.0f, -0.6f, 0.0f}, 0.7f, 20);
+  slot->m_spritePlant = Add_Picture(go, "Plant", {0.0f, 0.5f, 0.0f}, 0.8f, 21);
+  slot->m_spriteWater = Add_Picture(go, "Water", {0.7f, 1.0f, 0.0f}, 0.5f, 23);
 }
 
 void Harvest_Slot_Plant::RemapReferences(const engine::CloneMap& map) {
@@ -111,8 +80,6 @@ void Harvest_Slot_Plant::RemapReferences(const engine::CloneMap& map) {
   m_spritePot = map.Map(m_spritePot.get());
   m_spriteWater = map.Map(m_spriteWater.get());
   m_spritePlant = map.Map(m_spritePlant.get());
-  m_spriteWant = map.Map(m_spriteWant.get());
-  m_textTime = map.Map(m_textTime.get());
 }
 
 std::string Harvest_Slot_Plant::VariableOf(const std::optional<int>& code) {
@@ -197,6 +164,10 @@ void Harvest_Slot_Plant::Set_Pot(int potCode) {
   m_iItemPot = potCode;
   m_lookPot.clear();
   Refresh_Look();
+  if (m_slotUI) {
+    m_slotUI->Container_Set(false);
+    m_slotUI->Reset_Set(true);
+  }
 }
 
 void Harvest_Slot_Plant::Set_Dirt(int dirtCode) { m_iItemDirt = dirtCode; }
@@ -207,7 +178,7 @@ bool Harvest_Slot_Plant::Set_Plant(int seedCode) {
   if (seedCode < 1) return false;
   ItemManager::ItemInfo* seed = ItemManager::instance()->Get_ItemInfo(seedCode);
   DataBaseManager::PostProcessInfo* row = PlantRow(seedCode);
-  m_strSpriteName = seed ? Stem(seed->m_strMainSpriteName) : "";
+  m_strSpriteName = seed ? PictureStem(seed->m_strMainSpriteName) : "";
   m_iItemRewardCode = row ? row->m_iRewardCode : std::vector<int>{};
   const bool quick = VariableOf(m_iItemDirt) == "Dirt2";
   m_fGrowTime.clear();
@@ -221,8 +192,14 @@ bool Harvest_Slot_Plant::Set_Plant(int seedCode) {
   }
   m_fLastTime = m_fGrowTime.front();
   m_fRestLimitTime = RestTime(Get_PotSize(), VariableOf(m_iItemDirt));
+  // A seeded pot is removed from its popup, not from the discard button.
+  if (m_slotUI) {
+    m_slotUI->AddBtn_Set(false);
+    m_slotUI->Reset_Set(false);
+  }
   Change_Level(LEVEL::ZERO);
   Change_Condition(CONDITION::CARE, true, -1.0f);
+  if (m_slotUI) m_slotUI->Reset_Set(false);
   return true;
 }
 
@@ -255,6 +232,7 @@ void Harvest_Slot_Plant::Load_Harvest(const SaveHarvestInfo& record) {
     m_fLastTime += m_fCareLimitTime;
   }
   Initialize_By_SaveData(record.m_iPotCode, record.m_iDirtCode, record.m_iItemCode, level, condition, m_fLastTime);
+  if (m_slotUI && record.m_iItemCode != 0) m_slotUI->Reset_Set(!m_iItemCode || *m_iItemCode == 0);
   Refresh_Look();
 }
 
@@ -272,11 +250,15 @@ void Harvest_Slot_Plant::Change_Condition(CONDITION condition, bool isSaving, fl
 
 void Harvest_Slot_Plant::Change_Level(LEVEL level) {
   m_eLevel = level;
+  if (m_slotUI) m_slotUI->Gliter_Set(false);
   Save_Harvest();
   Refresh_Look();
 }
 
-void Harvest_Slot_Plant::Rest_End() { Harvest_Slot::Rest_End(); }
+void Harvest_Slot_Plant::Rest_End() {
+  Harvest_Slot::Rest_End();
+  if (m_slotUI) m_slotUI->Reset_Set(true);
+}
 
 void Harvest_Slot_Plant::Set_Empty(bool isSave) {
   Harvest_Slot::Set_Empty(isSave);
@@ -298,18 +280,19 @@ void Harvest_Slot_Plant::Care() {
 
 void Harvest_Slot_Plant::Complete() { Harvest_Slot::Complete(); }
 
-void Harvest_Slot_Plant::RestStrat() { m_fWaterShown = 0.0f; }
-
-void Harvest_Slot_Plant::Dead() {}
-
-// ---- taps ---------------------------------------------------------------------------------------
-
-void Harvest_Slot_Plant::OnMouseDown() {
-  if (engine::EventSystem::IsPointerOverGameObject()) return;
-  m_isClick = true;
+void Harvest_Slot_Plant::RestStrat() {
+  m_fWaterShown = 0.0f;
+  if (!m_slotUI) return;
+  m_slotUI->Gliter_Set(false);
+  m_slotUI->Rest_Set(m_fRestLimitTime, m_fLastTime, true);
+  m_slotUI->Reset_Set(true);
 }
 
-void Harvest_Slot_Plant::OnMouseExit() { m_isClick = false; }
+void Harvest_Slot_Plant::Dead() {
+  if (m_slotUI) m_slotUI->Set_IconWant("want_heal", 0.0f, 0.0f, ATLAS::Harvest, true);
+}
+
+// ---- taps ---------------------------------------------------------------------------------------
 
 void Harvest_Slot_Plant::OnMouseUp() {
   if (!m_isClick) return;
@@ -340,8 +323,10 @@ void Harvest_Slot_Plant::MouseClickEvt() {
         return info ? info->m_strKorName : std::string();
       };
       engine::Ref<Harvest_Slot_Plant> self = this;
+      engine::Ref<UI_Harvest_Slot> view(m_slotUI.get());
       PopupManager::instance()->Initiate_SimplePopup(
-          "simplepopup2", [self] { if (self) self->Reset_Item(); }, [self] { if (self) self->OnClick_HealAD(); },
+          "simplepopup2", [view, self] { if (view) view->Reset_Item(); else if (self) self->Reset_Item(); },
+          [self] { if (self) self->OnClick_HealAD(); },
           ATLAS::Icon, "", 0, std::vector<std::string>{name(m_iItemPot), name(m_iItemDirt), name(m_iItemCode)});
       break;
     }
@@ -430,7 +415,10 @@ void Harvest_Slot_Plant::Popup() {
   std::vector<std::string> names;
   std::string code;
   PopupManager::Click_Func left;
-  const PopupManager::Click_Func middle = call(&Harvest_Slot_Plant::Reset_Item);
+  // The discard goes through the slot view, which asks first and counts the emptying.
+  engine::Ref<UI_Harvest_Slot> view(m_slotUI.get());
+  const PopupManager::Click_Func middle = view ? PopupManager::Click_Func([view] { if (view) view->OnResetClick(); })
+                                               : call(&Harvest_Slot_Plant::Reset_Item);
   PopupManager::Click_Func right = call(&Harvest_Slot_Plant::Buff);
   if (m_eCondition == CONDITION::REST) {
     // The pot names the resting place in the popup's texts.
@@ -474,11 +462,6 @@ void Harvest_Slot_Plant::Buff() {
   }
   items->Remove_Item(timer->m_iItemCode, 1);
   Shorten(1800.0f);
-}
-
-void Harvest_Slot_Plant::Start_HarvestAdCoolTime() {
-  MoPubManager::Instance()->m_fCoolTimeHarvest = 15.0f;
-  SaveManager::instance()->Save_GeneralInfo("HarvestAdCoolTime", TimeManager::Calculate_DestTime(15.0f));
 }
 
 void Harvest_Slot_Plant::OnClick_AD() {
@@ -555,31 +538,15 @@ std::string Harvest_Slot_Plant::PlantPicture() const {
   return "tree_" + m_strSpriteName + "_" + std::to_string(level);
 }
 
-std::string Harvest_Slot_Plant::WantPicture() const {
-  if (m_eLevel == LEVEL::NONE) return "";
-  switch (m_eCondition) {
-    case CONDITION::CARE: return m_strCareIcon;
-    case CONDITION::DEAD: return "want_heal";
-    case CONDITION::Complete: return "want_harvest";
-    default: return "";
-  }
-}
-
 void Harvest_Slot_Plant::Refresh_Look() {
   ItemManager::ItemInfo* pot = Info(m_iItemPot);
   Show(m_spritePot.get(), ATLAS::Item_Harvest, pot ? pot->m_strMainSpriteName : "", m_lookPot);
   Show(m_spritePlant.get(), ATLAS::Item_Harvest, PlantPicture(), m_lookPlant);
-  Show(m_spriteWant.get(), ATLAS::Harvest, WantPicture(), m_lookWant);
   if (m_fWaterShown > 0.0f) m_fWaterShown -= engine::Time::deltaTime();
   if (m_spriteWater) {
     std::string shown = m_fWaterShown > 0.0f ? "watering" : "";
     std::string last = m_spriteWater->sprite ? "watering" : "";
     Show(m_spriteWater.get(), ATLAS::Harvest, shown, last);
-  }
-  if (m_textTime) {
-    const bool counting = m_eLevel != LEVEL::NONE && m_fLastTime > 0.0f &&
-                          (m_eCondition == CONDITION::NORMAL || m_eCondition == CONDITION::REST);
-    m_textTime->text = counting ? TimerText(m_fLastTime) : "";
   }
 }
 

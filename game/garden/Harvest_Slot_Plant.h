@@ -8,14 +8,14 @@
 
 namespace engine {
 class SpriteRenderer;
-class TextMesh;
 }  // namespace engine
 
 namespace game {
 
 class Harvest_Slot_Plant : public engine::Cloneable<Harvest_Slot_Plant, Harvest_Slot> {
  public:
-  // The pot, plant, watering can and want pictures and the countdown label on the slot's object.
+  // The pot, plant and watering can pictures on the slot's object; the want bubble and the countdown
+  // are the slot view's.
   static void Layout(Harvest_Slot_Plant* slot);
 
   void RemapReferences(const engine::CloneMap& map) override;
@@ -37,8 +37,6 @@ class Harvest_Slot_Plant : public engine::Cloneable<Harvest_Slot_Plant, Harvest_
   void Save_Harvest() override;
   std::vector<int> Get_TimeDatabase(int itemCode) const override;
 
-  void OnMouseDown() override;
-  void OnMouseExit() override;
   void OnMouseUp() override;
 
   void Set_Pot(int potCode);
@@ -58,7 +56,7 @@ class Harvest_Slot_Plant : public engine::Cloneable<Harvest_Slot_Plant, Harvest_
   void OnClick_AD();
   void OnClick_AD2();
   void OnClick_RestAd();
-  void OnClick_HealAD();
+  void OnClick_HealAD() override;
   void OnClick_DontDisplayAD();
   void Ad_Success_Harvest_Reduce();
   void Ad_Success_Rest_Reduce();
@@ -74,12 +72,9 @@ class Harvest_Slot_Plant : public engine::Cloneable<Harvest_Slot_Plant, Harvest_
   engine::Ref<engine::SpriteRenderer> m_spritePot;
   engine::Ref<engine::SpriteRenderer> m_spriteWater;
   engine::Ref<engine::SpriteRenderer> m_spritePlant;
-  engine::Ref<engine::SpriteRenderer> m_spriteWant;
-  engine::Ref<engine::TextMesh> m_textTime;
   std::optional<int> m_iItemPot;
   std::optional<int> m_iItemDirt;
   bool isClone = false;
-  bool m_isClick = false;
 
  protected:
   void Refresh_Look() override;
@@ -88,13 +83,10 @@ class Harvest_Slot_Plant : public engine::Cloneable<Harvest_Slot_Plant, Harvest_
   // The variable name of an item code; empty for none.
   static std::string VariableOf(const std::optional<int>& code);
   std::string PlantPicture() const;
-  std::string WantPicture() const;
   // A special item written straight into the record, then the shelf reloads to show it.
   void Place_Special(const std::string& variableName);
-  void Start_HarvestAdCoolTime();
   float m_fWaterShown = 0.0f;
   std::string m_lookPlant;
-  std::string m_lookWant;
   std::string m_lookPot;
 };
 

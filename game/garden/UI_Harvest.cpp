@@ -11,6 +11,9 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/ItemManager.h"
 #include "game/core/TextFormat.h"
+#include "game/data/DataBaseManager.h"
+#include "game/garden/UI_Harvest_Section.h"
+#include "game/garden/UI_Harvest_Slot.h"
 #include "game/hall/AreaManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/widgets/SelectScroll_Harvest.h"
@@ -39,6 +42,7 @@ void UI_Harvest::RemapReferences(const engine::CloneMap& map) {
   m_textTimeBuff = map.Map(m_textTimeBuff.get());
   m_textSupplyBuff = map.Map(m_textSupplyBuff.get());
   m_picker = map.Map(m_picker.get());
+  for (auto& section : m_sections) section = map.Map(section.get());
 }
 
 void UI_Harvest::Awake() {
@@ -54,6 +58,8 @@ void UI_Harvest::Build() {
   rt->setSizeDelta({1080.0f, 1920.0f});
   rt->setAnchoredPosition({540.0f, 960.0f});
   root->AddComponent<engine::Canvas>()->sortingOrder = 10;
+  // Under the tabs and the picker, over the shelves.
+  m_sections = {UI_Harvest_Section::Layout(root, true), UI_Harvest_Section::Layout(root, false)};
   engine::Ref<UI_Harvest> self(this);
   for (int i = 0; i < 4; ++i) {
     engine::Button* tab = UiBuilder::CreateButton(root, "Tab" + std::to_string(i + 1), Word(kTabCodes[i]), {230.0f, 110.0f});
@@ -92,6 +98,30 @@ Area_Harvest* UI_Harvest::Harvest() const {
 void UI_Harvest::Update() {
   Refresh_Tabs();
   Set_LampState();
+  Show_Sections();
+  if (m_iPickerSlot >= 0 && (!m_picker || !m_picker->gameObject()->activeSelf())) Select_Over();
+}
+
+void UI_Harvest::Set_Slot(int sectionIndex, const std::vector<engine::Ref<Harvest_Slot>>& slots) {
+  if (m_tabs.empty()) Build();
+  if (sectionIndex < 0 || sectionIndex >= static_cast<int>(m_sections.size())) return;
+  if (UI_Harvest_Section* section = m_sections[static_cast<size_t>(sectionIndex)].get()) section->Set_Slot(slots);
+  Show_Sections();
+}
+
+void UI_Harvest::Show_Sections() {
+  Area_Harvest* area = Harvest();
+  if (!area) return;
+  for (size_t i = 0; i < m_sections.size(); ++i) {
+    if (m_sections[i]) m_sections[i]->gameObject()->SetActive(static_cast<int>(i) == area->CURRENT_SECTION_INDEX());
+  }
+}
+
+void UI_Harvest::Select_Over() {
+  for (const auto& section : m_sections) {
+    if (section) section->Select_End(m_iPickerSlot);
+  }
+  m_iPickerSlot = -1;
 }
 
 void UI_Harvest::Refresh_Tabs() {
@@ -110,6 +140,8 @@ void UI_Harvest::Refresh_Tabs() {
 void UI_Harvest::OnClick_Tab(Section section) {
   if (Area_Harvest* area = Harvest()) area->Change_Section(section);
   if (m_picker) m_picker->gameObject()->SetActive(false);
+  Show_Sections();
+  Select_Over();
 }
 
 namespace {
@@ -152,10 +184,16 @@ void UI_Harvest::Set_LampState() {
 }
 
 void UI_Harvest::Open_Picker(int slotPosition, Area_Harvest::Mode mode) {
-  if (!m_picker || mode == Area_Harvest::Mode::NONE || mode == Area_Harvest::Mode::Dry) return;
+  if (!m_picker || mode == Area_Harvest::Mode::NONE) {
+    Select_Over();
+    return;
+  }
   ItemManager* items = ItemManager::instance();
   const char* sub = mode == Area_Harvest::Mode::Pot ? "pot" : mode == Area_Harvest::Mode::Dirt ? "dirt" : "seed";
-  std::vector<int> codes = items->Get_ItemCodes_By_SubCategory(items->Get_ItemCodes_By_Category("harvest"), sub);
+  // A tray takes any item the drying table knows.
+  std::vector<int> codes = mode == Area_Harvest::Mode::Dry
+                               ? DataBaseManager::instance()->Get_DryItemCode()
+                               : items->Get_ItemCodes_By_SubCategory(items->Get_ItemCodes_By_Category("harvest"), sub);
   // An empty pot place also takes the special pots.
   if (mode == Area_Harvest::Mode::Pot) {
     for (const char* special : {"DiedTeatree", "RestingPot"}) {
@@ -164,9 +202,23 @@ void UI_Harvest::Open_Picker(int slotPosition, Area_Harvest::Mode mode) {
   }
   m_iPickerSlot = slotPosition;
   engine::Ref<UI_Harvest> self(this);
-  m_picker->Initialize(codes, [self](int code) {
+  m_picker->Initialize(codes, [self, mode](int code) {
     if (!self || code < 1) return;
-    if (Area_Harvest* area = self->Harvest()) area->Add_Item(self->m_iPickerSlot, code);
+    Area_Harvest* area = self->Harvest();
+    if (!area) return;
+    // The filled place shows its discard button; a seed or a tray item also closes the place.
+    const size_t shown = static_cast<size_t>(area->CURRENT_SECTION_INDEX());
+    UI_Harvest_Section* views = shown < self->m_sections.size() ? self->m_sections[shown].get() : nullptr;
+    const auto all = views ? views->Get_SlotSection() : std::vector<UI_Harvest_Slot*>{};
+    UI_Harvest_Slot* view = self->m_iPickerSlot >= 0 && self->m_iPickerSlot < static_cast<int>(all.size()) ? all[static_cast<size_t>(self->m_iPickerSlot)] : nullptr;
+    if (view) {
+      if (mode == Area_Harvest::Mode::Plant || mode == Area_Harvest::Mode::Dry) view->Set_Full();
+      view->Reset_Set(true);
+    }
+    area->Add_Item(self->m_iPickerSlot, code);
+    // What a tray dries comes out of the stock; the mouldy leaf took its own unit.
+    ItemManager::ItemInfo* item = ItemManager::instance()->Get_ItemInfo(code);
+    if (mode == Area_Harvest::Mode::Dry && item && item->m_strVariableName != "Dry_mildew") ItemManager::instance()->Remove_Item(code, 1);
   }, {540.0f, 760.0f, 0.0f}, mode);
 }
 

@@ -14,7 +14,9 @@ class Text;
 
 namespace game {
 
+class Harvest_Slot;
 class SelectScroll_Harvest;
+class UI_Harvest_Section;
 
 class UI_Harvest : public engine::Cloneable<UI_Harvest> {
  public:
@@ -32,6 +34,8 @@ class UI_Harvest : public engine::Cloneable<UI_Harvest> {
   void Set_LampState();
   // Opens the picker on what the pot place at that position takes next.
   void Open_Picker(int slotPosition, Area_Harvest::Mode mode);
+  // Gives the section view of that index (0 plant, 1 drying rack) its slots.
+  void Set_Slot(int sectionIndex, const std::vector<engine::Ref<Harvest_Slot>>& slots);
   // "hh : mm : ss" of the seconds left; zeros once over.
   static std::string BuffText(float seconds);
 
@@ -39,10 +43,16 @@ class UI_Harvest : public engine::Cloneable<UI_Harvest> {
   engine::Ref<engine::Text> m_textTimeBuff;
   engine::Ref<engine::Text> m_textSupplyBuff;
   engine::Ref<SelectScroll_Harvest> m_picker;
+  // [0] the plant shelf's slot views, [1] the drying rack's.
+  std::vector<engine::Ref<UI_Harvest_Section>> m_sections;
 
  private:
   Area_Harvest* Harvest() const;
   void Build();
+  // The slot views shown with the shelf on screen.
+  void Show_Sections();
+  // The other slot views come back once the picker has closed.
+  void Select_Over();
   int m_iPickerSlot = -1;
 };
 

@@ -26,6 +26,8 @@ class AchieveController {
     // The harvest counts; their slots are ours until the platform's list is known.
     HARVEST1 = 100, HARVEST2, HARVEST3, HARVEST4, HARVEST5, HARVEST6, HARVEST7, HARVEST8, HARVEST9, HARVEST10,
     HARVEST11, HARVEST12, HARVEST13, HARVEST14, HARVEST15, HARVEST16,
+    // The drying and emptying counts of the garden; their slots are ours until the platform's list is known.
+    DRY1 = 120, DRY2, DRY3, DRY4, DRY5, DRY6, DRY7, DRY8, DEAD_POT1 = 130, DEAD_POT2, DEAD_POT3,
   };
 };
 
