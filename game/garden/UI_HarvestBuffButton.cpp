@@ -1,6 +1,6 @@
 #include "game/garden/UI_HarvestBuffButton.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
@@ -17,9 +17,14 @@ void UI_HarvestBuffButton::RemapReferences(const engine::CloneMap& map) {
   m_timeText = map.Map(m_timeText.get());
 }
 
-void UI_HarvestBuffButton::Refresh() {
+void UI_HarvestBuffButton::ShowCount() {
+  if (!m_itemCount) return;
   ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(m_itemName);
-  if (m_itemCount) m_itemCount->text = std::to_string(info ? std::max(info->m_iItemCount, 0) : 0);
+  m_itemCount->text = std::to_string(info ? std::max(info->m_iItemCount, 0) : 0);
+}
+
+void UI_HarvestBuffButton::Refresh() {
+  ShowCount();
   auto* area = dynamic_cast<Area_Harvest*>(AreaManager::instance()->Get_Area(AreaManager::Area_Flag::Tea_Harvest));
   m_time = -1.0f;
   if (area) m_time = m_itemName == "item_timer1" ? area->Get_LastTimeBuff_Time() : area->Get_LastSupplyBuff_Time();
@@ -27,6 +32,8 @@ void UI_HarvestBuffButton::Refresh() {
 }
 
 void UI_HarvestBuffButton::Update() {
+  // A purchase in the shop over the panel shows at once.
+  ShowCount();
   if (m_time <= 0.0f) return;
   m_time -= engine::Time::deltaTime();
   if (m_timeText) m_timeText->text = SetTimerText(m_time);

@@ -26,6 +26,9 @@ class UI_HarvestBuffButton : public engine::Cloneable<UI_HarvestBuffButton> {
   engine::Ref<engine::Text> m_itemCount;
   engine::Ref<engine::Text> m_timeText;
   float m_time = -1.0f;
+
+ private:
+  void ShowCount();
 };
 
 }  // namespace game
