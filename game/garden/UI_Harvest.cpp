@@ -19,6 +19,7 @@
 #include "game/data/TableReader.h"
 #include "game/garden/Harvest_Section.h"
 #include "game/garden/Harvest_Slot.h"
+#include "game/garden/HarvestScrollText.h"
 #include "game/garden/Harvest_Slot_Plant.h"
 #include "game/garden/UI_Adventure.h"
 #include "game/garden/UI_HarvestBuffButton.h"
@@ -218,6 +219,9 @@ void UI_Harvest::Build() {
   panel->gameObject()->SetActive(false);
   m_buffButtons = panel->gameObject();
   m_select = SelectScroll_Harvest::Layout(root, "Picker");
+  if (engine::Transform* name = m_select->transform()->Find("Text")) {
+    name->gameObject()->AddComponent<HarvestScrollText>()->m_text = name->gameObject()->GetComponent<engine::Text>();
+  }
 }
 
 Area_Harvest* UI_Harvest::Harvest() {
