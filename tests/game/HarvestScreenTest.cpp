@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/ItemManager.h"
 #include "game/garden/Area_Harvest.h"
 #include "game/garden/Harvest_Section.h"
@@ -225,6 +226,34 @@ TEST_F(HarvestScreenTest, ATrayTappedWithNothingToDryOpensNoPicker) {
   EXPECT_FALSE(UI_Harvest::CanDrySelect({Info("Dry_mildew")->m_iItemCode}));
   Own("Dry_mildew", 1);
   EXPECT_TRUE(UI_Harvest::CanDrySelect({Info("Dry_mildew")->m_iItemCode}));
+}
+
+// A picker cell: pickable while one is held; a pot, dirt or seed the player lacks shows the "+" to
+// the shop, any other item only fades.
+TEST_F(HarvestScreenTest, APickerCellShowsWhetherItCanBePicked) {
+  struct Case {
+    const char* item;
+    int held;
+    bool pickable, plus, count;
+    float alpha;
+  };
+  const std::vector<Case> cases = {
+      {"Pot_S_1", 2, true, false, true, 1.0f},   {"Pot_S_1", 0, false, true, false, 0.5f},
+      {"Dirt1", 0, false, true, false, 0.5f},    {"Random2_Seed", 1, true, false, true, 1.0f},
+      {"Freshtea_Leaf", 0, false, false, false, 0.5f}, {"Freshtea_Leaf", 3, true, false, true, 1.0f},
+  };
+  engine::GameObject* holder = engine::GameObject::Create("Cells");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.item) + " x" + std::to_string(c.held));
+    Own(c.item, c.held);
+    auto* cell = game::Item_UI::LayoutAs<game::Item_HarvestScroll>(holder, "Cell");
+    cell->m_addIcon = engine::GameObject::Create("AddIcon", cell->gameObject());
+    cell->Initialize(Info(c.item)->m_iItemCode, nullptr);
+    EXPECT_EQ(cell->CanSelect(), c.pickable);
+    EXPECT_EQ(cell->m_addIcon->activeSelf(), c.plus);
+    EXPECT_EQ(cell->m_textCount->gameObject()->activeSelf(), c.count);
+    EXPECT_FLOAT_EQ(cell->m_sprite->color.a, c.alpha);
+  }
 }
 
 }  // namespace
