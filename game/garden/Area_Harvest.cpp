@@ -68,6 +68,7 @@ void Area_Harvest::Initiate_Area(AreaManager::Area_Flag flag) {
   if (m_isInitiated) return;
   m_isInitiated = true;
   if (m_area_UI) m_uiHarvest = m_area_UI->GetComponentInChildren<UI_Harvest>(true);
+  if (m_uiHarvest) m_uiHarvest->Initialize();
   Harvest_Section* plant = GetComponentInChildren<Harvest_Section_Plant>(true);
   Harvest_Section* dry = GetComponentInChildren<Harvest_Section_Dry>(true);
   if (!plant) {
@@ -341,6 +342,7 @@ bool Area_Harvest::Add_TimeBuff() {
   save->Save_GeneralInfo(kTimeBuffKey, m_strTimeBuffDestTime);
   save->Save_GeneralInfo(kTimeBuffStartKey, m_strTimeBuffStart);
   QuestManager::instance()->Check_ClearQuest("MQuest_0016");
+  if (m_uiHarvest) m_uiHarvest->Set_LampState();
   return true;
 }
 

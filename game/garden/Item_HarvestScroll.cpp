@@ -3,13 +3,25 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/UIManager.h"
+#include "game/garden/UI_Harvest.h"
 #include "game/store/StoreManager.h"
+#include "game/widgets/GetToastEffect.h"
 
 namespace game {
 
 void Item_HarvestScroll::RemapReferences(const engine::CloneMap& map) {
   Item_UI::RemapReferences(map);
   m_addIcon = map.Map(m_addIcon.get());
+  m_moneyEffect = map.Map(m_moneyEffect.get());
+}
+
+void Item_HarvestScroll::Instantiate_Toast(const std::string& type, int amount) {
+  UI_Harvest* screen = UIManager::instance()->UI_HARVEST();
+  engine::GameObject* parent = screen ? screen->gameObject() : gameObject();
+  engine::Vector3 at = transform()->position();
+  at.y += 50.0f;
+  GetToastEffect::Instantiate_At(m_moneyEffect.get(), parent, at)->Init_Toast(type, amount);
 }
 
 bool Item_HarvestScroll::Initialize(int itemCode, SelectScroll* scroll) {

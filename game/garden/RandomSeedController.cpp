@@ -8,6 +8,8 @@
 #include "game/data/TableReader.h"
 #include "game/popup/PopupManager.h"
 #include "game/popup/PopupNotice.h"
+#include "game/store/StoreManager.h"
+#include "game/widgets/RandomScrollEffect.h"
 
 namespace game {
 
@@ -28,20 +30,32 @@ void RandomSeedController::Load_JsonData_RandomSeed() {
     engine::Log::Warning(std::string("RandomSeedController: ") + kTable + " cannot be read");
     return;
   }
+  std::vector<TableRow> cells;
+  cells.reserve(rows->size());
+  for (const TableReader::Row& row : *rows) {
+    cells.push_back({row.id, TableReader::Text(row.cells, "SeedVariableName"), TableReader::Text(row.cells, "ItemVariableName"),
+                     TableReader::Text(row.cells, "Count"), TableReader::Text(row.cells, "Rate"),
+                     TableReader::Text(row.cells, "Note")});
+  }
+  Load_Rows(cells);
+}
+
+void RandomSeedController::Load_Rows(const std::vector<TableRow>& rows) {
   std::map<std::string, std::vector<SeedData>> dict;
   ItemManager* items = ItemManager::instance();
-  for (const TableReader::Row& row : *rows) {
-    ItemManager::ItemInfo* prize = items->Get_ItemInfo(TableReader::Text(row.cells, "ItemVariableName"));
+  for (const TableRow& row : rows) {
+    ItemManager::ItemInfo* prize = items->Get_ItemInfo(row.itemVariableName);
     if (!prize) {
-      engine::Log::Warning("RandomSeedController: row " + row.id + " names no catalogue item; skipped");
+      engine::Log::Warning("RandomSeedController: row " + row.id + " names no catalogue item \"" + row.itemVariableName +
+                           "\"; skipped");
       continue;
     }
     SeedData data;
     data.m_itemCode = prize->m_iItemCode;
-    data.m_itemCount = TableReader::WholeNumber(TableReader::Text(row.cells, "Count")).value_or(0);
-    data.m_rate = TableReader::Text(row.cells, "Rate");
-    data.m_note = TableReader::Text(row.cells, "Note");
-    dict[TableReader::Text(row.cells, "SeedVariableName")].push_back(data);
+    data.m_itemCount = TableReader::WholeNumber(row.count).value_or(0);
+    data.m_rate = row.rate;
+    data.m_note = row.note;
+    dict[row.seedVariableName].push_back(data);
   }
   m_randomSeedGetItemDict = std::move(dict);
 }
@@ -123,9 +137,20 @@ void RandomSeedController::Save_ItemData(const std::string& seedName, const Seed
 
 void RandomSeedController::Show(const std::vector<SeedData>& rows, const SeedData& prize) {
   auto strip = Make_RandomList_forRandomEffect(rows, kStripLength, prize.m_itemCode, prize.m_itemCount);
+  PopupManager* popups = PopupManager::instance();
+  if (!popups->m_randomEffect) {
+    engine::Log::Warning("RandomSeedController: no roulette to show; the prize is granted at once");
+    StoreManager* store = StoreManager::instance();
+    if (store->Is_PackDollItem(prize.m_itemCode)) {
+      store->Pack_DollItems(prize.m_itemCode, prize.m_itemCount);
+    } else {
+      ItemManager::instance()->Add_Item(prize.m_itemCode, prize.m_itemCount);
+    }
+    End_Effect(prize.m_itemCode);
+    return;
+  }
   engine::Ref<RandomSeedController> self(this);
-  PopupManager::instance()->Init_RandomRoullet_dollDeco(strip.first, strip.second,
-                                                        [self](int code) { if (self) self->End_Effect(code); });
+  popups->Init_RandomRoullet_dollDeco(strip.first, strip.second, [self](int code) { if (self) self->End_Effect(code); });
 }
 
 void RandomSeedController::End_Effect(int rewardCode) {

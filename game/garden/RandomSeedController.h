@@ -24,9 +24,21 @@ class RandomSeedController : public engine::Cloneable<RandomSeedController> {
     std::string m_note;
   };
 
+  // One row of the table as its cells read, before the prize is looked up in the catalogue.
+  struct TableRow {
+    std::string id;
+    std::string seedVariableName;
+    std::string itemVariableName;
+    std::string count;
+    std::string rate;
+    std::string note;
+  };
+
   void Start() override { Load_JsonData_RandomSeed(); }
 
   void Load_JsonData_RandomSeed();
+  // A new map from the rows in order; a row whose prize is not in the catalogue is logged and skipped.
+  void Load_Rows(const std::vector<TableRow>& rows);
   bool IsRandomSeed(int itemCode) const;
   // Starts the draw of that seed item (Random1_Seed repeats, Random2 to 4 never do).
   void Get_Item(int itemCode);
@@ -42,7 +54,8 @@ class RandomSeedController : public engine::Cloneable<RandomSeedController> {
   std::map<std::string, std::vector<SeedData>> m_randomSeedGetItemDict;
 
  private:
-  // Opens the roulette on the prize; the roulette grants it.
+  // Opens the roulette on the prize; the roulette grants it the moment it starts, in the frame the
+  // plant is cleared, so a kill loses neither. Without a roulette the prize is granted here.
   void Show(const std::vector<SeedData>& rows, const SeedData& prize);
   const std::vector<SeedData>* Rows(const std::string& seedName);
 };

@@ -54,5 +54,10 @@ void TutorialManager::OnClick_Sign_Play() { Hook("OnClick_Sign_Play"); }
 void TutorialManager::OnClick_Sign_Fast() { Hook("OnClick_Sign_Fast"); }
 void TutorialManager::OnClick_Sign_Fast2() { Hook("OnClick_Sign_Fast2"); }
 void TutorialManager::After_Sign() { Hook("After_Sign"); }
+void TutorialManager::OnClick_Plus() { Hook("OnClick_Plus"); }
+void TutorialManager::OnClick_Buff() { Hook("OnClick_Buff"); }
+void TutorialManager::OnClick_TimeBuff() { Hook("OnClick_TimeBuff"); }
+void TutorialManager::OnClick_Suppliment() { Hook("OnClick_Suppliment"); }
+void TutorialManager::Clear_Plant() { Hook("Clear_Plant"); }
 
 }  // namespace game

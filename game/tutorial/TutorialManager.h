@@ -50,6 +50,13 @@ class TutorialManager : public Singleton<TutorialManager> {
   void OnClick_Sign_Fast2();
   void After_Sign();
   bool m_isSignStep = false;
+  // Hooks of the garden tutorial (the picker's "+", the lamp, the two buffs, the first seed planted),
+  // recorded until the tutorials are built.
+  void OnClick_Plus();
+  void OnClick_Buff();
+  void OnClick_TimeBuff();
+  void OnClick_Suppliment();
+  void Clear_Plant();
   // The tutorials played; a tutorial asked to start counts as played at once (nothing to play yet).
   std::set<STATE> m_playedStates;
   // True while a tutorial runs.

@@ -154,6 +154,10 @@ void SelectScroll_Harvest::Buy_HarvestItem(Item_HarvestScroll* cell) {
   const std::string& sub = info.m_strSubCategory;
   bool priced = info.m_iUsePrice >= 1;
   bool counted = info.m_iItemMaxCount >= 1;
+  if (m_canPlace && !m_canPlace(info.m_iItemCode)) {
+    Get_SelectItemCode();
+    return;
+  }
   // Both conditions before any charge: a counted item with none left costs nothing.
   if (priced && items->Dollar() < info.m_iUsePrice) return;
   if (counted && info.m_iItemCount < 1) return;

@@ -1,6 +1,7 @@
 // The harvest garden's picker of pots, dirt and seeds: lists the owned ones (with an add slot
 // outside drying), buys and uses the tapped one, and refills from its pot and seed filter bars.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ class SelectScroll_Harvest : public engine::Cloneable<SelectScroll_Harvest, Sele
   engine::Ref<SelectScroll_Category> m_seedButtons;
   Area_Harvest::Mode m_mode = Area_Harvest::Mode::NONE;
   Func m_funcHarvest;
+  // Asked before anything is paid or used: an item the slot refuses is reported but not taken.
+  std::function<bool(int)> m_canPlace;
 
  protected:
   void OnCreate() override { m_iPaddingSize = 490; }
