@@ -37,6 +37,7 @@
 #include "app/teashop/TimeScriptCommands.h"
 #include "app/teashop/StartScriptCommands.h"
 #include "app/teashop/RoastScriptCommands.h"
+#include "app/teashop/SpinScriptCommands.h"
 
 namespace game {
 
@@ -140,6 +141,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   DollOrderScriptCommands::Register(runner);
   DollShelfScriptCommands::Register(runner);
   RoastScriptCommands::Register(runner);
+  SpinScriptCommands::Register(runner);
   GardenScriptCommands::Register(runner);
   QuestScriptCommands::Register(runner);
 

@@ -26,6 +26,8 @@ class AchieveController {
     // The harvest counts; their slots are ours until the platform's list is known.
     HARVEST1 = 100, HARVEST2, HARVEST3, HARVEST4, HARVEST5, HARVEST6, HARVEST7, HARVEST8, HARVEST9, HARVEST10,
     HARVEST11, HARVEST12, HARVEST13, HARVEST14, HARVEST15, HARVEST16,
+    // The spinning collections; their slots are ours until the platform's list is known.
+    SPINN1 = 130, SPINN2, SPINN3, SPINN4, SPINN5, SPINN6, SPINN7,
   };
 };
 
