@@ -89,9 +89,12 @@ bool SpinRun::Remove(UI_Spinning& ui, Slot slot) {
     return false;
   }
   Area_Spinning* area = ui.AREA();
-  if (ui.Check_IsAllItemHere()) SpinDolls::Give_Materials(ui.m_soulSlot, ui.m_threadSlot, area ? area->COUNT() : 1);
+  const bool held = ui.Check_IsAllItemHere();
+  if (held) SpinDolls::Give_Materials(ui.m_soulSlot, ui.m_threadSlot, area ? area->COUNT() : 1);
   SlotOf(ui, slot) = 0;
   ui.ReSet_Game();
+  // The pair is back with the player, so no saved run may bring it into the slots again.
+  if (held && area) area->Reset_Data();
   return true;
 }
 
