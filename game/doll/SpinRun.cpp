@@ -173,7 +173,7 @@ bool SpinRun::Add_Buff(UI_Spinning& ui, const std::string& shelfKey) {
 
 void SpinRun::Turn(UI_Spinning& ui, int steps) {
   if (!ui.IsSpinning() || ui.IsAuto()) return;
-  ui.TurnOff_SelectButtons();
+  // The slots stay in reach, so a run by hand can still be dropped between turns.
   ui.Close_Hall();
   for (int i = 0; i < steps && ui.IsSpinning(); ++i) ui.IncreaseGauge();
 }

@@ -23,7 +23,8 @@ class SpinRun {
   static bool Start_Helper(UI_Spinning& ui, const std::string& shelfKey, int count);
   // The special doll under the shelf key shortens the automatic run (2 hit points a item).
   static bool Add_Buff(UI_Spinning& ui, const std::string& shelfKey);
-  // One press and steps of turning the wheel by hand: the hall closes while the wheel turns.
+  // One press and steps of turning the wheel by hand: the hall closes and the strip stands still
+  // until the run ends or is dropped.
   static void Turn(UI_Spinning& ui, int steps);
   // The stop popup's answer: with a free shelf key the helper stops, else "toast_0166".
   static bool Stop(UI_Spinning& ui);

@@ -104,7 +104,7 @@ void SpinningLayout::Build_Screen(UI_Spinning* screen) {
   //   time left, count                      y 1420, 1340
   //   helper doll hp, buff doll hp          y 1240, 1170
   //   [ soul ]   [ thread ]                 y 1020
-  //   [ turn the wheel ]                    y  860   (or the product to collect)
+  //   [ turn the wheel ]                    y  880   (or the product to collect)
   //   [ helper ] [ buff ]                   y  720
   //   [ stop ]                              y  540
   engine::Text* timer = Label(root, "Timer", 64, {540.0f, 1420.0f}, {400.0f, 100.0f});
@@ -127,12 +127,12 @@ void SpinningLayout::Build_Screen(UI_Spinning* screen) {
   screen->m_threadText = ButtonText(Action(screen, slots->gameObject(), "ThreadSlot", {780.0f, 1020.0f},
                                            {420.0f, 130.0f}, [](UI_Spinning& ui) { TapSlot(ui, SpinRun::Slot::Thread); }));
 
-  engine::Button* turn = Action(screen, root, "Wheel", {540.0f, 860.0f}, {520.0f, 130.0f},
+  engine::Button* turn = Action(screen, root, "Wheel", {540.0f, 880.0f}, {520.0f, 130.0f},
                                 [](UI_Spinning& ui) { SpinRun::Turn(ui, 1); });
   ButtonText(turn)->text = Word("label_spin_turn");
   screen->m_turnButton = turn->gameObject();
 
-  engine::Button* reward = Action(screen, root, "Reward", {540.0f, 860.0f}, {620.0f, 130.0f}, SpinRun::Collect);
+  engine::Button* reward = Action(screen, root, "Reward", {540.0f, 880.0f}, {620.0f, 130.0f}, SpinRun::Collect);
   if (auto* image = reward->gameObject()->GetComponent<engine::Image>()) image->color = Constant::g_colYellow;
   screen->m_rewardIcon = reward->gameObject();
   screen->m_rewardText = ButtonText(reward);
@@ -179,7 +179,7 @@ void SpinningLayout::Refresh(UI_Spinning* screen) {
     // The area as the screen last met it: looking it up here would make the strip before its time.
     Area_Spinning* area = screen->m_area.get();
     const int n = area ? area->COUNT() : 1;
-    screen->m_rewardText->text = Word("label_spin_collect") + "  " + NameOf(product) + " x" + std::to_string(n);
+    screen->m_rewardText->text = Word("label_spin_collect") + "  " + NameOf(product) + " ×" + std::to_string(n);
   }
 }
 

@@ -410,6 +410,21 @@ TEST_F(SpinningTest, AParkedDollComesBackByATapOnlyWithAFreeShelfKey) {
   EXPECT_FALSE(game::SpinDolls::IsParked(UI_Spinning::m_buffDollCode));
 }
 
+TEST_F(SpinningTest, RegainingFocusReloadsTheRunOnlyWhileTheScreenIsShown) {
+  game::SaveManager::instance()->Save_GeneralInfo(
+      "Spinn", SpinRecord::Text(game::TimeManager::Calculate_DestTime(900.0f), 8031, 8004, true, 2));
+  area_->TIME(300.0f);
+  ui_->gameObject()->SetActive(false);
+  area_->OnApplicationFocus(true);
+  Step(3);
+  EXPECT_LT(area_->TIME(), 301.0f) << "the countdown in memory goes on";
+  ui_->gameObject()->SetActive(true);
+  area_->OnApplicationFocus(true);
+  Step(3);
+  EXPECT_NEAR(area_->TIME(), 900.0f, 2.0f);
+  EXPECT_EQ(ui_->COUNT(), 2);
+}
+
 // ---- the content ----
 
 TEST_F(SpinningTest, EverySpinnableThreadHasItsSpecialThreadAndSoulsExist) {
