@@ -12,6 +12,7 @@
 #include "game/doll/SpinTimes.h"
 #include "game/doll/UI_Spinning.h"
 #include "game/popup/PopupManager.h"
+#include "game/quest/QuestManager.h"
 
 namespace game {
 
@@ -128,6 +129,7 @@ bool SpinRun::Start_Helper(UI_Spinning& ui, const std::string& shelfKey, int cou
     return false;
   }
   DollShelf::Refresh_Orders(shelfKey);
+  QuestManager::instance()->Check_ClearQuest("NQuest_0012");
   SpinDolls::Take_Materials(ui.m_soulSlot, ui.m_threadSlot, count - 1);
   area->Save_SpinnData(static_cast<float>(count) * SpinTimes::kItemTime, ui.m_soulSlot, ui.m_threadSlot, true, count);
   const float time = SpinTimes::HelperTime(count, ui.Get_GuagePercent());
@@ -161,6 +163,7 @@ bool SpinRun::Add_Buff(UI_Spinning& ui, const std::string& shelfKey) {
     return false;
   }
   const float time = SpinTimes::BuffTime(area->TIME());
+  QuestManager::instance()->Check_ClearQuest("NQuest_0013");
   if (time <= 0.0f) return false;
   DollShelf::Refresh_Orders(shelfKey);
   SpinDolls::Move(shelfKey, UI_Spinning::m_buffDollCode);
