@@ -1,5 +1,6 @@
 #include "game/doll/SpinningLayout.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -103,9 +104,9 @@ void SpinningLayout::Build_Screen(UI_Spinning* screen) {
   // Top down (centres on the 1080 x 1920 canvas), below the money display and the area's name:
   //   time left, count                      y 1420, 1340
   //   helper doll hp, buff doll hp          y 1240, 1170
-  //   [ soul ]   [ thread ]                 y 1020
-  //   [ turn the wheel ]                    y  880   (or the product to collect)
-  //   [ helper ] [ buff ]                   y  720
+  //   [ soul ]   [ thread ]                 y 1040
+  //   [ turn the wheel ]                    y  870   (or the product to collect)
+  //   [ helper ] [-] n [+]  or  [ buff ]    y  720
   //   [ stop ]                              y  540
   engine::Text* timer = Label(root, "Timer", 64, {540.0f, 1420.0f}, {400.0f, 100.0f});
   screen->m_timerText = timer;
@@ -122,30 +123,45 @@ void SpinningLayout::Build_Screen(UI_Spinning* screen) {
   engine::RectTransform* slots = UiBuilder::CreateRect(root, "SelectButtons", {1080.0f, 200.0f});
   UiBuilder::Fill(slots);
   screen->m_selectButtons = slots->gameObject();
-  screen->m_soulText = ButtonText(Action(screen, slots->gameObject(), "SoulSlot", {300.0f, 1020.0f}, {420.0f, 130.0f},
+  screen->m_soulText = ButtonText(Action(screen, slots->gameObject(), "SoulSlot", {300.0f, 1040.0f}, {420.0f, 130.0f},
                                          [](UI_Spinning& ui) { TapSlot(ui, SpinRun::Slot::Soul); }));
-  screen->m_threadText = ButtonText(Action(screen, slots->gameObject(), "ThreadSlot", {780.0f, 1020.0f},
+  screen->m_threadText = ButtonText(Action(screen, slots->gameObject(), "ThreadSlot", {780.0f, 1040.0f},
                                            {420.0f, 130.0f}, [](UI_Spinning& ui) { TapSlot(ui, SpinRun::Slot::Thread); }));
 
-  engine::Button* turn = Action(screen, root, "Wheel", {540.0f, 880.0f}, {520.0f, 130.0f},
+  engine::Button* turn = Action(screen, root, "Wheel", {540.0f, 870.0f}, {520.0f, 130.0f},
                                 [](UI_Spinning& ui) { SpinRun::Turn(ui, 1); });
   ButtonText(turn)->text = Word("label_spin_turn");
   screen->m_turnButton = turn->gameObject();
 
-  engine::Button* reward = Action(screen, root, "Reward", {540.0f, 880.0f}, {620.0f, 130.0f}, SpinRun::Collect);
+  engine::Button* reward = Action(screen, root, "Reward", {540.0f, 870.0f}, {620.0f, 130.0f}, SpinRun::Collect);
   if (auto* image = reward->gameObject()->GetComponent<engine::Image>()) image->color = Constant::g_colYellow;
   screen->m_rewardIcon = reward->gameObject();
   screen->m_rewardText = ButtonText(reward);
   reward->gameObject()->SetActive(false);
 
   engine::Button* helper = Action(screen, root, "CountButton", {300.0f, 720.0f}, {420.0f, 130.0f}, [](UI_Spinning& ui) {
-    const std::string key = SpinRun::First_HelperKey(SpinTimes::kHelperHp);
-    if (key.empty()) PopupManager::instance()->Initiate_ToastPopup("toast_0204");
-    else SpinRun::Start_Helper(ui, key, 1);
+    const std::string key = SpinRun::First_HelperKey(SpinTimes::kHelperHp * ui.m_chosenCount);
+    if (!key.empty()) SpinRun::Start_Helper(ui, key, ui.m_chosenCount);
+    else if (SpinRun::First_HelperKey(SpinTimes::kHelperHp).empty()) PopupManager::instance()->Initiate_ToastPopup("toast_0204");
+    else PopupManager::instance()->Initiate_ToastPopup("toast_0227");
   });
   ButtonText(helper)->text = Word("label_spin_helper_start");
   screen->m_countButton = helper->gameObject();
   helper->gameObject()->SetActive(false);
+
+  // How many items the helper spins: [-] n [+] beside its button.
+  engine::RectTransform* chooser = UiBuilder::CreateRect(helper->gameObject(), "CountChooser", {420.0f, 130.0f});
+  KitchenLayout::At(chooser, {690.0f, 65.0f});
+  screen->m_countChooser = chooser->gameObject();
+  ButtonText(Action(screen, chooser->gameObject(), "Minus", {80.0f, 65.0f}, {120.0f, 130.0f}, [](UI_Spinning& ui) {
+    ui.m_chosenCount = std::max(1, ui.m_chosenCount - 1);
+    Refresh(&ui);
+  }))->text = "-";
+  screen->m_chosenCountText = Label(chooser->gameObject(), "Count", 48, {210.0f, 65.0f}, {140.0f, 100.0f});
+  ButtonText(Action(screen, chooser->gameObject(), "Plus", {340.0f, 65.0f}, {120.0f, 130.0f}, [](UI_Spinning& ui) {
+    ui.m_chosenCount = std::min(999, ui.m_chosenCount + 1);
+    Refresh(&ui);
+  }))->text = "+";
 
   engine::Button* buff = Action(screen, root, "BuffButton", {780.0f, 720.0f}, {420.0f, 130.0f}, [](UI_Spinning& ui) {
     const std::string key = SpinRun::First_SpecialKey(SpinTimes::kBuffHp, ui.Get_DollCode());
@@ -174,6 +190,7 @@ void SpinningLayout::Refresh(UI_Spinning* screen) {
   if (screen->m_stopButton) screen->m_stopButton->SetActive(automatic && !reward);
   if (screen->m_buffButton)
     screen->m_buffButton->SetActive(automatic && !reward && !SpinDolls::IsParked(UI_Spinning::m_buffDollCode));
+  if (screen->m_chosenCountText) screen->m_chosenCountText->text = std::to_string(screen->m_chosenCount);
   if (screen->m_rewardText) {
     const int product = UI_Spinning::Product_Of(screen->m_threadSlot);
     // The area as the screen last met it: looking it up here would make the strip before its time.

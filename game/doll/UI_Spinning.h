@@ -134,6 +134,10 @@ class UI_Spinning : public engine::Component {
   engine::Ref<engine::GameObject> m_countButton;
   engine::Ref<engine::GameObject> m_stopButton;
   engine::Ref<engine::GameObject> m_buffButton;
+  // The panel's count chooser for a helper's run, 1 to 999.
+  engine::Ref<engine::GameObject> m_countChooser;
+  engine::Ref<engine::Text> m_chosenCountText;
+  int m_chosenCount = 1;
   engine::Ref<engine::GameObject> m_turnButton;
 
  private:
