@@ -410,6 +410,43 @@ TEST_F(SpinningTest, AParkedDollComesBackByATapOnlyWithAFreeShelfKey) {
   EXPECT_FALSE(game::SpinDolls::IsParked(UI_Spinning::m_buffDollCode));
 }
 
+TEST_F(SpinningTest, AWornHelperFinishesAtOnceForFreeAndAnExhaustedOneBlocksTheWheel) {
+  Own("Soul_Downy", 2);
+  Own("thread_1", 2);
+  game::SaveManager::instance()->Save_DollInfo(UI_Spinning::m_spinDollCode, "", kParts, kWhite, 3, false);
+  PlaceBoth();
+  EXPECT_TRUE(ui_->IsAuto());
+  Step(3);
+  EXPECT_TRUE(ui_->Reward_Shown());
+  EXPECT_EQ(Hp(UI_Spinning::m_spinDollCode), 3);
+  ui_->Take_Normal();
+  EXPECT_EQ(Hp("11"), 3);
+
+  // Kept parked at 0 because every shelf key is taken: the wheel waits.
+  for (int slot = 1; slot <= game::DollShelf::kSlots; ++slot) Doll(game::DollShelf::Key(1, slot), -1, kPink);
+  game::SaveManager::instance()->Save_DollInfo(UI_Spinning::m_spinDollCode, "", kParts, kWhite, 0, false);
+  PlaceBoth();
+  EXPECT_FALSE(ui_->IsSpinning());
+  EXPECT_FALSE(ui_->IsAuto());
+}
+
+TEST_F(SpinningTest, WithEveryShelfKeyTakenTheHelperCannotStopAndStaysParkedAtCollection) {
+  Own("Soul_Downy", 2);
+  Own("thread_1", 2);
+  Doll("11", 100);
+  PlaceBoth();
+  ASSERT_TRUE(SpinRun::Start_Helper(*ui_, "11", 2));
+  for (int slot = 1; slot <= game::DollShelf::kSlots; ++slot) Doll(game::DollShelf::Key(1, slot), -1, kPink);
+  EXPECT_FALSE(SpinRun::Stop(*ui_));
+  EXPECT_TRUE(ui_->IsAuto());
+  area_->Forced_Complete();
+  Step(3);
+  ASSERT_TRUE(ui_->Reward_Shown());
+  SpinRun::Collect(*ui_);
+  EXPECT_EQ(Count("spethread_1"), 2);
+  EXPECT_EQ(Hp(UI_Spinning::m_spinDollCode), 90);
+}
+
 TEST_F(SpinningTest, RegainingFocusReloadsTheRunOnlyWhileTheScreenIsShown) {
   game::SaveManager::instance()->Save_GeneralInfo(
       "Spinn", SpinRecord::Text(game::TimeManager::Calculate_DestTime(900.0f), 8031, 8004, true, 2));
