@@ -89,7 +89,7 @@ void TapSlot(UI_Spinning& ui, SpinRun::Slot slot) {
 
 std::string DollLine(const char* title, const std::string& key) {
   std::shared_ptr<SaveDollInfo> doll = SpinDolls::Parked(key);
-  return Word(title) + "  " + (doll ? "HP " + std::to_string(doll->m_hp) : Word("label_spin_none"));
+  return Word(title) + "  " + (doll ? Word("label_spin_hp") + " " + std::to_string(doll->m_hp) : Word("label_spin_none"));
 }
 
 }  // namespace
@@ -130,8 +130,8 @@ void SpinningLayout::Build_Screen(UI_Spinning* screen) {
 
   engine::Button* turn = Action(screen, root, "Wheel", {540.0f, 870.0f}, {520.0f, 130.0f},
                                 [](UI_Spinning& ui) { SpinRun::Turn(ui, 1); });
-  ButtonText(turn)->text = Word("label_spin_turn");
   screen->m_turnButton = turn->gameObject();
+  screen->m_turnText = ButtonText(turn);
 
   engine::Button* reward = Action(screen, root, "Reward", {540.0f, 870.0f}, {620.0f, 130.0f}, SpinRun::Collect);
   if (auto* image = reward->gameObject()->GetComponent<engine::Image>()) image->color = Constant::g_colYellow;
@@ -190,6 +190,11 @@ void SpinningLayout::Refresh(UI_Spinning* screen) {
   if (screen->m_stopButton) screen->m_stopButton->SetActive(automatic && !reward);
   if (screen->m_buffButton)
     screen->m_buffButton->SetActive(automatic && !reward && !SpinDolls::IsParked(UI_Spinning::m_buffDollCode));
+  if (screen->m_turnText) {
+    // How far the wheel has spun the item by hand, as the share of a full gauge.
+    const int percent = std::clamp(static_cast<int>(screen->Get_GuagePercent() / 60.0f * 100.0f), 0, 100);
+    screen->m_turnText->text = Word("label_spin_turn") + "  " + std::to_string(percent) + "%";
+  }
   if (screen->m_chosenCountText) screen->m_chosenCountText->text = std::to_string(screen->m_chosenCount);
   if (screen->m_rewardText) {
     const int product = UI_Spinning::Product_Of(screen->m_threadSlot);

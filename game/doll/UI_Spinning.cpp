@@ -263,6 +263,7 @@ void UI_Spinning::IncreaseGauge() {
   if (!m_isSpinning || m_isAuto || !m_spinningGauge) return;
   if (m_spinningGauge->CanSpinn()) m_spinningGauge->IncreaseGauge_Manual();
   else FinishSpinning();
+  Refresh_Labels();
 }
 
 float UI_Spinning::Get_GuagePercent() const { return m_spinningGauge ? m_spinningGauge->Get_CurrentPercent() : 0.0f; }

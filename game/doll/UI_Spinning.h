@@ -139,6 +139,7 @@ class UI_Spinning : public engine::Component {
   engine::Ref<engine::Text> m_chosenCountText;
   int m_chosenCount = 1;
   engine::Ref<engine::GameObject> m_turnButton;
+  engine::Ref<engine::Text> m_turnText;
 
  private:
   void SetAutoMode();

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Text.h"
 #include "game/core/ItemManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TimeManager.h"
@@ -445,6 +446,19 @@ TEST_F(SpinningTest, WithEveryShelfKeyTakenTheHelperCannotStopAndStaysParkedAtCo
   SpinRun::Collect(*ui_);
   EXPECT_EQ(Count("spethread_1"), 2);
   EXPECT_EQ(Hp(UI_Spinning::m_spinDollCode), 90);
+}
+
+TEST_F(SpinningTest, TheCountdownShowsTheTimeLeftLessTwoSeconds) {
+  struct Case {
+    float left;
+    const char* shown;
+  };
+  const Case cases[] = {{600.0f, "9:59"}, {61.0f, "1:00"}, {60.0f, "0:59"}, {10.5f, "0:09"}, {2.0f, "0:01"}, {-5.0f, "0:01"}};
+  ui_->gameObject()->SetActive(true);
+  for (const Case& c : cases) {
+    area_->Update_Text(c.left);
+    EXPECT_EQ(ui_->m_timerText->text, c.shown) << c.left;
+  }
 }
 
 TEST_F(SpinningTest, RegainingFocusReloadsTheRunOnlyWhileTheScreenIsShown) {
