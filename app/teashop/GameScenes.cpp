@@ -44,6 +44,7 @@
 #include "game/hall/Hall_Customer.h"
 #include "game/doll/SignBoard.h"
 #include "game/doll/Area_Doll.h"
+#include "game/doll/Area_Spinning.h"
 #include "game/garden/Area_Harvest.h"
 #include "game/kitchen/Area_Kitchen.h"
 #include "engine/world/SpriteRenderer.h"
@@ -267,6 +268,7 @@ void BuildAreaStrip() {
       case Flag::Tea_Roasting: area = go->AddComponent<Area_Roasting>(); break;
       case Flag::Tea_Harvest: area = go->AddComponent<Area_Harvest>(); break;
       case Flag::Doll_Create: area = go->AddComponent<Area_Doll>(); break;
+      case Flag::Doll_Spnning: area = go->AddComponent<Area_Spinning>(); break;
       case Flag::Title: area = go->AddComponent<Area_Title>(); Area_Title::Layout(static_cast<Area_Title*>(area)); break;
       default: area = go->AddComponent<Area>(); break;
     }

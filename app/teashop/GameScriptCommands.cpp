@@ -39,6 +39,7 @@
 #include "app/teashop/TimeScriptCommands.h"
 #include "app/teashop/StartScriptCommands.h"
 #include "app/teashop/RoastScriptCommands.h"
+#include "app/teashop/SpinScriptCommands.h"
 
 namespace game {
 
@@ -144,6 +145,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   DollMoveScriptCommands::Register(runner);
   DollMakeScriptCommands::Register(runner);
   RoastScriptCommands::Register(runner);
+  SpinScriptCommands::Register(runner);
   GardenScriptCommands::Register(runner);
   QuestScriptCommands::Register(runner);
 

@@ -87,7 +87,10 @@ UI_Roasting* UIManager::UI_ROASTING() const {
   if (!m_UIRasting) m_UIRasting = gameObject()->GetComponentInChildren<UI_Roasting>(true);
   return m_UIRasting;
 }
-UI_Spinning* UIManager::UI_SPINNING() const { return m_UISpinning; }
+UI_Spinning* UIManager::UI_SPINNING() const {
+  if (!m_UISpinning) m_UISpinning = gameObject()->GetComponentInChildren<UI_Spinning>(true);
+  return m_UISpinning;
+}
 UI_Doll* UIManager::UI_DOLL() const { return m_UIDoll; }
 game::UI_Title* UIManager::UI_Title() const { return m_UITitle; }
 Tutorial* UIManager::UI_TUTO() const { return m_UI_Tuto; }

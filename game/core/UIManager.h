@@ -100,7 +100,7 @@ class UIManager : public Singleton<UIManager> {
   engine::Ref<UI_Hall> m_hallUI;
   // Looked up again when a screen made before the registry had its manager missed it.
   mutable engine::Ref<UI_Roasting> m_UIRasting;
-  engine::Ref<UI_Spinning> m_UISpinning;
+  mutable engine::Ref<UI_Spinning> m_UISpinning;
   engine::Ref<UI_Doll> m_UIDoll;
   engine::Ref<game::UI_Title> m_UITitle;
   engine::Ref<UI_Main_Money> m_UIMoney;

@@ -28,6 +28,8 @@ class AchieveController {
     HARVEST11, HARVEST12, HARVEST13, HARVEST14, HARVEST15, HARVEST16,
     // The drying and emptying counts of the garden; their slots are ours until the platform's list is known.
     DRY1 = 120, DRY2, DRY3, DRY4, DRY5, DRY6, DRY7, DRY8, DEAD_POT1 = 130, DEAD_POT2, DEAD_POT3,
+    // The spinning collections; their slots are ours until the platform's list is known.
+    SPINN1 = 140, SPINN2, SPINN3, SPINN4, SPINN5, SPINN6, SPINN7,
   };
 };
 
