@@ -48,9 +48,10 @@ engine::Ref<GameObject> HudButton(GameObject* parent, const char* name, engine::
 }
 
 void AddBadge(GameObject* button) {
-  engine::Image* dot = UiBuilder::CreateImage(button, "NewIcon", engine::Color{0.93f, 0.27f, 0.3f, 1.0f}, {30.0f, 30.0f});
+  engine::Image* dot = UiBuilder::CreateImage(button, "NewIcon", engine::Color{0.93f, 0.27f, 0.3f, 1.0f}, {24.0f, 24.0f});
   dot->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(dot), {1.0f, 1.0f}, {-12.0f, -12.0f});
+  // On the corner itself, clear of a label that fills the button (the Japanese ones do).
+  UiBuilder::Place(UiBuilder::RectOf(dot), {1.0f, 1.0f}, {6.0f, 6.0f});
   dot->gameObject()->AddComponent<NewIcon>()->IsActive(false);
 }
 
