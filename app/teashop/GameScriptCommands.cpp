@@ -20,6 +20,7 @@
 #include "app/teashop/DeviceScriptCommands.h"
 #include "app/teashop/DollOrderScriptCommands.h"
 #include "app/teashop/DollShelfScriptCommands.h"
+#include "app/teashop/AdventureScriptCommands.h"
 #include "app/teashop/GardenScriptCommands.h"
 #include "app/teashop/QuestScriptCommands.h"
 #include "app/teashop/ItemScriptCommands.h"
@@ -141,6 +142,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   DollShelfScriptCommands::Register(runner);
   RoastScriptCommands::Register(runner);
   GardenScriptCommands::Register(runner);
+  AdventureScriptCommands::Register(runner);
   QuestScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {

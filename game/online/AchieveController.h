@@ -26,6 +26,8 @@ class AchieveController {
     // The harvest counts; their slots are ours until the platform's list is known.
     HARVEST1 = 100, HARVEST2, HARVEST3, HARVEST4, HARVEST5, HARVEST6, HARVEST7, HARVEST8, HARVEST9, HARVEST10,
     HARVEST11, HARVEST12, HARVEST13, HARVEST14, HARVEST15, HARVEST16,
+    // The started adventures; their slots are ours until the platform's list is known.
+    ADVENTURE1 = 130, ADVENTURE2, ADVENTURE3, ADVENTURE4, ADVENTURE5,
   };
 };
 
