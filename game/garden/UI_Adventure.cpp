@@ -702,9 +702,14 @@ void UI_Adventure::Pay(int multiplier) {
     }
   }
   ItemManager* items = ItemManager::instance();
-  for (const auto& [item, count] : m_getItemDict) items->Add_Item(items->Get_ItemInfo(item), count * more);
+  std::string paid;
+  for (const auto& [item, count] : m_getItemDict) {
+    ItemManager::ItemInfo* info = items->Get_ItemInfo(item);
+    items->Add_Item(info, count * more);
+    if (info) paid += " " + info->m_strVariableName + " " + std::to_string(count * more);
+  }
   m_paidMultiplier = multiplier;
-  engine::Log::Info("UI_Adventure: " + m_rewardAdventureCode + " reward paid x" + std::to_string(multiplier));
+  engine::Log::Info("UI_Adventure: " + m_rewardAdventureCode + " reward paid x" + std::to_string(multiplier) + ":" + paid);
   UIManager::instance()->Refresh();
 }
 
