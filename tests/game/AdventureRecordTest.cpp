@@ -9,16 +9,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Recorder.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/ItemManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TimeManager.h"
+#include "game/data/AdventureData.h"
+#include "game/data/DataBaseManager.h"
 #include "game/doll/Area_Doll.h"
 #include "game/doll/DollShelf.h"
 #include "game/garden/AdventureRecord.h"
 #include "game/garden/UI_Adventure.h"
 #include "game/hall/AreaManager.h"
 #include "game/popup/PopupManager.h"
+#include "game/season/SeasonPassManager.h"
 #include "platform/LocalNotificationService.h"
 #include "tests/game/ManagerTestFixture.h"
 
@@ -294,6 +298,53 @@ TEST_F(AdventureTest, TheCapybaraGoesAlongRestsAfterAndDoublesTheCounts) {
     EXPECT_GE(n, 4);
     EXPECT_LE(n, 8);
   }
+}
+
+TEST_F(AdventureTest, EachStartCountsAndReportsTheAchievementsItsCountReaches) {
+  const struct {
+    const char* before;
+    std::vector<std::string> reported;
+  } cases[] = {
+      {"", {"130"}},
+      {"8", {"130"}},
+      {"9", {"131", "130"}},
+      {"99", {"132", "131", "130"}},
+      {"9999", {"134", "133", "132", "131", "130"}},
+  };
+  for (const auto& c : cases) {
+    save->Save_GeneralInfo(kOneDoll, "");
+    save->Save_GeneralInfo("AdventureCount", c.before);
+    Doll("13", 100);
+    game::UI_Adventure* ui = Window();
+    ui->Next_Doll(0);
+    engine::Recorder::Get().Clear();
+    ui->OnClick_Go();
+    EXPECT_EQ(engine::Recorder::Get().Details("ServerManager", "Acheive"), c.reported) << "count before " << c.before;
+    ui->gameObject()->SetActive(false);
+    save->Save_DollInfo("Adventure_Kitty_1", "", std::vector<int>(5, 0), std::vector<int>(5, 0), -1, false);
+  }
+}
+
+TEST_F(AdventureTest, ASeasonAdventureOfAnotherSeasonStaysListedWhileItRunsAndLeavesWhenCollected) {
+  game::AdventureData& row = game::DataBaseManager::instance()->Get_AdventureData(kOneDoll);
+  row.subinfo = "SP_1";
+  game::SeasonPassManager::instance()->m_currentSeasonCode = "SP_2";
+  game::UI_Adventure* ui = Window();
+  auto listed = [&] {
+    return std::find(ui->CodeList().begin(), ui->CodeList().end(), kOneDoll) != ui->CodeList().end();
+  };
+  EXPECT_FALSE(listed());
+  ui->gameObject()->SetActive(false);
+  save->Save_DollInfo("Adventure_Kitty_1", "Away", kParts, kThreads, 100, false);
+  AdventureRecord::Start(kOneDoll, 1, 0.0f, false);
+  ui->gameObject()->SetActive(true);
+  ASSERT_TRUE(listed());
+  EXPECT_EQ(ui->CURRENT_CODE(), kOneDoll) << "the first listed adventure";
+  ui->OnClick_Go();
+  EXPECT_EQ(AdventureRecord::Remaining(kOneDoll), -1.0f);
+  EXPECT_FALSE(listed());
+  EXPECT_EQ(Hp("11"), 95);
+  row.subinfo.clear();
 }
 
 }  // namespace
