@@ -195,6 +195,13 @@ engine::Routine UI_Adventure::Init_afterTwo() {
 }
 
 void UI_Adventure::Update() {
+  // The back key closes the window once no popup over it is left to close.
+  PopupManager* popups = PopupManager::instance();
+  if (popups->BackKeyUp() && popups->IsTurnOff_All()) {
+    popups->Take_BackKey();
+    OnClick_Close();
+    return;
+  }
   if (!m_isAdventure) return;
   m_currentTime -= TimeManager::instance()->DELTA_TIME();
   SetTimerText(m_currentTime);

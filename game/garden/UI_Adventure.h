@@ -30,7 +30,7 @@ class UI_Adventure : public engine::Cloneable<UI_Adventure> {
   void OnEnable() override;
   void OnDisable() override;
   void OnApplicationFocus(bool focus) override;
-  // The running page's countdown on game time.
+  // The running page's countdown on game time; the back key closes the window.
   void Update() override;
 
   // ---- pages ----
