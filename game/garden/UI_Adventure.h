@@ -1,7 +1,6 @@
 // The adventure window: one page per adventure, from which special dolls from the shelves (and the
 // capybara) are sent away, hurried with timer items and brought back with their reward.
 #pragma once
-#include <map>
 #include <string>
 #include <vector>
 
