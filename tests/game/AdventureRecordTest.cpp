@@ -347,4 +347,45 @@ TEST_F(AdventureTest, ASeasonAdventureOfAnotherSeasonStaysListedWhileItRunsAndLe
   row.subinfo.clear();
 }
 
+TEST_F(AdventureTest, ADollBackWithFewerThanTwentyFiveHitPointsAsksForTheRepairTutorial) {
+  // The last doll returned decides: Adventure_Kitty takes 5, Adventure_steampunk 15.
+  const struct {
+    const char* code;
+    int page;
+    std::vector<int> hps;
+    bool repair;
+  } cases[] = {
+      {kOneDoll, 0, {29}, true},
+      {kOneDoll, 0, {30}, false},
+      {kTwoDolls, 2, {25, 55}, false},
+      {kTwoDolls, 2, {55, 39}, true},
+  };
+  for (const auto& c : cases) {
+    for (int slot = 1; slot <= DollShelf::kSlots; ++slot) DollShelf::Free(DollShelf::Key(1, slot));
+    for (size_t i = 0; i < c.hps.size(); ++i) Doll(DollShelf::Key(1, static_cast<int>(i) + 1), c.hps[i]);
+    game::UI_Adventure* ui = Window();
+    ui->Set_ScrollCenter(c.page);
+    ui->Next_Doll(0);
+    if (c.hps.size() > 1) ui->Next_Doll(1);
+    ui->OnClick_Go();
+    Later(7200.0);
+    ui->Init(c.code);
+    engine::Recorder::Get().Clear();
+    ui->OnClick_Go();
+    EXPECT_EQ(AdventureRecord::Remaining(c.code), -1.0f);
+    EXPECT_EQ(engine::Recorder::Get().Count("TutorialManager", "Start_Tutorial"), c.repair ? 1 : 0)
+        << c.code << " last doll " << c.hps.back();
+    ui->gameObject()->SetActive(false);
+  }
+}
+
+TEST(AdventureTime, TheTimeTextIsHoursMinutesAndSecondsCutDown) {
+  const struct {
+    float seconds;
+    const char* text;
+  } cases[] = {{-3.0f, "00:00:00"}, {0.0f, "00:00:00"}, {0.5f, "00:00:00"}, {59.9f, "00:00:59"},
+               {3599.9f, "00:59:59"}, {3600.0f, "01:00:00"}, {86400.0f, "24:00:00"}};
+  for (const auto& c : cases) EXPECT_EQ(game::UI_Adventure::Format_Time(c.seconds), c.text) << c.seconds;
+}
+
 }  // namespace
