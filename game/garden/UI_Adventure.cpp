@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -153,8 +154,8 @@ void UI_Adventure::Bind_Buttons() {
   m_isBound = true;
   engine::Ref<UI_Adventure> self(this);
   auto bind = [&](const char* child, std::function<void(UI_Adventure&)> action, const std::string& label) {
-    GameObject* go = gameObject()->transform()->Find(child) ? gameObject()->transform()->Find(child)->gameObject() : nullptr;
-    engine::Button* button = go ? go->GetComponent<engine::Button>() : nullptr;
+    engine::Transform* found = gameObject()->transform()->Find(child);
+    engine::Button* button = found ? found->gameObject()->GetComponent<engine::Button>() : nullptr;
     if (!button) return;
     button->onClick.AddListener([self, action] {
       if (self) action(*self.get());
@@ -296,6 +297,7 @@ void UI_Adventure::Init(const std::string& code) {
 void UI_Adventure::Set_Items(const AdventureData& row) {
   if (!m_textRewards) return;
   std::string names;
+  const std::string separator = Word("adventure_ui_separator");
   ItemManager* items = ItemManager::instance();
   for (const std::string* entry : {&row.gainitem1, &row.gainitem2, &row.gainitem3, &row.gainitem4, &row.gainitem5}) {
     if (entry->empty()) continue;
@@ -307,7 +309,7 @@ void UI_Adventure::Set_Items(const AdventureData& row) {
     } else if (ItemManager::ItemInfo* info = items->Get_ItemInfo(*entry)) {
       name = info->m_strKorName;
     }
-    if (!name.empty()) names += (names.empty() ? "" : ", ") + name;
+    if (!name.empty()) names += (names.empty() ? "" : separator) + name;
   }
   m_textRewards->text = TextFormat::Format(Word("adventure_ui_rewards"), {names});
 }
