@@ -269,6 +269,8 @@ void UI_Adventure::Init(const std::string& code) {
     m_dollCount = ToInt(row.note);
     if (m_seatObjects[0]) m_seatObjects[0]->SetActive(true);
     if (m_seatObjects[1]) m_seatObjects[1]->SetActive(m_dollCount >= 2);
+    // A lone seat stands in the middle, a pair side by side.
+    if (m_seatObjects[0]) UiBuilder::Place(UiBuilder::RectOf(m_seatObjects[0].get()), {0.5f, 1.0f}, {m_dollCount >= 2 ? -230.0f : 0.0f, -910.0f});
   }
   if (m_textNeed) m_textNeed->text = TextFormat::Format(Word("adventure_ui_need"), {m_decreaseHpAmount, std::max(1, m_dollCount)});
   if (Is_Adventure(code)) {
