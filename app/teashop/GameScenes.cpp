@@ -54,6 +54,7 @@
 #include "game/kitchen/UI_Kitchen.h"
 #include "game/kitchen/Area_Roasting.h"
 #include "game/kitchen/UI_Roasting.h"
+#include "game/garden/UI_Adventure.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/popup/PopupLogin.h"
 #include "game/popup/PopupManager.h"
@@ -144,7 +145,8 @@ engine::Slider* BuildProgressBar(GameObject* parent) {
 // The registry object holds every screen of "Main" as a child; it finds them when it is added.
 void BuildScreenRegistry() {
   GameObject* registry = GameObject::Create(UIManager::kTypeName);
-  UI_Main::Layout(registry);
+  UI_Main* main = UI_Main::Layout(registry);
+  main->m_adventureUI = UI_Adventure::Layout(main->gameObject())->gameObject();
   UI_Main_Money::Layout(registry);
   StoreScreenLayout::Build(registry);
   GameObject::Create("UI_Kitchen", registry)->AddComponent<UI_Kitchen>();

@@ -22,6 +22,7 @@
 #include "app/teashop/DollOrderScriptCommands.h"
 #include "app/teashop/DollMoveScriptCommands.h"
 #include "app/teashop/DollShelfScriptCommands.h"
+#include "app/teashop/AdventureScriptCommands.h"
 #include "app/teashop/GardenScriptCommands.h"
 #include "app/teashop/QuestScriptCommands.h"
 #include "app/teashop/ItemScriptCommands.h"
@@ -147,6 +148,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   RoastScriptCommands::Register(runner);
   SpinScriptCommands::Register(runner);
   GardenScriptCommands::Register(runner);
+  AdventureScriptCommands::Register(runner);
   QuestScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {

@@ -53,6 +53,10 @@ std::string NotifyManager_Velmora::Get_Category(TYPE type) { return Info(type).c
 int NotifyManager_Velmora::FixedId(TYPE type) { return Info(type).id; }
 
 void NotifyManager_Velmora::Set_Notification(TYPE type, float seconds, const std::string& textCode) {
+  Set_Notification(type, seconds, textCode, FixedId(type));
+}
+
+void NotifyManager_Velmora::Set_Notification(TYPE type, float seconds, const std::string& textCode, int fixedId) {
   SaveManager* save = SaveManager::instance();
   if (!save->Get_GeneralFlag(kPushKey)) return;
   if (seconds <= 0.0f) return;
@@ -65,10 +69,11 @@ void NotifyManager_Velmora::Set_Notification(TYPE type, float seconds, const std
       return;
     }
   }
-  ReservationNotification(type, seconds, textCode);
+  ReservationNotification(type, seconds, textCode, fixedId);
 }
 
-void NotifyManager_Velmora::ReservationNotification(TYPE type, float seconds, const std::string& textCode) {
+void NotifyManager_Velmora::ReservationNotification(TYPE type, float seconds, const std::string& textCode,
+                                                   int fixedId) {
   PopupManager* popups = PopupManager::instance();
   std::string content;
   switch (type) {
@@ -96,7 +101,7 @@ void NotifyManager_Velmora::ReservationNotification(TYPE type, float seconds, co
   }
   const TypeInfo& info = Info(type);
   NotifyManager::ReservationNotification_Android(info.channel, popups->GetOutputContext(kTitleCode), content,
-                                                 info.smallIcon, kLargeIcon, seconds, info.id);
+                                                 info.smallIcon, kLargeIcon, seconds, fixedId);
 }
 
 void NotifyManager_Velmora::Cancel_Notification(TYPE type) {
@@ -104,6 +109,8 @@ void NotifyManager_Velmora::Cancel_Notification(TYPE type) {
   // A cancelled harvest-end notice no longer stands in the way of a sooner one.
   if (type == TYPE::HARVEST_END) m_harvestEndFireTime.reset();
 }
+
+void NotifyManager_Velmora::Cancel_Notification_Id(int fixedId) { NotifyManager::Cancel_Notification_Android(fixedId); }
 
 void NotifyManager_Velmora::Request_Permission() {
   platform::PermissionService& permissions = platform::PermissionService::Current();

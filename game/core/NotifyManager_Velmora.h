@@ -25,8 +25,13 @@ class NotifyManager_Velmora : public Singleton<NotifyManager_Velmora> {
   // "True", a positive delay, and (unless "Night" is exactly "True") a local fire time from 08:00
   // to 21:59. textCode names the adventure for ADVENTURE and is not read otherwise.
   void Set_Notification(TYPE type, float seconds, const std::string& textCode = "");
+  // The same under an id of the caller's, replacing what that id had: each running adventure keeps
+  // a notice of its own, which shortening it replaces or withdraws.
+  void Set_Notification(TYPE type, float seconds, const std::string& textCode, int fixedId);
   // Cancels the scheduled notification whose id is the type's value.
   void Cancel_Notification(TYPE type);
+  // Cancels the scheduled notification of that id.
+  void Cancel_Notification_Id(int fixedId);
   // Asks the player for the notification permission when it is not granted.
   void Request_Permission();
   // Clears every notification the device shows.
@@ -45,7 +50,7 @@ class NotifyManager_Velmora : public Singleton<NotifyManager_Velmora> {
   float m_harvestEnd = 0.0f;
 
  private:
-  void ReservationNotification(TYPE type, float seconds, const std::string& textCode);
+  void ReservationNotification(TYPE type, float seconds, const std::string& textCode, int fixedId);
   // When the last harvest-end notification fires (UTC), so a later request is weighed against
   // that moment rather than against a delay counted from another time.
   std::optional<std::chrono::sys_time<std::chrono::milliseconds>> m_harvestEndFireTime;

@@ -9,6 +9,7 @@
 #include "game/core/TimeManager.h"
 #include "game/core/UIManager.h"
 #include "game/data/DataBaseManager.h"
+#include "game/garden/AdventureRecord.h"
 #include "game/garden/Harvest_Section_Dry.h"
 #include "game/garden/Harvest_Section_Plant.h"
 #include "game/garden/Harvest_Slot.h"
@@ -264,7 +265,8 @@ void Area_Harvest::Forced_Complete_Harvest() {
 }
 
 void Area_Harvest::Forced_Complete_Adventure() {
-  engine::Log::Info("Area_Harvest: the adventures are not built yet; nothing to complete");
+  for (const std::string& code : DataBaseManager::instance()->Get_AdventureCodes()) AdventureRecord::Forced_Complete(code);
+  Init_AdventureTimer();
 }
 
 void Area_Harvest::FocusOut_Slots() {
@@ -370,16 +372,11 @@ float Area_Harvest::Get_LastSupplyBuff_Time() const {
 
 void Area_Harvest::Init_AdventureTimer() {
   m_codeList = DataBaseManager::instance()->Get_AdventureCodes();
-  SaveManager* save = SaveManager::instance();
   m_time = -1.0f;
   for (const std::string& code : m_codeList) {
-    // An adventure's record: "keys/end/collected"; only ends still to come arm the announcement,
-    // so an ended one waiting to be collected never blocks the ones after it.
-    const std::string record = save->Get_GeneralInfo(code);
-    const size_t first = record.find('/');
-    if (first == std::string::npos) continue;
-    const size_t second = record.find('/', first + 1);
-    const std::string end = record.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    // Only ends still to come arm the announcement, so an ended one waiting to be collected never
+    // blocks the ones after it.
+    const std::string end = AdventureRecord::Get_Time_FromData(code);
     if (end.empty()) continue;
     const float left = static_cast<float>(TimeManager::Calculate_TimeDiff(end));
     if (left > 0.0f && (m_time == -1.0f || left < m_time)) m_time = left;

@@ -30,6 +30,8 @@ class AchieveController {
     DRY1 = 120, DRY2, DRY3, DRY4, DRY5, DRY6, DRY7, DRY8, DEAD_POT1 = 130, DEAD_POT2, DEAD_POT3,
     // The spinning collections; their slots are ours until the platform's list is known.
     SPINN1 = 140, SPINN2, SPINN3, SPINN4, SPINN5, SPINN6, SPINN7,
+    // The started adventures; their slots are ours until the platform's list is known.
+    ADVENTURE1 = 150, ADVENTURE2, ADVENTURE3, ADVENTURE4, ADVENTURE5,
   };
 };
 

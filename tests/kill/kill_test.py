@@ -93,9 +93,39 @@ def serve_problems(save):
     return [] if ok else ["before the tea: dollars %r for a pot holding %r" % (dollars, pot)]
 
 
+COTTON, PAPER = "8001", "8117"
+ADVENTURE_REWARD = {"101": 20505, COTTON: 3, PAPER: 1}
+
+
+def adventure_problems(save):
+    """The adventure's two states: running with its doll away and nothing paid, or collected with the
+    doll back (5 hit points fewer) and the reward paid once; a save between them is one the kill made up."""
+    general = (save.get("SaveData.json") or {}).get("General") or {}
+    items = save.get("ItemInfo.json") or {}
+    dolls = save.get("DollInfo.json") or {}
+    record = general.get("Adventure_Kitty", "")
+
+    def held(key):
+        doll = dolls.get(key) or []
+        return doll[-2] if len(doll) > 2 and doll[1] != 0 else None
+
+    def count(code):
+        return (items.get(code) or {}).get("Count", 0)
+
+    away, back = held("Adventure_Kitty_1"), held("11")
+    if record:
+        ok = away == 100 and back is None and count("101") == START_DOLLARS and count(COTTON) == 0
+        return [] if ok else ["running: doll away %r, on the shelf %r, dollars %r, cotton %r"
+                              % (away, back, count("101"), count(COTTON))]
+    paid = {code: count(code) for code in ADVENTURE_REWARD}
+    ok = away is None and back == 95 and paid == ADVENTURE_REWARD
+    return [] if ok else ["collected: doll away %r, on the shelf %r, items %r" % (away, back, paid)]
+
+
 ROADS = {
     "first-launch": (None, "first-launch.txt", first_launch_problems),
     "serve": ("serve-setup.txt", "serve-road.txt", serve_problems),
+    "adventure": ("adventure-setup.txt", "adventure-road.txt", adventure_problems),
 }
 
 
