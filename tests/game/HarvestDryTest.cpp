@@ -19,7 +19,7 @@
 #include "game/online/AchieveController.h"
 #include "game/online/MoPubManager.h"
 #include "platform/LocalNotificationService.h"
-#include "tests/game/ManagerTestFixture.h"
+#include "tests/game/GardenSlotFixture.h"
 #include "tests/game/RecordedCalls.h"
 
 namespace {
@@ -30,24 +30,19 @@ using game::ItemManager;
 using game::SaveManager;
 using LEVEL = Harvest_Slot::LEVEL;
 using CONDITION = Harvest_Slot::CONDITION;
+using garden_test::kDay;
+using garden_test::kNow;
 
-const auto kNow = std::chrono::sys_days{std::chrono::year{2026} / 12 / 27} + std::chrono::hours{3};
-constexpr float kDay = 86400.0f;
 // "Freshtea_Leaf" dries in two stages, 900 s and 1800 s, into "GreenTea_Leaf".
 constexpr float kStage1 = 900.0f;
 constexpr float kStage2 = 1800.0f;
 
 // Tray 1 of the drying rack on a fixed clock, with a garden whose buffs it reads.
-class HarvestDryTest : public manager_test::ManagerTestFixture {
+class HarvestDryTest : public garden_test::GardenSlotFixture {
  protected:
-  HarvestDryTest() : ManagerTestFixture("harvest-dry") {}
+  HarvestDryTest() : GardenSlotFixture("harvest-dry") {}
   void SetUp() override {
-    ManagerTestFixture::SetUp();
-    engine_->clock().Set(kNow);
-    device_ = std::make_shared<platform::LocalNotificationService>();
-    platform::NotificationService::Install(device_);
-    Save()->Save_GeneralInfo("Push", "True");
-    Save()->Save_GeneralInfo("Night", "True");
+    GardenSlotFixture::SetUp();
     garden_ = engine::GameObject::Create("Harvest")->AddComponent<game::Area_Harvest>();
     game::AreaManager::instance()->m_Area[6] = garden_;
     Frames(1);
@@ -56,23 +51,8 @@ class HarvestDryTest : public manager_test::ManagerTestFixture {
     tray_->Load(4, 1, std::nullopt);
     engine::Recorder::Get().Clear();
   }
-  static SaveManager* Save() { return SaveManager::instance(); }
-  static int Code(const char* name) { return ItemManager::instance()->Get_ItemInfo(name)->m_iItemCode; }
-  static int Count(const char* name) { return ItemManager::instance()->Get_ItemInfo(name)->m_iItemCount; }
-  static std::string At(int seconds) {
-    return game::TextFormat::FormatDate(kNow + std::chrono::seconds{seconds}, game::TimeManager::kTimeTextFormat);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine_->Frame(1.0f / 60.0f);
-  }
-  void RunOut() {
-    tray_->m_fLastTime = 0.001f;
-    Frames(1);
-  }
-  void Expect(LEVEL level, CONDITION condition) const {
-    EXPECT_EQ(Harvest_Slot::Name(tray_->Level()), std::string(Harvest_Slot::Name(level)));
-    EXPECT_EQ(Harvest_Slot::Name(tray_->Condition()), std::string(Harvest_Slot::Name(condition)));
-  }
+  void RunOut() { GardenSlotFixture::RunOut(tray_); }
+  void Expect(LEVEL level, CONDITION condition) const { ExpectState(tray_, level, condition); }
   std::optional<game::SaveHarvestInfo> Record() const { return Save()->Get_SaveHarvestInfo("41"); }
   // A tray gone mouldy at that level.
   void Mouldy(LEVEL level) {
@@ -86,7 +66,6 @@ class HarvestDryTest : public manager_test::ManagerTestFixture {
     Frames(2);
   }
 
-  std::shared_ptr<platform::LocalNotificationService> device_;
   Harvest_Slot_Dry* tray_ = nullptr;
   game::Area_Harvest* garden_ = nullptr;
 };

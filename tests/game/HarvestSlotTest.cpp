@@ -16,7 +16,7 @@
 #include "game/hall/AreaManager.h"
 #include "game/online/MoPubManager.h"
 #include "platform/LocalNotificationService.h"
-#include "tests/game/ManagerTestFixture.h"
+#include "tests/game/GardenSlotFixture.h"
 
 namespace {
 
@@ -26,39 +26,21 @@ using game::ItemManager;
 using game::SaveManager;
 using LEVEL = Harvest_Slot::LEVEL;
 using CONDITION = Harvest_Slot::CONDITION;
+using garden_test::kDay;
+using garden_test::kNow;
 
-const auto kNow = std::chrono::sys_days{std::chrono::year{2026} / 12 / 27} + std::chrono::hours{3};
-constexpr float kDay = 86400.0f;
 
 // One pot place on shelf 1 of a save in a fresh data folder, on a fixed clock, with the notices allowed.
-class HarvestSlotTest : public manager_test::ManagerTestFixture {
+class HarvestSlotTest : public garden_test::GardenSlotFixture {
  protected:
-  HarvestSlotTest() : ManagerTestFixture("harvest-slot") {}
+  HarvestSlotTest() : GardenSlotFixture("harvest-slot") {}
   void SetUp() override {
-    ManagerTestFixture::SetUp();
-    engine_->clock().Set(kNow);
-    device_ = std::make_shared<platform::LocalNotificationService>();
-    platform::NotificationService::Install(device_);
-    Save()->Save_GeneralInfo("Push", "True");
-    Save()->Save_GeneralInfo("Night", "True");
+    GardenSlotFixture::SetUp();
     slot_ = engine::GameObject::Create("Slot")->AddComponent<Harvest_Slot_Plant>();
     Harvest_Slot_Plant::Layout(slot_);
     slot_->Load(1, 1, std::nullopt);
   }
-  static SaveManager* Save() { return SaveManager::instance(); }
-  static int Code(const char* name) { return ItemManager::instance()->Get_ItemInfo(name)->m_iItemCode; }
-  static int Count(const char* name) { return ItemManager::instance()->Get_ItemInfo(name)->m_iItemCount; }
-  static std::string At(int seconds) {
-    return game::TextFormat::FormatDate(kNow + std::chrono::seconds{seconds}, game::TimeManager::kTimeTextFormat);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine_->Frame(1.0f / 60.0f);
-  }
-  // The countdown runs out on the next frame.
-  void RunOut() {
-    slot_->m_fLastTime = 0.001f;
-    Frames(1);
-  }
+  void RunOut() { GardenSlotFixture::RunOut(slot_); }
   void Plant(const char* pot, const char* dirt, const char* seed) {
     slot_->Set_Item(Code(pot));
     slot_->Set_Item(Code(dirt));
@@ -74,13 +56,9 @@ class HarvestSlotTest : public manager_test::ManagerTestFixture {
     }
     return garden_;
   }
-  void Expect(LEVEL level, CONDITION condition) const {
-    EXPECT_EQ(Harvest_Slot::Name(slot_->Level()), std::string(Harvest_Slot::Name(level)));
-    EXPECT_EQ(Harvest_Slot::Name(slot_->Condition()), std::string(Harvest_Slot::Name(condition)));
-  }
+  void Expect(LEVEL level, CONDITION condition) const { ExpectState(slot_, level, condition); }
   std::optional<game::SaveHarvestInfo> Record() const { return Save()->Get_SaveHarvestInfo("11"); }
 
-  std::shared_ptr<platform::LocalNotificationService> device_;
   Harvest_Slot_Plant* slot_ = nullptr;
   game::Area_Harvest* garden_ = nullptr;
 };
