@@ -6,6 +6,7 @@
 #include "engine/resources/Sprite.h"
 #include "engine/world/SpriteRenderer.h"
 #include "game/core/UIManager.h"
+#include "game/doll/ADCat.h"
 #include "game/doll/DollObject.h"
 #include "game/doll/DollShelf.h"
 #include "game/doll/DollSlot.h"
@@ -78,10 +79,9 @@ void Area_Doll::Build_Room() {
     else m_shelf = BuildShelf(gameObject());
   }
   if (!m_cat) {
-    GameObject* cat = GameObject::Create("ADCat", gameObject());
+    ADCat* cat = ADCat::Create(gameObject());
     cat->transform()->setLocalPosition({3.6f, -3.0f, 0.0f});
-    cat->SetActive(false);
-    m_cat = cat;
+    m_cat = cat->gameObject();
   }
   if (!m_signBoard) {
     if (SignBoard* board = gameObject()->GetComponentInChildren<SignBoard>(true)) m_signBoard = board->gameObject();
