@@ -78,7 +78,7 @@ ADCat* ADCat::Create(GameObject* room) {
   Part(go, "EyeL", {-0.18f, 0.8f, 0.0f}, {0.09f, 0.12f, 1.0f}, {0.2f, 0.15f, 0.12f, 1.0f}, 8);
   Part(go, "EyeR", {0.18f, 0.8f, 0.0f}, {0.09f, 0.12f, 1.0f}, {0.2f, 0.15f, 0.12f, 1.0f}, 8);
   GameObject* label = GameObject::Create("DollarText", go);
-  label->transform()->setLocalPosition({0.0f, 1.75f, 0.0f});
+  label->transform()->setLocalPosition({0.0f, 1.5f, 0.0f});
   auto* text = label->AddComponent<engine::TextMesh>();
   text->anchor = engine::TextAnchor::MiddleCenter;
   text->alignment = engine::TextAlignment::Center;

@@ -80,7 +80,7 @@ void Area_Doll::Build_Room() {
   }
   if (!m_cat) {
     ADCat* cat = ADCat::Create(gameObject());
-    cat->transform()->setLocalPosition({3.6f, -3.0f, 0.0f});
+    cat->transform()->setLocalPosition({4.2f, -3.9f, 0.0f});
     m_cat = cat->gameObject();
   }
   if (!m_signBoard) {
