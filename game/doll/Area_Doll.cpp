@@ -115,6 +115,8 @@ void Area_Doll::LoadData() {
 void Area_Doll::Spawn_Cat() {
   if (!m_cat) return;
   const int roll = engine::Random::Range(0, 100);
+  // Hidden first, so a cat that stays brings a fresh offer too.
+  m_cat->SetActive(false);
   m_cat->SetActive(roll <= 9);
   if (roll <= 9) engine::Log::Info("Area_Doll: the cat shows up");
 }
