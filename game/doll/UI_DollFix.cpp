@@ -92,7 +92,7 @@ void UI_DollFix::OnDisable() {
   if (workshop && !making) {
     if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Set_MainUI(true, true);
   }
-  if (workshop) workshop->Refresh();
+  if (workshop && workshop->gameObject()->activeInHierarchy()) workshop->Refresh();
   for (auto& scroll : m_selectDollScrolls) {
     if (scroll) scroll->gameObject()->SetActive(false);
   }
