@@ -22,6 +22,7 @@
 #include "app/teashop/DollOrderScriptCommands.h"
 #include "app/teashop/DollMoveScriptCommands.h"
 #include "app/teashop/DollShelfScriptCommands.h"
+#include "app/teashop/DollFixScriptCommands.h"
 #include "app/teashop/AdventureScriptCommands.h"
 #include "app/teashop/GardenScriptCommands.h"
 #include "app/teashop/QuestScriptCommands.h"
@@ -143,6 +144,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   StartScriptCommands::Register(runner);
   DollOrderScriptCommands::Register(runner);
   DollShelfScriptCommands::Register(runner);
+  DollFixScriptCommands::Register(runner);
   DollMoveScriptCommands::Register(runner);
   DollMakeScriptCommands::Register(runner);
   RoastScriptCommands::Register(runner);

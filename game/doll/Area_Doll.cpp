@@ -6,6 +6,7 @@
 #include "engine/resources/Sprite.h"
 #include "engine/world/SpriteRenderer.h"
 #include "game/core/UIManager.h"
+#include "game/doll/ADCat.h"
 #include "game/doll/DollObject.h"
 #include "game/doll/DollShelf.h"
 #include "game/doll/DollSlot.h"
@@ -78,10 +79,9 @@ void Area_Doll::Build_Room() {
     else m_shelf = BuildShelf(gameObject());
   }
   if (!m_cat) {
-    GameObject* cat = GameObject::Create("ADCat", gameObject());
-    cat->transform()->setLocalPosition({3.6f, -3.0f, 0.0f});
-    cat->SetActive(false);
-    m_cat = cat;
+    ADCat* cat = ADCat::Create(gameObject());
+    cat->transform()->setLocalPosition({4.2f, -3.9f, 0.0f});
+    m_cat = cat->gameObject();
   }
   if (!m_signBoard) {
     if (SignBoard* board = gameObject()->GetComponentInChildren<SignBoard>(true)) m_signBoard = board->gameObject();
@@ -115,6 +115,8 @@ void Area_Doll::LoadData() {
 void Area_Doll::Spawn_Cat() {
   if (!m_cat) return;
   const int roll = engine::Random::Range(0, 100);
+  // Hidden first, so a cat that stays brings a fresh offer too.
+  m_cat->SetActive(false);
   m_cat->SetActive(roll <= 9);
   if (roll <= 9) engine::Log::Info("Area_Doll: the cat shows up");
 }

@@ -74,6 +74,7 @@ void UI_Doll::Refresh() {
   Show(m_dollDecoButton, deco);
   Tint(m_dollDecoButton, Constant::g_colRealWhite);
   Show(m_specialShopButton, Open(QuestOpen::SPECIAL_SHOP));
+  Show(m_dollFixButton, Open(QuestOpen::FIX_DOLL));
 }
 
 void UI_Doll::TurnOn_DecoShop() { Show(m_dollDecoButton, true); }

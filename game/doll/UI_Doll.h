@@ -54,6 +54,8 @@ class UI_Doll : public engine::Cloneable<UI_Doll> {
   engine::Ref<engine::Button> m_dollDecoButton;
   engine::Ref<engine::Button> m_dollShelfButton;
   engine::Ref<engine::Button> m_specialShopButton;
+  // Opens the repair screen; shown once repairing is open.
+  engine::Ref<engine::Button> m_dollFixButton;
 
  private:
   bool Shown(const engine::Ref<engine::GameObject>& screen) const;

@@ -145,6 +145,8 @@ void UI_DollLayout::Build(UI_Doll* screen) {
   screen->m_specialShopButton = WorkshopButton(root, "SpecialShopButton", "label_doll_specialshop", {665.0f, kRowY});
   screen->m_dollShelfButton = WorkshopButton(root, "ShelfButton", "label_doll_shelf", {915.0f, kRowY});
   screen->m_dollMakeWantButton = MakeWantButton(root);
+  screen->m_dollFixButton = WorkshopButton(root, "FixButton", "dollfix_open", {970.0f, 960.0f}, {200.0f, 120.0f});
+  screen->m_dollFixButton->onClick.AddListener([self]() { if (self) self->OnClick_DollFix(); });
   screen->m_dollMakeButton->onClick.AddListener([self]() { if (self) self->OnClick_DollCreate(); });
   screen->m_dollMakeWantButton->onClick.AddListener([self]() { if (self) self->OnClick_DollCreate(); });
   screen->m_dollDecoButton->onClick.AddListener([self]() { if (self) self->OnClick_DecoShop(); });

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Scrollbar.h"
 #include "game/core/SaveManager.h"
-#include "game/doll/UI_DollFix.h"
 #include "game/widgets/Item_UI_Doll.h"
 
 namespace game {
@@ -22,6 +21,7 @@ SelectScroll_DollFix* SelectScroll_DollFix::Layout(GameObject* parent, const std
 
 void SelectScroll_DollFix::Initialize(const std::vector<std::string>& keys, const std::vector<int>& codes) {
   DestroySlots();
+  m_chosen = false;
   gameObject()->SetActive(true);
   m_currentIndex = 0;
   if (!m_itemObject || !m_root) return;
@@ -49,6 +49,7 @@ void SelectScroll_DollFix::Initialize(const std::vector<std::string>& keys, cons
 
 void SelectScroll_DollFix::Initialize(const std::vector<int>& codes, Func _func, DollBodyType /*_type*/,
                                       int _itemCode) {
+  m_chosen = false;
   SelectScroll::Initialize(codes, std::move(_func), false);
   RebuildSnapTable();
   auto it = std::find(codes.begin(), codes.end(), _itemCode);
@@ -57,16 +58,40 @@ void SelectScroll_DollFix::Initialize(const std::vector<int>& codes, Func _func,
   if (m_scrollbar && index < static_cast<int>(m_pos.size())) m_scrollbar->setValue(m_pos[static_cast<size_t>(index)]);
 }
 
-void SelectScroll_DollFix::Func_MouseUp() {
-  GameObject* slot = CurrentSlot();
-  if (slot && slot->GetComponent<Item_UI_Doll>() && GetComponentInParent<UI_DollFix>(true)) OnClick_Empty();
+void SelectScroll_DollFix::Set_Index(const std::string& key) {
+  if (key.empty()) return;
+  for (size_t i = 0; i < m_itemObjectList.size(); ++i) {
+    auto* doll = m_itemObjectList[i] ? m_itemObjectList[i]->GetComponent<Item_UI_Doll>() : nullptr;
+    if (doll && doll->CODE() == key) {
+      ChangeCenter(static_cast<int>(i));
+      return;
+    }
+  }
 }
 
-void SelectScroll_DollFix::OnClick_Empty() {
-  if (UI_DollFix* screen = GetComponentInParent<UI_DollFix>(true)) {
-    if (screen->m_threadChoose) screen->m_threadChoose->SetActive(true);
+void SelectScroll_DollFix::Func_MouseUp() {
+  if (!CurrentSlot()) return;
+  const std::string key = GetSelectDollCode();
+  m_chosen = true;
+  if (!key.empty()) {
+    if (m_func_doll) m_func_doll(key);
+  } else if (m_func) {
+    m_func(GetSelectItemCode());
   }
   gameObject()->SetActive(false);
+}
+
+void SelectScroll_DollFix::OnClick_Empty() { gameObject()->SetActive(false); }
+
+void SelectScroll_DollFix::OnHide() {
+  // Closed without a tap: a Repair item in the centre counts as the choice; a centred doll does not.
+  if (!m_chosen && CurrentSlot() && GetSelectDollCode().empty() && m_func) {
+    const int code = GetSelectItemCode();
+    if (code > 0) m_func(code);
+  }
+  m_chosen = true;
+  SelectScroll::OnHide();
+  if (m_endFunc) m_endFunc();
 }
 
 }  // namespace game
