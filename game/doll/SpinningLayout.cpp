@@ -18,6 +18,7 @@
 #include "game/doll/SpinDolls.h"
 #include "game/doll/SpinRun.h"
 #include "game/doll/SpinningGauge.h"
+#include "game/doll/SpinningWheelLayout.h"
 #include "game/doll/UI_Spinning.h"
 #include "game/kitchen/KitchenLayout.h"
 #include "game/popup/PopupManager.h"
@@ -117,6 +118,7 @@ void SpinningLayout::Build_Screen(UI_Spinning* screen) {
   gauge->m_amountManual = 0.1f;
   count->gameObject()->SetActive(false);
   screen->m_spinningGauge = gauge;
+  SpinningWheelLayout::Build(screen, root, gauge);
   screen->m_helperText = Label(root, "HelperDoll", 38, {540.0f, 1240.0f}, {800.0f, 60.0f});
   screen->m_buffText = Label(root, "BuffDoll", 38, {540.0f, 1170.0f}, {800.0f, 60.0f});
 
