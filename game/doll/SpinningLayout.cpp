@@ -15,6 +15,7 @@
 #include "game/core/Constant.h"
 #include "game/core/ItemManager.h"
 #include "game/doll/Area_Spinning.h"
+#include "game/doll/PopupSpinningLayout.h"
 #include "game/doll/SpinDolls.h"
 #include "game/doll/SpinRun.h"
 #include "game/doll/SpinningGauge.h"
@@ -177,6 +178,7 @@ void SpinningLayout::Build_Screen(UI_Spinning* screen) {
                                 [](UI_Spinning& ui) { SpinRun::Stop(ui); });
   ButtonText(stop)->text = Word("system_0553");
   screen->m_stopButton = stop->gameObject();
+  PopupSpinningLayout::Build(screen, root);
   Refresh(screen);
 }
 
