@@ -48,11 +48,12 @@ void PopupSpinningUI_AddDoll::Set_Select() {
 void PopupSpinningUI_AddDoll::Select_Doll(const std::string& key) {
   if (key.empty()) return;
   std::shared_ptr<SaveDollInfo> doll = SaveManager::instance()->Get_SaveDollInfo(key);
-  if (doll && doll->m_hp >= kMinHp) {
-    Init(key, m_refreshFunc);
-  } else {
+  if (!doll || doll->m_hp < kMinHp) {
+    // The slot stays as it was, so the popup needs no redraw and shows no second reason.
     Toast("toast_0205");
+    return;
   }
+  Init(key, m_refreshFunc);
   if (m_refreshFunc) m_refreshFunc();
 }
 

@@ -61,7 +61,7 @@ void SpinningWheelLayout::Build(UI_Spinning* screen, GameObject* root, SpinningG
   Piece(wheelObject, "Inner", kWood, {kSide - 50.0f, kSide - 50.0f}, {}, true);
   engine::RectTransform* spokes = UiBuilder::CreateRect(wheelObject, "Spokes", {kSide, kSide});
   UiBuilder::Place(spokes, {0.5f, 0.5f});
-  const Vector2 knobs[] = {{0.0f, 150.0f}, {130.0f, 75.0f}, {130.0f, -75.0f}, {0.0f, -150.0f}, {-130.0f, -75.0f}, {-130.0f, 75.0f}};
+  const Vector2 knobs[] = {{0.0f, 140.0f}, {121.0f, 70.0f}, {121.0f, -70.0f}, {0.0f, -140.0f}, {-121.0f, -70.0f}, {-121.0f, 70.0f}};
   int n = 0;
   for (Vector2 at : knobs) Piece(spokes->gameObject(), "Knob" + std::to_string(n++), kRim, {46.0f, 46.0f}, at, true);
   Piece(wheelObject, "Hub", kRim, {90.0f, 90.0f}, {}, true);
@@ -74,9 +74,9 @@ void SpinningWheelLayout::Build(UI_Spinning* screen, GameObject* root, SpinningG
   GameObject* sound = GameObject::Create("WheelSound", wheelObject);
   sound->AddComponent<engine::AudioSource>();
   wheel->m_sound = sound->AddComponent<SoundResource>();
-  // The helper doll running on the rim while it spins.
+  // The helper doll running beside the wheel while it spins.
   engine::Image* doll = Piece(wheelObject, "RunningDoll", Color{0.96f, 0.72f, 0.80f, 1.0f}, {110.0f, 110.0f},
-                              {0.0f, kSide * 0.5f + 20.0f}, true);
+                              {-kSide * 0.5f - 70.0f, -kSide * 0.25f}, true);
   doll->gameObject()->SetActive(false);
   wheel->m_doll = doll->gameObject();
 

@@ -15,8 +15,8 @@ class SpinningWheelLayout {
  public:
   // The wheel's centre and its disc's side on the 1080 x 1920 canvas, below the panel's buttons.
   static constexpr float kCentreX = 480.0f;
-  static constexpr float kCentreY = 290.0f;
-  static constexpr float kSide = 400.0f;
+  static constexpr float kCentreY = 255.0f;
+  static constexpr float kSide = 380.0f;
 
   static void Build(UI_Spinning* screen, engine::GameObject* root, SpinningGauge* gauge);
 };
