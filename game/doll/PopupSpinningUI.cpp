@@ -47,7 +47,12 @@ void PopupSpinningUI::Display() {
     engine::Log::Info("PopupSpinningUI: the count popup opens only on a run by hand");
     return;
   }
-  if (m_panel) m_panel->SetActive(true);
+  if (m_panel) {
+    m_panel->SetActive(true);
+    // The back key closes it like its cancel button, before anything under it.
+    engine::Ref<PopupSpinningUI> self(this);
+    PopupManager::instance()->Push_Popup(m_panel.get(), [self]() { if (self) self->OnClick_Back(); });
+  }
   // A helper still parked from before stays the choice; otherwise the first set doll of the shelves.
   const std::string key = SpinDolls::IsParked(UI_Spinning::m_spinDollCode) ? UI_Spinning::m_spinDollCode
                                                                            : SpinRun::First_HelperKey(PopupSpinningUI_AddDoll::kMinHp);
