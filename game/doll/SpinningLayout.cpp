@@ -15,9 +15,11 @@
 #include "game/core/Constant.h"
 #include "game/core/ItemManager.h"
 #include "game/doll/Area_Spinning.h"
+#include "game/doll/PopupSpinningLayout.h"
 #include "game/doll/SpinDolls.h"
 #include "game/doll/SpinRun.h"
 #include "game/doll/SpinningGauge.h"
+#include "game/doll/SpinningWheelLayout.h"
 #include "game/doll/UI_Spinning.h"
 #include "game/kitchen/KitchenLayout.h"
 #include "game/popup/PopupManager.h"
@@ -117,6 +119,7 @@ void SpinningLayout::Build_Screen(UI_Spinning* screen) {
   gauge->m_amountManual = 0.1f;
   count->gameObject()->SetActive(false);
   screen->m_spinningGauge = gauge;
+  SpinningWheelLayout::Build(screen, root, gauge);
   screen->m_helperText = Label(root, "HelperDoll", 38, {540.0f, 1240.0f}, {800.0f, 60.0f});
   screen->m_buffText = Label(root, "BuffDoll", 38, {540.0f, 1170.0f}, {800.0f, 60.0f});
 
@@ -175,6 +178,7 @@ void SpinningLayout::Build_Screen(UI_Spinning* screen) {
                                 [](UI_Spinning& ui) { SpinRun::Stop(ui); });
   ButtonText(stop)->text = Word("system_0553");
   screen->m_stopButton = stop->gameObject();
+  PopupSpinningLayout::Build(screen, root);
   Refresh(screen);
 }
 

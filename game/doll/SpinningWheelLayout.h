@@ -1,0 +1,24 @@
+// Lays out the spinning screen's wheel (its disc, spokes, running doll and sound) and the fill gauge's
+// picture beside it.
+#pragma once
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class SpinningGauge;
+class UI_Spinning;
+
+class SpinningWheelLayout {
+ public:
+  // The wheel's centre and its disc's side on the 1080 x 1920 canvas, below the panel's buttons.
+  static constexpr float kCentreX = 480.0f;
+  static constexpr float kCentreY = 255.0f;
+  static constexpr float kSide = 380.0f;
+
+  static void Build(UI_Spinning* screen, engine::GameObject* root, SpinningGauge* gauge);
+};
+
+}  // namespace game
