@@ -129,7 +129,7 @@ void Place_Icon(engine::Image* icon, bool plus) {
   auto* rt = engine::UiBuilder::RectOf(icon);
   rt->setSizeDelta(plus ? engine::Vector2{96.0f, 96.0f} : engine::Vector2{64.0f, 64.0f});
   engine::UiBuilder::Place(rt, plus ? engine::Vector2{0.5f, 0.5f} : engine::Vector2{1.0f, 1.0f},
-                           plus ? engine::Vector2{0.0f, 0.0f} : engine::Vector2{-36.0f, -36.0f});
+                           plus ? engine::Vector2{0.0f, 0.0f} : engine::Vector2{-6.0f, -6.0f});
 }
 
 }  // namespace

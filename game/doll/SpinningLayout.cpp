@@ -120,9 +120,11 @@ void SpinningLayout::Build_Screen(UI_Spinning* screen) {
                                 [](UI_Spinning& ui) { SpinRun::Turn(ui, 1); });
   screen->m_turnButton = turn->gameObject();
   screen->m_turnText = ButtonText(turn);
-  // The finger circling the wheel shows how to turn it.
-  GuideUI* guide = GuideUI::Layout(root, 260.0f);
-  KitchenLayout::At(UiBuilder::RectOf(guide), {540.0f, 1120.0f});
+  // The label keeps to the bottom, clear of the finger circling above it to show the turn.
+  UiBuilder::Place(UiBuilder::RectOf(screen->m_turnText.get()), {0.5f, 0.0f}, {0.0f, 55.0f});
+  UiBuilder::RectOf(screen->m_turnText.get())->setSizeDelta({360.0f, 100.0f});
+  GuideUI* guide = GuideUI::Layout(root, 170.0f);
+  KitchenLayout::At(UiBuilder::RectOf(guide), {540.0f, 1170.0f});
   screen->m_guide = guide;
 
   engine::Button* reward = Action(screen, root, "Reward", {540.0f, 1120.0f}, {700.0f, 160.0f}, SpinRun::Collect);

@@ -70,13 +70,14 @@ void Material(UI_Spinning* screen, GameObject* slots, GameObject* root, const st
   Caption(box, "Caption", Word(caption), 34.0f);
   Item_UI* item = Item_UI::Layout(box, "Item", {150.0f, 150.0f}, false, true);
   UiBuilder::Place(UiBuilder::RectOf(item), {0.5f, 0.5f}, {0.0f, 0.0f});
+  // The item's picture is drawn at its own size; shrunk, it leaves room for the caption and the name.
+  item->transform()->setLocalScale({0.62f, 0.62f, 1.0f});
   Passive(item->gameObject());
   item->gameObject()->SetActive(false);
   slot->m_itemSlot = item;
-  // The plus of an empty slot in its middle; the reset mark of a full one in its corner.
+  // The plus of an empty slot or the reset mark of a full one (placed by the slot).
   engine::Image* icon = UiBuilder::CreateImage(box, "Icon", Color::white(), {64.0f, 64.0f});
   icon->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(icon), {1.0f, 1.0f}, {-36.0f, -36.0f});
   slot->m_buttonImage = icon;
   engine::Text* itemName = Caption(box, "Name", "", 258.0f, 32);
   (type == std::string("Soul") ? screen->m_soulText : screen->m_threadText) = itemName;
@@ -138,7 +139,7 @@ void SpinningSlotLayout::Build_DollSlots(UI_Spinning* screen, GameObject* root) 
   GameObject* shelfBox = shelf->gameObject();
   screen->m_shelf = shelfBox;
   Caption(shelfBox, "Caption", Word("label_spin_buff"), 32.0f);
-  engine::Image* glitter = UiBuilder::CreateImage(shelfBox, "Glitter", Color{1.0f, 0.93f, 0.55f, 0.6f}, {240.0f, 240.0f});
+  engine::Image* glitter = UiBuilder::CreateImage(shelfBox, "Glitter", Color{1.0f, 0.93f, 0.55f, 0.6f}, {210.0f, 210.0f});
   glitter->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(glitter), {0.5f, 0.5f}, {0.0f, -10.0f});
   glitter->gameObject()->SetActive(false);
