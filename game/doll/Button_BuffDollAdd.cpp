@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/SaveManager.h"
-#include "game/doll/Area_Doll.h"
 #include "game/doll/SpinDolls.h"
 #include "game/doll/SpinRun.h"
 #include "game/doll/SpinTimes.h"
@@ -14,16 +13,6 @@
 #include "game/widgets/SelectScroll_ItemDoll.h"
 
 namespace game {
-
-std::vector<std::string> Button_BuffDollAdd::Buff_Keys(const std::string& helperKey) {
-  std::vector<std::string> keys;
-  Area_Doll* workshop = SpinDolls::Workshop();
-  if (!workshop) return keys;
-  for (const std::string& key : workshop->Get_SpecialDollKey_inShelf()) {
-    if (key != helperKey && SpinDolls::IsParked(key)) keys.push_back(key);
-  }
-  return keys;
-}
 
 void Button_BuffDollAdd::Init(const std::string& dollKey) {
   UI_Spinning* ui = Init_Component();
@@ -43,7 +32,7 @@ void Button_BuffDollAdd::Init(const std::string& dollKey) {
 void Button_BuffDollAdd::Set_Select() {
   m_code.clear();
   UI_Spinning* ui = Init_Component();
-  const std::vector<std::string> keys = Buff_Keys(ui ? ui->Get_DollCode() : "");
+  const std::vector<std::string> keys = SpinDolls::Special_Keys(ui ? ui->Get_DollCode() : "");
   SelectScroll_ItemDoll* picker = Picker();
   if (keys.empty() || !picker) {
     Disable_Scroll();

@@ -12,9 +12,6 @@ class Item_UI_Doll;
 
 class Button_BuffDollAdd : public Button_DollAdd {
  public:
-  // The shelf keys of the special dolls, set dolls or not, without the helper slot's key.
-  static std::vector<std::string> Buff_Keys(const std::string& helperKey);
-
   // A parked buff doll restored on the small shelf; the slot itself hides.
   void Init(const std::string& dollKey);
   void Set_Select() override;

@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SaveManager.h"
-#include "game/doll/Area_Doll.h"
 #include "game/doll/DollShelf.h"
 #include "game/doll/SpinDolls.h"
 #include "game/doll/SpinRun.h"
@@ -15,20 +14,6 @@
 #include "game/widgets/SelectScroll_ItemDoll.h"
 
 namespace game {
-
-void Button_SpinnDollAdd::Helper_Keys(std::vector<std::string>& keys, std::vector<int>& codes) {
-  keys.clear();
-  codes.clear();
-  Area_Doll* workshop = SpinDolls::Workshop();
-  if (!workshop) return;
-  for (const std::string& key : workshop->Get_SpecialDollKey_inShelf()) {
-    std::shared_ptr<SaveDollInfo> doll = SpinDolls::Parked(key);
-    const int code = doll ? DollShelf::SetCode(*doll) : 0;
-    if (code <= 0) continue;
-    keys.push_back(key);
-    codes.push_back(code);
-  }
-}
 
 void Button_SpinnDollAdd::Init(const std::string& dollKey) {
   UI_Spinning* ui = Init_Component();
@@ -59,7 +44,7 @@ void Button_SpinnDollAdd::OnClick() {
 void Button_SpinnDollAdd::Set_Select() {
   if (m_isItemHere) return;
   m_code.clear();
-  Helper_Keys(m_dollKeys, m_dollCode);
+  SpinDolls::Helper_Keys(m_dollKeys, m_dollCode);
   SelectScroll_ItemDoll* picker = Picker();
   if (m_dollKeys.empty() || !picker) {
     Disable_Scroll();

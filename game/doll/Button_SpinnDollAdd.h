@@ -12,9 +12,6 @@ class Button_SpinnDollAdd : public Button_DollAdd {
  public:
   static constexpr const char* kStopPopup = "simplepopup_spin_helper_stop";
 
-  // The shelf keys of the special set dolls, in shelf order, with their set-doll codes.
-  static void Helper_Keys(std::vector<std::string>& keys, std::vector<int>& codes);
-
   // A parked helper restored: seated beside the wheel, or spinning during an automatic run.
   void Init(const std::string& dollKey);
   void OnClick() override;

@@ -103,12 +103,12 @@ TEST_F(SpinningScreenTest, TheHelperPickerOffersSpecialSetDollsAndTheBuffPickerE
   Doll("13", 50);
   std::vector<std::string> keys;
   std::vector<int> codes;
-  Button_SpinnDollAdd::Helper_Keys(keys, codes);
+  game::SpinDolls::Helper_Keys(keys, codes);
   std::vector<std::string> helpers = keys;
   std::sort(helpers.begin(), helpers.end());
   EXPECT_EQ(helpers, (std::vector<std::string>{"11", "13"}));
   for (int code : codes) EXPECT_GT(code, 0);
-  std::vector<std::string> buffs = Button_BuffDollAdd::Buff_Keys("13");
+  std::vector<std::string> buffs = game::SpinDolls::Special_Keys("13");
   std::sort(buffs.begin(), buffs.end());
   EXPECT_EQ(buffs, (std::vector<std::string>{"11", "12"}));
 }
