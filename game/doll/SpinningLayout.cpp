@@ -101,7 +101,7 @@ void SpinningLayout::Build_Screen(UI_Spinning* screen) {
   //   [ soul ]        ( the wheel )        [ thread ]    y 1120   (or the product to collect)
   //   [ helper doll seat ]          [ small shelf ]      y  740
   //   [ helper ] [-] n [+]   or   [ stop ]               y  470
-  //   the open picker                                    y  300
+  //   the open picker                                    y  200
   engine::Text* timer = Label(root, "Timer", 64, {540.0f, 1420.0f}, {400.0f, 100.0f});
   screen->m_timerText = timer;
   timer->gameObject()->SetActive(false);
@@ -163,8 +163,8 @@ void SpinningLayout::Build_Screen(UI_Spinning* screen) {
                                 [](UI_Spinning& ui) { SpinRun::Stop(ui); });
   ButtonText(stop)->text = Word("system_0553");
   screen->m_stopButton = stop->gameObject();
-  // The material slots and their pickers last, so an open picker lies over everything else.
-  SpinningSlotLayout::Build_MaterialSlots(screen, slots->gameObject(), root);
+  SpinningSlotLayout::Build_MaterialSlots(screen, slots->gameObject());
+  SpinningSlotLayout::Build_Pickers(screen, root);
   Refresh(screen);
 }
 

@@ -33,7 +33,7 @@ using engine::Vector2;
 namespace {
 
 // The pickers open along the bottom of the screen, clear of the slots and the wheel.
-constexpr Vector2 kPickerCentre{540.0f, 300.0f};
+constexpr Vector2 kPickerCentre{540.0f, 200.0f};
 constexpr Vector2 kMaterialBox{250.0f, 300.0f};
 constexpr Vector2 kDollBox{330.0f, 330.0f};
 
@@ -61,7 +61,7 @@ engine::Button* Box(GameObject* parent, const std::string& name, Vector2 centre,
   return button;
 }
 
-void Material(UI_Spinning* screen, GameObject* slots, GameObject* root, const std::string& name, const char* type,
+void Material(UI_Spinning* screen, GameObject* slots, const std::string& name, const char* type,
               const char* caption, Vector2 centre, engine::Ref<Button_SpinningAdd>& field) {
   engine::Button* button = Box(slots, name, centre, kMaterialBox);
   GameObject* box = button->gameObject();
@@ -81,10 +81,6 @@ void Material(UI_Spinning* screen, GameObject* slots, GameObject* root, const st
   slot->m_buttonImage = icon;
   engine::Text* itemName = Caption(box, "Name", "", 258.0f, 32);
   (type == std::string("Soul") ? screen->m_soulText : screen->m_threadText) = itemName;
-  SelectScroll_Item* picker = SelectScroll_Item::LayoutAs<SelectScroll_Item>(root, name + "Picker");
-  KitchenLayout::At(UiBuilder::RectOf(picker), kPickerCentre);
-  picker->gameObject()->SetActive(false);
-  slot->m_itemSelect = picker;
   engine::Ref<Button_SpinningAdd> self(slot);
   button->onClick.AddListener([self]() { if (self) self->OnClick(); });
   slot->SetIcon_PlusMode();
@@ -107,9 +103,21 @@ Item_UI_Doll* DollView(GameObject* box, const std::string& name) {
 
 }  // namespace
 
-void SpinningSlotLayout::Build_MaterialSlots(UI_Spinning* screen, GameObject* slots, GameObject* root) {
-  Material(screen, slots, root, "SoulSlot", "Soul", "label_spin_soul", {190.0f, 1120.0f}, screen->m_threatSlot1);
-  Material(screen, slots, root, "ThreadSlot", "thread", "label_spin_thread", {890.0f, 1120.0f}, screen->m_threatSlot2);
+void SpinningSlotLayout::Build_MaterialSlots(UI_Spinning* screen, GameObject* slots) {
+  Material(screen, slots, "SoulSlot", "Soul", "label_spin_soul", {190.0f, 1120.0f}, screen->m_threatSlot1);
+  Material(screen, slots, "ThreadSlot", "thread", "label_spin_thread", {890.0f, 1120.0f}, screen->m_threatSlot2);
+}
+
+void SpinningSlotLayout::Build_Pickers(UI_Spinning* screen, GameObject* root) {
+  for (Button_SpinningAdd* slot : {screen->m_threatSlot1.get(), screen->m_threatSlot2.get()}) {
+    const std::string name = slot->gameObject()->name() + "Picker";
+    SelectScroll_Item* picker = SelectScroll_Item::LayoutAs<SelectScroll_Item>(root, name);
+    KitchenLayout::At(UiBuilder::RectOf(picker), kPickerCentre);
+    picker->gameObject()->SetActive(false);
+    slot->m_itemSelect = picker;
+  }
+  screen->m_wantIcon->m_selectScroll = DollPicker(root, "HelperPicker")->gameObject();
+  screen->m_buffDollAddIcon->m_selectScroll = DollPicker(root, "BuffPicker")->gameObject();
 }
 
 void SpinningSlotLayout::Build_DollSlots(UI_Spinning* screen, GameObject* root) {
@@ -119,7 +127,6 @@ void SpinningSlotLayout::Build_DollSlots(UI_Spinning* screen, GameObject* root) 
   Caption(wantBox, "Caption", Word("label_spin_helper"), 32.0f);
   auto* helper = wantBox->AddComponent<Button_SpinnDollAdd>();
   helper->m_button = wantBox;
-  helper->m_selectScroll = DollPicker(root, "HelperPicker")->gameObject();
   engine::Image* plus = UiBuilder::CreateImage(wantBox, "Icon", Color::white(), {90.0f, 90.0f});
   plus->raycastTarget = false;
   plus->gameObject()->SetActive(false);
@@ -149,7 +156,6 @@ void SpinningSlotLayout::Build_DollSlots(UI_Spinning* screen, GameObject* root) 
   UiBuilder::Place(UiBuilder::RectOf(add), {0.5f, 0.5f}, {0.0f, -10.0f});
   auto* buff = add->gameObject()->AddComponent<Button_BuffDollAdd>();
   buff->m_button = add->gameObject();
-  buff->m_selectScroll = DollPicker(root, "BuffPicker")->gameObject();
   engine::Ref<Button_BuffDollAdd> buffRef(buff);
   add->onClick.AddListener([buffRef]() { if (buffRef) buffRef->OnClick(); });
   Item_UI_Doll* buffDoll = DollView(shelfBox, "BuffDoll");

@@ -13,8 +13,10 @@ class UI_Spinning;
 class SpinningSlotLayout {
  public:
   // The material slots go under slots (hidden with it while a run spins or a product waits).
-  static void Build_MaterialSlots(UI_Spinning* screen, engine::GameObject* slots, engine::GameObject* root);
+  static void Build_MaterialSlots(UI_Spinning* screen, engine::GameObject* slots);
   static void Build_DollSlots(UI_Spinning* screen, engine::GameObject* root);
+  // The four slots' pickers, built last so that an open one lies over the whole screen.
+  static void Build_Pickers(UI_Spinning* screen, engine::GameObject* root);
 };
 
 }  // namespace game
