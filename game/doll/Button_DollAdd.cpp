@@ -7,6 +7,7 @@
 #include "game/doll/SpinDolls.h"
 #include "game/doll/UI_Spinning.h"
 #include "game/widgets/SelectScroll_ItemDoll.h"
+#include "game/widgets/SelectScroll_Spin.h"
 
 namespace game {
 
@@ -42,15 +43,21 @@ void Button_DollAdd::Toggle() {
 void Button_DollAdd::Set_Select() {
   std::vector<int> codes;
   ItemManager* items = ItemManager::instance();
-  for (int code : items->Get_ItemCodes_By_SubCategory("Doll", false)) {
+  // The catalogue files doll items under the sub-category "doll".
+  for (int code : items->Get_ItemCodes_By_SubCategory("doll", false)) {
     ItemManager::ItemInfo* info = items->Get_ItemInfo(code);
     if (info && info->m_iEnduarance > 0) codes.push_back(code);
   }
-  if (SelectScroll_ItemDoll* picker = Picker()) {
-    engine::Ref<Button_DollAdd> self(this);
-    picker->Initialize(codes, {}, nullptr, [self](int code) {
-      if (self) self->Select_Threat(code);
-    });
+  engine::Ref<Button_DollAdd> self(this);
+  auto choose = [self](int code) {
+    if (self) self->Select_Threat(code);
+  };
+  // The older spin picker where the slot's layout placed one, else the doll picker.
+  if (SelectScroll_Spin* spin = m_selectScroll ? m_selectScroll->GetComponent<SelectScroll_Spin>() : nullptr) {
+    spin->gameObject()->SetActive(true);
+    spin->SelectScroll::Initialize(codes, choose, false);
+  } else if (SelectScroll_ItemDoll* picker = Picker()) {
+    picker->Initialize(codes, {}, nullptr, choose);
   }
 }
 

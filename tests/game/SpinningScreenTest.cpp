@@ -4,13 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "game/doll/Button_BuffDollAdd.h"
+#include "game/doll/Button_DollAdd.h"
 #include "game/doll/Button_SpinnDollAdd.h"
 #include "game/doll/Button_SpinningAdd.h"
 #include "game/popup/PopupManager.h"
 #include "game/widgets/Item_UI_Doll.h"
 #include "game/widgets/SelectScroll_Item.h"
 #include "game/widgets/SelectScroll_ItemDoll.h"
+#include "game/widgets/SelectScroll_Spin.h"
 #include "tests/game/SpinningScreenFixture.h"
 
 namespace {
@@ -171,6 +174,21 @@ TEST_F(SpinningScreenTest, ReopeningTheScreenShowsTheRunInItsSlots) {
   EXPECT_EQ(Helper().CODE(), UI_Spinning::m_spinDollCode);
   EXPECT_TRUE(ui_->m_spinnDollSit->gameObject()->activeSelf());
   EXPECT_TRUE(ui_->m_shelf->activeSelf());
+}
+
+TEST_F(SpinningScreenTest, ADollSlotsSpinPickerListsTheDollItemsThatStillHaveEndurance) {
+  auto* slot = engine::GameObject::Create("DollAdd", ui_->gameObject())->AddComponent<game::Button_DollAdd>();
+  game::SelectScroll_Spin* picker = game::SelectScroll_Spin::Layout(ui_->gameObject(), "Spin");
+  slot->m_selectScroll = picker->gameObject();
+  game::ItemManager* items = game::ItemManager::instance();
+  const std::vector<int> dolls = items->Get_ItemCodes_By_SubCategory("doll", false);
+  ASSERT_GE(dolls.size(), 2u);
+  items->Get_ItemInfo(dolls[0])->m_iEnduarance = 0;
+  slot->Set_Select();
+  EXPECT_TRUE(slot->IsScrollOpen());
+  EXPECT_EQ(picker->SlotCount(), static_cast<int>(dolls.size()) - 1);
+  slot->Select_Threat(dolls[1]);
+  EXPECT_FALSE(slot->IsScrollOpen());
 }
 
 }  // namespace
