@@ -178,6 +178,10 @@ void SpinningLayout::Refresh(UI_Spinning* screen) {
   }
   const bool automatic = screen->IsSpinning() && screen->IsAuto();
   const bool reward = screen->Reward_Shown();
+  // While the helper spins the materials cannot be taken out, so their reset marks go.
+  for (Button_SpinningAdd* slot : {screen->m_threatSlot1.get(), screen->m_threatSlot2.get()}) {
+    if (slot && slot->m_buttonImage) Show(slot->m_buttonImage->gameObject(), !automatic);
+  }
   const bool helperParked = SpinDolls::IsParked(UI_Spinning::m_spinDollCode);
   const bool buffParked = SpinDolls::IsParked(UI_Spinning::m_buffDollCode);
 

@@ -67,9 +67,9 @@ void Material(UI_Spinning* screen, GameObject* slots, const std::string& name, c
   GameObject* box = button->gameObject();
   auto* slot = box->AddComponent<Button_SpinningAdd>();
   slot->m_strItemType = type;
-  Caption(box, "Caption", Word(caption), 34.0f);
+  Caption(box, "Caption", Word(caption), 14.0f);
   Item_UI* item = Item_UI::Layout(box, "Item", {150.0f, 150.0f}, false, true);
-  UiBuilder::Place(UiBuilder::RectOf(item), {0.5f, 0.5f}, {0.0f, 0.0f});
+  UiBuilder::Place(UiBuilder::RectOf(item), {0.5f, 0.5f}, {0.0f, -12.0f});
   // The item's picture is drawn at its own size; shrunk, it leaves room for the caption and the name.
   item->transform()->setLocalScale({0.62f, 0.62f, 1.0f});
   Passive(item->gameObject());
@@ -146,9 +146,9 @@ void SpinningSlotLayout::Build_DollSlots(UI_Spinning* screen, GameObject* root) 
   GameObject* shelfBox = shelf->gameObject();
   screen->m_shelf = shelfBox;
   Caption(shelfBox, "Caption", Word("label_spin_buff"), 32.0f);
-  engine::Image* glitter = UiBuilder::CreateImage(shelfBox, "Glitter", Color{1.0f, 0.93f, 0.55f, 0.6f}, {210.0f, 210.0f});
+  engine::Image* glitter = UiBuilder::CreateImage(shelfBox, "Glitter", Color{1.0f, 0.93f, 0.55f, 0.6f}, {190.0f, 190.0f});
   glitter->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(glitter), {0.5f, 0.5f}, {0.0f, -10.0f});
+  UiBuilder::Place(UiBuilder::RectOf(glitter), {0.5f, 0.5f}, {0.0f, -20.0f});
   glitter->gameObject()->SetActive(false);
   screen->m_buffGlitter = glitter->gameObject();
   engine::Button* add = UiBuilder::CreateButton(shelfBox, "BuffSlot", Word("label_spin_buff_add"), {300.0f, 110.0f});

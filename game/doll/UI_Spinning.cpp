@@ -179,8 +179,9 @@ void UI_Spinning::SetGame(float time, bool isAuto, bool setByPlayer) {
 }
 
 void UI_Spinning::SetAutoMode() {
-  // The helper turns the wheel; the materials stay put until it stops or the run is collected.
-  TurnOff_SelectButtons();
+  // The materials stay in view while the helper turns the wheel; the run keeps them in place until it
+  // stops or is collected.
+  TurnOn_SelectButtons();
   AreaManager::instance()->MOVEABLE(false);
   if (Area_Spinning* area = AREA()) area->IsMoveable(true);
   if (m_timerText) m_timerText->gameObject()->SetActive(true);
