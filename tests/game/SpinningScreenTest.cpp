@@ -21,6 +21,7 @@ namespace {
 using game::Button_BuffDollAdd;
 using game::Button_SpinnDollAdd;
 using game::Button_SpinningAdd;
+using game::SpinRun;
 using game::UI_Spinning;
 using spinning_test::kParts;
 using spinning_test::kPink;
@@ -174,6 +175,29 @@ TEST_F(SpinningScreenTest, ReopeningTheScreenShowsTheRunInItsSlots) {
   EXPECT_EQ(Helper().CODE(), UI_Spinning::m_spinDollCode);
   EXPECT_TRUE(ui_->m_spinnDollSit->gameObject()->activeSelf());
   EXPECT_TRUE(ui_->m_shelf->activeSelf());
+}
+
+TEST_F(SpinningScreenTest, AHelperLeftParkedForWantOfAShelfKeySitsBesideTheWheelUntilItsStopAnswer) {
+  Own("Soul_Downy", 1);
+  Own("thread_1", 1);
+  Doll("11", 100);
+  ChooseBoth();
+  Helper().Select_Doll("11");
+  ASSERT_TRUE(ui_->IsAuto());
+  for (int slot = 1; slot <= game::DollShelf::kSlots; ++slot) Doll(game::DollShelf::Key(1, slot), -1, kPink);
+  area_->Forced_Complete();
+  Step(3);
+  SpinRun::Collect(*ui_);
+  ASSERT_TRUE(game::SpinDolls::IsParked(UI_Spinning::m_spinDollCode));
+  EXPECT_TRUE(Helper().m_button->activeSelf());
+  EXPECT_TRUE(ui_->m_spinnDollSit->gameObject()->activeSelf());
+  // The stop answer takes it back once a shelf key is free again.
+  game::SaveManager::instance()->Save_DollInfo("13", "", {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, -1, false);
+  workshop_->Shelf()->Load_Data();
+  Helper().Stop_HelpDoll();
+  EXPECT_FALSE(game::SpinDolls::IsParked(UI_Spinning::m_spinDollCode));
+  EXPECT_TRUE(game::SpinDolls::IsParked("13"));
+  EXPECT_FALSE(Helper().m_button->activeSelf());
 }
 
 TEST_F(SpinningScreenTest, ADollSlotsSpinPickerListsTheDollItemsThatStillHaveEndurance) {
