@@ -79,6 +79,30 @@ bool SpinDolls::Take_Materials(int oolCode, int threadCode, int count) {
   return true;
 }
 
+void SpinDolls::Helper_Keys(std::vector<std::string>& keys, std::vector<int>& codes) {
+  keys.clear();
+  codes.clear();
+  Area_Doll* workshop = Workshop();
+  if (!workshop) return;
+  for (const std::string& key : workshop->Get_SpecialDollKey_inShelf()) {
+    std::shared_ptr<SaveDollInfo> doll = Parked(key);
+    const int code = doll ? DollShelf::SetCode(*doll) : 0;
+    if (code <= 0) continue;
+    keys.push_back(key);
+    codes.push_back(code);
+  }
+}
+
+std::vector<std::string> SpinDolls::Special_Keys(const std::string& except) {
+  std::vector<std::string> keys;
+  Area_Doll* workshop = Workshop();
+  if (!workshop) return keys;
+  for (const std::string& key : workshop->Get_SpecialDollKey_inShelf()) {
+    if (key != except && IsParked(key)) keys.push_back(key);
+  }
+  return keys;
+}
+
 int SpinDolls::Owned(int itemCode) {
   ItemManager::ItemInfo* info = itemCode > 0 ? ItemManager::instance()->Get_ItemInfo(itemCode) : nullptr;
   return info ? info->m_iItemCount : 0;

@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/core/SaveDollInfo.h"
 
@@ -29,6 +30,10 @@ class SpinDolls {
   static void Give_Materials(int oolCode, int threadCode, int count);
   // Count of each taken; false and nothing taken when either is short.
   static bool Take_Materials(int oolCode, int threadCode, int count);
+  // The shelf keys of the special set dolls, in shelf order, with their set-doll codes: the helpers.
+  static void Helper_Keys(std::vector<std::string>& keys, std::vector<int>& codes);
+  // The shelf keys of every special doll, set doll or not, other than except: the buff dolls.
+  static std::vector<std::string> Special_Keys(const std::string& except);
   // The player's count of the item; 0 for an unknown code.
   static int Owned(int itemCode);
 };

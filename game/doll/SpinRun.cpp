@@ -1,6 +1,7 @@
 #include "game/doll/SpinRun.h"
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "game/core/ItemManager.h"
@@ -210,21 +211,18 @@ bool SpinRun::Take_Back(UI_Spinning& ui, const std::string& dollKey) {
 }
 
 std::string SpinRun::First_HelperKey(int hp) {
-  Area_Doll* workshop = SpinDolls::Workshop();
-  if (!workshop) return "";
-  for (const std::string& key : workshop->Get_SpecialDollKey_inShelf()) {
-    std::shared_ptr<SaveDollInfo> doll = SpinDolls::Parked(key);
-    if (doll && doll->m_hp >= hp && DollShelf::SetCode(*doll) > 0) return key;
+  std::vector<std::string> keys;
+  std::vector<int> codes;
+  SpinDolls::Helper_Keys(keys, codes);
+  for (const std::string& key : keys) {
+    if (HpOf(key) >= hp) return key;
   }
   return "";
 }
 
 std::string SpinRun::First_SpecialKey(int hp, const std::string& except) {
-  Area_Doll* workshop = SpinDolls::Workshop();
-  if (!workshop) return "";
-  for (const std::string& key : workshop->Get_SpecialDollKey_inShelf()) {
-    std::shared_ptr<SaveDollInfo> doll = SpinDolls::Parked(key);
-    if (key != except && doll && doll->m_hp >= hp) return key;
+  for (const std::string& key : SpinDolls::Special_Keys(except)) {
+    if (HpOf(key) >= hp) return key;
   }
   return "";
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
@@ -14,15 +15,22 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/Constant.h"
 #include "game/core/ItemManager.h"
+#include "game/core/ResourceManager.h"
 #include "game/doll/Area_Spinning.h"
 #include "game/doll/PopupSpinningLayout.h"
 #include "game/doll/SpinDolls.h"
 #include "game/doll/SpinRun.h"
+#include "game/doll/Button_BuffDollAdd.h"
+#include "game/doll/Button_SpinnDollAdd.h"
+#include "game/doll/Button_SpinningAdd.h"
 #include "game/doll/SpinningGauge.h"
+#include "game/doll/SpinningSlotLayout.h"
 #include "game/doll/SpinningWheelLayout.h"
 #include "game/doll/UI_Spinning.h"
+#include "game/kitchen/GuideUI.h"
 #include "game/kitchen/KitchenLayout.h"
 #include "game/popup/PopupManager.h"
+#include "game/widgets/Item_UI_Doll.h"
 
 namespace game {
 
@@ -62,36 +70,23 @@ engine::Button* Action(UI_Spinning* screen, GameObject* parent, const std::strin
   return button;
 }
 
-// The first owned item a slot takes: a soul, or a thread that can be spun.
-int FirstOwned(SpinRun::Slot slot) {
-  ItemManager* items = ItemManager::instance();
-  const char* sub = slot == SpinRun::Slot::Soul ? "Soul" : "thread";
-  for (int code : items->Get_ItemCodes_By_SubCategory(sub, false)) {
-    ItemManager::ItemInfo* info = items->Get_ItemInfo(code);
-    if (!info || info->m_iItemCount < 1) continue;
-    if (slot == SpinRun::Slot::Thread && info->m_strSubInfo != "normal") continue;
-    return code;
-  }
-  return 0;
-}
-
-void TapSlot(UI_Spinning& ui, SpinRun::Slot slot) {
-  const int held = slot == SpinRun::Slot::Soul ? ui.m_soulSlot : ui.m_threadSlot;
-  if (held > 0) {
-    SpinRun::Remove(ui, slot);
-    return;
-  }
-  const int code = FirstOwned(slot);
-  if (code <= 0) {
-    PopupManager::instance()->Initiate_ToastPopup(slot == SpinRun::Slot::Soul ? "toast_0243" : "toast_0241");
-    return;
-  }
-  SpinRun::Place(ui, slot, code);
-}
-
-std::string DollLine(const char* title, const std::string& key) {
+std::string HpLine(const std::string& key) {
   std::shared_ptr<SaveDollInfo> doll = SpinDolls::Parked(key);
-  return Word(title) + "  " + (doll ? Word("label_spin_hp") + " " + std::to_string(doll->m_hp) : Word("label_spin_none"));
+  return doll ? Word("label_spin_hp") + " " + std::to_string(doll->m_hp) : "";
+}
+
+// The parked doll under the key drawn in the view; the view hidden when none is parked.
+void ShowDoll(Item_UI_Doll* view, const std::string& key, bool shown) {
+  if (!view) return;
+  const bool parked = shown && SpinDolls::IsParked(key);
+  if (parked && view->CODE() == key && view->gameObject()->activeSelf()) return;
+  view->gameObject()->SetActive(parked);
+  if (parked) view->Initialize_specialDoll(key, nullptr, true);
+  else view->Reset_UI();
+}
+
+void Show(GameObject* go, bool shown) {
+  if (go && go->activeSelf() != shown) go->SetActive(shown);
 }
 
 }  // namespace
@@ -104,45 +99,46 @@ void SpinningLayout::Build_Screen(UI_Spinning* screen) {
   root->AddComponent<engine::Canvas>()->sortingOrder = 10;
 
   // Top down (centres on the 1080 x 1920 canvas), below the money display and the area's name:
-  //   time left, count                      y 1420, 1340
-  //   helper doll hp, buff doll hp          y 1240, 1170
-  //   [ soul ]   [ thread ]                 y 1040
-  //   [ turn the wheel ]                    y  870   (or the product to collect)
-  //   [ helper ] [-] n [+]  or  [ buff ]    y  720
-  //   [ stop ]                              y  540
+  //   time left, count                                   y 1420, 1345
+  //   [ soul ]        ( the wheel )        [ thread ]    y 1120   (or the product to collect)
+  //   [ helper doll seat ]          [ small shelf ]      y  740
+  //   [ helper ] [-] n [+]   or   [ stop ]               y  470
+  //   the open picker                                    y  200
   engine::Text* timer = Label(root, "Timer", 64, {540.0f, 1420.0f}, {400.0f, 100.0f});
   screen->m_timerText = timer;
   timer->gameObject()->SetActive(false);
-  engine::Text* count = Label(root, "Count", 44, {540.0f, 1340.0f}, {300.0f, 70.0f});
+  engine::Text* count = Label(root, "Count", 44, {540.0f, 1345.0f}, {300.0f, 70.0f});
   auto* gauge = root->AddComponent<SpinningGauge>();
   gauge->m_countText = count;
   gauge->m_amountManual = 0.1f;
   count->gameObject()->SetActive(false);
   screen->m_spinningGauge = gauge;
   SpinningWheelLayout::Build(screen, root, gauge);
-  screen->m_helperText = Label(root, "HelperDoll", 38, {540.0f, 1240.0f}, {800.0f, 60.0f});
-  screen->m_buffText = Label(root, "BuffDoll", 38, {540.0f, 1170.0f}, {800.0f, 60.0f});
 
   engine::RectTransform* slots = UiBuilder::CreateRect(root, "SelectButtons", {1080.0f, 200.0f});
   UiBuilder::Fill(slots);
   screen->m_selectButtons = slots->gameObject();
-  screen->m_soulText = ButtonText(Action(screen, slots->gameObject(), "SoulSlot", {300.0f, 1040.0f}, {420.0f, 130.0f},
-                                         [](UI_Spinning& ui) { TapSlot(ui, SpinRun::Slot::Soul); }));
-  screen->m_threadText = ButtonText(Action(screen, slots->gameObject(), "ThreadSlot", {780.0f, 1040.0f},
-                                           {420.0f, 130.0f}, [](UI_Spinning& ui) { TapSlot(ui, SpinRun::Slot::Thread); }));
 
-  engine::Button* turn = Action(screen, root, "Wheel", {540.0f, 870.0f}, {520.0f, 130.0f},
+  engine::Button* turn = Action(screen, root, "Wheel", {540.0f, 1120.0f}, {380.0f, 300.0f},
                                 [](UI_Spinning& ui) { SpinRun::Turn(ui, 1); });
   screen->m_turnButton = turn->gameObject();
   screen->m_turnText = ButtonText(turn);
+  // The label keeps to the bottom, clear of the finger circling above it to show the turn.
+  UiBuilder::Place(UiBuilder::RectOf(screen->m_turnText.get()), {0.5f, 0.0f}, {0.0f, 55.0f});
+  UiBuilder::RectOf(screen->m_turnText.get())->setSizeDelta({360.0f, 100.0f});
+  GuideUI* guide = GuideUI::Layout(root, 170.0f);
+  KitchenLayout::At(UiBuilder::RectOf(guide), {540.0f, 1170.0f});
+  screen->m_guide = guide;
 
-  engine::Button* reward = Action(screen, root, "Reward", {540.0f, 870.0f}, {620.0f, 130.0f}, SpinRun::Collect);
+  engine::Button* reward = Action(screen, root, "Reward", {540.0f, 1120.0f}, {700.0f, 160.0f}, SpinRun::Collect);
   if (auto* image = reward->gameObject()->GetComponent<engine::Image>()) image->color = Constant::g_colYellow;
   screen->m_rewardIcon = reward->gameObject();
   screen->m_rewardText = ButtonText(reward);
   reward->gameObject()->SetActive(false);
 
-  engine::Button* helper = Action(screen, root, "CountButton", {300.0f, 720.0f}, {420.0f, 130.0f}, [](UI_Spinning& ui) {
+  SpinningSlotLayout::Build_DollSlots(screen, root);
+
+  engine::Button* helper = Action(screen, root, "CountButton", {300.0f, 470.0f}, {420.0f, 130.0f}, [](UI_Spinning& ui) {
     const std::string key = SpinRun::First_HelperKey(SpinTimes::kHelperHp * ui.m_chosenCount);
     if (!key.empty()) SpinRun::Start_Helper(ui, key, ui.m_chosenCount);
     else if (SpinRun::First_HelperKey(SpinTimes::kHelperHp).empty()) PopupManager::instance()->Initiate_ToastPopup("toast_0204");
@@ -166,38 +162,62 @@ void SpinningLayout::Build_Screen(UI_Spinning* screen) {
     Refresh(&ui);
   }))->text = "+";
 
-  engine::Button* buff = Action(screen, root, "BuffButton", {780.0f, 720.0f}, {420.0f, 130.0f}, [](UI_Spinning& ui) {
-    const std::string key = SpinRun::First_SpecialKey(SpinTimes::kBuffHp, ui.Get_DollCode());
-    if (key.empty()) PopupManager::instance()->Initiate_ToastPopup("system_0152");
-    else SpinRun::Add_Buff(ui, key);
-  });
-  ButtonText(buff)->text = Word("label_spin_buff_add");
-  screen->m_buffButton = buff->gameObject();
-
-  engine::Button* stop = Action(screen, root, "StopButton", {540.0f, 540.0f}, {420.0f, 130.0f},
+  engine::Button* stop = Action(screen, root, "StopButton", {540.0f, 470.0f}, {420.0f, 130.0f},
                                 [](UI_Spinning& ui) { SpinRun::Stop(ui); });
   ButtonText(stop)->text = Word("system_0553");
   screen->m_stopButton = stop->gameObject();
+  SpinningSlotLayout::Build_MaterialSlots(screen, slots->gameObject());
+  SpinningSlotLayout::Build_Pickers(screen, root);
+  // The count popup lies over the pickers and the rest of the screen.
   PopupSpinningLayout::Build(screen, root);
   Refresh(screen);
 }
 
 void SpinningLayout::Refresh(UI_Spinning* screen) {
   if (!screen->m_soulText) return;
-  screen->m_soulText->text = Word("label_spin_soul") + "\n" + NameOf(screen->m_soulSlot);
-  screen->m_threadText->text = Word("label_spin_thread") + "\n" + NameOf(screen->m_threadSlot);
-  screen->m_helperText->text = DollLine("label_spin_helper", UI_Spinning::m_spinDollCode);
-  screen->m_buffText->text = DollLine("label_spin_buff", UI_Spinning::m_buffDollCode);
+  screen->m_soulText->text = NameOf(screen->m_soulSlot);
+  screen->m_threadText->text = NameOf(screen->m_threadSlot);
+  for (auto [slot, code] : {std::pair{screen->m_threatSlot1.get(), screen->m_soulSlot},
+                            std::pair{screen->m_threatSlot2.get(), screen->m_threadSlot}}) {
+    if (slot && std::max(slot->m_itemCode, 0) != std::max(code, 0)) slot->Init(code);
+  }
   const bool automatic = screen->IsSpinning() && screen->IsAuto();
   const bool reward = screen->Reward_Shown();
+  // While the helper spins the materials cannot be taken out, so their reset marks go.
+  for (Button_SpinningAdd* slot : {screen->m_threatSlot1.get(), screen->m_threatSlot2.get()}) {
+    if (slot && slot->m_buttonImage) Show(slot->m_buttonImage->gameObject(), !automatic);
+  }
+  const bool helperParked = SpinDolls::IsParked(UI_Spinning::m_spinDollCode);
+  const bool buffParked = SpinDolls::IsParked(UI_Spinning::m_buffDollCode);
+
+  // The helper's seat: shown with a parked helper, or while a run by hand may take one.
+  if (Button_SpinnDollAdd* helper = screen->m_wantIcon.get()) {
+    const bool choosing = screen->IsSpinning() && !screen->IsAuto() && screen->m_canSelect_Doll && !reward;
+    Show(helper->m_button.get(), helperParked || (choosing && !screen->Want_Hidden()));
+    ShowDoll(screen->m_spinnDollSit.get(), UI_Spinning::m_spinDollCode, true);
+    engine::Transform* icon = helper->m_button ? helper->m_button->transform()->Find("Icon") : nullptr;
+    if (GameObject* plus = icon ? icon->gameObject() : nullptr) {
+      Show(plus, !helperParked);
+      if (auto* image = plus->GetComponent<engine::Image>(); image && !image->sprite)
+        image->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "icon_add");
+    }
+  }
+  screen->m_helperText->text = HpLine(UI_Spinning::m_spinDollCode);
+  // The small shelf: the buff slot during an automatic run, the buff doll once it sits there.
+  Show(screen->m_shelf.get(), (automatic && !reward) || buffParked);
+  if (Button_BuffDollAdd* buff = screen->m_buffDollAddIcon.get()) {
+    Show(buff->m_button.get(), automatic && !reward && !buffParked);
+    ShowDoll(buff->m_doll.get(), UI_Spinning::m_buffDollCode, true);
+  }
+  Show(screen->m_buffGlitter.get(), buffParked && automatic);
+  screen->m_buffText->text = HpLine(UI_Spinning::m_buffDollCode);
+
   if (screen->m_turnButton) screen->m_turnButton->SetActive(screen->IsSpinning() && !screen->IsAuto() && !reward);
   if (screen->m_stopButton) screen->m_stopButton->SetActive(automatic && !reward);
-  if (screen->m_buffButton)
-    screen->m_buffButton->SetActive(automatic && !reward && !SpinDolls::IsParked(UI_Spinning::m_buffDollCode));
   if (screen->m_turnText) {
     // How far the wheel has spun the item by hand, as the share of a full gauge.
     const int percent = std::clamp(static_cast<int>(screen->Get_GuagePercent() / 60.0f * 100.0f), 0, 100);
-    screen->m_turnText->text = Word("label_spin_turn") + "  " + std::to_string(percent) + "%";
+    screen->m_turnText->text = Word("label_spin_turn") + "\n" + std::to_string(percent) + "%";
   }
   if (screen->m_chosenCountText) screen->m_chosenCountText->text = std::to_string(screen->m_chosenCount);
   if (screen->m_rewardText) {
@@ -205,7 +225,7 @@ void SpinningLayout::Refresh(UI_Spinning* screen) {
     // The area as the screen last met it: looking it up here would make the strip before its time.
     Area_Spinning* area = screen->m_area.get();
     const int n = area ? area->COUNT() : 1;
-    screen->m_rewardText->text = Word("label_spin_collect") + "  " + NameOf(product) + " ×" + std::to_string(n);
+    screen->m_rewardText->text = Word("label_spin_collect") + "\n" + NameOf(product) + " ×" + std::to_string(n);
   }
 }
 

@@ -140,6 +140,8 @@ bool SpinningWheel::Popup_Blocks() const {
   if (m_UI && !m_UI->gameObject()->activeInHierarchy()) return true;
   if (!PopupManager::instance()->IsTurnOff_All()) return true;
   if (!StoreManager::instance()->IsTurnOff_All()) return true;
+  // An open picker of the screen takes the taps over the wheel.
+  if (m_UI && (m_UI->IsActive_DollScroll() || m_UI->Is_ScrollActive())) return true;
   if (UI_Main* main = UIManager::instance()->UI_MAIN())
     if (main->m_noteUI && main->m_noteUI->activeInHierarchy()) return true;
   return false;
@@ -150,8 +152,12 @@ void SpinningWheel::Auto_Step() {
     Pause_Wheel();
   } else {
     m_UI->TurnOff_SelectButtons();
-    if (Input::GetMouseButtonUp(0) && !m_isFirst && IsInputPositionInArea(FingerPoint()) && !Popup_Blocks())
+    // Only a tap that began on the free wheel asks to stop: the release of a tap that closed a
+    // picker or a popup over it does not.
+    if (Input::GetMouseButtonDown(0)) m_pressOnWheel = IsInputPositionInArea(FingerPoint()) && !Popup_Blocks();
+    if (Input::GetMouseButtonUp(0) && m_pressOnWheel && !m_isFirst && IsInputPositionInArea(FingerPoint()) && !Popup_Blocks())
       Open_StopPopup();
+    if (Input::GetMouseButtonUp(0)) m_pressOnWheel = false;
     WheelRotate(m_autoSpeed * engine::Time::deltaTime() * 10.0f, 1.0f);
   }
   if (Input::GetMouseButtonUp(0)) m_isFirst = false;

@@ -73,6 +73,8 @@ class SpinningWheel : public engine::Component {
   engine::Ref<engine::GameObject> m_doll;
   float m_autoSpeed = 30.0f;
   bool m_isFirst = false;
+  // The press now held began on the wheel with nothing over it.
+  bool m_pressOnWheel = false;
   engine::Ref<Area_Spinning> m_area;
   engine::Ref<SoundResource> m_sound;
 

@@ -15,6 +15,9 @@
 #include "game/core/SoundManager.h"
 #include "game/doll/Area_Doll.h"
 #include "game/doll/Area_Spinning.h"
+#include "game/doll/Button_BuffDollAdd.h"
+#include "game/doll/Button_SpinnDollAdd.h"
+#include "game/doll/Button_SpinningAdd.h"
 #include "game/doll/DollShelf.h"
 #include "game/doll/SpinDolls.h"
 #include "game/doll/SpinningGauge.h"
@@ -22,9 +25,11 @@
 #include "game/doll/UI_DollShelf.h"
 #include "game/hall/AreaManager.h"
 #include "game/hall/Area_Hall.h"
+#include "game/kitchen/GuideUI.h"
 #include "game/online/MoPubManager.h"
 #include "game/online/ServerManager.h"
 #include "game/popup/PopupManager.h"
+#include "game/widgets/Item_UI_Doll.h"
 
 namespace game {
 
@@ -100,9 +105,12 @@ void UI_Spinning::Init(float time, int oolCode, int threadCode, bool isAuto, int
   m_soulSlot = oolCode > 0 ? oolCode : 0;
   m_threadSlot = threadCode > 0 ? threadCode : 0;
   m_isAuto = isAuto;
+  if (m_guide) m_guide->Set_Disabled();
   if (time > 0.0f && isAuto) m_isSpinning = true;
   m_helperKey = SpinDolls::IsParked(m_spinDollCode) ? m_spinDollCode : "";
+  if (!m_helperKey.empty() && m_wantIcon) m_wantIcon->Init(m_spinDollCode);
   if (!SpinDolls::IsParked(m_buffDollCode)) TurnOff_aboutBuffDoll();
+  else if (m_buffDollAddIcon) m_buffDollAddIcon->Init(m_buffDollCode);
   if (!m_rewardShown) TurnOn_SelectButtons();
   SetGame(time, m_isAuto, false);
   // A finished run shows its product again: an automatic one by its time, one by hand while its
@@ -140,6 +148,7 @@ void UI_Spinning::SetGame(float time, bool isAuto, bool setByPlayer) {
   m_isAuto = isAuto;
   Area_Spinning* area = AREA();
   if (!Check_IsAllItemHere() || !area) {
+    if (m_wantIcon && !SpinDolls::IsParked(m_spinDollCode)) m_wantIcon->Disable_This();
     m_canSelect_Doll = false;
     if (m_countButton) m_countButton->SetActive(false);
     m_isSpinning = false;
@@ -156,8 +165,10 @@ void UI_Spinning::SetGame(float time, bool isAuto, bool setByPlayer) {
   if (!(m_isAuto && setByPlayer) && area->TIME() <= 0.0f && helper && helper->m_hp < 1) Set_SpinnDoll_hp0();
   if (m_isAuto) {
     if (m_spinningGauge) m_spinningGauge->InitGauge(time, area->COUNT());
+    if (m_guide) m_guide->Set_PlayerMove();
     SetAutoMode();
   } else {
+    if (m_isSpinning && m_guide) m_guide->Set_Enabled();
     if (m_spinningGauge) m_spinningGauge->Reset_Gauge();
     SetManualMode();
   }
@@ -168,8 +179,9 @@ void UI_Spinning::SetGame(float time, bool isAuto, bool setByPlayer) {
 }
 
 void UI_Spinning::SetAutoMode() {
-  // The helper turns the wheel; the materials stay put until it stops or the run is collected.
-  TurnOff_SelectButtons();
+  // The materials stay in view while the helper turns the wheel; the run keeps them in place until it
+  // stops or is collected.
+  TurnOn_SelectButtons();
   AreaManager::instance()->MOVEABLE(false);
   if (Area_Spinning* area = AREA()) area->IsMoveable(true);
   if (m_timerText) m_timerText->gameObject()->SetActive(true);
@@ -195,6 +207,7 @@ void UI_Spinning::Set_DisplayDollIcon() {
 
 void UI_Spinning::Set_SpinnDoll_hp0() {
   m_isSpinning = false;
+  if (m_guide) m_guide->Set_Disabled();
   engine::Log::Info("UI_Spinning: the helper doll has no hit points left; the wheel waits until it is taken back");
 }
 
@@ -211,11 +224,16 @@ void UI_Spinning::Decrease_DollHP(const std::string& dollKey, int amount) {
 
 void UI_Spinning::TurnOff_aboutBuffDoll() {
   m_isBuff = false;
+  if (m_buffDollAddIcon) m_buffDollAddIcon->Reset();
   Refresh_Labels();
 }
 
 void UI_Spinning::TurnOff_aboutSpinnDoll() {
   if (m_helperKey == m_spinDollCode) m_helperKey.clear();
+  if (m_wantIcon) {
+    m_wantIcon->Reset_Btn();
+    m_wantIcon->m_code.clear();
+  }
   Refresh_Labels();
 }
 
@@ -234,6 +252,7 @@ void UI_Spinning::End() {
 
 void UI_Spinning::FinishSpinning() {
   if (m_spinningGauge) m_spinningGauge->EndGauge();
+  if (m_guide) m_guide->Set_Disabled();
   if (m_timerText) m_timerText->gameObject()->SetActive(false);
   const int product = Product_Of(m_threadSlot);
   TurnOff_SelectButtons();
@@ -261,6 +280,7 @@ void UI_Spinning::Set_RewardIcon() {
 
 void UI_Spinning::IncreaseGauge() {
   if (!m_isSpinning || m_isAuto || !m_spinningGauge) return;
+  if (m_guide) m_guide->Set_PlayerMove();
   if (m_spinningGauge->CanSpinn()) m_spinningGauge->IncreaseGauge_Manual();
   else FinishSpinning();
   Refresh_Labels();
@@ -280,6 +300,58 @@ void UI_Spinning::Set_Auto(float time) {
   m_isAuto = true;
   Set_Buff(time);
 }
+
+void UI_Spinning::TurnOn_Want() {
+  Button_DollAdd* slot = m_wantIcon.get();
+  m_wantHidden = false;
+  if (!slot || !m_canSelect_Doll || (slot->m_button && slot->m_button->activeSelf())) return;
+  slot->Enable_This();
+  if (m_countButton) m_countButton->SetActive(true);
+}
+
+void UI_Spinning::TurnOff_Want() {
+  m_wantHidden = true;
+  if (m_wantIcon) m_wantIcon->Disable_This();
+  if (m_countButton) m_countButton->SetActive(false);
+}
+
+void UI_Spinning::Set_SpinDollSit(const std::string& dollKey) {
+  Set_Gauge(dollKey);
+  Refresh_Labels();
+}
+
+void UI_Spinning::Set_SpinDoll() { Refresh_Labels(); }
+
+void UI_Spinning::Set_BuffDoll() { Refresh_Labels(); }
+
+void UI_Spinning::Set_Gauge(const std::string& dollKey) {
+  if (dollKey != m_spinDollCode && m_buffGlitter) m_buffGlitter->SetActive(SpinDolls::IsParked(m_buffDollCode));
+  Refresh_Labels();
+}
+
+void UI_Spinning::Enable_SpinnSlider(bool on) {
+  if (m_helperText) m_helperText->gameObject()->SetActive(on);
+  if (m_buffText) m_buffText->gameObject()->SetActive(on);
+}
+
+bool UI_Spinning::IsActive_DollScroll() const { return m_wantIcon && m_wantIcon->IsScrollOpen(); }
+
+bool UI_Spinning::Is_ScrollActive() const { return m_buffDollAddIcon && m_buffDollAddIcon->IsScrollOpen(); }
+
+bool UI_Spinning::IsActive_Popup() const { return m_countChooser && m_countChooser->activeInHierarchy(); }
+
+namespace {
+template <class T>
+engine::Vector3 PosOf(const engine::Ref<T>& widget) {
+  return widget ? widget->transform()->position() : engine::Vector3{};
+}
+}  // namespace
+
+engine::Vector3 UI_Spinning::Get_ThreadSlot1Pos() const { return PosOf(m_threatSlot1); }
+engine::Vector3 UI_Spinning::Get_ThreadSlot2Pos() const { return PosOf(m_threatSlot2); }
+engine::Vector3 UI_Spinning::Get_GaugePos() const { return PosOf(m_spinningGauge); }
+engine::Vector3 UI_Spinning::Get_GuidePos() const { return PosOf(m_guide); }
+engine::Vector3 UI_Spinning::Get_IconPos() const { return PosOf(m_wantIcon); }
 
 void UI_Spinning::Close_Hall() {
   if (Area_Hall* hall = FirstHall()) hall->Set_Hall_Open(false);
@@ -428,6 +500,7 @@ void UI_Spinning::ReSet_Game() {
   m_rewardShown = false;
   if (m_rewardIcon) m_rewardIcon->SetActive(false);
   if (m_spinningGauge) m_spinningGauge->Reset();
+  if (m_guide) m_guide->Set_Disabled();
   // A run dropped mid-turn leaves no closed hall and no locked strip behind.
   Leave_Area();
   Refresh_Labels();

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Vector3.h"
 #include "game/doll/SpinTimes.h"
 #include "game/online/AchieveController.h"
 
@@ -19,6 +20,11 @@ class Text;
 namespace game {
 
 class Area_Spinning;
+class Button_BuffDollAdd;
+class Button_SpinnDollAdd;
+class Button_SpinningAdd;
+class GuideUI;
+class Item_UI_Doll;
 class SpinningGauge;
 
 class UI_Spinning : public engine::Component {
@@ -90,6 +96,30 @@ class UI_Spinning : public engine::Component {
   // The helper-doll slot's key: a shelf key while choosing, "SpinnDoll" once parked, "" for none.
   std::string Get_DollCode() const { return m_helperKey; }
 
+  // The helper-doll slot with the count button, shown while a helper may be chosen; the wheel hides
+  // them while it is turned.
+  void TurnOn_Want();
+  void TurnOff_Want();
+  // The parked doll seated beside the wheel with its hit points.
+  void Set_SpinDollSit(const std::string& dollKey);
+  // The helper spins at the wheel: the seat empties, its hit points show.
+  void Set_SpinDoll();
+  void Set_BuffDoll();
+  // The hit points of the parked doll under the key.
+  void Set_Gauge(const std::string& dollKey);
+  void Enable_SpinnSlider(bool on);
+  bool IsActive_DollScroll() const;
+  bool Is_ScrollActive() const;
+  // The count chooser is open.
+  bool IsActive_Popup() const;
+  GuideUI* Get_Guide() const { return m_guide.get(); }
+  // Where the tutorial points: the soul slot, the thread slot, the gauge, the finger guide, the helper slot.
+  engine::Vector3 Get_ThreadSlot1Pos() const;
+  engine::Vector3 Get_ThreadSlot2Pos() const;
+  engine::Vector3 Get_GaugePos() const;
+  engine::Vector3 Get_GuidePos() const;
+  engine::Vector3 Get_IconPos() const;
+
   // The first hall closed by a press on the wheel.
   void Close_Hall();
   // Leaving the area: a hall closed by the wheel opens and the strip moves again.
@@ -106,6 +136,8 @@ class UI_Spinning : public engine::Component {
   // The finished product waits for its collection.
   bool Reward_Shown() const { return m_rewardShown; }
   bool Hall_ClosedByWheel() const { return m_closedHall; }
+  // The wheel has hidden the helper slot while it is turned.
+  bool Want_Hidden() const { return m_wantHidden; }
 
   // The two material slots (item codes, 0 or below for empty) and the helper-doll slot.
   int m_soulSlot = 0;
@@ -122,6 +154,14 @@ class UI_Spinning : public engine::Component {
   bool m_canSelect_Doll = false;
 
   // The panel (SpinningLayout).
+  engine::Ref<Button_SpinningAdd> m_threatSlot1;
+  engine::Ref<Button_SpinningAdd> m_threatSlot2;
+  engine::Ref<Button_SpinnDollAdd> m_wantIcon;
+  engine::Ref<Button_BuffDollAdd> m_buffDollAddIcon;
+  engine::Ref<Item_UI_Doll> m_spinnDollSit;
+  engine::Ref<engine::GameObject> m_shelf;
+  engine::Ref<engine::GameObject> m_buffGlitter;
+  engine::Ref<GuideUI> m_guide;
   engine::Ref<SpinningGauge> m_spinningGauge;
   engine::Ref<engine::Text> m_timerText;
   engine::Ref<engine::Text> m_soulText;
@@ -133,7 +173,6 @@ class UI_Spinning : public engine::Component {
   engine::Ref<engine::GameObject> m_selectButtons;
   engine::Ref<engine::GameObject> m_countButton;
   engine::Ref<engine::GameObject> m_stopButton;
-  engine::Ref<engine::GameObject> m_buffButton;
   // The panel's count chooser for a helper's run, 1 to 999.
   engine::Ref<engine::GameObject> m_countChooser;
   engine::Ref<engine::Text> m_chosenCountText;
@@ -156,6 +195,7 @@ class UI_Spinning : public engine::Component {
   bool m_rewardShown = false;
   bool m_closedHall = false;
   bool m_started = false;
+  bool m_wantHidden = false;
 };
 
 }  // namespace game
