@@ -61,12 +61,12 @@ void AddMark(GameObject* button, Vector2 size) {
 }
 
 GameObject* Howto(GameObject* root) {
-  engine::Image* page = UiBuilder::CreateImage(root, "Howto", Color{1.0f, 1.0f, 0.97f, 1.0f}, {920.0f, 1000.0f});
+  engine::Image* page = UiBuilder::CreateImage(root, "Howto", Color{1.0f, 1.0f, 0.97f, 1.0f}, {920.0f, 760.0f});
   GameObject* go = page->gameObject();
-  Label(go, "Title", Word("dollacc_howto_title"), 46, {800.0f, 90.0f})->transform()->setLocalPosition({0.0f, 420.0f, 0.0f});
-  engine::Text* body = Label(go, "Context", Word("dollacc_howto_text"), 34, {820.0f, 760.0f}, engine::TextAnchor::UpperLeft);
-  body->transform()->setLocalPosition({0.0f, -40.0f, 0.0f});
-  engine::Button* close = Button(go, "Close", "X", {90.0f, 90.0f}, {400.0f, 440.0f});
+  Label(go, "Title", Word("dollacc_howto_title"), 46, {800.0f, 90.0f})->transform()->setLocalPosition({0.0f, 310.0f, 0.0f});
+  engine::Text* body = Label(go, "Context", Word("dollacc_howto_text"), 34, {820.0f, 560.0f}, engine::TextAnchor::UpperLeft);
+  body->transform()->setLocalPosition({0.0f, -60.0f, 0.0f});
+  engine::Button* close = Button(go, "Close", "X", {90.0f, 90.0f}, {400.0f, 320.0f});
   engine::Ref<GameObject> self(go);
   close->onClick.AddListener([self]() { if (self) self->SetActive(false); });
   go->SetActive(false);

@@ -269,9 +269,11 @@ void UI_DollAcc::Refresh_Cell(UI_DollAcc_Item* cell) {
 
 void UI_DollAcc::Refresh_Inven() {
   if (!m_scrollRect) return;
+  // Every visible cell shows what the doll wears now, so a doll just loaded shows its accessories marked.
   for (UI_DollAcc_Item* cell : m_scrollRect->gameObject()->GetComponentsInChildren<UI_DollAcc_Item>(false)) {
-    cell->Set_Select(false);
-    if (cell->Code() == 0) break;
+    const int code = cell->Code();
+    cell->Set_Select(code > 0 && (m_dress.Wears(code) || m_dress.Is_Current(code)));
+    if (code == 0) break;
     Refresh_Cell(cell);
   }
 }

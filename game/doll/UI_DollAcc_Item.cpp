@@ -30,13 +30,15 @@ UI_DollAcc_Item* UI_DollAcc_Item::Layout(GameObject* parent, const std::string& 
   cell->m_addIcon = plus->gameObject();
   engine::Image* special = UiBuilder::CreateImage(go, "Special", Color::white(), {40.0f, 40.0f});
   special->raycastTarget = false;
-  special->transform()->setLocalPosition({-55.0f, 30.0f, 0.0f});
+  special->transform()->setLocalPosition({-55.0f, 5.0f, 0.0f});
   cell->m_specialIcon = special;
-  engine::Text* label = UiBuilder::CreateText(go, "Name", "", 22, engine::TextAnchor::MiddleCenter, {size.x + 16.0f, 32.0f});
+  // Two lines for the name: the longer Japanese names wrap instead of running out of the cell.
+  engine::Text* label = UiBuilder::CreateText(go, "Name", "", 21, engine::TextAnchor::MiddleCenter, {size.x + 6.0f, 52.0f});
   label->color = Color{0.33f, 0.22f, 0.15f, 1.0f};
   label->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(label), {0.5f, 1.0f}, {0.0f, -18.0f});
-  if (cell->m_sprite) cell->m_sprite->transform()->setLocalPosition({0.0f, -8.0f, 0.0f});
+  label->lineSpacing = 0.95f;
+  UiBuilder::Place(UiBuilder::RectOf(label), {0.5f, 1.0f}, {0.0f, -28.0f});
+  if (cell->m_sprite) cell->m_sprite->transform()->setLocalPosition({0.0f, -32.0f, 0.0f});
   cell->m_name = label;
   engine::Image* mark = UiBuilder::CreateImage(go, "New", Color{0.95f, 0.3f, 0.3f, 1.0f}, {24.0f, 24.0f});
   mark->raycastTarget = false;
@@ -129,7 +131,7 @@ void UI_DollAcc_Item::Enable_Item() {
   if (m_itemUI) {
     m_itemUI->SetActive(true);
     // The picture keeps inside its cell, whatever size its sprite brings.
-    if (auto* rect = UiBuilder::RectOf(m_itemUI.get())) rect->setSizeDelta({100.0f, 100.0f});
+    if (auto* rect = UiBuilder::RectOf(m_itemUI.get())) rect->setSizeDelta({84.0f, 84.0f});
   }
   if (m_textCount) m_textCount->gameObject()->SetActive(true);
   if (m_addIcon) m_addIcon->SetActive(false);
