@@ -315,6 +315,7 @@ void UI_DollAcc::Init_Doll(const std::string& key, bool refresh) {
   m_saveDollInfo->m_strSlotKey = key;
   m_dollInfo = DollObject::Convert_SaveToDollInfo(*record)->Clone();
   m_dress.Load(record->m_decoCodes);
+  engine::Log::Info("UI_DollAcc: doll " + key + " chosen");
   Draw_Doll();
   Refresh_Inven();
 }
@@ -406,6 +407,8 @@ void UI_DollAcc::Confirm() {
   SaveManager::instance()->Save_DollInfo(r.m_strSlotKey, r.m_strDollName, r.m_iPartsCodes, r.m_iThreadCodes, r.m_hp,
                                          r.m_isLock, &saved);
   m_saveDollInfo->m_decoCodes = saved;
+  engine::Log::Info("UI_DollAcc: doll " + r.m_strSlotKey + " saved wearing " + std::to_string(saved.size()) +
+                    " accessories");
   PopupManager::instance()->Initiate_GettingPopupDisplay_Doll_noHP(r.m_strSlotKey, "system_0352", *m_saveDollInfo, false);
   OnEnable();
   if (UI_Doll* workshop = UIManager::instance()->UI_DOLL()) workshop->Reset_Shelf();
