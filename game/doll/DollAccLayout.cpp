@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/doll/UI_DollAcc.h"
+#include "game/doll/UI_DollAcc_Howto.h"
 #include "game/doll/UI_DollAcc_Item.h"
 #include "game/popup/PopupManager.h"
 #include "game/widgets/NewIcon.h"
@@ -63,9 +64,13 @@ void AddMark(GameObject* button, Vector2 size) {
 GameObject* Howto(GameObject* root) {
   engine::Image* page = UiBuilder::CreateImage(root, "Howto", Color{1.0f, 1.0f, 0.97f, 1.0f}, {920.0f, 760.0f});
   GameObject* go = page->gameObject();
-  Label(go, "Title", Word("dollacc_howto_title"), 46, {800.0f, 90.0f})->transform()->setLocalPosition({0.0f, 310.0f, 0.0f});
-  engine::Text* body = Label(go, "Context", Word("dollacc_howto_text"), 34, {820.0f, 560.0f}, engine::TextAnchor::UpperLeft);
-  body->transform()->setLocalPosition({0.0f, -60.0f, 0.0f});
+  auto* howto = go->AddComponent<UI_DollAcc_Howto>();
+  howto->m_titleCode = "dollacc_howto_title";
+  howto->m_contextCode = "dollacc_howto_text";
+  howto->m_title = Label(go, "Title", "", 46, {800.0f, 90.0f});
+  howto->m_title->transform()->setLocalPosition({0.0f, 310.0f, 0.0f});
+  howto->m_context = Label(go, "Context", "", 34, {820.0f, 560.0f}, engine::TextAnchor::UpperLeft);
+  howto->m_context->transform()->setLocalPosition({0.0f, -60.0f, 0.0f});
   engine::Button* close = Button(go, "Close", "X", {90.0f, 90.0f}, {400.0f, 320.0f});
   engine::Ref<GameObject> self(go);
   close->onClick.AddListener([self]() { if (self) self->SetActive(false); });
