@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "game/core/ItemManager.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/SaveManager.h"
+#include "game/core/UIManager.h"
 #include "game/doll/UI_DollAcc.h"
 #include "game/popup/PopupManager.h"
 #include "tests/game/ManagerTestFixture.h"
@@ -94,6 +96,30 @@ TEST_F(DollAccScreenTest, NothingHappensWithoutADoll) {
   screen->Confirm();
   EXPECT_EQ(items->Get_ItemInfo("ribbon_pink")->m_iItemCount, 1);
   EXPECT_TRUE(screen->Dress().Working().empty());
+}
+
+// A newly got accessory marks its tab (not its category) on showing; the visit that showed it as new
+// takes it off the list of new items when the screen hides.
+TEST_F(DollAccScreenTest, NewAccessoriesAreMarkedOnTheirTabUntilSeen) {
+  const int pink = Code("ribbon_pink");
+  items->Add_Item(pink, 1);
+  std::vector<int>& fresh = game::UIManager::instance()->GetItemCodes();
+  fresh.assign({pink});
+  screen->gameObject()->SetActive(false);
+  screen->gameObject()->SetActive(true);
+  Frames(10);
+  const std::vector<std::string>& tabs = screen->Tabs();
+  const auto at = std::find(tabs.begin(), tabs.end(), "ribbon");
+  ASSERT_NE(at, tabs.end());
+  auto shown = [&](const std::string& path) {
+    engine::Transform* t = screen->transform()->Find(path);
+    return t && t->gameObject()->activeSelf();
+  };
+  EXPECT_TRUE(shown("Tabs/Tab_" + std::to_string(at - tabs.begin()) + "/New"));
+  EXPECT_FALSE(shown("Categories/Category_head/New"));
+  EXPECT_FALSE(shown("Tabs/Tab_0/New"));
+  screen->gameObject()->SetActive(false);
+  EXPECT_TRUE(fresh.empty());
 }
 
 }  // namespace
