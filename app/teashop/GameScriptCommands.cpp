@@ -18,6 +18,7 @@
 #include "engine/script/ScriptFailure.h"
 #include "app/teashop/InputScriptCommands.h"
 #include "app/teashop/DeviceScriptCommands.h"
+#include "app/teashop/DollAccScriptCommands.h"
 #include "app/teashop/DollMakeScriptCommands.h"
 #include "app/teashop/DollOrderScriptCommands.h"
 #include "app/teashop/DollMoveScriptCommands.h"
@@ -147,6 +148,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   DollFixScriptCommands::Register(runner);
   DollMoveScriptCommands::Register(runner);
   DollMakeScriptCommands::Register(runner);
+  DollAccScriptCommands::Register(runner);
   RoastScriptCommands::Register(runner);
   SpinScriptCommands::Register(runner);
   GardenScriptCommands::Register(runner);

@@ -79,7 +79,9 @@ void UI_Doll::Refresh() {
 
 void UI_Doll::TurnOn_DecoShop() { Show(m_dollDecoButton, true); }
 
-bool UI_Doll::IsTurnOff_UI() const { return !Shown(m_dollFixUI) && !Shown(m_dollMakeUI) && !Shown(m_shelf); }
+bool UI_Doll::IsTurnOff_UI() const {
+  return !Shown(m_dollFixUI) && !Shown(m_dollMakeUI) && !Shown(m_shelf) && !Shown(m_dollAccUI);
+}
 
 void UI_Doll::OnClick_DollCreate() {
   if (UIManager::instance()->IsTutorialActive()) return;
@@ -108,6 +110,11 @@ void UI_Doll::OnClick_ButtonShelfUI() {
 }
 
 void UI_Doll::OnClick_DecoShop() { StoreManager::instance()->Open_Shop(ItemManager::SHOP_TYPE::doll_deco); }
+
+void UI_Doll::OnClick_DollAcc() {
+  if (UIManager::instance()->IsTutorialActive() || !Open(QuestOpen::DOLL_DECO)) return;
+  if (m_dollAccUI) m_dollAccUI->SetActive(true);
+}
 
 void UI_Doll::OnClick_SpecialShop() { StoreManager::instance()->Open_Shop(ItemManager::SHOP_TYPE::special); }
 

@@ -27,13 +27,15 @@ class UI_Doll : public engine::Cloneable<UI_Doll> {
 
   void Refresh();
   void TurnOn_DecoShop();
-  // True when none of the repair, making and shelf screens shows.
+  // True when none of the repair, making, accessory and shelf screens shows.
   bool IsTurnOff_UI() const;
   void OnClick_DollCreate();
   void OnClick_DollFix();
   void OnClick_FixToCreate();
   void OnClick_ButtonShelfUI();
   void OnClick_DecoShop();
+  // The accessory button: shows the accessory screen.
+  void OnClick_DollAcc();
   void OnClick_SpecialShop();
   void ShelfButtonReset();
   void Reset_Shelf();
@@ -49,6 +51,7 @@ class UI_Doll : public engine::Cloneable<UI_Doll> {
   engine::Ref<engine::GameObject> m_shelf;
   engine::Ref<engine::GameObject> m_dollMakeUI;
   engine::Ref<engine::GameObject> m_dollFixUI;
+  engine::Ref<engine::GameObject> m_dollAccUI;
   engine::Ref<engine::Button> m_dollMakeButton;
   engine::Ref<engine::Button> m_dollMakeWantButton;
   engine::Ref<engine::Button> m_dollDecoButton;

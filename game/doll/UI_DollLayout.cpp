@@ -13,6 +13,7 @@
 #include "game/doll/DollShelf.h"
 #include "game/doll/Item_Doll.h"
 #include "game/doll/UI_Doll.h"
+#include "game/doll/UI_DollAcc.h"
 #include "game/doll/UI_DollFix.h"
 #include "game/doll/UI_DollMake.h"
 #include "game/doll/UI_DollShelf.h"
@@ -149,7 +150,7 @@ void UI_DollLayout::Build(UI_Doll* screen) {
   screen->m_dollFixButton->onClick.AddListener([self]() { if (self) self->OnClick_DollFix(); });
   screen->m_dollMakeButton->onClick.AddListener([self]() { if (self) self->OnClick_DollCreate(); });
   screen->m_dollMakeWantButton->onClick.AddListener([self]() { if (self) self->OnClick_DollCreate(); });
-  screen->m_dollDecoButton->onClick.AddListener([self]() { if (self) self->OnClick_DecoShop(); });
+  screen->m_dollDecoButton->onClick.AddListener([self]() { if (self) self->OnClick_DollAcc(); });
   screen->m_specialShopButton->onClick.AddListener([self]() { if (self) self->OnClick_SpecialShop(); });
   screen->m_dollShelfButton->onClick.AddListener([self]() { if (self) self->OnClick_ButtonShelfUI(); });
 
@@ -160,6 +161,12 @@ void UI_DollLayout::Build(UI_Doll* screen) {
   fix->AddComponent<UI_DollFix>();
   screen->m_dollFixUI = fix;
   screen->m_shelf = ShelfScreen(screen, root);
+  // The accessory screen covers the workshop's own rows while it shows.
+  GameObject* acc = Panel(root, "DollAccUI");
+  UiBuilder::RectOf(acc)->setSizeDelta({1080.0f, 1540.0f});
+  Centre(UiBuilder::RectOf(acc), {540.0f, 898.0f});
+  acc->AddComponent<UI_DollAcc>();
+  screen->m_dollAccUI = acc;
 }
 
 }  // namespace game

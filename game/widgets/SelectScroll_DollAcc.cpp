@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/SaveManager.h"
-#include "game/doll/UI_DollAcc.h"
 #include "game/widgets/Item_UI_Doll.h"
 
 namespace game {
@@ -17,8 +16,9 @@ SelectScroll_DollAcc* SelectScroll_DollAcc::Layout(GameObject* parent, const std
   return picker;
 }
 
-void SelectScroll_DollAcc::FillDolls(const std::vector<std::string>& keys, bool forRepair) {
+void SelectScroll_DollAcc::Initialize(const std::vector<std::string>& keys, Func_doll callback) {
   DestroySlots();
+  m_func_doll = std::move(callback);
   gameObject()->SetActive(true);
   m_currentIndex = 0;
   SaveManager* save = SaveManager::instance();
@@ -26,30 +26,36 @@ void SelectScroll_DollAcc::FillDolls(const std::vector<std::string>& keys, bool 
     if (!save->Get_SaveDollInfo(key) || !m_itemObject || !m_root) continue;
     GameObject* go = GameObject::Instantiate(m_itemObject.get(), m_root->transform());
     go->transform()->setLocalScale({1.0f, 1.0f, 1.0f});
-    if (auto* doll = go->GetComponent<Item_UI_Doll>()) {
-      if (forRepair) doll->Initialize_specialDoll_forRepair(key, this);
-      else doll->Initialize_specialDoll(key, this, false);
-    }
+    if (auto* doll = go->GetComponent<Item_UI_Doll>()) doll->Initialize_specialDoll(key, this, false);
     go->SetActive(true);
     m_itemObjectList.emplace_back(go);
   }
   m_isButtonClick = false;
 }
 
-void SelectScroll_DollAcc::Initialize(const std::vector<std::string>& keys) { FillDolls(keys, false); }
-
-void SelectScroll_DollAcc::Func_Center(int i) {
-  if (i < 0 || i >= SlotCount()) return;
-  UI_DollAcc* screen = GetComponentInParent<UI_DollAcc>(true);
-  auto* doll = m_root->transform()->GetChild(i)->gameObject()->GetComponent<Item_UI_Doll>();
-  if (screen && doll) screen->Init_Doll(doll->CODE(), false);
+void SelectScroll_DollAcc::Set_Index(const std::string& key) {
+  for (int i = 0; i < SlotCount(); ++i) {
+    GameObject* go = m_itemObjectList[static_cast<size_t>(i)].get();
+    auto* doll = go ? go->GetComponent<Item_UI_Doll>() : nullptr;
+    if (doll && doll->CODE() == key) {
+      ChangeCenter(i);
+      return;
+    }
+  }
 }
 
 void SelectScroll_DollAcc::Func_MouseUp() {
-  Func_Center(m_currentIndex);
+  GameObject* slot = CurrentSlot();
+  auto* doll = slot ? slot->GetComponent<Item_UI_Doll>() : nullptr;
+  if (doll && m_func_doll) m_func_doll(doll->CODE());
   gameObject()->SetActive(false);
 }
 
 void SelectScroll_DollAcc::OnClick_Empty() { gameObject()->SetActive(false); }
+
+void SelectScroll_DollAcc::OnHide() {
+  SelectScroll::OnHide();
+  if (m_func_doll) m_func_doll("");
+}
 
 }  // namespace game
