@@ -206,6 +206,8 @@ void UI_DollMake::Init() {
     *part.thread = 0;
   }
   m_cottonCode = 0;
+  // The need is written again once five patterns are chosen; an empty recipe shows none.
+  if (m_cottonCountText) m_cottonCountText->text.clear();
   if (m_dollSpine) m_dollSpine->SetActive(false);
   Redraw();
   for (const char* part : {"body", "ear", "tail", "leg", "head"}) Change_Color(part, -1);
