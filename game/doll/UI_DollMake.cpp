@@ -586,7 +586,9 @@ void UI_DollMake::Change_Button() {
     }
     if (drawn) Reset();
   } else if (Shown(m_mainButton)) {
+    // The body's first choice: the part buttons, unless the thread panel already stands in their place.
     ShowParts(true);
+    if (Shown(m_threatChoose) && m_dollAddIconRoot) m_dollAddIconRoot->SetActive(false);
   }
   if (!Shown(m_dollAddIconRoot) || !BodyChosen(info)) return;
   engine::Transform* ear = m_dollAddIconRoot->transform()->Find("Ear");
