@@ -17,7 +17,7 @@
 #include "game/hall/AreaManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/quest/QuestManager.h"
-#include "tests/game/ManagerTestFixture.h"
+#include "tests/game/DollWorkshopFixture.h"
 
 namespace {
 
@@ -26,22 +26,9 @@ using game::ItemManager;
 using game::UI_DollMake;
 
 // The workshop screen with its making panel laid out, opened and started as the player opens it.
-class DollMakeScreenTest : public manager_test::ManagerTestFixture {
+class DollMakeScreenTest : public manager_test::DollWorkshopFixture {
  protected:
-  DollMakeScreenTest() : ManagerTestFixture("dollmakescreen") {}
-  void SetUp() override {
-    ManagerTestFixture::SetUp();
-    engine::GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
-    game::PopupManager::Layout(canvas);
-    Frame();
-    items = ItemManager::instance();
-    auto* workshop = engine::GameObject::Create("Doll_Create")->AddComponent<game::Area_Doll>();
-    game::AreaManager::instance()
-        ->m_Area[static_cast<size_t>(game::AreaManager::Get_AreaIndex(game::AreaManager::Area_Flag::Doll_Create))] = workshop;
-    screen = engine::GameObject::Create("UI_Doll")->AddComponent<game::UI_Doll>();
-    make = screen->m_dollMakeUI->GetComponent<UI_DollMake>();
-    ASSERT_NE(make, nullptr);
-  }
+  DollMakeScreenTest() : DollWorkshopFixture("dollmakescreen") {}
   void Frame(int n = 1) {
     for (int i = 0; i < n; ++i) engine_->Frame(1.0f / 60.0f);
   }
@@ -53,13 +40,6 @@ class DollMakeScreenTest : public manager_test::ManagerTestFixture {
     ASSERT_NE(panel, nullptr);
   }
 
-  ItemManager::ItemInfo& Item(const std::string& name) {
-    ItemManager::ItemInfo* info = items->Get_ItemInfo(name);
-    EXPECT_NE(info, nullptr) << name;
-    return *info;
-  }
-  int Code(const std::string& name) { return Item(name).m_iItemCode; }
-  void Own(const std::string& name, int count) { Item(name).m_iItemCount = count; }
   void Patterns(const std::string& species) {
     for (const char* part : {"head", "body", "ear", "leg", "tail"}) Own(std::string("paper_") + part + "_" + species, 1);
     const BODY order[5] = {BODY::head, BODY::body, BODY::ear, BODY::leg, BODY::tail};
@@ -76,9 +56,6 @@ class DollMakeScreenTest : public manager_test::ManagerTestFixture {
   bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
   engine::GameObject* EarButton() { return make->m_dollAddIconRoot->transform()->Find("Ear")->gameObject(); }
 
-  ItemManager* items = nullptr;
-  game::UI_Doll* screen = nullptr;
-  UI_DollMake* make = nullptr;
   game::UI_Doll_ThreatChoose* panel = nullptr;
 };
 
