@@ -14,6 +14,7 @@
 #include "game/doll/DollMakePicker.h"
 #include "game/doll/Item_SelectScroll_Paper.h"
 #include "game/doll/Item_SelectScroll_Thread.h"
+#include "game/doll/SelectScroll_Threat.h"
 #include "game/doll/UI_DollMake.h"
 #include "game/doll/UI_DollMake_PaperEnd.h"
 #include "game/doll/UI_Doll_AddButton.h"
@@ -165,6 +166,11 @@ void ThreadPanel(UI_DollMake* screen, GameObject* go) {
   DollMakePicker* picker = DollMakePicker::Layout<Item_SelectScroll_Thread>(panel, "ThreadPicker");
   At(picker, {0.0f, -405.0f});
   choose->m_scroll2 = picker;
+  // The older thread list is kept under the panel but not offered: the picker above does its work.
+  SelectScroll_Threat* list = SelectScroll_Threat::Layout(panel, "ThreadList");
+  At(list, {0.0f, -405.0f});
+  list->gameObject()->SetActive(false);
+  choose->m_scroll = list->gameObject();
   panel->SetActive(false);
   screen->m_threatChoose = panel;
 }

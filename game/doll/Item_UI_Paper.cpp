@@ -33,15 +33,17 @@ bool Item_UI_Paper::Initialize(int itemCode, SelectScroll* scroll) {
   return true;
 }
 
-void Item_UI_Paper::OnClick_Add() {
+void Item_UI_Paper::OnClick_Add() { OpenShops(m_itemInfo); }
+
+void Item_UI_Paper::OpenShops(const ItemManager::ItemInfo* item) {
   engine::Log::Info("Click");
-  if (!m_itemInfo || !m_itemInfo->m_strShopType) return;
+  if (!item || !item->m_strShopType) return;
   StoreManager* store = StoreManager::instance();
-  for (const std::string& shop : *m_itemInfo->m_strShopType) {
+  for (const std::string& shop : *item->m_strShopType) {
     if (shop == "special") continue;
     store->Open_Shop(shop);
-    store->ChangeCategory(m_itemInfo->m_strCategory);
-    store->ChangeSubCategory(m_itemInfo->m_strCategory, m_itemInfo->m_strSubCategory);
+    store->ChangeCategory(item->m_strCategory);
+    store->ChangeSubCategory(item->m_strCategory, item->m_strSubCategory);
   }
 }
 

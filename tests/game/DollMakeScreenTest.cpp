@@ -11,6 +11,9 @@
 #include "game/doll/Button_Threat.h"
 #include "game/doll/DollMakePicker.h"
 #include "game/doll/Item_SelectScroll_Paper.h"
+#include "game/doll/Item_UI_Thread.h"
+#include "game/doll/SelectScroll_Threat.h"
+#include "game/widgets/UI_ScrollAddIcon.h"
 #include "game/doll/UI_Doll.h"
 #include "game/doll/UI_DollMake.h"
 #include "game/doll/UI_Doll_ThreatChoose.h"
@@ -234,6 +237,65 @@ TEST_F(DollMakeScreenTest, TheGoToRepairButtonShowsOnlyWhenRepairWasOpenAtTheFir
     make->Start();
     EXPECT_EQ(make->m_button->activeSelf(), open);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the older thread list ----
+
+TEST(DollThreadListGeometry, TheRowPaddingFollowsTheScreensAspect) {
+  struct Case {
+    float width, height;
+    int padding;
+  };
+  for (const Case c : {Case{1080, 1920, 865}, Case{1440, 2560, 865}, Case{1080, 2400, 692}})
+    EXPECT_EQ(game::SelectScroll_Threat::PaddingFor(c.width, c.height), c.padding) << c.width << "x" << c.height;
+}
+
+TEST(DollThreadListGeometry, ItemsAndTheAddItemSpreadFromZeroToOne) {
+  EXPECT_EQ(game::SelectScroll_Threat::Positions(1), (std::vector<float>{0.0f}));
+  EXPECT_EQ(game::SelectScroll_Threat::Positions(5), (std::vector<float>{0.0f, 0.25f, 0.5f, 0.75f, 1.0f}));
+}
+
+TEST_F(DollMakeScreenTest, TheOlderListLeavesOutWhatTheRecipeUsesUpAndOnlyPreviewsAnEmptyThread) {
+  Open();
+  Patterns("1");
+  Own("Cotton", 9);
+  Own("thread_18", 2);
+  Own("thread_29", 3);
+  make->Change_Color("head", Code("thread_18"));
+  make->Change_Color("body", Code("thread_18"));
+  make->Change_CostText();
+  auto* list = make->m_threatChoose->GetComponentInChildren<game::SelectScroll_Threat>(true);
+  ASSERT_NE(list, nullptr);
+  panel->CurrentButton(Slot("ear")->gameObject());
+  list->Initialize({Code("thread_18"), Code("thread_29")}, nullptr, Code("thread_29"), false);
+  // The held-2-used-2 thread is left out; the add item follows the one left.
+  ASSERT_EQ(list->SlotCount(), 2);
+  EXPECT_EQ(list->m_itemObjectList[0]->GetComponent<game::Item_UI_Thread>()->ITEM_CODE(), Code("thread_29"));
+  EXPECT_EQ(list->m_pos, (std::vector<float>{0.0f, 1.0f}));
+  // A thread with nothing left beyond the recipe's use shows its add icon and is only previewed.
+  game::Item_UI_Thread* thread = list->m_itemObjectList[0]->GetComponent<game::Item_UI_Thread>();
+  thread->Initialize(Code("thread_18"), list);
+  EXPECT_FALSE(thread->CanSelect());
+  list->Func_Center(0);
+  EXPECT_EQ(make->m_dollInfo->m_earThreadCode, -1);
+  EXPECT_EQ(make->m_prevDollInfo->m_earThreadCode, Code("thread_18"));
+  thread->Initialize(Code("thread_29"), list);
+  list->Func_Center(0);
+  EXPECT_EQ(make->m_dollInfo->m_earThreadCode, Code("thread_29"));
+  EXPECT_EQ(Slot("ear")->ITEM_CODE(), Code("thread_29"));
+}
+
+TEST_F(DollMakeScreenTest, TheOlderListsAllFilterOutsideAMakingScreenShowsOnlyTheAddItem) {
+  engine::GameObject* elsewhere = engine::GameObject::Create("Elsewhere");
+  auto* list = game::SelectScroll_Threat::Layout(elsewhere, "ThreadList");
+  Own("thread_18", 5);
+  list->OnClick_All();
+  ASSERT_EQ(list->SlotCount(), 1);
+  EXPECT_NE(list->m_itemObjectList[0]->GetComponent<game::UI_ScrollAddIcon>(), nullptr);
 }
 
 }  // namespace
