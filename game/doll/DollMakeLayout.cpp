@@ -15,6 +15,7 @@
 #include "game/doll/Item_SelectScroll_Paper.h"
 #include "game/doll/Item_SelectScroll_Thread.h"
 #include "game/doll/SelectScroll_Threat.h"
+#include "game/doll/UI_Doll.h"
 #include "game/doll/UI_DollMake.h"
 #include "game/doll/UI_DollMake_PaperEnd.h"
 #include "game/doll/UI_Doll_AddButton.h"
@@ -192,6 +193,11 @@ void DollMakeLayout::Build(UI_DollMake* screen) {
   engine::Button* fix = TextButton(go, "GotoFixButton", "", {-340.0f, 500.0f}, {270.0f, 70.0f});
   screen->m_gotoFixButtonText = fix->gameObject()->RequireComponentIn<engine::Text>("Text");
   screen->m_button = fix->gameObject();
+  // The workshop screen switches to its repair panel.
+  engine::Ref<UI_DollMake> self(screen);
+  fix->onClick.AddListener([self] {
+    if (UI_Doll* workshop = self ? self->GetComponentInParent<UI_Doll>(true) : nullptr) workshop->OnClick_DollFix();
+  });
 
   engine::Image* preview = UiBuilder::CreateImage(go, "DollPreview", Color::clear(), {400.0f, 420.0f});
   preview->raycastTarget = false;
