@@ -1,20 +1,30 @@
-// Stand-in until the doll workshop is built; then rewritten: a paper pattern slot of the doll pickers.
-// Until then: a paper pattern slot, selectable when the player owns at least one of the pattern.
+// A pattern in an older-kind doll list: the count held, or, with none, a greyed pattern and an add icon
+// that leads to the shops selling it.
 #pragma once
+#include "engine/core/Object.h"
+#include "game/core/ItemManager.h"
 #include "game/widgets/Item_UI.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace game {
 
 class Item_UI_Paper : public engine::Cloneable<Item_UI_Paper, Item_UI> {
  public:
+  void RemapReferences(const engine::CloneMap& map) override;
+
   using Item_UI::Initialize;
-  bool Initialize(int itemCode, SelectScroll* scroll) override {
-    bool ok = Item_UI::Initialize(itemCode, scroll);
-    m_canSelect = m_itemInfo && m_itemInfo->m_iItemCount > 0;
-    return ok;
-  }
+  // Always true.
+  bool Initialize(int itemCode, SelectScroll* scroll) override;
+  // Bound to the add icon: each shop type of the item but "special" opens on its category.
+  void OnClick_Add();
+  // Every shop type of the item but "special", in the catalogue's order, opens on the item's category.
+  static void OpenShops(const ItemManager::ItemInfo* item);
   bool CanSelect() const { return m_canSelect; }
 
+  engine::Ref<engine::GameObject> m_addIcon;
   bool m_canSelect = false;
 };
 

@@ -10,15 +10,21 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/Constant.h"
+#include "game/core/QuestOpen.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/UIManager.h"
 #include "game/data/TableReader.h"
 #include "game/doll/Area_Doll.h"
 #include "game/doll/DollMakeSetJudge.h"
 #include "game/doll/DollObject.h"
+#include "game/doll/DollMakeLayout.h"
+#include "game/doll/DollMakePicker.h"
 #include "game/doll/DollShelf.h"
 #include "game/doll/UI_Doll.h"
+#include "game/doll/UI_DollMake_PaperEnd.h"
+#include "game/doll/UI_Doll_ThreatChoose.h"
 #include "game/hall/AreaManager.h"
+#include "game/mainscreen/UI_Main.h"
 #include "game/popup/PopupManager.h"
 #include "game/popup/PopupNotice.h"
 #include "game/quest/QuestManager.h"
@@ -99,41 +105,89 @@ int CottonNote(const ItemManager::ItemInfo* pattern) {
 // ---- the screen's life ----
 
 void UI_DollMake::Awake() {
-  if (!m_cottonCountText) {
-    m_cottonCountText = engine::UiBuilder::CreateText(gameObject(), "CottonCount", "", 40, engine::TextAnchor::MiddleCenter,
-                                                      {300.0f, 70.0f});
-    m_cottonCountText->raycastTarget = false;
-    engine::UiBuilder::Place(engine::UiBuilder::RectOf(m_cottonCountText.get()), {0.5f, 0.0f}, {0.0f, 260.0f});
-  }
-  if (!m_makeButton) {
-    ButtonPopup* button = ButtonPopup::Layout(gameObject(), "MakeDollButton", {360.0f, 130.0f});
-    engine::UiBuilder::Place(engine::UiBuilder::RectOf(button), {0.5f, 0.0f}, {0.0f, 140.0f});
-    engine::Ref<UI_DollMake> self(this);
-    button->onClick.AddListener([self] {
-      if (self) self->Click_MakeDoll();
-    });
-    m_makeButton = button;
-  }
+  if (!m_makeButton) DollMakeLayout::Build(this);
 }
 
 void UI_DollMake::RemapReferences(const engine::CloneMap& map) {
   m_cottonCountText = map.Map(m_cottonCountText.get());
   m_makeButton = map.Map(m_makeButton.get());
+  m_titleText = map.Map(m_titleText.get());
+  m_resetButtonText = map.Map(m_resetButtonText.get());
+  m_categoryText = map.Map(m_categoryText.get());
+  m_gotoFixButtonText = map.Map(m_gotoFixButtonText.get());
+  m_mainButton = map.Map(m_mainButton.get());
+  m_dollAddIconRoot = map.Map(m_dollAddIconRoot.get());
+  m_threatChoose = map.Map(m_threatChoose.get());
+  m_paperScroll2 = map.Map(m_paperScroll2.get());
+  m_button = map.Map(m_button.get());
+  m_dollSpine = map.Map(m_dollSpine.get());
+  m_endEffectComponent = map.Map(m_endEffectComponent.get());
+  m_detailContextText = map.Map(m_detailContextText.get());
+}
+
+void UI_DollMake::Start() {
+  Init();
+  const Info& info = *m_dollInfo;
+  if (UI_Doll_ThreatChoose* panel = ThreadPanel())
+    panel->Init_Slots(info.m_headThreadCode, info.m_bodyThreadCode, info.m_tailThreadCode, info.m_legThreadCode,
+                      info.m_earThreadCode);
+  ShowParts(false);
+  if (m_threatChoose) m_threatChoose->SetActive(false);
+  // Tested once: the repair screen opening later shows its button from the next start of the game.
+  if (m_button) m_button->SetActive(QuestManager::instance()->CanUseHere(QuestOpen::FIX_DOLL));
+  engine::Ref<UI_DollMake> self(this);
+  if (m_endEffectComponent) m_endEffectComponent->Init_EndEffect([self] { if (self) self->ScrollEndEffect(); });
 }
 
 void UI_DollMake::OnEnable() {
   Open_Checks();
+  engine::Recorder::Record("Analytics", "Analytics", "DollMake_Open");
+  if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Set_MainUI(false, false);
+  PopupManager* popups = PopupManager::instance();
+  auto write = [](const engine::Ref<engine::Text>& text, const std::string& word) {
+    if (text) text->text = word;
+  };
+  write(m_titleText, popups->GetOutputContext("system_0012"));
+  write(m_resetButtonText, popups->GetOutputContext("system_0110"));
+  write(m_categoryText, popups->GetOutputContext("system_0392"));
+  write(m_gotoFixButtonText, "< " + popups->GetOutputContext("system_0390"));
+  AreaManager::instance()->MOVEABLE(false);
+  Reset();
+  Disable_Scroll();
   m_shownLive.reset();
   Chcek_DollMake();
 }
 
-void UI_DollMake::Update() { Chcek_DollMake(); }
+void UI_DollMake::OnDisable() {
+  AreaManager::instance()->MOVEABLE(true);
+  UI_Doll* workshop = Workshop();
+  const bool fixShown = workshop && workshop->m_dollFixUI && workshop->m_dollFixUI->activeSelf();
+  if (!fixShown) {
+    if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Set_MainUI(true, true);
+  }
+  Disable_Scroll();
+}
+
+void UI_DollMake::Update() {
+  Change_Button();
+  Chcek_DollMake();
+}
 
 void UI_DollMake::Open_Checks() {
-  if (!Check_ItemCanUse_Thread()) Remove_Thread();
-  if (!Check_ItemCanUse_Cotton()) Remove_Cotton();
+  if (!Check_ItemCanUse_Thread()) {
+    Remove_Thread();
+    Refresh_ThraedSlot(Button_Threat::CATEGORY::thread);
+  }
+  if (!Check_ItemCanUse_Cotton()) {
+    Remove_Cotton();
+    Refresh_ThraedSlot(Button_Threat::CATEGORY::cotton);
+  }
   if (!Check_ItemCanUse_Paper()) Remove_Paper();
   Redraw();
+}
+
+UI_Doll_ThreatChoose* UI_DollMake::ThreadPanel() const {
+  return m_threatChoose ? m_threatChoose->GetComponent<UI_Doll_ThreatChoose>() : nullptr;
 }
 
 UI_Doll* UI_DollMake::Workshop() const {
@@ -152,8 +206,15 @@ void UI_DollMake::Init() {
     *part.thread = 0;
   }
   m_cottonCode = 0;
+  // The need is written again once five patterns are chosen; an empty recipe shows none.
+  if (m_cottonCountText) m_cottonCountText->text.clear();
+  if (m_dollSpine) m_dollSpine->SetActive(false);
   Redraw();
   for (const char* part : {"body", "ear", "tail", "leg", "head"}) Change_Color(part, -1);
+  Change_ButtonState_ChooseMode();
+  if (UI_Doll_ThreatChoose* panel = ThreadPanel()) {
+    for (Button_Threat* slot : panel->Slots()) slot->Change_Icon();
+  }
   m_useThreadDict.clear();
 }
 
@@ -447,15 +508,174 @@ int UI_DollMake::JudgeSetDoll(const SaveManager::SaveDollInfo& doll) {
 bool UI_DollMake::IsEarHere(const std::string& species) { return DollMakeSetJudge::IsEarHere(species); }
 bool UI_DollMake::IsTailHere(const std::string& species) { return DollMakeSetJudge::IsTailHere(species); }
 
-// ---- the preview and the part buttons ----
+// ---- the screen's steps ----
+
+namespace {
+
+bool BodyChosen(const Info& info) { return !info.m_bodyImageName.empty() && info.m_bodyImageName != UI_DollMake::kNoBody; }
+bool HeadChosen(const Info& info) { return !info.m_headImageName.empty() && info.m_headImageName != UI_DollMake::kNoHead; }
+
+bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
+
+int* ThreadOf(Info& info, const std::string& part) {
+  if (part == "head") return &info.m_headThreadCode;
+  if (part == "body") return &info.m_bodyThreadCode;
+  if (part == "leg") return &info.m_legThreadCode;
+  if (part == "tail") return &info.m_tailThreadCode;
+  if (part == "ear") return &info.m_earThreadCode;
+  return nullptr;
+}
+
+}  // namespace
 
 void UI_DollMake::Redraw() {
-  Note("Change_Spine");
+  Change_Spine(*m_dollInfo, true);
   Change_CostText();
 }
 
+void UI_DollMake::Reset() { Change_Spine(*m_dollInfo, false); }
+
+std::vector<UI_Doll_AddButton*> UI_DollMake::AddButtons() const {
+  std::vector<UI_Doll_AddButton*> buttons;
+  if (m_mainButton) {
+    if (auto* main = m_mainButton->GetComponent<UI_Doll_AddButton>()) buttons.push_back(main);
+  }
+  if (m_dollAddIconRoot) {
+    for (UI_Doll_AddButton* part : m_dollAddIconRoot->GetComponentsInChildren<UI_Doll_AddButton>(false)) buttons.push_back(part);
+  }
+  return buttons;
+}
+
+void UI_DollMake::ShowParts(bool partsShown) {
+  if (m_mainButton) m_mainButton->SetActive(!partsShown);
+  if (m_dollAddIconRoot) m_dollAddIconRoot->SetActive(partsShown);
+}
+
+void UI_DollMake::Change_ButtonState_ChooseMode() {
+  for (UI_Doll_AddButton* button : AddButtons()) button->ChangeStates_Choose();
+}
+
+void UI_DollMake::Check_ThreatOpen() {
+  const Info& info = *m_dollInfo;
+  if (!BodyChosen(info) || !HeadChosen(info) || info.m_earImageName.empty() || info.m_tailImageName.empty() ||
+      info.m_legImageName.empty())
+    return;
+  if (m_dollAddIconRoot) m_dollAddIconRoot->SetActive(false);
+  if (m_threatChoose) m_threatChoose->SetActive(true);
+  if (TutorialManager::instance()->m_isTuto) engine::Recorder::Record("TutorialManager", "Clear_DollPaper");
+}
+
+void UI_DollMake::ScrollEndEffect() {
+  Change_ButtonState_ChooseMode();
+  Check_ThreatOpen();
+  Reset();
+}
+
+void UI_DollMake::Change_Button() {
+  Info& info = *m_dollInfo;
+  if (!BodyChosen(info)) {
+    // No body: the main add button alone, and no pattern drawn (the codes stay for the make rule); an
+    // emptied recipe, after making or a reset, starts over there too.
+    if (!Shown(m_mainButton) || Shown(m_dollAddIconRoot)) ShowParts(false);
+    if (Shown(m_threatChoose)) m_threatChoose->SetActive(false);
+    bool drawn = false;
+    for (std::string* image : {&info.m_headImageName, &info.m_bodyImageName, &info.m_earImageName, &info.m_legImageName,
+                               &info.m_tailImageName}) {
+      drawn = drawn || !image->empty();
+      image->clear();
+    }
+    if (drawn) Reset();
+  } else if (Shown(m_mainButton)) {
+    // The body's first choice: the part buttons, unless the thread panel already stands in their place.
+    ShowParts(true);
+    if (Shown(m_threatChoose) && m_dollAddIconRoot) m_dollAddIconRoot->SetActive(false);
+  }
+  if (!Shown(m_dollAddIconRoot) || !BodyChosen(info)) return;
+  engine::Transform* ear = m_dollAddIconRoot->transform()->Find("Ear");
+  const bool head = HeadChosen(info);
+  if (ear) ear->gameObject()->SetActive(head);
+  if (!head && !info.m_earImageName.empty()) {
+    info.m_earImageName.clear();
+    Reset();
+  }
+}
+
+void UI_DollMake::Refresh_ThraedSlot(Button_Threat::CATEGORY category) {
+  if (UI_Doll_ThreatChoose* panel = ThreadPanel()) {
+    for (Button_Threat* slot : panel->Slots()) {
+      if (slot->GetCategory() != category) continue;
+      if (category == Button_Threat::CATEGORY::cotton || !m_useThreadDict.contains(slot->ITEM_CODE())) slot->Change_Icon();
+    }
+  }
+  Info& info = *m_dollInfo;
+  Change_Color("body", info.m_bodyThreadCode);
+  Change_Color("ear", info.m_earThreadCode);
+  Change_Color("tail", info.m_tailThreadCode);
+  Change_Color("leg", info.m_legThreadCode);
+  Change_Color("head", info.m_headThreadCode);
+}
+
+void UI_DollMake::Disable_Scroll() {
+  if (UI_Doll_ThreatChoose* panel = ThreadPanel()) {
+    if (panel->m_scroll2) panel->m_scroll2->gameObject()->SetActive(false);
+  }
+  if (m_paperScroll2) m_paperScroll2->gameObject()->SetActive(false);
+}
+
+void UI_DollMake::OnClick_MainButton() { ShowParts(true); }
+
+void UI_DollMake::OnClick_Reset() {
+  engine::Ref<UI_DollMake> self(this);
+  PopupManager::instance()->Initiate_SimplePopup("simplepopup101", [self] { if (self) self->Click_Reset(); }, nullptr,
+                                                 ResourceManager::ATLAS::Icon, "", 0, std::string());
+}
+
+void UI_DollMake::Click_Reset() {
+  Init();
+  Make_ThreadDict(*m_dollInfo);
+  if (UI_Doll_ThreatChoose* panel = ThreadPanel()) {
+    if (panel->m_scroll) panel->m_scroll->SetActive(false);
+  }
+  if (m_threatChoose) m_threatChoose->SetActive(false);
+}
+
+void UI_DollMake::OnClick_HowTo() { Click_HowTo(); }
+void UI_DollMake::Click_HowTo() { PopupManager::instance()->Display_HowTo("Howto_DollMake"); }
+
+void UI_DollMake::OnClick_Close() { gameObject()->SetActive(false); }
+
+// ---- the preview ----
+
+void UI_DollMake::Change_Spine(const DollInfo& info, bool resetColours) {
+  if (!m_prevDollInfo) return;
+  const Info& prev = *m_prevDollInfo;
+  if (m_dollSpine) {
+    const bool patterns = info.m_bodyImageName != prev.m_bodyImageName || info.m_headImageName != prev.m_headImageName ||
+                          info.m_earImageName != prev.m_earImageName || info.m_tailImageName != prev.m_tailImageName ||
+                          info.m_legImageName != prev.m_legImageName;
+    const bool threads = info.m_bodyThreadCode != prev.m_bodyThreadCode || info.m_headThreadCode != prev.m_headThreadCode ||
+                         info.m_earThreadCode != prev.m_earThreadCode || info.m_tailThreadCode != prev.m_tailThreadCode ||
+                         info.m_legThreadCode != prev.m_legThreadCode;
+    if (patterns) m_dollSpine->SetActive(true);
+    if (patterns || ((threads || resetColours) && m_dollSpine->activeSelf())) {
+      // The preview wears no accessories and no marks; an unthreaded part is drawn white.
+      DollInfo look = info;
+      look.m_dollDecos = std::make_shared<DollInfo::DecoMap>();
+      look.m_hp = -1;
+      DollObject::Set_Doll_withSpine(look, m_dollSpine.get());
+    }
+  }
+  m_prevDollInfo = info.Clone();
+}
+
+void UI_DollMake::Change_AttachmentColor(const std::string& part, engine::Color colour) {
+  DollObject::Change_AttachmentColor(m_dollSpine.get(), part, colour);
+}
+
 void UI_DollMake::Change_Doll_Preview(BODY type, const std::string& spriteName) {
-  Note("Change_Doll_Preview", engine::Recorder::Join({std::to_string(static_cast<int>(type)), spriteName}));
+  Info look = *m_dollInfo;
+  if (std::optional<Part> part = PartOf(look, type)) *part->image = spriteName;
+  Change_Spine(look, true);
 }
 
 void UI_DollMake::Change_Doll(BODY type, const std::string& spriteName) {
@@ -463,8 +683,10 @@ void UI_DollMake::Change_Doll(BODY type, const std::string& spriteName) {
   Change_CostText();
 }
 
-void UI_DollMake::Change_ButtonState_ChooseMode() { Note("Change_ButtonState_ChooseMode"); }
-void UI_DollMake::Check_ThreatOpen() { Note("Check_ThreatOpen"); }
-void UI_DollMake::Reset() { Note("Reset"); }
+void UI_DollMake::Change_Color_preview(const std::string& part, int code) {
+  Info look = *m_dollInfo;
+  if (int* thread = ThreadOf(look, part)) *thread = code;
+  Change_Spine(look, false);
+}
 
 }  // namespace game

@@ -1,6 +1,6 @@
-// The doll-making screen: the recipe of five patterns, a thread per part and cotton, and the rules that
-// decide when a doll can be made, what making takes, and which dolls are set dolls. Its preview and the
-// part buttons only record their calls until the screen's own controls are built.
+// The doll-making screen: the recipe of five patterns, a thread per part and cotton, the rules that
+// decide when a doll can be made, what making takes and which dolls are set dolls, and the screen's
+// steps from the first part button to the thread panel, with a live preview of the doll.
 #pragma once
 #include <map>
 #include <memory>
@@ -10,18 +10,24 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/math/Color.h"
 #include "game/core/ItemManager.h"
 #include "game/core/SaveManager.h"
+#include "game/doll/Button_Threat.h"
 #include "game/doll/UI_Doll_AddButton.h"
 
 namespace engine {
+class GameObject;
 class Text;
 }  // namespace engine
 
 namespace game {
 
 class ButtonPopup;
+class DollMakePicker;
 class UI_Doll;
+class UI_DollMake_PaperEnd;
+class UI_Doll_ThreatChoose;
 
 class UI_DollMake : public engine::Cloneable<UI_DollMake> {
  public:
@@ -68,11 +74,16 @@ class UI_DollMake : public engine::Cloneable<UI_DollMake> {
   static constexpr const char* kNoHead = "paper_head";
   static constexpr const char* kMakeText = "system_0111";
 
-  // Builds the cotton need text and the make button when the layout gave none.
+  // Lays the screen out when its parts are missing.
   void Awake() override;
-  // The opening steps: what left the stock while the screen was closed leaves the recipe.
+  // The first start: an empty recipe, the main add button alone, the end hook on the pattern picker.
+  void Start() override;
+  // The opening steps: what left the stock while the screen was closed leaves the recipe; the HUD
+  // hides and the area strip stops.
   void OnEnable() override;
-  // The make button follows the recipe every frame.
+  // The closing steps: the strip and the HUD come back, the pickers hide.
+  void OnDisable() override;
+  // The step control and the make button follow the recipe every frame.
   void Update() override;
   void RemapReferences(const engine::CloneMap& map) override;
 
@@ -122,13 +133,54 @@ class UI_DollMake : public engine::Cloneable<UI_DollMake> {
   static bool IsEarHere(const std::string& species);
   static bool IsTailHere(const std::string& species);
 
-  // ---- the preview and the part buttons, recorded until the screen's controls are built ----
-  void Change_Doll_Preview(UI_Doll_AddButton::BODY_TYPE type, const std::string& spriteName);
+  // ---- the screen's steps ----
+  // Redraws the preview from the recipe without resetting colours.
+  void Reset();
+  // The main add button and every shown part add button back into their choose look.
+  void Change_ButtonState_ChooseMode();
+  // Once all five patterns are chosen: the part buttons hide and the thread panel shows.
+  void Check_ThreatOpen();
+  // The pattern picker closed.
+  void ScrollEndEffect();
+  // The per-frame step control: main button or part buttons by the body, the ear button by the head.
+  void Change_Button();
+  // Empties the slots of that category whose item left the recipe, then re-applies the part colours.
+  void Refresh_ThraedSlot(Button_Threat::CATEGORY category);
+  // Hides the thread picker and the pattern picker.
+  void Disable_Scroll();
+  void OnClick_MainButton();
+  // The reset asks first; its confirm empties the recipe and closes the thread panel.
+  void OnClick_Reset();
+  void Click_Reset();
+  void OnClick_HowTo();
+  void Click_HowTo();
+  // Leaves the screen (its close button).
+  void OnClick_Close();
+
+  // ---- the preview ----
+  // Draws the description on the preview; the skins only when a pattern changed, the tints only where
+  // a thread changed or colours are to be reset.
+  void Change_Spine(const DollInfo& info, bool resetColours);
+  void Change_AttachmentColor(const std::string& part, engine::Color colour);
   // A preview redraw with colours reset, and the cotton text.
   void Change_Doll(UI_Doll_AddButton::BODY_TYPE type, const std::string& spriteName);
-  void Change_ButtonState_ChooseMode();
-  void Check_ThreatOpen();
-  void Reset();
+  void Change_Doll_Preview(UI_Doll_AddButton::BODY_TYPE type, const std::string& spriteName);
+  // Shows the thread on the part without putting it into the recipe.
+  void Change_Color_preview(const std::string& part, int code);
+
+  engine::Ref<engine::Text> m_titleText;
+  engine::Ref<engine::Text> m_resetButtonText;
+  engine::Ref<engine::Text> m_categoryText;
+  engine::Ref<engine::Text> m_gotoFixButtonText;
+  engine::Ref<engine::GameObject> m_mainButton;
+  engine::Ref<engine::GameObject> m_dollAddIconRoot;
+  engine::Ref<engine::GameObject> m_threatChoose;
+  engine::Ref<DollMakePicker> m_paperScroll2;
+  engine::Ref<engine::GameObject> m_button;
+  engine::Ref<engine::GameObject> m_dollSpine;
+  engine::Ref<UI_DollMake_PaperEnd> m_endEffectComponent;
+  std::shared_ptr<DollInfo> m_prevDollInfo = std::make_shared<DollInfo>();
+  engine::Ref<engine::Text> m_detailContextText;
 
   std::shared_ptr<DollInfo> m_dollInfo = std::make_shared<DollInfo>();
   // 0 or -1: no cotton chosen.
@@ -148,6 +200,9 @@ class UI_DollMake : public engine::Cloneable<UI_DollMake> {
   void Redraw();
   // The workshop screen this panel sits in.
   UI_Doll* Workshop() const;
+  UI_Doll_ThreatChoose* ThreadPanel() const;
+  std::vector<UI_Doll_AddButton*> AddButtons() const;
+  void ShowParts(bool partsShown);
   // After the naming popup's confirm of a doll that is no set doll.
   static void After_Named(const std::string& key, int hp);
   std::optional<bool> m_shownLive;

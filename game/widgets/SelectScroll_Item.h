@@ -39,7 +39,7 @@ class SelectScroll_Item : public engine::Cloneable<SelectScroll_Item, SelectScro
   // Glides to the first slot bound to the code, at the end of this frame.
   void Set_Index(int itemCode);
   // How many of the item the doll being made uses already; 0 outside the doll-making thread screen.
-  int Get_UseItemCount(int itemCode) const;
+  virtual int Get_UseItemCount(int itemCode) const;
   void Set_Animation() override;
   void Play_SFXSound() override;
   void Refresh() override;

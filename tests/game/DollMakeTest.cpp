@@ -23,7 +23,7 @@
 #include "game/hall/Hall_BillPopupUI.h"
 #include "game/popup/PopupManager.h"
 #include "game/popup/PopupNotice.h"
-#include "tests/game/ManagerTestFixture.h"
+#include "tests/game/DollWorkshopFixture.h"
 
 namespace {
 
@@ -32,33 +32,9 @@ using game::ItemManager;
 using game::UI_DollMake;
 
 // The catalogue, the doll workshop screen with its making panel, and the workshop area's shelf.
-class DollMakeTest : public manager_test::ManagerTestFixture {
+class DollMakeTest : public manager_test::DollWorkshopFixture {
  protected:
-  DollMakeTest() : ManagerTestFixture("dollmake") {}
-  void SetUp() override {
-    ManagerTestFixture::SetUp();
-    // The popup manager on a canvas lays out its popups, the getting popup with its naming box among them.
-    engine::GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
-    game::PopupManager::Layout(canvas);
-    engine_->Frame(1.0f / 60.0f);
-    items = ItemManager::instance();
-    save = game::SaveManager::instance();
-    auto* workshop = engine::GameObject::Create("Doll_Create")->AddComponent<game::Area_Doll>();
-    game::AreaManager::instance()
-        ->m_Area[static_cast<size_t>(game::AreaManager::Get_AreaIndex(game::AreaManager::Area_Flag::Doll_Create))] = workshop;
-    screen = engine::GameObject::Create("UI_Doll")->AddComponent<game::UI_Doll>();
-    make = screen->m_dollMakeUI->GetComponent<UI_DollMake>();
-    ASSERT_NE(make, nullptr);
-  }
-
-  ItemManager::ItemInfo& Item(const std::string& name) {
-    ItemManager::ItemInfo* info = items->Get_ItemInfo(name);
-    EXPECT_NE(info, nullptr) << name;
-    return *info;
-  }
-  int Code(const std::string& name) { return Item(name).m_iItemCode; }
-  void Own(const std::string& name, int count) { Item(name).m_iItemCount = count; }
-  int Count(const std::string& name) { return Item(name).m_iItemCount; }
+  DollMakeTest() : DollWorkshopFixture("dollmake") {}
 
   // A catalogue row made for a case the shipped table has no species for.
   void AddRow(const std::string& name, const std::string& sub, const std::string& tint, int maxCount = 99) {
@@ -106,11 +82,6 @@ class DollMakeTest : public manager_test::ManagerTestFixture {
     if (!cotton.empty()) Own(cotton, cottonCount);
   }
   std::vector<std::string> Toasts() { return game::PopupManager::instance()->m_toasts; }
-
-  ItemManager* items = nullptr;
-  game::SaveManager* save = nullptr;
-  game::UI_Doll* screen = nullptr;
-  UI_DollMake* make = nullptr;
 
  private:
   int nextCode_ = 98000;

@@ -115,22 +115,22 @@ TEST_F(VariantTest, RoastingTapResetsTheCount) {
 // current one previews it and ends the choosing, closing the picker.
 TEST_F(VariantTest, DollPickerPreviewsAndClosesOnTap) {
   engine::GameObject* screen = engine::GameObject::Create("DollMake", canvas, true);
-  screen->AddComponent<game::UI_DollMake>();
+  auto* make = screen->AddComponent<game::UI_DollMake>();
   auto* picker = game::SelectScroll_Doll::Layout(screen, "Doll");
   int unowned = Code("Dirt4");
   picker->Initialize({codes[0], unowned}, Record(), game::UI_Doll_AddButton::BODY_TYPE::leg, unowned);
   EXPECT_EQ(picker->m_currentIndex, 1);
   Frame(30);
-  auto previewed = [] { return recorded::Enums<game::UI_Doll_AddButton::BODY_TYPE>("UI_DollMake", "Change_Doll_Preview"); };
-  ASSERT_FALSE(previewed().empty());
-  EXPECT_EQ(previewed().back(), game::UI_Doll_AddButton::BODY_TYPE::leg);
-  size_t previews = previewed().size();
+  // What the preview drew last: the leg of the pattern the picker shows.
+  auto previewedLeg = [make] { return make->m_prevDollInfo->m_legImageName; };
+  const std::string unownedSprite = game::ItemManager::instance()->Get_ItemInfo(unowned)->m_strMainSpriteName;
+  EXPECT_EQ(previewedLeg(), unownedSprite);
   picker->ChangeCenter(0);
   Frame(2);
-  EXPECT_EQ(previewed().size(), previews);  // an owned pattern is not previewed while current
+  EXPECT_EQ(previewedLeg(), unownedSprite);  // an owned pattern is not previewed while current
   picker->Func_MouseUp();
-  EXPECT_EQ(previewed().size(), previews + 1);
-  EXPECT_EQ(engine::Recorder::Get().Count("UI_DollMake", "Reset"), 1);
+  // The tap previews it and ends the choosing: the preview is the recipe's again, which has no leg.
+  EXPECT_EQ(previewedLeg(), "");
   EXPECT_FALSE(picker->gameObject()->activeSelf());
   EXPECT_EQ(got, (std::vector<int>{-1}));
 }
