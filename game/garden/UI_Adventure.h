@@ -18,6 +18,10 @@ class Text;
 namespace game {
 
 struct AdventureData;
+class AdventureCapybaraSlot;
+class AdventureDiscoverItem;
+class Adventure_DollSlot;
+class SelectScroll_ItemDoll;
 
 class UI_Adventure : public engine::Cloneable<UI_Adventure> {
  public:
@@ -115,9 +119,10 @@ class UI_Adventure : public engine::Cloneable<UI_Adventure> {
   engine::Ref<engine::Text> m_textRewards;
   engine::Ref<engine::Text> m_textPage;
   engine::Ref<engine::GameObject> m_seatObjects[2];
-  engine::Ref<engine::Text> m_seatTexts[2];
-  engine::Ref<engine::GameObject> m_capybaraSlot;
-  engine::Ref<engine::Text> m_capybaraText;
+  engine::Ref<Adventure_DollSlot> m_dollSlots[2];
+  engine::Ref<SelectScroll_ItemDoll> m_dollPicker;
+  engine::Ref<AdventureCapybaraSlot> m_capybaraSlot;
+  engine::Ref<AdventureDiscoverItem> items[5];
   engine::Ref<engine::GameObject> m_capybaraBadge;
   engine::Ref<engine::Button> m_btnGo;
   engine::Ref<engine::Text> m_btnGoText;
@@ -130,7 +135,6 @@ class UI_Adventure : public engine::Cloneable<UI_Adventure> {
   bool Reture_Dolls(const std::vector<std::string>& keys);
   void Achivement();
   void Draw_Seats();
-  void Draw_Capybara();
   void Pay(int multiplier);
   void Show_RewardPopup();
   engine::Routine Init_afterTwo();
