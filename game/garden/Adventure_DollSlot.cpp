@@ -177,7 +177,12 @@ void Adventure_DollSlot::Draw_Label() {
   UI_Adventure* ui = Window();
   std::shared_ptr<SaveManager::SaveDollInfo> doll =
       m_code.empty() ? nullptr : SaveManager::instance()->Get_SaveDollInfo(m_code);
-  if (!doll || !HoldsDoll(m_code)) {
+  // Beside a doll the label takes the right half; alone, the whole slot.
+  const bool alone = !doll || !HoldsDoll(m_code);
+  engine::RectTransform* rt = UiBuilder::RectOf(m_label.get());
+  rt->setSizeDelta({alone ? 400.0f : 220.0f, 240.0f});
+  UiBuilder::Place(rt, {0.5f, 0.5f}, {alone ? 0.0f : 90.0f, 0.0f});
+  if (alone) {
     m_label->text = Word(ui && ui->IsAdventure() ? "adventure_ui_seat_away" : "adventure_ui_seat");
     return;
   }

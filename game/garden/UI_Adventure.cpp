@@ -27,11 +27,13 @@
 #include "game/doll/Area_Doll.h"
 #include "game/garden/AdventureCapybaraSlot.h"
 #include "game/garden/AdventureDiscoverItem.h"
+#include "game/garden/AdventureNavi.h"
 #include "game/garden/AdventurePage.h"
 #include "game/garden/AdventureRecord.h"
 #include "game/garden/Adventure_DollSlot.h"
 #include "game/garden/AdventureReward.h"
 #include "game/garden/Area_Harvest.h"
+#include "game/garden/SelectScroll_Adventure.h"
 #include "game/hall/AreaManager.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/online/MoPubManager.h"
@@ -127,11 +129,12 @@ UI_Adventure* UI_Adventure::Layout(GameObject* parent) {
   // Each widget hangs from its top edge: the title and page row, the banner, the story and the
   // rewards, the two doll seats and the capybara, then the time and the main button.
   ui->m_textTitle = Label(go, "Title", 60, {700.0f, 110.0f}, {0.0f, -60.0f});
-  ui->m_textPage = Label(go, "Page", 34, {300.0f, 60.0f}, {0.0f, -170.0f});
+  ui->m_navi = AdventureNavi::Layout(go, "Navi");
+  UiBuilder::Place(UiBuilder::RectOf(ui->m_navi.get()), {0.5f, 1.0f}, {0.0f, -170.0f});
   MakeButton(go, "BtnPrev", {130.0f, 110.0f}, {-440.0f, -60.0f});
   MakeButton(go, "BtnNext", {130.0f, 110.0f}, {440.0f, -60.0f});
-  ui->m_banner = UiBuilder::CreateImage(go, "Banner", nullptr, {900.0f, 300.0f});
-  UiBuilder::Place(UiBuilder::RectOf(ui->m_banner.get()), {0.5f, 1.0f}, {0.0f, -250.0f});
+  ui->m_scroll = SelectScroll_Adventure::Layout(go, "Carousel");
+  UiBuilder::Place(UiBuilder::RectOf(ui->m_scroll.get()), {0.5f, 1.0f}, {0.0f, -225.0f});
   ui->m_textContext = Label(go, "Context", 38, {900.0f, 130.0f}, {0.0f, -560.0f});
   // The five reward icons stand in a row over the line that names them.
   GameObject* rewards = UiBuilder::CreateRect(go, "RewardRoot", {900.0f, 150.0f})->gameObject();
@@ -179,8 +182,15 @@ void UI_Adventure::Bind_Buttons() {
     });
     if (!label.empty()) TextOf(button)->text = label;
   };
-  bind("BtnPrev", [](UI_Adventure& ui) { ui.Set_ScrollCenter(ui.m_pageIndex - 1); }, "<");
-  bind("BtnNext", [](UI_Adventure& ui) { ui.Set_ScrollCenter(ui.m_pageIndex + 1); }, ">");
+  // The arrows step the carousel, which wraps at either end.
+  bind("BtnPrev", [](UI_Adventure& ui) {
+    if (ui.m_scroll && ui.m_scroll->gameObject()->activeInHierarchy()) ui.m_scroll->OnClick_GotoLeft();
+    else ui.Set_ScrollCenter(ui.m_pageIndex - 1);
+  }, "<");
+  bind("BtnNext", [](UI_Adventure& ui) {
+    if (ui.m_scroll && ui.m_scroll->gameObject()->activeInHierarchy()) ui.m_scroll->OnClick_GotoRight();
+    else ui.Set_ScrollCenter(ui.m_pageIndex + 1);
+  }, ">");
   bind("BtnTime", [](UI_Adventure& ui) { ui.OnClick_ReduceAdventure(); }, Word("adventure_ui_shorten"));
   bind("BtnGo", [](UI_Adventure& ui) { ui.OnClick_Go(); }, "");
   bind("BtnClose", [](UI_Adventure& ui) { ui.OnClick_Close(); }, Word("adventure_ui_close"));
@@ -231,6 +241,8 @@ void UI_Adventure::Refresh() {
     engine::Log::Info("UI_Adventure: no adventure to list");
     return;
   }
+  if (m_navi) m_navi->Init(m_codeList);
+  if (m_scroll && gameObject()->activeInHierarchy()) m_scroll->Initialize(m_codeList);
   Set_ScrollCenter(0);
 }
 
@@ -238,6 +250,7 @@ void UI_Adventure::Set_ScrollCenter(int index) {
   if (m_codeList.empty()) return;
   const int count = static_cast<int>(m_codeList.size());
   m_pageIndex = ((index % count) + count) % count;
+  if (m_scroll && m_scroll->gameObject()->activeInHierarchy()) m_scroll->ChangeCenter(m_pageIndex);
   Init(m_codeList[static_cast<size_t>(m_pageIndex)]);
 }
 
@@ -273,9 +286,8 @@ void UI_Adventure::Init(const std::string& code) {
   auto at = std::find(m_codeList.begin(), m_codeList.end(), code);
   if (at != m_codeList.end()) m_pageIndex = static_cast<int>(at - m_codeList.begin());
   if (m_textTitle) m_textTitle->text = Word(row.adventurename);
-  if (m_banner) m_banner->sprite = engine::Resources::GetSprite("Banner", code);
   if (m_textContext) m_textContext->text = Word(row.context);
-  if (m_textPage) m_textPage->text = std::to_string(m_pageIndex + 1) + " / " + std::to_string(m_codeList.size());
+  if (m_navi) m_navi->Open_Navi(at != m_codeList.end() ? m_pageIndex : static_cast<int>(m_codeList.size()));
   Set_Items(row);
   SetTimerText(ToFloat(row.time));
   m_dollCount = 0;

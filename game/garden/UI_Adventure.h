@@ -20,6 +20,8 @@ namespace game {
 struct AdventureData;
 class AdventureCapybaraSlot;
 class AdventureDiscoverItem;
+class AdventureNavi;
+class SelectScroll_Adventure;
 class Adventure_DollSlot;
 class SelectScroll_ItemDoll;
 
@@ -112,12 +114,12 @@ class UI_Adventure : public engine::Cloneable<UI_Adventure> {
 
   // Layout.
   engine::Ref<engine::Text> m_textTitle;
-  engine::Ref<engine::Image> m_banner;
+  engine::Ref<SelectScroll_Adventure> m_scroll;
+  engine::Ref<AdventureNavi> m_navi;
   engine::Ref<engine::Text> m_textContext;
   engine::Ref<engine::Text> m_textTime;
   engine::Ref<engine::Text> m_textNeed;
   engine::Ref<engine::Text> m_textRewards;
-  engine::Ref<engine::Text> m_textPage;
   engine::Ref<engine::GameObject> m_seatObjects[2];
   engine::Ref<Adventure_DollSlot> m_dollSlots[2];
   engine::Ref<SelectScroll_ItemDoll> m_dollPicker;
