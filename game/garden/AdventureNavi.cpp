@@ -34,6 +34,7 @@ void AdventureNavi::Init(const std::vector<std::string>& codes) {
   for (size_t i = 0; i < codes.size(); ++i) {
     engine::GameObject* go = engine::GameObject::Instantiate(m_naviButton.get(), transform());
     go->transform()->setLocalScale({1.0f, 1.0f, 1.0f});
+    go->setName("NaviButton" + std::to_string(i + 1));
     go->SetActive(true);
     auto* button = go->GetComponent<AdventureNaviButton>();
     button->Init(static_cast<int>(i), codes[i]);

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilder.h"
@@ -34,11 +35,18 @@ AdventureNaviButton* AdventureNaviButton::Layout(engine::GameObject* parent, con
 
 void AdventureNaviButton::RemapReferences(const engine::CloneMap& map) {
   m_animator = map.Map(m_animator.get());
-  m_newIcon = map.Map(m_newIcon.get());
+  // The badge's component does not travel with a copy: the copy binds its own badge.
+  m_newIcon = nullptr;
   m_image = map.Map(m_image.get());
 }
 
 void AdventureNaviButton::Init(int index, const std::string& code) {
+  if (!m_newIcon) {
+    if (engine::Transform* badge = transform()->Find("New")) {
+      m_newIcon = badge->gameObject()->GetComponent<NewIcon>();
+      if (!m_newIcon) m_newIcon = badge->gameObject()->AddComponent<NewIcon>();
+    }
+  }
   Set_New(false);
   m_adventure = false;
   if (AdventureRecord::Read(code)) {

@@ -1,5 +1,7 @@
 #include "game/garden/SelectScroll_Adventure.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
@@ -73,6 +75,8 @@ void SelectScroll_Adventure::Initialize(const std::vector<std::string>& codes) {
   DestroySlots();
   gameObject()->SetActive(true);
   m_currentIndex = 0;
+  // A fresh list starts on its first banner, whatever banner the last showing ended on.
+  if (m_scrollbar) m_scrollbar->setValue(0.0f);
   for (const std::string& code : codes) Init_AdventureSlot(code);
   m_isCalculate = true;
   m_isButtonClick = false;
@@ -139,7 +143,22 @@ int SelectScroll_Adventure::Wrap_Direction(float delta, float step) {
 }
 
 void SelectScroll_Adventure::OnFrame() {
+  if (m_isMove) {
+    m_changeCenter = true;
+    m_currentIndex = m_moveIndex;
+  }
   SelectScroll::OnFrame();
+  if (m_isMove && m_scrollbar) {
+    RebuildSnapTable();
+    const bool held = engine::Input::GetMouseButton(0) || engine::Input::touchCount() > 0;
+    const int n = SlotCount();
+    const float step = n > 1 ? 1.0f / static_cast<float>(n - 1) : 1.0f;
+    if (m_moveIndex >= n || m_moveIndex < 0 ||
+        (!held && std::fabs(m_scrollbar->value() - m_pos[static_cast<size_t>(m_moveIndex)]) < step / 2.0f)) {
+      m_isMove = false;
+      m_changeCenter = false;
+    }
+  }
   if (!m_isSet || !m_scrollbar) return;
   m_time += engine::Time::deltaTime();
   if (m_time < kWrapHold) return;
@@ -156,10 +175,10 @@ void SelectScroll_Adventure::OnFrame() {
 }
 
 void SelectScroll_Adventure::Jump(int index) {
+  // The finger may still drag the row: the index is held until the row has glided there.
   m_isMove = true;
-  RebuildSnapTable();
-  if (index >= 0 && index < static_cast<int>(m_pos.size())) m_scrollbar->setValue(m_pos[static_cast<size_t>(index)]);
-  m_isMove = false;
+  m_moveIndex = index;
+  ChangeCenter(index);
 }
 
 }  // namespace game

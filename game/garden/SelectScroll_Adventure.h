@@ -32,6 +32,8 @@ class SelectScroll_Adventure : public engine::Cloneable<SelectScroll_Adventure, 
   bool m_isMove = false;
   float m_time = 0.0f;
   int m_prevIndex = 0;
+  // The banner a wrap jump glides to.
+  int m_moveIndex = 0;
 
  protected:
   void OnCreate() override;

@@ -16,6 +16,7 @@
 #include "game/garden/AdventurePage.h"
 #include "game/garden/AdventureRecord.h"
 #include "game/garden/Adventure_DollSlot.h"
+#include "game/garden/SelectScroll_Adventure.h"
 #include "game/garden/UI_Adventure.h"
 #include "game/hall/AreaManager.h"
 #include "game/online/MoPubManager.h"
@@ -79,6 +80,17 @@ TEST(AdventureDollSlotKeys, TheKeysInUseLeaveTheListInShelfOrder) {
   EXPECT_EQ(game::Adventure_DollSlot::Get_UseKeys({"13", "12", "11", "23"}, {"12", "99"}),
             (std::vector<std::string>{"13", "11", "23"}));
   EXPECT_TRUE(game::Adventure_DollSlot::Get_UseKeys({"13"}, {"13"}).empty());
+}
+
+TEST(AdventureCarouselWrap, OnlyADragBetweenASixthAndAHalfOfAStepWraps) {
+  const float step = 0.1f;
+  const struct {
+    float delta;
+    int direction;
+  } cases[] = {{0.025f, 1}, {-0.025f, -1}, {0.01f, 0}, {-0.01f, 0}, {0.06f, 0}, {-0.06f, 0}, {0.0f, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(game::SelectScroll_Adventure::Wrap_Direction(c.delta, step), c.direction) << c.delta;
+  }
 }
 
 // ---- the widgets in the window ----
