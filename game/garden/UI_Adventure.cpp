@@ -154,7 +154,6 @@ UI_Adventure* UI_Adventure::Layout(GameObject* parent) {
     ui->m_seatObjects[seat] = slot->gameObject();
   }
   ui->m_dollPicker = picker;
-  picker->transform()->SetAsLastSibling();
   UiBuilder::Place(UiBuilder::RectOf(picker), {0.5f, 1.0f}, {0.0f, -980.0f});
   ui->m_capybaraSlot = AdventureCapybaraSlot::Layout(go, "BtnCapybara");
   UiBuilder::Place(UiBuilder::RectOf(ui->m_capybaraSlot.get()), {0.5f, 1.0f}, {0.0f, -1265.0f});
@@ -166,6 +165,8 @@ UI_Adventure* UI_Adventure::Layout(GameObject* parent) {
   ui->m_btnGo = MakeButton(go, "BtnGo", {560.0f, 130.0f}, {0.0f, -1630.0f});
   ui->m_btnGoText = TextOf(ui->m_btnGo.get());
   MakeButton(go, "BtnClose", {260.0f, 90.0f}, {0.0f, -1790.0f});
+  // The open doll picker lies over the whole window; a tap beside it closes it.
+  picker->transform()->SetAsLastSibling();
   return ui;
 }
 
@@ -226,6 +227,14 @@ void UI_Adventure::Update() {
     popups->Take_BackKey();
     OnClick_Close();
     return;
+  }
+  // A popup closing over the window brings the main screen's bars back: they go again, or they
+  // would cover the window's top rows.
+  if (!popups->IsTurnOff_All()) {
+    m_popupOver = true;
+  } else if (m_popupOver) {
+    m_popupOver = false;
+    if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Set_MainUI(false, false);
   }
   if (!m_isAdventure) return;
   m_currentTime -= TimeManager::instance()->DELTA_TIME();

@@ -142,6 +142,7 @@ class UI_Adventure : public engine::Cloneable<UI_Adventure> {
   engine::Routine Init_afterTwo();
   void Bind_Buttons();
   bool m_isBound = false;
+  bool m_popupOver = false;
 };
 
 }  // namespace game
