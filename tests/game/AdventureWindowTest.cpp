@@ -13,6 +13,8 @@
 #include "game/doll/DollShelf.h"
 #include "game/garden/AdventureCapybaraSlot.h"
 #include "game/garden/AdventureDiscoverItem.h"
+#include "game/garden/AdventureNavi.h"
+#include "game/garden/AdventureNaviButton.h"
 #include "game/garden/AdventurePage.h"
 #include "game/garden/AdventureRecord.h"
 #include "game/garden/Adventure_DollSlot.h"
@@ -224,6 +226,23 @@ TEST_F(AdventureWindowTest, TheAdEndsTheRestOnlyWhenWatched) {
     EXPECT_EQ(save->Get_GeneralInfo(AdventureRecord::kCapybaraKey), watched ? "" : "rest,20261227033000");
     EXPECT_EQ(ui->m_useCapybara, watched);
   }
+}
+
+TEST_F(AdventureWindowTest, ANavigationButtonIsMarkedOnceItsAdventureIsOverUntilItOpens) {
+  game::UI_Adventure* ui = Window();
+  game::AdventureNaviButton* button = ui->m_navi->m_naviButtonList.at(1).get();
+  AdventureRecord::Start("Adventure_doggy", 1, 60.0f, false);
+  button->Init(1, "Adventure_doggy");
+  EXPECT_FALSE(button->IsNew());
+  EXPECT_TRUE(button->m_adventure);
+  engine_->clock().Shift(seconds(61));
+  button->Init(1, "Adventure_doggy");
+  EXPECT_TRUE(button->IsNew());
+  EXPECT_FALSE(button->m_adventure);
+  ui->m_navi->Open_Navi(1);
+  EXPECT_FALSE(button->IsNew());
+  EXPECT_TRUE(button->IsOpen());
+  EXPECT_FALSE(ui->m_navi->m_naviButtonList.at(0)->IsOpen());
 }
 
 TEST_F(AdventureWindowTest, ARewardNameGivesItsPicture) {
