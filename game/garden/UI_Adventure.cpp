@@ -25,9 +25,15 @@
 #include "game/data/AdventureData.h"
 #include "game/data/DataBaseManager.h"
 #include "game/doll/Area_Doll.h"
+#include "game/garden/AdventureCapybaraSlot.h"
+#include "game/garden/AdventureDiscoverItem.h"
+#include "game/garden/AdventureNavi.h"
+#include "game/garden/AdventurePage.h"
 #include "game/garden/AdventureRecord.h"
+#include "game/garden/Adventure_DollSlot.h"
 #include "game/garden/AdventureReward.h"
 #include "game/garden/Area_Harvest.h"
+#include "game/garden/SelectScroll_Adventure.h"
 #include "game/hall/AreaManager.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/online/MoPubManager.h"
@@ -40,6 +46,7 @@
 #include "game/store/StoreManager.h"
 #include "game/story/StoryManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/widgets/SelectScroll_ItemDoll.h"
 
 namespace game {
 
@@ -122,30 +129,44 @@ UI_Adventure* UI_Adventure::Layout(GameObject* parent) {
   // Each widget hangs from its top edge: the title and page row, the banner, the story and the
   // rewards, the two doll seats and the capybara, then the time and the main button.
   ui->m_textTitle = Label(go, "Title", 60, {700.0f, 110.0f}, {0.0f, -60.0f});
-  ui->m_textPage = Label(go, "Page", 34, {300.0f, 60.0f}, {0.0f, -170.0f});
+  ui->m_navi = AdventureNavi::Layout(go, "Navi");
+  UiBuilder::Place(UiBuilder::RectOf(ui->m_navi.get()), {0.5f, 1.0f}, {0.0f, -170.0f});
   MakeButton(go, "BtnPrev", {130.0f, 110.0f}, {-440.0f, -60.0f});
   MakeButton(go, "BtnNext", {130.0f, 110.0f}, {440.0f, -60.0f});
-  ui->m_banner = UiBuilder::CreateImage(go, "Banner", nullptr, {900.0f, 300.0f});
-  UiBuilder::Place(UiBuilder::RectOf(ui->m_banner.get()), {0.5f, 1.0f}, {0.0f, -250.0f});
-  ui->m_textContext = Label(go, "Context", 38, {900.0f, 130.0f}, {0.0f, -570.0f});
-  ui->m_textRewards = Label(go, "Rewards", 34, {900.0f, 110.0f}, {0.0f, -710.0f});
-  ui->m_textNeed = Label(go, "Need", 34, {900.0f, 60.0f}, {0.0f, -825.0f});
-  for (int seat = 0; seat < 2; ++seat) {
-    engine::Button* b = MakeButton(go, seat == 0 ? "Seat1" : "Seat2", {420.0f, 260.0f}, {seat == 0 ? -230.0f : 230.0f, -910.0f});
-    ui->m_seatObjects[seat] = b->gameObject();
-    ui->m_seatTexts[seat] = TextOf(b);
+  ui->m_scroll = SelectScroll_Adventure::Layout(go, "Carousel");
+  UiBuilder::Place(UiBuilder::RectOf(ui->m_scroll.get()), {0.5f, 1.0f}, {0.0f, -225.0f});
+  ui->m_textContext = Label(go, "Context", 38, {900.0f, 130.0f}, {0.0f, -560.0f});
+  // The five reward icons stand in a row over the line that names them.
+  GameObject* rewards = UiBuilder::CreateRect(go, "RewardRoot", {900.0f, 150.0f})->gameObject();
+  UiBuilder::Place(UiBuilder::RectOf(rewards), {0.5f, 1.0f}, {0.0f, -700.0f});
+  for (int i = 0; i < 5; ++i) {
+    ui->items[i] = AdventureDiscoverItem::Layout(rewards, "Item" + std::to_string(i + 1));
+    UiBuilder::Place(UiBuilder::RectOf(ui->items[i].get()), {0.5f, 0.5f}, {-340.0f + 170.0f * static_cast<float>(i), 0.0f});
   }
-  engine::Button* capybara = MakeButton(go, "BtnCapybara", {880.0f, 100.0f}, {0.0f, -1190.0f});
-  ui->m_capybaraSlot = capybara->gameObject();
-  ui->m_capybaraText = TextOf(capybara);
-  engine::Text* badge = Label(go, "CapybaraBadge", 32, {880.0f, 56.0f}, {0.0f, -1295.0f});
+  ui->m_textRewards = Label(go, "Rewards", 30, {960.0f, 70.0f}, {0.0f, -855.0f});
+  ui->m_textNeed = Label(go, "Need", 32, {900.0f, 56.0f}, {0.0f, -925.0f});
+  // The doll picker opens over the seats; it is made first so that the seats can hold it.
+  SelectScroll_ItemDoll* picker = SelectScroll_ItemDoll::Layout(go, "DollPicker");
+  for (int seat = 0; seat < 2; ++seat) {
+    Adventure_DollSlot* slot = Adventure_DollSlot::Layout(go, seat == 0 ? "Seat1" : "Seat2", seat, picker);
+    UiBuilder::Place(UiBuilder::RectOf(slot), {0.5f, 1.0f}, {seat == 0 ? -230.0f : 230.0f, -985.0f});
+    ui->m_dollSlots[seat] = slot;
+    ui->m_seatObjects[seat] = slot->gameObject();
+  }
+  ui->m_dollPicker = picker;
+  UiBuilder::Place(UiBuilder::RectOf(picker), {0.5f, 1.0f}, {0.0f, -980.0f});
+  ui->m_capybaraSlot = AdventureCapybaraSlot::Layout(go, "BtnCapybara");
+  UiBuilder::Place(UiBuilder::RectOf(ui->m_capybaraSlot.get()), {0.5f, 1.0f}, {0.0f, -1265.0f});
+  engine::Text* badge = Label(go, "CapybaraBadge", 30, {880.0f, 50.0f}, {0.0f, -1380.0f});
   ui->m_capybaraBadge = badge->gameObject();
-  ui->m_textTime = Label(go, "Time", 64, {600.0f, 100.0f}, {0.0f, -1360.0f});
-  engine::Button* time = MakeButton(go, "BtnTime", {380.0f, 100.0f}, {0.0f, -1470.0f});
+  ui->m_textTime = Label(go, "Time", 64, {600.0f, 90.0f}, {0.0f, -1435.0f});
+  engine::Button* time = MakeButton(go, "BtnTime", {380.0f, 90.0f}, {0.0f, -1530.0f});
   ui->m_timeButton = time->gameObject();
-  ui->m_btnGo = MakeButton(go, "BtnGo", {560.0f, 140.0f}, {0.0f, -1590.0f});
+  ui->m_btnGo = MakeButton(go, "BtnGo", {560.0f, 130.0f}, {0.0f, -1630.0f});
   ui->m_btnGoText = TextOf(ui->m_btnGo.get());
-  MakeButton(go, "BtnClose", {260.0f, 90.0f}, {0.0f, -1760.0f});
+  MakeButton(go, "BtnClose", {260.0f, 90.0f}, {0.0f, -1790.0f});
+  // The open doll picker lies over the whole window; a tap beside it closes it.
+  picker->transform()->SetAsLastSibling();
   return ui;
 }
 
@@ -162,11 +183,15 @@ void UI_Adventure::Bind_Buttons() {
     });
     if (!label.empty()) TextOf(button)->text = label;
   };
-  bind("BtnPrev", [](UI_Adventure& ui) { ui.Set_ScrollCenter(ui.m_pageIndex - 1); }, "<");
-  bind("BtnNext", [](UI_Adventure& ui) { ui.Set_ScrollCenter(ui.m_pageIndex + 1); }, ">");
-  bind("Seat1", [](UI_Adventure& ui) { ui.Next_Doll(0); }, "");
-  bind("Seat2", [](UI_Adventure& ui) { ui.Next_Doll(1); }, "");
-  bind("BtnCapybara", [](UI_Adventure& ui) { ui.OnClick_Capybara(); }, "");
+  // The arrows step the carousel, which wraps at either end.
+  bind("BtnPrev", [](UI_Adventure& ui) {
+    if (ui.m_scroll && ui.m_scroll->gameObject()->activeInHierarchy()) ui.m_scroll->OnClick_GotoLeft();
+    else ui.Set_ScrollCenter(ui.m_pageIndex - 1);
+  }, "<");
+  bind("BtnNext", [](UI_Adventure& ui) {
+    if (ui.m_scroll && ui.m_scroll->gameObject()->activeInHierarchy()) ui.m_scroll->OnClick_GotoRight();
+    else ui.Set_ScrollCenter(ui.m_pageIndex + 1);
+  }, ">");
   bind("BtnTime", [](UI_Adventure& ui) { ui.OnClick_ReduceAdventure(); }, Word("adventure_ui_shorten"));
   bind("BtnGo", [](UI_Adventure& ui) { ui.OnClick_Go(); }, "");
   bind("BtnClose", [](UI_Adventure& ui) { ui.OnClick_Close(); }, Word("adventure_ui_close"));
@@ -203,6 +228,14 @@ void UI_Adventure::Update() {
     OnClick_Close();
     return;
   }
+  // A popup closing over the window brings the main screen's bars back: they go again, or they
+  // would cover the window's top rows.
+  if (!popups->IsTurnOff_All()) {
+    m_popupOver = true;
+  } else if (m_popupOver) {
+    m_popupOver = false;
+    if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Set_MainUI(false, false);
+  }
   if (!m_isAdventure) return;
   m_currentTime -= TimeManager::instance()->DELTA_TIME();
   SetTimerText(m_currentTime);
@@ -217,6 +250,8 @@ void UI_Adventure::Refresh() {
     engine::Log::Info("UI_Adventure: no adventure to list");
     return;
   }
+  if (m_navi) m_navi->Init(m_codeList);
+  if (m_scroll && gameObject()->activeInHierarchy()) m_scroll->Initialize(m_codeList);
   Set_ScrollCenter(0);
 }
 
@@ -224,6 +259,7 @@ void UI_Adventure::Set_ScrollCenter(int index) {
   if (m_codeList.empty()) return;
   const int count = static_cast<int>(m_codeList.size());
   m_pageIndex = ((index % count) + count) % count;
+  if (m_scroll && m_scroll->gameObject()->activeInHierarchy()) m_scroll->ChangeCenter(m_pageIndex);
   Init(m_codeList[static_cast<size_t>(m_pageIndex)]);
 }
 
@@ -259,27 +295,31 @@ void UI_Adventure::Init(const std::string& code) {
   auto at = std::find(m_codeList.begin(), m_codeList.end(), code);
   if (at != m_codeList.end()) m_pageIndex = static_cast<int>(at - m_codeList.begin());
   if (m_textTitle) m_textTitle->text = Word(row.adventurename);
-  if (m_banner) m_banner->sprite = engine::Resources::GetSprite("Banner", code);
   if (m_textContext) m_textContext->text = Word(row.context);
-  if (m_textPage) m_textPage->text = std::to_string(m_pageIndex + 1) + " / " + std::to_string(m_codeList.size());
+  if (m_navi) m_navi->Open_Navi(at != m_codeList.end() ? m_pageIndex : static_cast<int>(m_codeList.size()));
   Set_Items(row);
   SetTimerText(ToFloat(row.time));
   m_dollCount = 0;
   if (!row.note.empty()) {
     m_dollCount = ToInt(row.note);
     if (m_seatObjects[0]) m_seatObjects[0]->SetActive(true);
+    if (m_dollSlots[0]) m_dollSlots[0]->TurnOff_Reset();
     if (m_seatObjects[1]) m_seatObjects[1]->SetActive(m_dollCount >= 2);
+    if (m_dollSlots[1]) m_dollSlots[1]->TurnOff_Reset();
     // A lone seat stands in the middle, a pair side by side.
-    if (m_seatObjects[0]) UiBuilder::Place(UiBuilder::RectOf(m_seatObjects[0].get()), {0.5f, 1.0f}, {m_dollCount >= 2 ? -230.0f : 0.0f, -910.0f});
+    if (m_seatObjects[0]) UiBuilder::Place(UiBuilder::RectOf(m_seatObjects[0].get()), {0.5f, 1.0f}, {m_dollCount >= 2 ? -230.0f : 0.0f, -985.0f});
   }
   if (m_textNeed) m_textNeed->text = TextFormat::Format(Word("adventure_ui_need"), {m_decreaseHpAmount, std::max(1, m_dollCount)});
   if (Is_Adventure(code)) {
     m_isAdventure = true;
     m_currentTime = std::max(0.0f, AdventureRecord::Remaining(code));
-    m_useCapybara = Get_UseCapybara_FromData(code);
     const std::vector<std::string> keys = Get_DollCode_FromData(code);
     m_seat1 = keys.empty() ? std::string() : keys[0];
     m_seat2 = keys.size() > 1 ? keys[1] : std::string();
+    // The slots show the away dolls afresh.
+    for (auto& slot : m_dollSlots) {
+      if (slot) slot->m_code.clear();
+    }
     SetTimerText(m_currentTime);
   } else {
     m_isAdventure = false;
@@ -287,28 +327,39 @@ void UI_Adventure::Init(const std::string& code) {
     m_seat1.clear();
     m_seat2.clear();
   }
+  const bool capybaraAway = m_isAdventure && Get_UseCapybara_FromData(code);
+  m_useCapybara = capybaraAway;
   if (m_capybaraBadge) {
-    m_capybaraBadge->SetActive(m_isAdventure && m_useCapybara);
+    m_capybaraBadge->SetActive(capybaraAway);
     if (auto* text = m_capybaraBadge->GetComponent<engine::Text>()) text->text = Word("adventure_ui_capy_badge");
   }
-  Draw_Capybara();
+  if (m_capybaraSlot) {
+    m_capybaraSlot->Init();
+    if (capybaraAway) m_capybaraSlot->ChangeState(AdventureCapybaraSlot::STATE::DOING);
+  }
   Draw_Seats();
   ChangeButtonState();
 }
 
 void UI_Adventure::Set_Items(const AdventureData& row) {
+  const std::string* entries[] = {&row.gainitem1, &row.gainitem2, &row.gainitem3, &row.gainitem4, &row.gainitem5};
+  for (int i = 0; i < 5; ++i) {
+    if (!items[i]) continue;
+    items[i]->gameObject()->SetActive(!entries[i]->empty());
+    if (!entries[i]->empty()) items[i]->Init(*entries[i]);
+  }
   if (!m_textRewards) return;
   std::string names;
   const std::string separator = Word("adventure_ui_separator");
-  ItemManager* items = ItemManager::instance();
-  for (const std::string* entry : {&row.gainitem1, &row.gainitem2, &row.gainitem3, &row.gainitem4, &row.gainitem5}) {
+  ItemManager* itemManager = ItemManager::instance();
+  for (const std::string* entry : entries) {
     if (entry->empty()) continue;
     std::string name;
     if (*entry == "paper" || *entry == "seed" || *entry == "freshleaf") {
       name = Word("adventure_pool_" + *entry);
     } else if (TextUtil::Contains(*entry, "_SP_")) {
       name = Word("adventure_pool_season");
-    } else if (ItemManager::ItemInfo* info = items->Get_ItemInfo(*entry)) {
+    } else if (ItemManager::ItemInfo* info = itemManager->Get_ItemInfo(*entry)) {
       name = info->m_strKorName;
     }
     if (!name.empty()) names += (names.empty() ? "" : separator) + name;
@@ -316,76 +367,44 @@ void UI_Adventure::Set_Items(const AdventureData& row) {
   m_textRewards->text = TextFormat::Format(Word("adventure_ui_rewards"), {names});
 }
 
-std::string UI_Adventure::Format_Time(float t) {
-  if (t <= 0.0f) return "00:00:00";
-  int h = static_cast<int>(t / 3600.0f);
-  int m = static_cast<int>((t - 3600.0f * static_cast<float>(h)) / 60.0f);
-  int s = static_cast<int>(t - 3600.0f * static_cast<float>(h) - 60.0f * static_cast<float>(m));
-  if (s > 59) m += 1;
-  if (m > 59) h += 1;
-  if (m >= 60) m = 0;
-  if (s >= 60) s = 0;
-  return TextFormat::Format("{0:00}:{1:00}:{2:00}", {h, m, s});
-}
+std::string UI_Adventure::Format_Time(float t) { return AdventurePage::Format_Time(t); }
 
 void UI_Adventure::SetTimerText(float seconds) {
   if (m_textTime) m_textTime->text = Format_Time(seconds);
 }
 
 void UI_Adventure::ChangeButtonState() {
-  const bool oneDoll = !m_seatObjects[1] || !m_seatObjects[1]->activeSelf();
-  std::string label;
-  bool ready = false;
-  if (m_isAdventure) {
-    ready = m_currentTime <= 0.0f;
-    label = ready ? "system_0397" : "system_0149";
-  } else {
-    ready = !m_seat1.empty() && (oneDoll || !m_seat2.empty());
-    label = ready ? "system_0148" : "system_0147";
-  }
-  if (m_btnGoText) m_btnGoText->text = Word(label);
+  const bool oneDoll = !m_seatObjects[0] || !m_seatObjects[0]->activeSelf() || !m_seatObjects[1] ||
+                       !m_seatObjects[1]->activeSelf();
+  const AdventurePage::Button state =
+      AdventurePage::Button_State(m_isAdventure, m_currentTime, oneDoll, !m_seat1.empty(), !m_seat2.empty());
+  if (m_btnGoText) m_btnGoText->text = Word(state.label);
   if (m_btnGo) {
     if (auto* image = m_btnGo->gameObject()->GetComponent<engine::Image>()) {
-      image->color = ready ? engine::Color{0.55f, 0.82f, 0.45f, 1.0f} : engine::Color{0.78f, 0.78f, 0.78f, 1.0f};
+      image->color = state.style == "button_green" ? engine::Color{0.55f, 0.82f, 0.45f, 1.0f}
+                                                   : engine::Color{0.78f, 0.78f, 0.78f, 1.0f};
     }
   }
-  if (m_timeButton) m_timeButton->SetActive(m_isAdventure && m_currentTime > 0.0f);
+  if (m_timeButton) m_timeButton->SetActive(state.timeButton);
 }
 
 void UI_Adventure::Draw_Seats() {
+  // A page drawn afresh closes the picker the previous page opened.
+  if (m_dollSlots[0]) m_dollSlots[0]->Close_Scroll();
+  const std::vector<std::string> keys = m_isAdventure ? Get_DollCode_FromData(m_currentCode) : std::vector<std::string>();
   for (int seat = 0; seat < 2; ++seat) {
-    if (!m_seatTexts[seat]) continue;
-    std::shared_ptr<SaveManager::SaveDollInfo> doll = Doll(seat == 0 ? m_seat1 : m_seat2);
-    if (!doll || doll->m_iPartsCodes.empty() || doll->m_iPartsCodes[0] == 0) {
-      m_seatTexts[seat]->text = Word(m_isAdventure ? "adventure_ui_seat_away" : "adventure_ui_seat");
-      continue;
+    Adventure_DollSlot* slot = m_dollSlots[seat].get();
+    if (!slot) continue;
+    if (!m_isAdventure) {
+      slot->Reset_Slot();
+    } else if (static_cast<size_t>(seat) < keys.size()) {
+      slot->Init(keys[static_cast<size_t>(seat)]);
     }
-    const std::string name = doll->m_strDollName.empty() ? Word("adventure_ui_doll") : doll->m_strDollName;
-    m_seatTexts[seat]->text = name + "\n" + TextFormat::Format(Word("adventure_ui_hp"), {doll->m_hp});
   }
-}
-
-void UI_Adventure::Draw_Capybara() {
-  if (!m_capybaraText) return;
-  std::string end;
-  AdventureRecord::Capybara state = AdventureRecord::Capybara_State(&end);
-  // A rest that is over frees the capybara the next time its slot is drawn.
-  if (state == AdventureRecord::Capybara::REST && TimeManager::Calculate_TimeDiff(end) <= 0.0) {
-    SaveManager::instance()->Save_GeneralInfo(AdventureRecord::kCapybaraKey, "");
-    state = AdventureRecord::Capybara::FREE;
-  }
-  std::string code = "adventure_ui_capy_off";
-  if (state == AdventureRecord::Capybara::ADVENTURE) code = "adventure_ui_capy_away";
-  else if (state == AdventureRecord::Capybara::REST) code = "adventure_ui_capy_rest";
-  else if (m_useCapybara) code = "adventure_ui_capy_on";
-  if (m_isAdventure && state == AdventureRecord::Capybara::FREE) code = "adventure_ui_capy_off";
-  m_capybaraText->text = Word(code);
 }
 
 void UI_Adventure::OnClick_Capybara() {
-  if (m_isAdventure || AdventureRecord::Capybara_State() != AdventureRecord::Capybara::FREE) return;
-  m_useCapybara = !m_useCapybara;
-  Draw_Capybara();
+  if (m_capybaraSlot) m_capybaraSlot->OnClick();
 }
 
 // ---- rules ---------------------------------------------------------------------------------------
@@ -449,7 +468,7 @@ void UI_Adventure::Next_Doll(int seat) {
   }
   // Only when no doll could take the seat: the player tapped for one and got none.
   if (mine.empty() && refused) PopupManager::instance()->Initiate_ToastPopup("toast_0205");
-  Draw_Seats();
+  if (m_dollSlots[seat]) m_dollSlots[seat]->Init(std::string(mine));
   ChangeButtonState();
 }
 

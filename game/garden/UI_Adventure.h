@@ -18,6 +18,12 @@ class Text;
 namespace game {
 
 struct AdventureData;
+class AdventureCapybaraSlot;
+class AdventureDiscoverItem;
+class AdventureNavi;
+class SelectScroll_Adventure;
+class Adventure_DollSlot;
+class SelectScroll_ItemDoll;
 
 class UI_Adventure : public engine::Cloneable<UI_Adventure> {
  public:
@@ -108,16 +114,17 @@ class UI_Adventure : public engine::Cloneable<UI_Adventure> {
 
   // Layout.
   engine::Ref<engine::Text> m_textTitle;
-  engine::Ref<engine::Image> m_banner;
+  engine::Ref<SelectScroll_Adventure> m_scroll;
+  engine::Ref<AdventureNavi> m_navi;
   engine::Ref<engine::Text> m_textContext;
   engine::Ref<engine::Text> m_textTime;
   engine::Ref<engine::Text> m_textNeed;
   engine::Ref<engine::Text> m_textRewards;
-  engine::Ref<engine::Text> m_textPage;
   engine::Ref<engine::GameObject> m_seatObjects[2];
-  engine::Ref<engine::Text> m_seatTexts[2];
-  engine::Ref<engine::GameObject> m_capybaraSlot;
-  engine::Ref<engine::Text> m_capybaraText;
+  engine::Ref<Adventure_DollSlot> m_dollSlots[2];
+  engine::Ref<SelectScroll_ItemDoll> m_dollPicker;
+  engine::Ref<AdventureCapybaraSlot> m_capybaraSlot;
+  engine::Ref<AdventureDiscoverItem> items[5];
   engine::Ref<engine::GameObject> m_capybaraBadge;
   engine::Ref<engine::Button> m_btnGo;
   engine::Ref<engine::Text> m_btnGoText;
@@ -130,12 +137,12 @@ class UI_Adventure : public engine::Cloneable<UI_Adventure> {
   bool Reture_Dolls(const std::vector<std::string>& keys);
   void Achivement();
   void Draw_Seats();
-  void Draw_Capybara();
   void Pay(int multiplier);
   void Show_RewardPopup();
   engine::Routine Init_afterTwo();
   void Bind_Buttons();
   bool m_isBound = false;
+  bool m_popupOver = false;
 };
 
 }  // namespace game
