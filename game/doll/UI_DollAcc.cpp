@@ -302,7 +302,9 @@ void UI_DollAcc::Set_Doll(const std::string& key) {
   if (m_dollSelectScroll) m_dollSelectScroll->gameObject()->SetActive(false);
 }
 
-void UI_DollAcc::Init_Doll(const std::string& key, bool refresh) {
+void UI_DollAcc::Init_Doll(const std::string& keyArg, bool refresh) {
+  // A copy: the caller may pass the key of the record this replaces, which goes with it.
+  const std::string key = keyArg;
   if (m_saveDollInfo && m_saveDollInfo->m_strSlotKey == key && !refresh) return;
   std::shared_ptr<SaveManager::SaveDollInfo> record = SaveManager::instance()->Get_SaveDollInfo(key);
   if (!record) {
