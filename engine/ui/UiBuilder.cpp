@@ -1,5 +1,7 @@
 #include "engine/ui/UiBuilder.h"
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -104,6 +106,18 @@ Toggle* UiBuilder::CreateToggle(GameObject* parent, std::string name, std::strin
   toggle->graphic = check;
   toggle->PlayEffect();
   return toggle;
+}
+
+SpritePtr UiBuilder::PlainDisc() {
+  static const SpritePtr disc = [] {
+    auto s = std::make_shared<Sprite>();
+    s->name = "plain_disc";
+    s->label = " ";
+    s->color = Color::white();
+    s->shape = Sprite::Shape::Circle;
+    return SpritePtr(s);
+  }();
+  return disc;
 }
 
 }  // namespace engine

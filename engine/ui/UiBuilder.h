@@ -30,6 +30,8 @@ class UiBuilder {
   // An image of the sprite; a zero size takes the sprite's native size.
   static Image* CreateImage(GameObject* parent, std::string name, SpritePtr sprite, Vector2 size = {});
   static Image* CreateImage(GameObject* parent, std::string name, Color color, Vector2 size);
+  // A white circle without a label, for round pictures tinted by the image that shows them.
+  static SpritePtr PlainDisc();
   static Text* CreateText(GameObject* parent, std::string name, std::string text, int fontSize = 36,
                           TextAnchor alignment = TextAnchor::MiddleCenter, Vector2 size = {600.0f, 100.0f});
   // A white box with a button on it and the label in a child "Text" filling the box.

@@ -11,6 +11,7 @@
 #include "game/doll/UI_DollAcc.h"
 #include "game/doll/UI_DollAcc_Howto.h"
 #include "game/doll/UI_DollAcc_Item.h"
+#include "game/doll/WorkshopPalette.h"
 #include "game/popup/PopupManager.h"
 #include "game/widgets/NewIcon.h"
 #include "game/widgets/RecycleScrollRect.h"
@@ -25,9 +26,9 @@ using engine::GameObject;
 using engine::UiBuilder;
 using engine::Vector2;
 
-const Color kPaper{1.0f, 0.97f, 0.92f, 1.0f};
-const Color kInk{0.33f, 0.22f, 0.15f, 1.0f};
-const Color kButton{0.96f, 0.84f, 0.80f, 1.0f};
+constexpr Color kPaper = WorkshopPalette::kPaper;
+constexpr Color kInk = WorkshopPalette::kInk;
+constexpr Color kButton = WorkshopPalette::kButton;
 const Color kSelected{0.90f, 0.56f, 0.48f, 1.0f};
 
 std::string Word(const char* code) { return PopupManager::instance()->GetOutputContext(code); }

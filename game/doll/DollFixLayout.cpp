@@ -11,6 +11,7 @@
 #include "game/doll/DollFixSlot.h"
 #include "game/doll/UI_DollFix.h"
 #include "game/doll/UI_DollFix_ChooseDoll.h"
+#include "game/doll/WorkshopPalette.h"
 #include "game/popup/PopupManager.h"
 #include "game/widgets/ButtonPopup.h"
 #include "game/widgets/SelectScroll_DollFix.h"
@@ -24,9 +25,9 @@ using engine::GameObject;
 using engine::UiBuilder;
 using engine::Vector2;
 
-const Color kInk{0.33f, 0.22f, 0.15f, 1.0f};
+constexpr Color kInk = WorkshopPalette::kInk;
 const Color kBox{0.98f, 0.91f, 0.86f, 1.0f};
-const Color kButton{0.96f, 0.84f, 0.80f, 1.0f};
+constexpr Color kButton = WorkshopPalette::kButton;
 const Color kBarBack{0.85f, 0.80f, 0.76f, 1.0f};
 const Color kBarFill{0.36f, 0.70f, 0.52f, 1.0f};
 

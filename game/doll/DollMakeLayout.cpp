@@ -20,6 +20,7 @@
 #include "game/doll/UI_DollMake_PaperEnd.h"
 #include "game/doll/UI_Doll_AddButton.h"
 #include "game/doll/UI_Doll_ThreatChoose.h"
+#include "game/doll/WorkshopPalette.h"
 #include "game/popup/PopupManager.h"
 #include "game/widgets/ButtonPopup.h"
 #include "game/widgets/Item_UI.h"
@@ -34,8 +35,8 @@ using engine::UiBuilder;
 using engine::Vector2;
 using BODY = UI_Doll_AddButton::BODY_TYPE;
 
-const Color kInk{0.33f, 0.22f, 0.15f, 1.0f};
-const Color kButton{0.96f, 0.84f, 0.80f, 1.0f};
+constexpr Color kInk = WorkshopPalette::kInk;
+constexpr Color kButton = WorkshopPalette::kButton;
 const Color kSlot{0.98f, 0.93f, 0.88f, 1.0f};
 
 std::string Word(const char* code) { return PopupManager::instance()->GetOutputContext(code); }

@@ -25,22 +25,10 @@ using engine::Vector2;
 
 namespace {
 
-// A plain disc, tinted by its image.
-engine::SpritePtr Disc() {
-  static const engine::SpritePtr disc = [] {
-    auto s = std::make_shared<engine::Sprite>();
-    s->name = "spin_disc";
-    s->label = " ";
-    s->color = Color::white();
-    s->shape = engine::Sprite::Shape::Circle;
-    return engine::SpritePtr(s);
-  }();
-  return disc;
-}
 
 engine::Image* Piece(GameObject* parent, const std::string& name, Color tint, Vector2 size, Vector2 offset, bool round) {
   engine::Image* image =
-      round ? UiBuilder::CreateImage(parent, name, Disc(), size) : UiBuilder::CreateImage(parent, name, tint, size);
+      round ? UiBuilder::CreateImage(parent, name, UiBuilder::PlainDisc(), size) : UiBuilder::CreateImage(parent, name, tint, size);
   image->color = tint;
   image->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(image), {0.5f, 0.5f}, offset);
@@ -54,7 +42,7 @@ constexpr Color kRim{0.45f, 0.30f, 0.19f, 1.0f};
 
 void SpinningWheelLayout::Build(UI_Spinning* screen, GameObject* root, SpinningGauge* gauge) {
   // The disc takes the finger; what turns is the spokes' frame on it, so the disc's drawn bounds stay put.
-  engine::Image* disc = UiBuilder::CreateImage(root, "SpinWheel", Disc(), {kSide, kSide});
+  engine::Image* disc = UiBuilder::CreateImage(root, "SpinWheel", UiBuilder::PlainDisc(), {kSide, kSide});
   disc->color = kRim;
   KitchenLayout::At(disc, {kCentreX, kCentreY});
   GameObject* wheelObject = disc->gameObject();

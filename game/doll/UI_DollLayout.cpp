@@ -18,6 +18,7 @@
 #include "game/doll/UI_DollMake.h"
 #include "game/doll/UI_DollShelf.h"
 #include "game/doll/UI_DollShelf_Slot.h"
+#include "game/doll/WorkshopPalette.h"
 #include "game/popup/PopupManager.h"
 #include "game/widgets/ButtonShelf.h"
 
@@ -31,9 +32,9 @@ using engine::RectTransform;
 using engine::UiBuilder;
 using engine::Vector2;
 
-const Color kPaper{1.0f, 0.97f, 0.92f, 1.0f};
-const Color kInk{0.33f, 0.22f, 0.15f, 1.0f};
-const Color kButton{0.96f, 0.84f, 0.80f, 1.0f};
+constexpr Color kPaper = WorkshopPalette::kPaper;
+constexpr Color kInk = WorkshopPalette::kInk;
+constexpr Color kButton = WorkshopPalette::kButton;
 
 std::string Word(const char* code) { return PopupManager::instance()->GetOutputContext(code); }
 

@@ -43,21 +43,9 @@ namespace {
 
 std::string Word(const char* code) { return PopupManager::instance()->GetOutputContext(code); }
 
-// A round placeholder picture without a label, tinted by its image.
-engine::SpritePtr Round() {
-  static const engine::SpritePtr round = [] {
-    auto s = std::make_shared<engine::Sprite>();
-    s->name = "roast_round";
-    s->label = " ";
-    s->color = Color::white();
-    s->shape = engine::Sprite::Shape::Circle;
-    return engine::SpritePtr(s);
-  }();
-  return round;
-}
 
 engine::Image* RoundImage(GameObject* parent, const std::string& name, Color tint, float side) {
-  engine::Image* image = UiBuilder::CreateImage(parent, name, Round(), {side, side});
+  engine::Image* image = UiBuilder::CreateImage(parent, name, UiBuilder::PlainDisc(), {side, side});
   image->color = tint;
   return image;
 }
