@@ -17,6 +17,11 @@ void Item_SelectScroll::RemapReferences(const engine::CloneMap& map) {
 
 bool Item_SelectScroll::Initialize(int itemCode, SelectScroll_Parent* picker) {
   Item_UI::Initialize(itemCode);
+  Bind_Picker(picker);
+  return true;
+}
+
+void Item_SelectScroll::Bind_Picker(SelectScroll_Parent* picker) {
   m_selectScroll2 = picker;
   if (picker && m_largeButton) {
     if (m_largeListener) m_largeButton->onClick.RemoveListener(m_largeListener);
@@ -24,7 +29,6 @@ bool Item_SelectScroll::Initialize(int itemCode, SelectScroll_Parent* picker) {
       if (m_selectScroll2) m_selectScroll2->Click_SelectItem(this);
     });
   }
-  return true;
 }
 
 void Item_SelectScroll::Refresh() {

@@ -35,6 +35,10 @@ class Item_SelectScroll : public engine::Cloneable<Item_SelectScroll, Item_UI> {
   engine::Ref<SelectScroll_Parent> m_selectScroll2;
   engine::Ref<engine::Button> m_largeButton;
 
+ protected:
+  // Remembers the picker and makes the slot's button its centre tap; for slots that show no item.
+  void Bind_Picker(SelectScroll_Parent* picker);
+
  private:
   int m_largeListener = 0;
 };

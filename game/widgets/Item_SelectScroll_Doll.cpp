@@ -45,7 +45,9 @@ bool Item_SelectScroll_Doll::Initialize(int itemCode, SelectScroll_ItemDoll* pic
 }
 
 bool Item_SelectScroll_Doll::Initialize(const std::string& key, SelectScroll_ItemDoll* picker) {
-  Item_SelectScroll::Initialize(-1, picker);
+  // A doll cell shows a saved doll, not a catalogue item: no item is looked up.
+  m_itemInfo = nullptr;
+  Bind_Picker(picker);
   m_dollScroll = picker;
   if (m_spine) m_spine->SetActive(true);
   std::shared_ptr<SaveManager::SaveDollInfo> doll = SaveManager::instance()->Get_SaveDollInfo(key);

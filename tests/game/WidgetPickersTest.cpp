@@ -10,6 +10,7 @@
 #include "game/core/TextCipher.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonInstance.h"
+#include "engine/core/Log.h"
 #include "game/doll/DollObject.h"
 #include "game/store/StoreManager.h"
 #include "game/widgets/Item_SelectScroll.h"
@@ -152,6 +153,8 @@ TEST_F(WidgetFixture, DollPickerReportsKeysAndEmptyTextWhenHidden) {
                      [&](int c) { codes.push_back(c); });
   Frame(2);
   ASSERT_EQ(picker->SlotCount(), 3);
+  // A saved doll's cell has no catalogue item to look up, so it reports no missing one.
+  for (const std::string& line : engine::Log::Recent()) EXPECT_EQ(line.find("is not assigned"), std::string::npos) << line;
   auto* first = picker->m_itemObjectList[0]->GetComponent<game::Item_SelectScroll_Doll>();
   // The doll item draws pattern 21 (the whole second piece of its name).
   const engine::Slot* tail = game::DollObject::View(first->m_spine.get())->skeleton()->FindSlot("tail_back");
