@@ -83,7 +83,11 @@ PopupNotice* PopupNotice::Layout(GameObject* parent) {
     UiBuilder::Place(UiBuilder::RectOf(hl), {0.5f, 0.0f}, {0.0f, -20.0f});
     UiBuilder::CreateImage(holder, "Picture", engine::Color{0.9f, 0.85f, 0.8f, 1.0f}, {300.0f, 300.0f});
     UiBuilder::CreateRect(holder, "DollSpine", {360.0f, 360.0f});
-    if (i == 1) UiBuilder::CreateImage(holder, "Text_Title", engine::Color{0.31f, 0.475f, 0.416f, 0.2f}, {420.0f, 70.0f});
+    if (i == 1) {
+      // The name's plate, under the name label below the doll, not over the doll's face.
+      engine::Image* plate = UiBuilder::CreateImage(holder, "Text_Title", engine::Color{0.31f, 0.475f, 0.416f, 0.2f}, {420.0f, 70.0f});
+      UiBuilder::Place(UiBuilder::RectOf(plate), {0.5f, 0.0f}, {0.0f, -20.0f});
+    }
     holder->SetActive(false);
     p->m_itemImageRoots.emplace_back(holder);
   }
@@ -375,7 +379,8 @@ void PopupNotice::DrawDoll(const std::string& name) {
   holder->RequireComponentIn<engine::Image>("Picture")->setEnabled(false);
   engine::Text* label = holder->RequireComponentIn<engine::Text>("Text");
   if (GameObject* title = FindIn(holder, "Text_Title")) {
-    title->SetActive(true);
+    // A doll still to be named has no name to carry.
+    title->SetActive(!name.empty());
     label->transform()->SetAsLastSibling();
     label->transform()->setLocalScale({1.0f, 1.0f, 1.0f});
     label->text = EscapeRich(name);
