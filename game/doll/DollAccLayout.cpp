@@ -26,7 +26,6 @@ using engine::GameObject;
 using engine::UiBuilder;
 using engine::Vector2;
 
-constexpr Color kPaper = WorkshopPalette::kPaper;
 constexpr Color kInk = WorkshopPalette::kInk;
 constexpr Color kButton = WorkshopPalette::kButton;
 const Color kSelected{0.90f, 0.56f, 0.48f, 1.0f};
