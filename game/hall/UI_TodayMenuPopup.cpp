@@ -25,6 +25,7 @@
 #include "game/mainscreen/UI_Main.h"
 #include "game/popup/PopupManager.h"
 #include "game/store/StoreManager.h"
+#include "game/story/BookItem.h"
 #include "game/story/ButtonBookItem.h"
 #include "game/widgets/ButtonPopup.h"
 #include "game/widgets/NewIcon.h"
@@ -76,9 +77,10 @@ GameObject* CellTemplate() {
   cell->AddComponent<engine::Image>()->color = Color{0.0f, 0.0f, 0.0f, 0.0f};
   cell->AddComponent<engine::Button>();
   auto* item = cell->AddComponent<ButtonBookItem>();
-  item->m_image = UiBuilder::CreateImage(cell, "Image", Color::white(), {170.0f, 170.0f});
-  item->m_image->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(item->m_image.get()), kTop, {0.0f, -20.0f});
+  item->m_bookItem = cell->AddComponent<BookItem>();
+  item->m_beverageImage = UiBuilder::CreateImage(cell, "Image", Color::white(), {170.0f, 170.0f});
+  item->m_beverageImage->raycastTarget = false;
+  UiBuilder::Place(UiBuilder::RectOf(item->m_beverageImage.get()), kTop, {0.0f, -20.0f});
   item->m_name = UiBuilder::CreateText(cell, "Name", "", 30, TextAnchor::MiddleCenter, {230.0f, 70.0f});
   item->m_name->raycastTarget = false;
   item->m_name->color = kBrown;
@@ -363,9 +365,9 @@ void UI_TodayMenuPopup::SetCell(engine::RectTransform* cell, int index) {
   const auto& [code, canOrder] = m_itemCodes[static_cast<size_t>(index)];
   if (NewIcon* badge = cell->gameObject()->GetComponentInChildren<NewIcon>(true)) badge->IsActive(false);
   auto* item = cell->gameObject()->GetComponent<ButtonBookItem>();
-  if (!item) return;
-  item->SetItemInfo(code, true);
-  item->m_onTodayMenu = [this](int tea) { Select_Menu(tea); };
+  auto* book = cell->gameObject()->GetComponent<BookItem>();
+  if (!item || !book) return;
+  book->SetItemInfo(code, true);
   item->Reset_Select();
   if (canOrder) {
     item->Reset_ItemTint();

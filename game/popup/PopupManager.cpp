@@ -470,6 +470,14 @@ bool PopupManager::Initiate_GettingPopupDisplay_Tea(int itemCode, const std::vec
   return OpenGetting([&](PopupNotice& notice) { notice.SetGettingPopup_DisplayTea(itemCode, imageNames); });
 }
 
+void PopupManager::Active_Marker(int itemCode, IFavoriteMarker::End_Func func) {
+  if (m_popupNotice) m_popupNotice->Active_Marker(itemCode, std::move(func));
+}
+
+void PopupManager::Active_Marker(const std::string& code, IFavoriteMarker::End_Func func) {
+  if (m_popupNotice) m_popupNotice->Active_Marker(code, std::move(func));
+}
+
 // ---- item popups ----
 
 void PopupManager::GetItemPopupDataFromJson() { m_texts.LoadItemPopups(); }

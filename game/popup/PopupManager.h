@@ -177,6 +177,9 @@ class PopupManager : public Singleton<PopupManager> {
   bool Initiate_GettingPopupDisplay_Doll(int dollItemCode, const std::vector<std::string>& parts,
                                          const std::vector<std::string>& colors, bool fromNote);
   bool Initiate_GettingPopupDisplay_Tea(int itemCode, const std::vector<std::string>& imageNames);
+  // The open display popup's favourite marker, bound to the item or custom doll slot shown.
+  void Active_Marker(int itemCode, IFavoriteMarker::End_Func func);
+  void Active_Marker(const std::string& code, IFavoriteMarker::End_Func func);
 
   // What one getting popup was opened with (kept for the checks of scripts and tests).
   struct GettingPopupCall {

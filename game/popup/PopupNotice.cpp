@@ -164,6 +164,17 @@ void PopupNotice::OnEnable() {
   if (m_shareButtonText) m_shareButtonText->text = PopupCalls::Text("toast_0062");
   if (m_noteButtonText) m_noteButtonText->text = PopupCalls::Text("toast_0063");
   if (m_noticeList) m_noticeList->Disable_This();
+  if (auto* marker = dynamic_cast<engine::Component*>(gameObject()->GetComponentInChildren<IFavoriteMarker>(true))) {
+    marker->gameObject()->SetActive(false);
+  }
+}
+
+void PopupNotice::Active_Marker(int itemCode, IFavoriteMarker::End_Func func) {
+  if (IFavoriteMarker* marker = gameObject()->GetComponentInChildren<IFavoriteMarker>(true)) marker->Set_Active(itemCode, std::move(func));
+}
+
+void PopupNotice::Active_Marker(const std::string& code, IFavoriteMarker::End_Func func) {
+  if (IFavoriteMarker* marker = gameObject()->GetComponentInChildren<IFavoriteMarker>(true)) marker->Set_Active(code, std::move(func));
 }
 
 std::string PopupNotice::ItemLabel(int itemCode) {

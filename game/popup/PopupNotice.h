@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/core/SaveManager.h"
+#include "game/popup/IFavoriteMarker.h"
 #include "game/popup/NoticeItemInfo.h"
 
 namespace engine {
@@ -60,6 +61,10 @@ class PopupNotice : public engine::Component {
   void SetGettingPopup_DisplayTea(int itemCode, const std::vector<std::string>& imageNames);
 
   void Set_NoticeItems(const std::vector<NoticeItemInfo>& rows);
+  // Binds the card's favourite marker (given by the book) to an item or a custom doll slot; the
+  // marker stays hidden on every other card.
+  void Active_Marker(int itemCode, IFavoriteMarker::End_Func func);
+  void Active_Marker(const std::string& code, IFavoriteMarker::End_Func func);
   // The content coloured and bold, followed by what follows the first "}" of text.
   static std::string MakeContext(const std::string& text, const std::string& content);
   void Set_Type(POPUP_TYPE type);

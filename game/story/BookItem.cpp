@@ -1,29 +1,46 @@
 #include "game/story/BookItem.h"
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "game/core/ItemManager.h"
-#include "game/core/ResourceManager.h"
+#include "game/story/ButtonBookItem.h"
 
 namespace game {
 
-void BookItem::RemapReferences(const engine::CloneMap& map) {
-  engine::Component::RemapReferences(map);
-  m_image = map.Map(m_image.get());
-  m_name = map.Map(m_name.get());
+void BookItem::SetItemInfo(int _itemCode, bool _isFounded) {
+  m_itemInfo = ItemManager::instance()->Get_ItemInfo(_itemCode);
+  m_info.reset();
+  m_isFounded = _isFounded;
+  UpdateUIState();
 }
 
-void BookItem::SetItemInfo(int itemCode, bool isFound) {
-  m_itemCode = itemCode;
-  m_isFound = isFound;
-  ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(itemCode);
-  if (m_name) m_name->text = info && isFound ? info->m_strKorName : std::string();
-  if (m_image) {
-    if (info && isFound) m_image->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Item_Kitchen, info->m_strMainSpriteName);
-    m_image->gameObject()->SetActive(info && isFound);
+void BookItem::SetItemInfo(const std::string& _key, std::shared_ptr<SaveManager::SaveDollInfo> _info, bool _isFounded) {
+  m_key = _key;
+  m_isFounded = _isFounded;
+  m_info = std::move(_info);
+  m_itemInfo = nullptr;
+  UpdateUIState();
+}
+
+void BookItem::UpdateUIState() {
+  auto* button = gameObject()->GetComponent<ButtonBookItem>();
+  if (!button) return;
+  button->Initiate(this);
+  if (m_isFounded) {
+    button->SetFoundedMode();
+  } else {
+    button->SetUnknownMode();
   }
+}
+
+void BookItem::ResetState() {
+  if (m_itemInfo) {
+    m_itemInfo = ItemManager::instance()->Get_ItemInfo(m_itemInfo->m_iItemCode);
+  } else if (m_info) {
+    m_info = SaveManager::instance()->Get_SaveDollInfo(m_info->m_strSlotKey);
+    m_isFounded = m_info && m_info->m_iPartsCodes[0] != 0;
+  } else {
+    m_isFounded = false;
+  }
+  UpdateUIState();
 }
 
 }  // namespace game

@@ -1,32 +1,91 @@
-// Stand-in until the collection book is built; then rewritten: a tappable book cell.
-// Until then: a tappable book cell, with a selection frame and a grey tint, as the today's-menu list uses it.
+// The button of one book-list cell: draws its BookItem found or unknown, marks favourites and the
+// selection, opens the item popup on a tap, sells custom doll slots from the add-slot cell, and serves
+// today's-menu list of the hall as its tea cell.
 #pragma once
-#include <functional>
+#include <string>
 
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/story/BookItem.h"
+#include "game/core/SaveManager.h"
 
 namespace engine {
 class GameObject;
-}
+class Image;
+class Text;
+class Transform;
+}  // namespace engine
 
 namespace game {
 
-class ButtonBookItem : public engine::Cloneable<ButtonBookItem, BookItem> {
+class BookItem;
+class ItemPopupUI;
+class NewIcon;
+class UI_TodayMenuPopup;
+
+class ButtonBookItem : public engine::Cloneable<ButtonBookItem> {
  public:
-  // Binds the cell's own button to OnClick_WithTodayMenu (a copied cell binds itself again).
+  // The cell template of the book lists (hidden, no parent): the content "Note" with the tea group
+  // (cups and tea), the doll group, the placeholders and the silhouette; the favourite background,
+  // the marker, the new badge and the "AddIcon".
+  static engine::GameObject* CellTemplate();
+
+  // Binds the cell's own button to OnClick (a copied cell binds itself again); starts unselected.
   void Awake() override;
   void RemapReferences(const engine::CloneMap& map) override;
-  // The tap of a today's-menu cell: tells the list its tea, then shows this cell's frame.
-  void OnClick_WithTodayMenu();
-  void Reset_Select();
-  // Greys the cell: the tea cannot be ordered now.
+
+  // Finds the "AddIcon" and "Note" children, once.
+  void Set_Object();
+  // Draws the picture of the item and resets selection and favourite marks.
+  void Initiate(BookItem* _bookItem);
+  void SetFoundedMode();
+  void SetUnknownMode();
+  void SetButtonUI_tea(const std::string& _strImageName);
+  void SetButtonUI_doll(int _itemCode);
+  void SetButtonUI_doll(const SaveManager::SaveDollInfo& _info);
+  // Greys the tea: it cannot be chosen for today's menu.
   void Set_ItemTint();
   void Reset_ItemTint();
+  // The add-slot cell of the custom dolls.
+  void Enable_AddIcon();
+  bool IsFavorite() const;
+  void Reset_FavoriteMark();
+  void Reset_Marker();
+  void Set_Marker(bool _isActive);
+  // Hides today's-menu selection frame.
+  void Reset_Select();
 
+  void OnClick();
+  bool OnClick_WithTodayMenu();
+  void OnClick_WithNote();
+  void GoToStore();
+  void Buy_Slot();
+  void Buy_Slot_Package();
+  std::string Get_Shillute() const;
+  void Set_Parent();
+
+  BookItem* Book() const { return m_bookItem.get(); }
+
+  engine::Ref<BookItem> m_bookItem;
+  engine::Ref<engine::Image> m_beverageImage;
+  engine::Ref<engine::GameObject> m_marker;
+  bool m_isSelect = false;
+  engine::Ref<engine::Image> m_dollSilhouette;
+  // The doll view (a skeleton under a canvas).
+  engine::Ref<engine::GameObject> m_dollUI;
+  engine::Ref<engine::GameObject> m_unknownUI_tea;
+  engine::Ref<engine::GameObject> m_unknownUI_doll;
   engine::Ref<engine::GameObject> m_select;
-  // Set by the list that fills the cell.
-  std::function<void(int)> m_onTodayMenu;
+  engine::Ref<engine::GameObject> m_baseColor;
+  engine::Ref<engine::GameObject> m_addIcon;
+  engine::Ref<engine::Transform> m_note;
+  engine::Ref<UI_TodayMenuPopup> m_todayMenu;
+  engine::Ref<NewIcon> newIcon;
+  engine::Ref<ItemPopupUI> m_itemDisplayPopup;
+  // The item's name under the picture, where the cell has one (today's menu).
+  engine::Ref<engine::Text> m_name;
+
+ private:
+  NewIcon* Badge();
 };
 
 }  // namespace game

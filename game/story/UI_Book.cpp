@@ -13,9 +13,13 @@
 #include "game/hall/AreaManager.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/popup/PopupManager.h"
+#include "game/popup/PopupNotice.h"
 #include "game/quest/QuestBookUI.h"
 #include "game/story/ButtonBackBook.h"
 #include "game/story/ButtonMenu.h"
+#include "game/story/FavoriteMarker.h"
+#include "game/story/ItemListBookUI.h"
+#include "game/story/ItemPopupUI.h"
 #include "game/widgets/NewIcon.h"
 
 namespace game {
@@ -51,6 +55,29 @@ engine::Button* LabelledButton(engine::GameObject* parent, const std::string& na
   return button;
 }
 
+// Where the item popup's top edge sits, raised and lowered (its handle still shows).
+constexpr float kPopupHeight = 700.0f;
+constexpr float kPopupRaisedY = 100.0f;
+constexpr float kPopupLoweredY = 220.0f - kPopupHeight + 70.0f;
+constexpr float kResizeDelay = 0.5f;
+
+// The item popup of the list tabs: a panel over the lower part of the book with its handle on top,
+// and a favourite marker. The item popup's own work lays out the rest of it.
+engine::GameObject* ItemPopupPanel(engine::GameObject* book) {
+  engine::Image* panel = UiBuilder::CreateImage(book, "ItemPopup", engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, {1000.0f, kPopupHeight});
+  engine::RectTransform* rt = UiBuilder::RectOf(panel);
+  rt->setAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+  rt->setPivot({0.5f, 0.0f});
+  rt->setAnchoredPosition({0.0f, kPopupLoweredY});
+  engine::Button* handle = UiBuilder::CreateButton(panel->gameObject(), "Handle", "", {1000.0f, 70.0f});
+  UiBuilder::Place(UiBuilder::RectOf(handle), {0.5f, 1.0f}, {0.0f, 0.0f});
+  if (auto* image = handle->gameObject()->GetComponent<engine::Image>()) image->color = engine::Color{0.93f, 0.88f, 0.78f, 1.0f};
+  auto* popup = panel->gameObject()->AddComponent<ItemPopupUI>();
+  popup->m_marker = FavoriteMarker::Layout(panel->gameObject(), "FavoriteMarker");
+  UiBuilder::Place(UiBuilder::RectOf(popup->m_marker.get()), {1.0f, 1.0f}, {-30.0f, -100.0f});
+  return panel->gameObject();
+}
+
 }  // namespace
 
 UI_Book* UI_Book::Layout(UI_Main* main) {
@@ -79,6 +106,11 @@ UI_Book* UI_Book::Layout(UI_Main* main) {
   book->m_titleText->color = kInk;
   UiBuilder::Place(UiBuilder::RectOf(book->m_titleText.get()), {0.5f, 1.0f}, {0.0f, -70.0f});
 
+  book->m_itemInfoPopup = ItemPopupPanel(go);
+  if (engine::Transform* handle = book->m_itemInfoPopup->transform()->Find("Handle")) {
+    handle->gameObject()->GetComponent<engine::Button>()->onClick.AddListener([book] { book->OnClick_PopHandle(); });
+  }
+
   for (int i = 0; i < 4; ++i) {
     engine::Button* tab = LabelledButton(go, "Tab" + std::to_string(i), kTabTexts[i], {240.0f, 100.0f}, 34);
     UiBuilder::Place(UiBuilder::RectOf(tab), {0.0f, 1.0f}, {30.0f + 260.0f * static_cast<float>(i), -200.0f});
@@ -96,6 +128,8 @@ UI_Book* UI_Book::Layout(UI_Main* main) {
     UiBuilder::Fill(page, 40.0f, 40.0f, 220.0f, 320.0f);
     if (i == static_cast<int>(BOOK_TYPE::QUEST)) {
       QuestBookUI::Layout(page->gameObject());
+    } else if (i == static_cast<int>(BOOK_TYPE::ITEM)) {
+      ItemListBookUI::Layout(page->gameObject(), book->m_itemInfoPopup.get());
     } else {
       // The lists of teas, dolls and customers fill these pages when they come.
       engine::Text* empty = UiBuilder::CreateText(page->gameObject(), "Empty", Text("book_page_empty"), 40,
@@ -104,6 +138,14 @@ UI_Book* UI_Book::Layout(UI_Main* main) {
     }
     page->gameObject()->SetActive(false);
     book->m_bookUIs[static_cast<size_t>(i)] = page->gameObject();
+  }
+
+  book->m_itemInfoPopup->transform()->SetAsLastSibling();
+  book->m_itemInfoPopup->SetActive(false);
+  // The popup's marker also serves the display popup, which the book's popup opens.
+  if (PopupNotice* notice = PopupManager::instance()->m_popupNotice.get()) {
+    FavoriteMarker* marker = FavoriteMarker::Layout(notice->gameObject(), "FavoriteMarker");
+    UiBuilder::Place(UiBuilder::RectOf(marker), {1.0f, 1.0f}, {-40.0f, -40.0f});
   }
 
   engine::Button* back = LabelledButton(go, "BtnBack", "book_back", {260.0f, 110.0f}, 36);
@@ -136,6 +178,49 @@ void UI_Book::ChangeCategory(BOOK_TYPE type) {
     engine::GameObject* page = m_bookUIs[static_cast<size_t>(i)].get();
     if (page && page->activeSelf() != (i == index)) page->SetActive(i == index);
   }
+  if (!m_itemInfoPopup) return;
+  if (type == BOOK_TYPE::ITEM || type == BOOK_TYPE::DOLL) {
+    // The tea list hides the popup itself while a filter lists nothing.
+    if (!m_itemInfoPopup->activeSelf() && !CurrentList()) m_itemInfoPopup->SetActive(true);
+    Set_PopupAnim(false);
+  } else {
+    m_itemInfoPopup->SetActive(false);
+  }
+}
+
+BookUIList* UI_Book::CurrentList() const {
+  if (m_currentBookType != BOOK_TYPE::ITEM && m_currentBookType != BOOK_TYPE::DOLL) return nullptr;
+  engine::GameObject* page = m_bookUIs[static_cast<size_t>(m_currentBookType)].get();
+  return page ? page->GetComponent<BookUIList>() : nullptr;
+}
+
+void UI_Book::Set_PopupAnim(bool _isOpen) {
+  m_isOpen = _isOpen;
+  if (!m_itemInfoPopup) return;
+  engine::RectTransform* rt = UiBuilder::RectOf(m_itemInfoPopup.get());
+  rt->setAnchoredPosition({rt->anchoredPosition().x, _isOpen ? kPopupRaisedY : kPopupLoweredY});
+  if (!m_itemInfoPopup->activeInHierarchy()) return;
+  CancelInvoke("Set_Size_Cor");
+  Invoke([this] { Set_Size_Cor(); }, kResizeDelay, "Set_Size_Cor");
+}
+
+void UI_Book::Set_Size_Cor() {
+  if (BookUIList* list = CurrentList()) list->Set_Size(m_isOpen);
+}
+
+void UI_Book::OnClick_PopHandle() {
+  BookUIList* list = CurrentList();
+  // An empty favourites view keeps the popup down.
+  if (list && list->m_cantDisplay) return;
+  Set_PopupAnim(!m_isOpen);
+}
+
+void UI_Book::Refresh_ItemList() {
+  if (BookUIList* list = CurrentList()) list->Update_BookItem();
+}
+
+void UI_Book::Refresh_ItemList_FavoriteMark() {
+  if (BookUIList* list = CurrentList()) list->Refresh_CurrentSlot();
 }
 
 void UI_Book::Open_Note() { ChangeCategory(m_type); }
@@ -158,6 +243,7 @@ void UI_Book::OnEnable() {
 void UI_Book::OnDisable() {
   // Torn down with the scene: the managers it would call are going too.
   if (gameObject()->destroyPending()) return;
+  Set_PopupAnim(false);
   Set_DisableBook();
 }
 

@@ -12,6 +12,7 @@ class Text;
 
 namespace game {
 
+class BookUIList;
 class UI_Main;
 
 class UI_Book : public engine::Component {
@@ -26,6 +27,12 @@ class UI_Book : public engine::Component {
   // Reopens the last tab (the quests at the first opening).
   void Open_Note();
   void ButtonStateClear();
+  // Raises or lowers the item popup of the two list tabs; the list under it follows 0.5 s later.
+  void Set_PopupAnim(bool _isOpen);
+  void OnClick_PopHandle();
+  // The current list redisplayed in its mode, or only its cells' favourite marks.
+  void Refresh_ItemList();
+  void Refresh_ItemList_FavoriteMark();
   // Lets the player swipe between areas again.
   void Set_DisableBook();
   BOOK_TYPE CurrentBookType() const { return m_currentBookType; }
@@ -37,10 +44,16 @@ class UI_Book : public engine::Component {
   std::array<engine::Ref<engine::GameObject>, 4> m_buttons;
   std::array<engine::Ref<engine::GameObject>, 4> m_bookUIs;
   engine::Ref<engine::Text> m_titleText;
+  // The item popup shared by the tea and doll tabs.
+  engine::Ref<engine::GameObject> m_itemInfoPopup;
+  bool m_isOpen = false;
   BOOK_TYPE m_currentBookType = BOOK_TYPE::ITEM;
   BOOK_TYPE m_type = BOOK_TYPE::QUEST;
 
  private:
+  // The list base of the tea or doll tab; none on the others.
+  BookUIList* CurrentList() const;
+  void Set_Size_Cor();
   // Whether this book locked the swipe, so closing it only undoes its own lock.
   bool m_lockedSwipe = false;
 };
