@@ -126,7 +126,7 @@ void BookUIList::Refresh_CurrentSlot() {
 }
 
 void BookUIList::Set_Size(bool _isOpen) {
-  if (m_itemScorllSize) SetBottomOffset(m_itemScorllSize.get(), _isOpen ? kRaisedBottom : 0.0f);
+  if (m_itemScorllSize) SetBottomOffset(m_itemScorllSize, _isOpen ? kRaisedBottom : 0.0f);
 }
 
 void BookUIList::OnClick_SetFavorite() {
@@ -173,6 +173,11 @@ void BookUIList::Display_All() {
   SetWarning(false);
   Init_FavoriteItemList();
   RefreshSlot();
+}
+
+void BookUIList::Set_EmptyNotice(bool _isEmpty) {
+  if (_isEmpty && m_warningText) m_warningText->text = PopupManager::instance()->GetOutputContext("book_list_empty");
+  SetWarning(_isEmpty);
 }
 
 bool BookUIList::Check_IsFavorite(int /*_itemCode*/) { return false; }

@@ -50,9 +50,12 @@ class BookUIList : public engine::Component {
   bool IsFavoriteMode() const { return m_isFavoriteMode; }
   bool CanDisplay_ItemPopup() const { return m_cantDisplay; }
   void Reset_Select();
+  // The warning panel with the empty-list text while the current filter lists nothing (hidden
+  // otherwise), so a list kind never leaves a blank page.
+  void Set_EmptyNotice(bool _isEmpty);
 
   engine::Ref<engine::GameObject> m_itemSlot;
-  engine::Ref<engine::Transform> m_itemRoot;
+  engine::Ref<engine::GameObject> m_itemRoot;
   engine::Ref<engine::GameObject> m_bookPopup;
   engine::Ref<UI_Book> m_bookUI;
   std::vector<int> m_favoriteItemList;
@@ -63,7 +66,8 @@ class BookUIList : public engine::Component {
   std::map<int, bool> m_itemDataDict;
   bool m_isFavoriteMode = false;
   bool m_cantDisplay = false;
-  engine::Ref<engine::RectTransform> m_itemScorllSize;
+  // Plain: it lives as long as the list's own layout.
+  engine::RectTransform* m_itemScorllSize = nullptr;
   float m_sizeBottom = 0.0f;
   float m_scrollValue = 0.0f;
   engine::Ref<RecycleScrollRect> m_scrollRect;

@@ -99,7 +99,7 @@ NewIcon* ButtonBookItem::Badge() {
 void ButtonBookItem::Set_Object() {
   if (m_addIcon) return;
   if (engine::Transform* add = transform()->Find("AddIcon")) m_addIcon = add->gameObject();
-  if (engine::Transform* note = transform()->Find("Note")) m_note = note;
+  if (engine::Transform* note = transform()->Find("Note")) m_note = note->gameObject();
 }
 
 void ButtonBookItem::Initiate(BookItem* _bookItem) {
@@ -126,7 +126,7 @@ void ButtonBookItem::Initiate(BookItem* _bookItem) {
 
 void ButtonBookItem::SetFoundedMode() {
   Set_Object();
-  if (m_note) m_note->gameObject()->SetActive(true);
+  Show(m_note, true);
   Show(m_addIcon, false);
   if (m_dollSilhouette) m_dollSilhouette->gameObject()->SetActive(false);
   BookItem* item = m_bookItem.get();
@@ -144,7 +144,7 @@ void ButtonBookItem::SetFoundedMode() {
 
 void ButtonBookItem::SetUnknownMode() {
   Set_Object();
-  if (m_note) m_note->gameObject()->SetActive(true);
+  Show(m_note, true);
   Show(m_addIcon, false);
   Show(m_baseColor, false);
   if (m_dollSilhouette) m_dollSilhouette->gameObject()->SetActive(false);
@@ -229,7 +229,7 @@ void ButtonBookItem::Reset_ItemTint() {
 
 void ButtonBookItem::Enable_AddIcon() {
   Set_Object();
-  if (m_note) m_note->gameObject()->SetActive(false);
+  Show(m_note, false);
   Show(m_addIcon, true);
 }
 

@@ -77,7 +77,8 @@ class ButtonBookItem : public engine::Cloneable<ButtonBookItem> {
   engine::Ref<engine::GameObject> m_select;
   engine::Ref<engine::GameObject> m_baseColor;
   engine::Ref<engine::GameObject> m_addIcon;
-  engine::Ref<engine::Transform> m_note;
+  // The cell's content, the child "Note".
+  engine::Ref<engine::GameObject> m_note;
   engine::Ref<UI_TodayMenuPopup> m_todayMenu;
   engine::Ref<NewIcon> newIcon;
   engine::Ref<ItemPopupUI> m_itemDisplayPopup;

@@ -167,12 +167,13 @@ void ItemListBookUI::ChangeColor_Default() {
 }
 
 void ItemListBookUI::CheckAndDisplay_ItemPopup() {
+  // A filter that lists nothing has no first tea: the popup goes rather than show a stale one (the
+  // page says the filter is empty, see RefreshSlot).
   if (m_bookPopup) {
     BookItem* first = nullptr;
     if (m_scrollRect && !m_scrollRect->AllCells().empty() && m_scrollRect->AllCells().front().Item) {
       first = m_scrollRect->AllCells().front().Item->GetComponent<BookItem>();
     }
-    // A filter that lists nothing has no first tea: the popup goes rather than show a stale one.
     m_bookPopup->SetActive(first != nullptr);
     if (first) {
       if (auto* popup = m_bookPopup->GetComponent<ItemPopupUI>()) popup->Init(first);
@@ -189,12 +190,16 @@ void ItemListBookUI::SetCell(engine::RectTransform* cell, int index) {
   const std::vector<int>& codes = m_isFavoriteMode ? m_favoriteItemList : m_itemCodeList;
   if (!cell || index < 0 || index >= static_cast<int>(codes.size())) return;
   const int code = codes[static_cast<size_t>(index)];
+  // Named by position, so that scripts and logs can tell the cells apart.
+  cell->gameObject()->setName("Cell" + std::to_string(index));
   const auto found = m_itemDataDict.find(code);
   Set_BookItemUI(cell->gameObject(), code, found != m_itemDataDict.end() && found->second);
 }
 
 void ItemListBookUI::RefreshSlot() {
   BookUIList::RefreshSlot();
+  // The favourites view has its own warning; the all-teas view of an empty filter says it is empty.
+  if (!m_isFavoriteMode) Set_EmptyNotice(m_itemCodeList.empty());
   if (!gameObject()->activeInHierarchy() || !m_scrollRect) return;
   m_scrollRect->DoAwake(this);
   m_scrollRect->ClearCache();

@@ -25,8 +25,7 @@ NoteFavoriteButton* NoteFavoriteButton::Layout(engine::GameObject* parent) {
       go, "Icon", ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "icon_star"), {56.0f, 56.0f});
   sw->m_iconImage->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(sw->m_iconImage.get()), {0.0f, 0.5f}, {4.0f, 0.0f});
-  engine::Text* label = UiBuilder::CreateText(go, "Text", PopupManager::instance()->GetOutputContext("book_favorite_switch"),
-                                              30, engine::TextAnchor::MiddleLeft, {140.0f, 70.0f});
+  engine::Text* label = UiBuilder::CreateText(go, "Text", "", 30, engine::TextAnchor::MiddleLeft, {140.0f, 70.0f});
   label->color = Constant::g_colDarkMain;
   label->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(label), {0.0f, 0.5f}, {66.0f, 0.0f});
@@ -41,6 +40,7 @@ NoteFavoriteButton* NoteFavoriteButton::Layout(engine::GameObject* parent) {
   sw->m_slider = track->gameObject()->AddComponent<engine::Slider>();
   sw->m_slider->setHandleRect(handle);
   sw->m_slider->interactable = false;
+  sw->m_label = label;
   sw->Set_InActiveMode();
   return sw;
 }
@@ -51,6 +51,8 @@ void NoteFavoriteButton::Awake() {
 
 void NoteFavoriteButton::Init_FavoriteButton(BookUIList* _itemList) {
   m_itemList = _itemList;
+  // Worded at each showing: the player may have changed the language since the book was built.
+  if (m_label) m_label->text = PopupManager::instance()->GetOutputContext("book_favorite_switch");
   SetMode();
 }
 

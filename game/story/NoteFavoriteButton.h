@@ -8,6 +8,7 @@ namespace engine {
 class GameObject;
 class Image;
 class Slider;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -29,6 +30,8 @@ class NoteFavoriteButton : public engine::Component {
   engine::Ref<BookUIList> m_itemList;
   engine::Ref<engine::Image> m_iconImage;
   engine::Ref<engine::Slider> m_slider;
+  // The switch's caption.
+  engine::Ref<engine::Text> m_label;
 };
 
 }  // namespace game
