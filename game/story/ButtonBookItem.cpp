@@ -37,15 +37,13 @@ void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
 }
 
 // The group object a picture sits in (the tea group, the doll group).
-engine::GameObject* GroupOf(const engine::Component* picture) {
-  if (!picture) return nullptr;
-  engine::Transform* parent = picture->transform()->parent();
+engine::GameObject* ParentOf(engine::Transform* t) {
+  engine::Transform* parent = t ? t->parent() : nullptr;
   return parent ? parent->gameObject() : nullptr;
 }
+engine::GameObject* GroupOf(const engine::Component* picture) { return picture ? ParentOf(picture->transform()) : nullptr; }
 engine::GameObject* GroupOf(const engine::Ref<engine::GameObject>& picture) {
-  if (!picture) return nullptr;
-  engine::Transform* parent = picture->transform()->parent();
-  return parent ? parent->gameObject() : nullptr;
+  return picture ? ParentOf(picture->transform()) : nullptr;
 }
 
 void ShowGroup(engine::GameObject* group, bool shown) {
@@ -205,24 +203,18 @@ void ButtonBookItem::SetButtonUI_doll(const SaveManager::SaveDollInfo& _info) {
 }
 
 void ButtonBookItem::Set_ItemTint() {
-  const engine::Color grey{Constant::g_colGrey.r, Constant::g_colGrey.g, Constant::g_colGrey.b, 0.3f};
-  if (m_beverageImage) m_beverageImage->color = grey;
-  if (engine::GameObject* group = GroupOf(m_beverageImage.get())) {
-    for (const char* name : kCupImages) {
-      if (engine::Transform* cup = group->transform()->Find(name)) {
-        if (auto* image = cup->gameObject()->GetComponent<engine::Image>()) image->color = grey;
-      }
-    }
-  }
+  TintTea(engine::Color{Constant::g_colGrey.r, Constant::g_colGrey.g, Constant::g_colGrey.b, 0.3f});
 }
 
-void ButtonBookItem::Reset_ItemTint() {
-  if (m_beverageImage) m_beverageImage->color = engine::Color::white();
-  if (engine::GameObject* group = GroupOf(m_beverageImage.get())) {
-    for (const char* name : kCupImages) {
-      if (engine::Transform* cup = group->transform()->Find(name)) {
-        if (auto* image = cup->gameObject()->GetComponent<engine::Image>()) image->color = engine::Color::white();
-      }
+void ButtonBookItem::Reset_ItemTint() { TintTea(engine::Color::white()); }
+
+void ButtonBookItem::TintTea(engine::Color colour) {
+  if (m_beverageImage) m_beverageImage->color = colour;
+  engine::GameObject* group = GroupOf(m_beverageImage.get());
+  if (!group) return;
+  for (const char* name : kCupImages) {
+    if (engine::Transform* cup = group->transform()->Find(name)) {
+      if (auto* image = cup->gameObject()->GetComponent<engine::Image>()) image->color = colour;
     }
   }
 }
@@ -305,7 +297,7 @@ void ButtonBookItem::Buy_Slot() {
   items->Heart(items->Heart() - price);
   if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Instantiate_Toast("heart", -price);
   items->Add_Item(slot->m_iItemCode, 1);
-  // The doll list rebuilds its custom slots through the book, which knows the list.
+  // The list the cell lies in shows the new slot.
   if (BookUIList* list = gameObject()->GetComponentInParent<BookUIList>(true)) list->Update_BookItem();
 }
 

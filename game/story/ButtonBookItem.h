@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/math/Color.h"
 #include "game/core/SaveManager.h"
 
 namespace engine {
@@ -87,6 +88,8 @@ class ButtonBookItem : public engine::Cloneable<ButtonBookItem> {
 
  private:
   NewIcon* Badge();
+  // The tea picture and its cups in one colour.
+  void TintTea(engine::Color colour);
 };
 
 }  // namespace game

@@ -57,13 +57,7 @@ void FavoriteMarker::Set_Active(int _itemCode, End_Func _func) {
     gameObject()->SetActive(false);
     return;
   }
-  m_isActive = SaveManager::instance()->FavoriteBook_Contain(ListOf(*m_itemInfo), _itemCode);
-  if (m_isActive) {
-    Set_Enable();
-  } else {
-    Set_Disable();
-  }
-  m_endFunc = std::move(_func);
+  Bind(SaveManager::instance()->FavoriteBook_Contain(ListOf(*m_itemInfo), _itemCode), std::move(_func));
 }
 
 void FavoriteMarker::Set_Active(const std::string& _code, End_Func _func) {
@@ -74,13 +68,21 @@ void FavoriteMarker::Set_Active(const std::string& _code, End_Func _func) {
   }
   m_itemInfo = nullptr;
   m_code = _code;
-  m_isActive = SaveManager::instance()->FavoriteBook_Contain(SaveManager::m_strBookCustomDoll_Favorite, _code);
+  Bind(SaveManager::instance()->FavoriteBook_Contain(SaveManager::m_strBookCustomDoll_Favorite, _code), std::move(_func));
+}
+
+void FavoriteMarker::Bind(bool isActive, End_Func func) {
+  m_isActive = isActive;
+  ShowState();
+  m_endFunc = std::move(func);
+}
+
+void FavoriteMarker::ShowState() {
   if (m_isActive) {
     Set_Enable();
   } else {
     Set_Disable();
   }
-  m_endFunc = std::move(_func);
 }
 
 void FavoriteMarker::Set_Enable() {
@@ -123,11 +125,7 @@ void FavoriteMarker::Display_Toast() {
 }
 
 void FavoriteMarker::Refresh() {
-  if (m_isActive) {
-    Set_Enable();
-  } else {
-    Set_Disable();
-  }
+  ShowState();
   if (UI_Book* book = gameObject()->GetComponentInParent<UI_Book>(true)) book->Refresh_ItemList_FavoriteMark();
 }
 

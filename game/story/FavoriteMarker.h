@@ -40,6 +40,12 @@ class FavoriteMarker : public engine::Cloneable<FavoriteMarker>, public IFavorit
   bool m_isActive = false;
   engine::Ref<engine::Image> m_base;
   engine::Ref<engine::Image> m_icon;
+
+ private:
+  // The mark read from the save, shown, and the callback of the binding.
+  void Bind(bool isActive, End_Func func);
+  // The colours of the current mark.
+  void ShowState();
 };
 
 }  // namespace game

@@ -17,7 +17,7 @@ namespace game {
 using engine::UiBuilder;
 
 NoteFavoriteButton* NoteFavoriteButton::Layout(engine::GameObject* parent) {
-  engine::Image* body = UiBuilder::CreateImage(parent, "FavoriteButton", engine::Color{1.0f, 1.0f, 1.0f, 0.0f}, {300.0f, 80.0f});
+  engine::Image* body = UiBuilder::CreateImage(parent, "FavoriteButton", engine::Color{1.0f, 1.0f, 1.0f, 0.0f}, {330.0f, 80.0f});
   engine::GameObject* go = body->gameObject();
   go->AddComponent<engine::Button>();
   auto* sw = go->AddComponent<NoteFavoriteButton>();
@@ -25,7 +25,7 @@ NoteFavoriteButton* NoteFavoriteButton::Layout(engine::GameObject* parent) {
       go, "Icon", ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "icon_star"), {56.0f, 56.0f});
   sw->m_iconImage->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(sw->m_iconImage.get()), {0.0f, 0.5f}, {4.0f, 0.0f});
-  engine::Text* label = UiBuilder::CreateText(go, "Text", "", 30, engine::TextAnchor::MiddleLeft, {140.0f, 70.0f});
+  engine::Text* label = UiBuilder::CreateText(go, "Text", "", 28, engine::TextAnchor::MiddleLeft, {166.0f, 70.0f});
   label->color = Constant::g_colDarkMain;
   label->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(label), {0.0f, 0.5f}, {66.0f, 0.0f});

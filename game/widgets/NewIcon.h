@@ -4,7 +4,8 @@
 
 namespace game {
 
-class NewIcon : public engine::Component {
+// Cloneable: list cells copied from a template keep their badge.
+class NewIcon : public engine::Cloneable<NewIcon> {
  public:
   // The state last given; it can differ from the object's visibility when something else toggles it.
   bool IsActive() const { return isActive; }
