@@ -1,13 +1,17 @@
 #include "game/story/StoryManager.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Recorder.h"
 #include "game/core/ItemManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TextUtil.h"
+#include "game/core/UIManager.h"
 #include "game/data/DataBaseManager.h"
+#include "game/mainscreen/UI_Main.h"
 #include "game/story/CutSceneManager.h"
 #include "game/story/StoryChapterRules.h"
 #include "game/story/StoryScene.h"
@@ -347,10 +351,29 @@ void StoryManager::Restore_Mask(bool chat, const std::string& c) {
   save->Save_GeneralInfo(key, mask);
 }
 
+// filled in by the hana work
 void StoryManager::Init_HanaData() {}
 
+// filled in by the hana work
 void StoryManager::Set_HanaData(const std::string& chapter, const std::string& kind) {
   engine::Recorder::Record("StoryManager", "Set_HanaData", engine::Recorder::Join({chapter, kind}));
+}
+
+void StoryManager::Advance_HanaChapter(const std::string& chapter) {
+  static constexpr std::array<std::pair<const char*, const char*>, 8> kCounts = {{
+      {"HanaStory_1_title", "chapter3Count"}, {"HanaStory_3_title", "chapter4Count"},
+      {"HanaStory_4_title", "chapter5Count"}, {"HanaStory_5_title", "chapter6Count"},
+      {"HanaStory_6_title", "chapter7Count"}, {"HanaStory_7_title", "chapter8Count"},
+      {"HanaStory_8_title", "chapter9Count"}, {"HanaStory_9_title", "chapter10Count"},
+  }};
+  for (size_t i = 0; i < kCounts.size(); ++i) {
+    if (chapter != "Chapter" + std::to_string(i + 3)) continue;
+    const char* hana = kCounts[i].first;
+    Set_HanaData(hana, kCounts[i].second);
+    if (!CanDisplayStory(kHana, hana)) return;
+    if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Init_StoryWidget(hana);
+    return;
+  }
 }
 
 // ---- talk scenes ----

@@ -79,6 +79,9 @@ class StoryManager : public Singleton<StoryManager> {
   void Init_HanaData();
   // Adds 1 to the counter of a Hana chapter; filled in by the Hana story work.
   void Set_HanaData(const std::string& chapter, const std::string& kind);
+  // A talk scene of this chapter finished in the hall: the Hana chapter it counts towards gets one
+  // more, and its story widget shows once that chapter can be watched.
+  void Advance_HanaChapter(const std::string& chapter);
 
   // ---- talk scenes (played by StoryScene) ----
   // Plays the chapter: Hana's as a cut-scene, any other as a talk scene in the first hall.

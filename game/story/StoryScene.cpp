@@ -1,7 +1,10 @@
 #include "game/story/StoryScene.h"
 
 #include <algorithm>
+#include <array>
 
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Recorder.h"
@@ -68,12 +71,44 @@ GameObject* HallScreen(Area_Hall* hall) {
 
 bool Standing(const std::string& speaker) { return speaker == "Hana" || speaker == "tutoman"; }
 
-engine::Image* Portrait(GameObject* layer, const char* name, float x) {
-  engine::Image* image = UiBuilder::CreateImage(layer, name, engine::SpritePtr{}, {460.0f, 620.0f});
-  image->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(image), {0.5f, 0.0f}, {x, 640.0f});
-  image->gameObject()->SetActive(false);
-  return image;
+// A standing actor: a skeleton view fitted into a box that stands on the hall floor.
+engine::SkeletonGraphic* Standing_View(GameObject* layer, const char* name, float x) {
+  engine::RectTransform* box = UiBuilder::CreateRect(layer, name, {460.0f, 620.0f});
+  UiBuilder::Place(box, {0.5f, 0.0f}, {x, 640.0f});
+  GameObject* holder = GameObject::Create("Skeleton", box->gameObject(), true);
+  auto* view = holder->AddComponent<engine::SkeletonGraphic>();
+  view->raycastTarget = false;
+  auto* rt = static_cast<engine::RectTransform*>(holder->transform());
+  rt->setAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+  rt->setPivot({0.5f, 0.0f});
+  rt->setAnchoredPosition({0.0f, -310.0f});
+  box->gameObject()->SetActive(false);
+  return view;
+}
+
+// The actor's skeleton by name, fitted to its box, playing the animation (looped but for the
+// one-off moves).
+void Set_PlayerAnim(engine::SkeletonGraphic* view, const std::string& name, const std::string& animation) {
+  if (!view) return;
+  const std::string skeleton = TextUtil::ToLower(name);
+  if (view->skeletonDataName != skeleton) {
+    view->skeletonDataName = skeleton;
+    view->Initialize(true);
+    if (const engine::SkeletonData* data = view->skeletonData()) {
+      const engine::Vector2 pixels = data->size() * (1.0f / data->scale());
+      const float fit = std::min(460.0f / pixels.x, 620.0f / pixels.y);
+      UiBuilder::RectOf(view)->setSizeDelta(pixels);
+      view->transform()->setLocalScale({fit, fit, 1.0f});
+    }
+  }
+  view->timeScale = 1.0f;
+  static const std::array<const char*, 6> kOnce = {"drink", "drink_angry", "drink_happy", "putdown", "putup", "exit"};
+  const bool once = std::find(kOnce.begin(), kOnce.end(), animation) != kOnce.end();
+  view->SetAnimationName(animation.empty() ? "idle" : animation, !once);
+}
+
+GameObject* Box(engine::SkeletonGraphic* view) {
+  return view && view->transform()->parent() ? view->transform()->parent()->gameObject() : nullptr;
 }
 
 }  // namespace
@@ -96,8 +131,13 @@ StoryScene* StoryScene::Layout(GameObject* canvas) {
   hint->color = Color{1.0f, 1.0f, 1.0f, 0.9f};
   UiBuilder::Place(UiBuilder::RectOf(hint), {1.0f, 0.0f}, {-200.0f, 90.0f});
 
-  scene->m_standingCustomer_L = Portrait(layer, "StandingLeft", -260.0f);
-  scene->m_standingCustomer_R = Portrait(layer, "StandingRight", 260.0f);
+  scene->m_standingCustomer_L = Standing_View(layer, "StandingLeft", -260.0f);
+  scene->m_standingCustomer_R = Standing_View(layer, "StandingRight", 260.0f);
+  engine::Image* cat = UiBuilder::CreateImage(layer, "Cat", engine::SpritePtr{}, {300.0f, 300.0f});
+  cat->raycastTarget = false;
+  UiBuilder::Place(UiBuilder::RectOf(cat), {0.5f, 0.0f}, {-260.0f, 790.0f});
+  cat->gameObject()->SetActive(false);
+  scene->m_cat = cat;
 
   engine::RectTransform* table = UiBuilder::CreateRect(layer, "TableItems", {960.0f, 150.0f});
   UiBuilder::Place(table, {0.5f, 0.0f}, {0.0f, 560.0f});
@@ -310,17 +350,29 @@ void StoryScene::Talk(bool left, const std::string& speaker, const std::string& 
     m_currentCustomerName = speaker;
   }
   Hall_Customer* seat = Seat(FirstHall(), left ? 0 : 1);
-  engine::Image* standing = (left ? m_standingCustomer_L : m_standingCustomer_R).get();
+  engine::SkeletonGraphic* standing = (left ? m_standingCustomer_L : m_standingCustomer_R).get();
+  std::string& prevAnim = left ? m_prevAnim_L : m_prevAnim_R;
   engine::Vector3 position{0.0f, 0.0f, 0.0f};
   if (Standing(speaker)) {
     if (seat) seat->gameObject()->SetActive(false);
-    if (standing) {
-      standing->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Customer, speaker);
-      standing->gameObject()->SetActive(true);
+    if (GameObject* box = Box(standing)) box->SetActive(true);
+    if (!animation.empty()) prevAnim = animation;
+    Set_PlayerAnim(standing, speaker, prevAnim);
+    // Over the standing actor's head: its box stands at 640 on the screen.
+    position.y = (speaker == "Hana" ? 400.0f : 530.0f) + 640.0f + 30.0f;
+  } else if (left && TextUtil::Contains(speaker, "_cat")) {
+    // The cat only mews: its picture and a sound, no bubble.
+    if (seat) seat->gameObject()->SetActive(false);
+    if (GameObject* box = Box(standing)) box->SetActive(false);
+    prevAnim = speaker;
+    if (m_cat) {
+      m_cat->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Customer, speaker);
+      m_cat->gameObject()->SetActive(true);
     }
-    position.y = speaker == "Hana" ? 400.0f + 640.0f : 530.0f + 640.0f;
+    SoundManager::instance()->Play_Audio(TextUtil::Contains(speaker, "mya") ? "sfx_cat1" : "sfx_cat2", false);
+    return;
   } else {
-    if (standing) standing->gameObject()->SetActive(false);
+    if (GameObject* box = Box(standing)) box->SetActive(false);
     if (seat) {
       seat->Set_Customer_forStory(speaker, animation, item);
       position = seat->Get_Pos();
@@ -380,6 +432,7 @@ void StoryScene::Set_Templete_Get(const std::vector<std::string>& items) {
   const bool first = save->Get_GeneralInfo(key).empty();
   if (first) save->Save_GeneralFlag(key, true);
   std::vector<int> codes;
+  std::string names;
   for (const std::string& name : items) {
     ItemManager::ItemInfo* info = catalogue->Get_ItemInfo(name);
     if (!info) {
@@ -387,12 +440,13 @@ void StoryScene::Set_Templete_Get(const std::vector<std::string>& items) {
       continue;
     }
     codes.push_back(info->m_iItemCode);
+    names += (names.empty() ? "" : ", ") + info->m_strKorName;
     if (first) catalogue->Add_Item(info->m_iItemCode, 1);
   }
   if (!first) popups->Initiate_ToastPopup(popups->GetOutputContext("system_0145"), 0.0f, 0.0f, 3.0f);
   if (first) UIManager::instance()->Refresh();
   const std::string title = TextFormat::Format(popups->GetOutputContext("system_0170"), {m_mainCharacterName});
-  popups->Initiate_GettingPopup(title, "story_get_text", codes, PopupNotice::POPUP_TYPE::NORMAL, "");
+  popups->Initiate_GettingPopup(title, "story_get_text", codes, PopupNotice::POPUP_TYPE::NORMAL, names);
   engine::Log::Info("Story: reward of " + m_chapterName + (first ? " paid" : " already paid"));
 }
 
@@ -404,8 +458,9 @@ void StoryScene::Set_Templete_End() {
   HideSlots();
   if (m_titleFrame) m_titleFrame->SetActive(false);
   TurnOffScripts();
-  if (m_standingCustomer_L) m_standingCustomer_L->gameObject()->SetActive(false);
-  if (m_standingCustomer_R) m_standingCustomer_R->gameObject()->SetActive(false);
+  for (engine::SkeletonGraphic* view : {m_standingCustomer_L.get(), m_standingCustomer_R.get()}) {
+    if (GameObject* box = Box(view)) box->SetActive(false);
+  }
   End_StoryMode();
 }
 
@@ -512,40 +567,29 @@ void StoryScene::Restore_Hall() {
 
 void StoryScene::End_StoryMode() {
   if (!Playing()) return;
+  if (m_cat) m_cat->gameObject()->SetActive(false);
   if (m_nextButton) m_nextButton->SetActive(false);
   if (m_layer) m_layer->SetActive(false);
   Restore_Hall();
   StoryManager::instance()->m_isStory = false;
   if (m_isHall) {
     UIManager::instance()->SetActive_NewIcon_inNote(BookType::CUSTOMER, true, -1);
-    if (!TextUtil::Contains(TextUtil::ToLower(m_customerName), "animal_")) AdvanceHana();
+    if (!TextUtil::Contains(TextUtil::ToLower(m_customerName), "animal_")) {
+      StoryManager::instance()->Advance_HanaChapter(m_chapterName);
+    }
   } else if (UI_Main* main = UIManager::instance()->UI_MAIN()) {
+    // Replayed from the book: back to the customer's page it was started from.
     main->On_NoteButtonClick();
     if (main->m_noteUI) {
-      if (UI_Book* book = main->m_noteUI->GetComponent<UI_Book>()) book->ChangeCategory(UI_Book::BOOK_TYPE::CUSTOMER);
+      if (UI_Book* book = main->m_noteUI->GetComponent<UI_Book>()) {
+        book->ChangeCategory(UI_Book::BOOK_TYPE::CUSTOMER);
+        book->Open_CustomerPage(m_customerName);
+      }
     }
   }
   HideSlots();
   engine::Recorder::Record("StoryScene", "End_StoryMode", engine::Recorder::Join({m_customerName, m_chapterName}));
   engine::Log::Info("Story: " + m_customerName + " " + m_chapterName + " ends");
-}
-
-// A finished talk scene of chapter 3 to 10 counts towards one of Hana's chapters.
-void StoryScene::AdvanceHana() {
-  static constexpr std::array<std::pair<const char*, const char*>, 8> kHana = {{
-      {"HanaStory_1_title", "chapter3Count"}, {"HanaStory_3_title", "chapter4Count"},
-      {"HanaStory_4_title", "chapter5Count"}, {"HanaStory_5_title", "chapter6Count"},
-      {"HanaStory_6_title", "chapter7Count"}, {"HanaStory_7_title", "chapter8Count"},
-      {"HanaStory_8_title", "chapter9Count"}, {"HanaStory_9_title", "chapter10Count"},
-  }};
-  for (size_t i = 0; i < kHana.size(); ++i) {
-    if (m_chapterName != "Chapter" + std::to_string(i + 3)) continue;
-    StoryManager* stories = StoryManager::instance();
-    stories->Set_HanaData(kHana[i].first, kHana[i].second);
-    if (!stories->CanDisplayStory("hana", kHana[i].first)) return;
-    if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Init_StoryWidget(kHana[i].first);
-    return;
-  }
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class SkeletonGraphic;
 class Text;
 }  // namespace engine
 
@@ -70,6 +71,9 @@ class StoryScene : public engine::Component {
   std::string m_chapterName;
   std::string m_customerName;
   std::string m_currentCustomerName;
+  // The last animation of each standing actor, kept when a line names none.
+  std::string m_prevAnim_L;
+  std::string m_prevAnim_R;
   int m_currentSceneNumber = 0;
   bool m_isHall = false;
   bool m_isChat = false;
@@ -87,8 +91,9 @@ class StoryScene : public engine::Component {
   engine::Ref<engine::Text> m_talkPopText;
   engine::Ref<engine::GameObject> m_mini;
   engine::Ref<engine::Image> m_miniHint;
-  engine::Ref<engine::Image> m_standingCustomer_L;
-  engine::Ref<engine::Image> m_standingCustomer_R;
+  engine::Ref<engine::SkeletonGraphic> m_standingCustomer_L;
+  engine::Ref<engine::SkeletonGraphic> m_standingCustomer_R;
+  engine::Ref<engine::Image> m_cat;
   std::array<engine::Ref<Item_Story>, kSlots> m_slots{};
   std::vector<engine::Ref<engine::GameObject>> m_chatBoxList;
 
@@ -96,7 +101,6 @@ class StoryScene : public engine::Component {
   void Talk(bool left, const std::string& speaker, const std::string& animation, const std::string& text,
             const std::string& item);
   void Restore_Hall();
-  void AdvanceHana();
   void HideSlots();
   bool m_hallWasOpen = true;
 };
