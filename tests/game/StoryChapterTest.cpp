@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/SaveManager.h"
 #include "game/data/DataBaseManager.h"
+#include "game/story/Item_Story.h"
 #include "game/story/StoryChapterRules.h"
 #include "game/story/StoryManager.h"
 #include "game/story/StoryScene.h"
