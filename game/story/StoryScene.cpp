@@ -117,6 +117,7 @@ GameObject* Box(engine::SkeletonGraphic* view) {
 
 StoryScene* StoryScene::Layout(GameObject* canvas) {
   GameObject* layer = UiBuilder::CreateLayer(canvas, "StoryScene", 30);
+  UiBuilder::Fill(UiBuilder::RectOf(layer));
   auto* scene = layer->AddComponent<StoryScene>();
   scene->m_layer = layer;
 
@@ -416,6 +417,16 @@ void StoryScene::Set_Templete_Mini(const std::string& picture) {
   if (!m_mini) return;
   m_mini->SetActive(true);
   m_mini->transform()->SetAsLastSibling();
+  // The popup takes taps only after half a second, so the tap that stepped here does not close it.
+  if (auto* button = m_mini->GetComponent<engine::Button>()) {
+    button->interactable = false;
+    CancelInvoke("Mini_Timer");
+    Invoke([this] {
+      if (m_mini) {
+        if (auto* b = m_mini->GetComponent<engine::Button>()) b->interactable = true;
+      }
+    }, 0.5f, "Mini_Timer");
+  }
   if (m_miniHint) m_miniHint->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Story, picture);
 }
 
