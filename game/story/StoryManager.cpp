@@ -1,6 +1,8 @@
 #include "game/story/StoryManager.h"
 
 #include <algorithm>
+#include <exception>
+#include <optional>
 #include <array>
 #include <utility>
 
@@ -38,6 +40,20 @@ std::vector<std::string> Chapters(bool chat, const std::string& customer) {
 
 std::vector<std::string> Record(const std::string& key) {
   return Rules::SplitRecord(SaveManager::instance()->Get_GeneralInfo(key));
+}
+
+using RequireLists = OrderedDict<std::vector<std::string>>;
+
+// The chapter's requirement lists; none (the chapter cannot open) when its title row does not read.
+std::optional<RequireLists> Requirements(bool chat, const std::string& customer, const std::string& chapter) {
+  DataBaseManager* db = DataBaseManager::instance();
+  try {
+    return chat ? db->Get_RequireInfo_Chat(customer, chapter) : db->Get_RequireInfo(customer, chapter);
+  } catch (const std::exception& e) {
+    engine::Log::Error("Story: the requirements of " + customer + " " + chapter + " do not read (" + e.what() +
+                       "); the chapter stays closed");
+    return std::nullopt;
+  }
 }
 
 bool IsTea(const std::string& name) {
@@ -121,8 +137,9 @@ bool StoryManager::CanDisplayStory(const std::string& customer, const std::strin
 // ---- the rules ----
 
 bool StoryManager::Check_CanOpen_story(const std::string& customer, const std::string& chapter) {
-  const auto info = DataBaseManager::instance()->Get_RequireInfo(customer, chapter);
-  const std::vector<std::string>* story = info.Find("RequireStory");
+  const std::optional<RequireLists> info = Requirements(false, customer, chapter);
+  if (!info) return false;
+  const std::vector<std::string>* story = info->Find("RequireStory");
   if (!story || story->empty()) return true;
   const std::string& entry = story->front();
   const size_t cut = entry.find('_');
@@ -131,8 +148,9 @@ bool StoryManager::Check_CanOpen_story(const std::string& customer, const std::s
 }
 
 bool StoryManager::Check_CanOpen_chat(const std::string& customer, const std::string& chapter) {
-  const auto info = DataBaseManager::instance()->Get_RequireInfo_Chat(customer, chapter);
-  const std::vector<std::string>* story = info.Find("RequireStory");
+  const std::optional<RequireLists> info = Requirements(true, customer, chapter);
+  if (!info) return false;
+  const std::vector<std::string>* story = info->Find("RequireStory");
   if (!story || story->empty()) return true;
   const std::string& entry = story->front();
   const size_t cut = entry.find('_');
@@ -144,9 +162,10 @@ bool StoryManager::Check_CanOpen_item(const std::string& customer, const std::st
                                       const std::vector<std::string>& requireRecord,
                                       const std::vector<std::string>& presentRecord) {
   if (!Check_CanOpen_story(customer, chapter)) return false;
-  const auto info = DataBaseManager::instance()->Get_RequireInfo(customer, chapter);
-  const std::vector<std::string>* items = info.Find("RequireItem");
-  const std::vector<std::string>* presents = info.Find("RequirePresent");
+  const std::optional<RequireLists> info = Requirements(false, customer, chapter);
+  if (!info) return false;
+  const std::vector<std::string>* items = info->Find("RequireItem");
+  const std::vector<std::string>* presents = info->Find("RequirePresent");
   if (Rules::SetsCondition(items) && !Rules::ItemsMet(*items, requireRecord, IsTea)) return false;
   return !Rules::SetsCondition(presents) || Rules::PresentsMet(*presents, presentRecord);
 }
@@ -155,9 +174,10 @@ bool StoryManager::Check_CanOpen_item_Chat(const std::string& customer, const st
                                            const std::vector<std::string>& requireRecord,
                                            const std::vector<std::string>& presentRecord) {
   if (!Check_CanOpen_chat(customer, chapter)) return false;
-  const auto info = DataBaseManager::instance()->Get_RequireInfo_Chat(customer, chapter);
-  const std::vector<std::string>* items = info.Find("RequireItem");
-  const std::vector<std::string>* presents = info.Find("RequirePresent");
+  const std::optional<RequireLists> info = Requirements(true, customer, chapter);
+  if (!info) return false;
+  const std::vector<std::string>* items = info->Find("RequireItem");
+  const std::vector<std::string>* presents = info->Find("RequirePresent");
   if (Rules::SetsCondition(items) && !Rules::ItemsMet(*items, requireRecord, nullptr)) return false;
   return !Rules::SetsCondition(presents) || Rules::PresentsMet(*presents, presentRecord);
 }

@@ -500,13 +500,14 @@ void StoryScene::InitChatBox(const std::string& speaker, const std::string& text
   const float height = textHeight + nameHeight + 50.0f;
   UiBuilder::RectOf(box)->setSizeDelta({kBubbleWidth, height});
   UiBuilder::RectOf(line)->setSizeDelta({kBubbleWidth - 60.0f, textHeight});
-  UiBuilder::Place(UiBuilder::RectOf(line), {0.5f, 0.0f}, {0.0f, 25.0f + textHeight * 0.5f});
+  // The line fills the bubble from its lower margin; the name plate sits above it.
+  UiBuilder::Place(UiBuilder::RectOf(line), {0.5f, 0.0f}, {0.0f, 25.0f});
   if (!name.empty()) {
     engine::Text* plate = UiBuilder::CreateText(box->gameObject(), "Name", name, 34, isLeft ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight,
                                                 {kBubbleWidth - 60.0f, 50.0f});
     plate->color = kNameInk;
     plate->bold = true;
-    UiBuilder::Place(UiBuilder::RectOf(plate), {0.5f, 1.0f}, {0.0f, -40.0f});
+    UiBuilder::Place(UiBuilder::RectOf(plate), {0.5f, 1.0f}, {0.0f, -12.0f});
   }
   // The bubble's lower edge sits at the speaker's height, leaning to the speaker's side.
   UiBuilder::Place(UiBuilder::RectOf(box), {0.5f, 0.0f}, {isLeft ? -150.0f : 150.0f, position.y + height * 0.5f});

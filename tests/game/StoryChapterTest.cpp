@@ -45,7 +45,9 @@ TEST(StoryChapterRules, MasksSetWithOrAndClearWithAndNot) {
 }
 
 TEST(StoryChapterRules, ServedItemsMeetRequirementsOncePerRequirement) {
-  const auto isTea = [](const std::string& name) { return name.find("Tea") != std::string::npos; };
+  const auto isTea = [](const std::string& name) {
+    return name.find("Tea") != std::string::npos || name.find("tea") != std::string::npos;
+  };
   struct Case {
     Names required;
     std::string served;
