@@ -679,10 +679,14 @@ void Hall_Customer::Set_Customer_forStory(const std::string& characterName, cons
   }
   if (m_storyStartButton) m_storyStartButton->SetActive(false);
   Show_Feel(false);
-  if (m_prevAnim.empty() || (!animationName.empty() && animationName != m_prevAnim)) {
+  if (m_prevAnim.empty()) {
+    Set_Animation(animationName);
+    m_prevAnim = animationName;
+  } else if (!animationName.empty() && animationName != m_prevAnim) {
     Set_Animation(animationName);
     m_prevAnim = animationName;
     // A drinking actor takes its cup off the story table; any other move puts it back.
+    engine::Log::Info("Story: table item " + itemName + " for " + animationName);
     StoryManager::instance()->Set_TableItem(animationName, itemName);
   }
   if (ItemManager::ItemInfo* item = itemName.empty() ? nullptr : ItemManager::instance()->Get_ItemInfo(itemName))

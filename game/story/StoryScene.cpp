@@ -359,8 +359,8 @@ void StoryScene::Talk(bool left, const std::string& speaker, const std::string& 
     if (GameObject* box = Box(standing)) box->SetActive(true);
     if (!animation.empty()) prevAnim = animation;
     Set_PlayerAnim(standing, speaker, prevAnim);
-    // Over the standing actor's head: its box stands at 640 on the screen.
-    position.y = (speaker == "Hana" ? 400.0f : 530.0f) + 640.0f + 30.0f;
+    // Over the standing actor's head: the figure's feet stand 420 above the screen's foot.
+    position.y = (speaker == "Hana" ? 400.0f : 530.0f) + 420.0f + 30.0f;
   } else if (left && TextUtil::Contains(speaker, "_cat")) {
     // The cat only mews: its picture and a sound, no bubble.
     if (seat) seat->gameObject()->SetActive(false);

@@ -162,6 +162,18 @@ TEST_F(StoryProgressTest, AnUnreadableMaskIsRebuiltFromTheRules) {
   EXPECT_GT(Logged("does not read"), 0);
 }
 
+TEST_F(StoryProgressTest, AChapterWhoseTitleRowDoesNotReadStaysClosed) {
+  // Two teas and one count: the row cannot say how many of the second tea it wants.
+  TableOverride("Json_customer10_Story_kor.json", R"({"Chapter1_00": {"Key": "0", "Chapter": "Chapter1",
+    "TitleCode": "customer10_Chapter1", "SubInfo": "", "KorContext": "t", "EngContext": "", "Templet": "Title",
+    "Resource": "", "RequireStory": "", "RequireItem": "Cocoa_1,Coffee_1", "RequireItemCount": "3",
+    "RequirePresent": "", "RequirePresentCount": "", "Note": ""}})");
+  Put("customer10_require", "Cocoa_1,3/Coffee_1,3");
+  EXPECT_EQ(Stories()->Open_Chapter("customer10"), "");
+  EXPECT_FALSE(Stories()->IsOpen("customer10", "Chapter1"));
+  EXPECT_GT(Logged("do not read"), 0);
+}
+
 TEST_F(StoryProgressTest, TheEndingPlaysOnceWhenEveryChapterIsOpen) {
   StoryManager* stories = Stories();
   game::DataBaseManager* db = game::DataBaseManager::instance();
