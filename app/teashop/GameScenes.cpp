@@ -39,6 +39,7 @@
 #include "game/hall/AreaManager.h"
 #include "game/quest/QuestManager.h"
 #include "game/story/CutSceneManager.h"
+#include "game/story/StoryManager.h"
 #include "game/story/UI_Book.h"
 #include "game/hall/Area_Hall.h"
 #include "game/hall/Hall_Customer.h"
@@ -395,6 +396,7 @@ void BuildMainScene() {
   BuildScreenRegistry();
   UI_Book::Layout(UIManager::instance()->UI_MAIN());
   CutSceneManager::Layout(canvas);
+  StoryManager::Layout(canvas);
   BuildAreaStrip();
   // After the areas: the quests re-open the areas their features hold.
   QuestManager::instance()->Initiate();

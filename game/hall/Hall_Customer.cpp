@@ -685,8 +685,9 @@ void Hall_Customer::Set_Customer_forStory(const std::string& characterName, cons
   } else if (!animationName.empty() && animationName != m_prevAnim) {
     Set_Animation(animationName);
     m_prevAnim = animationName;
-    // The story table shows the item that goes with this animation once the stories are built.
+    // A drinking actor takes its cup off the story table; any other move puts it back.
     engine::Log::Info("Story: table item " + itemName + " for " + animationName);
+    StoryManager::instance()->Set_TableItem(animationName, itemName);
   }
   if (ItemManager::ItemInfo* item = itemName.empty() ? nullptr : ItemManager::instance()->Get_ItemInfo(itemName))
     Looks().Hold_Item(item->m_strMainSpriteName);

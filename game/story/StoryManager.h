@@ -1,45 +1,114 @@
-// Stand-in until the stories are built; then rewritten: the story chapters, their opening and playing.
-// Until then: the table of open story chapters that the chapter requirement queries ask.
+// The story manager: which story and chat chapters of each story customer are open, saved as one bit
+// mask per customer and list, the unlock rules read from the story and chat tables and the hall's
+// serving records, the ending once every chapter is open, and the entry to the talk-scene player.
 #pragma once
-#include <map>
-#include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "game/core/Singleton.h"
+#include "game/data/OrderedDict.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
+
+class StoryScene;
 
 class StoryManager : public Singleton<StoryManager> {
  public:
   static constexpr const char* kTypeName = "StoryManager";
 
-  // True while a customer story plays in the hall.
-  bool m_isStory = false;
+  // Customer (lower case) to chapter to its open flag, chapters in table order.
+  using OpenFlags = OrderedDict<OrderedDict<bool>>;
 
-  // True when the customer's (any letter case) chapter is marked open.
+  // The tracked customers in their fixed order; the ordinary ones are these without "hana".
+  static const std::vector<std::string>& TrackedCustomers();
+
+  // Builds the talk-scene layer (hidden) under the canvas and hands it to the manager.
+  static StoryManager* Layout(engine::GameObject* canvas);
+
+  // Restores the open chapters from the saved masks (rebuilding a missing mask from the rules).
+  void Awake() override;
+
+  // ---- open chapters ----
   bool IsOpen(const std::string& customer, const std::string& chapter) const;
-  // Marks a chapter open.
-  void Set_Open(const std::string& customer, const std::string& chapter);
-
-  // The customer's next story (chat) chapter whose requirements are met, opened now; empty when
-  // none. Until the stories are built the chapters waiting are those tests put in m_pendingChapters
-  // (m_pendingChats), by lower-case customer name.
+  bool IsOpen_Chat(const std::string& customer, const std::string& chapter) const;
+  // Closed now and could be opened now; opens nothing.
+  bool IsOpen_Chapter(const std::string& customer, const std::string& chapter);
+  bool IsOpen_ChatChapter(const std::string& customer, const std::string& chapter);
+  // The customer's first closed story chapter, opened and saved when its requirements are met (its
+  // serving records are then emptied); empty otherwise. With none closed, the ending check runs.
   std::string Open_Chapter(const std::string& customer);
+  // The first closed chat chapter whose requirements are met, opened and saved; empty when none.
   std::string Open_ChatChapter(const std::string& customer);
-  std::map<std::string, std::vector<std::string>> m_pendingChapters;
-  std::map<std::string, std::vector<std::string>> m_pendingChats;
-  // An open chapter not yet watched.
+  // A gift's chapter number: 0 or more opens it, -n closes chapter n-1; the lower-case tracked
+  // name only, a number past the chapters does nothing.
+  void Restore_Story(const std::string& customer, int number);
+  void Restore_Chat(const std::string& customer, int number);
+  // Open story chapters in percent of the customer's chapters, truncated; 0 for an untracked name.
+  int Get_CustomerStoryPercent(const std::string& customer);
+  // Open and not yet watched from its story widget.
   bool CanDisplayStory(const std::string& customer, const std::string& chapter) const;
-  std::set<std::string> m_watchedChapters;
-  // Adds 1 to the counter kind of a Hana chapter; recorded until the stories are built.
-  void Set_HanaData(const std::string& chapter, const std::string& kind);
-  // Plays the chapter; recorded ("customer chapter inHall isChat") until the story scenes are built.
-  void Play_Story(const std::string& customer, const std::string& chapter, bool inHall, bool isChat);
+  // The ending cut-scene, once, when every story chapter of every listed customer is open.
+  void Open_AllStory();
+  // Opens in memory every chapter whose requirements hold now (start-up rebuild).
+  void Set_OpenChapter(const std::string& customer);
+  void Set_OpenChapter_Chat(const std::string& customer);
+  bool Check_CanOpen_item(const std::string& customer, const std::string& chapter,
+                          const std::vector<std::string>& requireRecord, const std::vector<std::string>& presentRecord);
+  bool Check_CanOpen_item_Chat(const std::string& customer, const std::string& chapter,
+                               const std::vector<std::string>& requireRecord,
+                               const std::vector<std::string>& presentRecord);
+  bool Check_CanOpen_story(const std::string& customer, const std::string& chapter);
+  bool Check_CanOpen_chat(const std::string& customer, const std::string& chapter);
+  // Sets the chapter's bit in the customer's story (chat) mask.
+  void Save_Chatper(const std::string& customer, int number);
+  void Save_ChatChatper(const std::string& customer, int number);
+  void Clear_CustomerData(const std::string& customer);
 
-  // Lower-case customer name to its open chapters.
-  std::unordered_map<std::string, std::set<std::string>> m_openChapters;
+  // ---- start-up ----
+  void Init_Data();
+  void Set_Dict(const std::string& customer);
+  void Set_StoryData(const std::string& customer);
+  void Set_ChatData(const std::string& customer);
+  void Set_OpenChats();
+  // Hana's counters; filled in by the Hana story work.
+  void Init_HanaData();
+  // Adds 1 to the counter of a Hana chapter; filled in by the Hana story work.
+  void Set_HanaData(const std::string& chapter, const std::string& kind);
+  // A talk scene of this chapter finished in the hall: the Hana chapter it counts towards gets one
+  // more, and its story widget shows once that chapter can be watched.
+  void Advance_HanaChapter(const std::string& chapter);
+
+  // ---- talk scenes (played by StoryScene) ----
+  // Plays the chapter: Hana's as a cut-scene, any other as a talk scene in the first hall.
+  void Play_Story(const std::string& customer, const std::string& chapter, bool isHall, bool isChat);
+  bool IsStory() const { return m_isStory; }
+  // A story actor's animation changed: a drinking one hides the item on the table, another shows it again.
+  void Set_TableItem(const std::string& animation, const std::string& item);
+  void OnClick_Go();
+  void OnClick_Mini();
+  void End_StoryMode();
+  StoryScene* Scene() const { return m_scene.get(); }
+
+  OpenFlags m_StoryOpen;
+  OpenFlags m_ChatOpen;
+  // True while a talk scene plays.
+  bool m_isStory = false;
+  engine::Ref<StoryScene> m_scene;
+
+ private:
+  bool Tracked(const std::string& customer) const;
+  // Listed by the customer table and not "hana": the customers whose chapters open by serving.
+  bool Openable(const std::string& customer);
+  // The chapter's flag; null when the customer or chapter is not tracked.
+  bool* Flag(OpenFlags& flags, const std::string& customer, const std::string& chapter);
+  void Restore(bool chat, const std::string& customer, int number);
+  void Restore_Mask(bool chat, const std::string& customer);
+  bool m_initialized = false;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -163,6 +164,11 @@ UI_Book* UI_Book::Layout(UI_Main* main) {
     main->m_btnNote = open->gameObject();
   }
   return book;
+}
+
+// filled in by the hana work
+void UI_Book::Open_CustomerPage(const std::string& customer) {
+  engine::Log::Info("UI_Book: the page of " + customer + " is asked for");
 }
 
 void UI_Book::ChangeCategory(BOOK_TYPE type) {

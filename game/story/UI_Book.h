@@ -1,6 +1,7 @@
 // The collection book screen: its four tabs and their pages, the title, and the swipe lock while shown.
 #pragma once
 #include <array>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -26,6 +27,8 @@ class UI_Book : public engine::Component {
   void ChangeCategory(BOOK_TYPE type);
   // Reopens the last tab (the quests at the first opening).
   void Open_Note();
+  // Shows that customer's profile on the customer tab; filled in by the hana work.
+  void Open_CustomerPage(const std::string& customer);
   void ButtonStateClear();
   // Raises or lowers the item popup of the two list tabs; the list under it follows 0.5 s later.
   void Set_PopupAnim(bool _isOpen);

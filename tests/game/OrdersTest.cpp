@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "game/core/SaveManager.h"
 #include "game/core/TextUtil.h"
 #include "game/doll/Area_Doll.h"
 #include "game/doll/DollShelf.h"
@@ -144,7 +145,8 @@ TEST_F(OrdersTest, TheDailyQuestTeaIsNotOrderedWhenTheCustomerOrTheKitchenCannot
 TEST_F(OrdersTest, ARibbonCustomerBringsItsChapterInsteadOfAnOrderButNotDuringFever) {
   kitchen_->Initialize_Recipe();
   game::StoryManager* stories = game::StoryManager::instance();
-  stories->m_pendingChapters["customer7"] = {"customer7_Chapter1"};
+  // customer7 has been served what its first chapter asks for.
+  game::SaveManager::instance()->Save_GeneralInfo("customer7_require", "MintTea_1,3");
   hallArea_->m_isBuffMode = true;
   hallArea_->m_fBuffTime = 100.0f;
   Hall_Customer* fever = Arrival(0, 6);
@@ -154,20 +156,20 @@ TEST_F(OrdersTest, ARibbonCustomerBringsItsChapterInsteadOfAnOrderButNotDuringFe
   hallArea_->m_isBuffMode = false;
   Hall_Customer* c = Arrival(1, 6);
   EXPECT_TRUE(c->IsStory());
-  EXPECT_EQ(c->m_chapterName, "customer7_Chapter1");
+  EXPECT_EQ(c->m_chapterName, "Chapter1");
   EXPECT_EQ(c->MENUCODE(), -1);
   EXPECT_EQ(c->STATE(), State::ENTER);
   EXPECT_FLOAT_EQ(c->m_fTimeDelta, 15.0f);
   EXPECT_TRUE(c->m_storyStartButton->activeSelf());
   EXPECT_EQ(hallScreen_->m_bills[1].teaCode, -1);
-  // Nobody brings a ribbon twice, and the tap plays the chapter.
-  stories->m_pendingChapters.clear();
+  // Nobody brings a ribbon twice (the opening emptied the record), and the tap plays the chapter.
+  EXPECT_EQ(game::SaveManager::instance()->Get_GeneralInfo("customer7_require"), "");
   Seconds(1.6f);
   c->IsStory(true);
   stories->Play_Story("customer7", c->m_chapterName, true, false);
   const auto played = recorded::Details("StoryManager", "Play_Story");
   ASSERT_EQ(played.size(), 1u);
-  EXPECT_EQ(recorded::Args(played[0])[1], "customer7_Chapter1");
+  EXPECT_EQ(recorded::Args(played[0])[1], "Chapter1");
 }
 
 TEST_F(OrdersTest, AQuestCustomerTakesTheOwnersLooksAndOrdersNothing) {

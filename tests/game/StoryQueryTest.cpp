@@ -107,8 +107,8 @@ TEST_F(StoryQueryTest, RequiredItemsCoverTheOpenChaptersAndTheNextOne) {
   // Nothing open: the first chapter only.
   EXPECT_EQ(db->Get_CustomerRequireItemList("customer7"), (Names{"GreenTea", "BlackTea"}));
   // 1 and 3 open: 1, 2 (the next) and 3, not 4; each item once, at its first chapter.
-  story->Set_Open("Customer7", "Chapter1");
-  story->Set_Open("customer7", "Chapter3");
+  *story->m_StoryOpen.TryAdd("customer7", {}).first->TryAdd("Chapter1", false).first = true;
+  *story->m_StoryOpen.TryAdd("customer7", {}).first->TryAdd("Chapter3", false).first = true;
   EXPECT_EQ(db->Get_CustomerRequireItemList("customer7"), (Names{"GreenTea", "BlackTea", "RoastedMint"}));
   EXPECT_EQ(db->Get_CustomerRequireItemList("customer7", "Chapter4"), (Names{"DriedMint"}));
   EXPECT_EQ(db->Get_CustomerRequireItemList("customer7", "Chat1"), std::nullopt);

@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/SaveManager.h"
+#include "game/data/DataBaseManager.h"
+#include "game/story/Item_Story.h"
+#include "game/story/StoryChapterRules.h"
+#include "game/story/StoryManager.h"
+#include "game/story/StoryScene.h"
+#include "tests/game/RecordedCalls.h"
+#include "tests/game/ServingFixture.h"
+
+namespace {
+
+using game::StoryChapterRules;
+using game::StoryManager;
+using Names = std::vector<std::string>;
+
+// ---- masks and requirement arithmetic ----
+
+TEST(StoryChapterRules, MasksSetWithOrAndClearWithAndNot) {
+  struct Case {
+    std::string mask;
+    int number;
+    std::string with;
+    std::string without;
+  };
+  for (const Case& c : {Case{"", 0, "1", "0"}, Case{"1", 0, "1", "0"}, Case{"5", 2, "5", "1"}, Case{"5", 1, "7", "5"},
+                        // An unreadable mask is replaced by the bit alone (or nothing).
+                        Case{"abc", 3, "8", "0"}, Case{"-4", 2, "4", "0"},
+                        // Past the 31 bits a mask holds nothing changes.
+                        Case{"6", 31, "6", "6"}}) {
+    EXPECT_EQ(StoryChapterRules::WithBit(c.mask, c.number), c.with) << c.mask << " " << c.number;
+    EXPECT_EQ(StoryChapterRules::WithoutBit(c.mask, c.number), c.without) << c.mask << " " << c.number;
+  }
+  EXPECT_FALSE(StoryChapterRules::ReadMask("").has_value());
+  EXPECT_FALSE(StoryChapterRules::ReadMask("1x").has_value());
+  EXPECT_EQ(StoryChapterRules::ReadMask("0"), 0);
+}
+
+TEST(StoryChapterRules, ServedItemsMeetRequirementsOncePerRequirement) {
+  const auto isTea = [](const std::string& name) {
+    return name.find("Tea") != std::string::npos || name.find("tea") != std::string::npos;
+  };
+  struct Case {
+    Names required;
+    std::string served;
+    bool met;
+  };
+  const std::vector<Case> cases = {
+      // Grades of one tea count together.
+      {{"BraveTea_1,3"}, "BraveTea_1,1/BraveTea_2,2", true},
+      {{"BraveTea_1,3"}, "BraveTea_1,2", false},
+      // One tea served often never stands in for a second tea the chapter asks for.
+      {{"BraveTea_1,3", "SupportTea_1,2"}, "BraveTea_1,1/BraveTea_2,2", false},
+      {{"BlackTea_2,3", "LemonTea_1,3"}, "BlackTea_1,3/BlackTea_2,3", false},
+      {{"BlackTea_2,3", "LemonTea_1,3"}, "BlackTea_1,3/LemonTea_1,3", true},
+      // Two grades of the same tea asked for are both met by that tea.
+      {{"Greentea_1,3", "Greentea_2,3"}, "Greentea_1,2/Greentea_2,1", true},
+      // The gloomy soul by its short name; other items by exact name only.
+      {{"우울이,2"}, "우울,2", true},
+      {{"Mint,1"}, "MintLeaf,5", false},
+      {{"Mint"}, "Mint", true},
+      {{"Cocoa,1"}, "", false},
+      {{"Cocoa,1"}, ",", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StoryChapterRules::ItemsMet(c.required, StoryChapterRules::SplitRecord(c.served), isTea), c.met)
+        << c.required.front() << " <- " << c.served;
+  }
+  // Chats compare teas like any item.
+  EXPECT_FALSE(StoryChapterRules::ItemsMet({"BraveTea_1,3"}, StoryChapterRules::SplitRecord("BraveTea_2,3"), nullptr));
+  EXPECT_TRUE(StoryChapterRules::PresentsMet({"Rose,2"}, StoryChapterRules::SplitRecord("Lily,1/Rose,2")));
+  EXPECT_FALSE(StoryChapterRules::PresentsMet({"Rose,2"}, StoryChapterRules::SplitRecord("Rose,1")));
+}
+
+// ---- chapter progress on the shipped tables ----
+
+class StoryProgressTest : public ServingFixture {
+ protected:
+  static StoryManager* Stories() { return StoryManager::instance(); }
+  static std::string Value(const std::string& key) { return game::SaveManager::instance()->Get_GeneralInfo(key); }
+  static void Put(const std::string& key, const std::string& value) {
+    game::SaveManager::instance()->Save_GeneralInfo(key, value);
+  }
+  static int Logged(const std::string& part) {
+    int n = 0;
+    for (const std::string& line : engine::Log::Recent()) n += line.find(part) != std::string::npos ? 1 : 0;
+    return n;
+  }
+  static int Held(const std::string& name) { return Info(name)->m_iItemCount; }
+};
+
+TEST_F(StoryProgressTest, AChapterOpensOnceItsRequirementsAreServedAndStaysOpenAfterARestart) {
+  StoryManager* stories = Stories();
+  // The first start saves every mask; customer6's first chapter waits for its teas.
+  EXPECT_EQ(Value("customer6_StoryChapter"), "0");
+  EXPECT_EQ(Value("customer6_ChatChapter"), "0");
+  EXPECT_EQ(stories->Open_Chapter("Customer6"), "");
+  Put("customer6_require", "FlowerTea_1,2/FlowerTea_2,1");
+  Put("customer6_present", "Rose,1");
+  EXPECT_TRUE(stories->IsOpen_Chapter("customer6", "Chapter1"));
+  EXPECT_EQ(stories->Open_Chapter("Customer6"), "Chapter1");
+  EXPECT_EQ(Value("customer6_StoryChapter"), "1");
+  EXPECT_EQ(Value("customer6_require"), "");
+  EXPECT_EQ(Value("customer6_present"), "");
+  // The next chapter waits for its own teas.
+  EXPECT_EQ(stories->Open_Chapter("customer6"), "");
+  EXPECT_EQ(stories->Get_CustomerStoryPercent("customer6"), 50);
+  EXPECT_EQ(stories->Get_CustomerStoryPercent("Customer6"), 0);
+
+  // The chat opens on its drinks and leaves its records as they are.
+  Put("customer6_requireChat", "음료,5");
+  EXPECT_EQ(stories->Open_ChatChapter("customer6"), "Chat1");
+  EXPECT_EQ(Value("customer6_ChatChapter"), "1");
+  EXPECT_EQ(Value("customer6_requireChat"), "음료,5");
+  EXPECT_EQ(stories->Open_ChatChapter("customer6"), "");
+
+  Restart();
+  EXPECT_TRUE(Stories()->IsOpen("customer6", "Chapter1"));
+  EXPECT_FALSE(Stories()->IsOpen("customer6", "Chapter2"));
+  EXPECT_TRUE(Stories()->IsOpen_Chat("customer6", "Chat1"));
+  EXPECT_EQ(Stories()->Open_Chapter("customer6"), "");
+}
+
+TEST_F(StoryProgressTest, GiftsOpenAndCloseChaptersByBitAndIgnoreUnknownNamesAndNumbers) {
+  StoryManager* stories = Stories();
+  stories->Restore_Story("customer7", 1);
+  EXPECT_EQ(Value("customer7_StoryChapter"), "2");
+  // Restoring an open chapter again leaves the mask alone.
+  stories->Restore_Story("customer7", 1);
+  EXPECT_EQ(Value("customer7_StoryChapter"), "2");
+  stories->Restore_Story("customer7", 0);
+  EXPECT_EQ(Value("customer7_StoryChapter"), "3");
+  stories->Restore_Story("customer7", -2);
+  EXPECT_EQ(Value("customer7_StoryChapter"), "1");
+  EXPECT_FALSE(stories->IsOpen("customer7", "Chapter2"));
+  stories->Restore_Story("customer7", 9);
+  stories->Restore_Story("Customer7", 1);
+  stories->Restore_Story("stranger", 0);
+  EXPECT_EQ(Value("customer7_StoryChapter"), "1");
+  stories->Restore_Chat("customer7", 0);
+  EXPECT_EQ(Value("customer7_ChatChapter"), "1");
+  Restart();
+  EXPECT_TRUE(Stories()->IsOpen("customer7", "Chapter1"));
+  EXPECT_FALSE(Stories()->IsOpen("customer7", "Chapter2"));
+  EXPECT_TRUE(Stories()->IsOpen_Chat("customer7", "Chat1"));
+}
+
+TEST_F(StoryProgressTest, AnUnreadableMaskIsRebuiltFromTheRules) {
+  Put("customer8_StoryChapter", "x1");
+  Put("customer8_require", "BlackTea_1,3");
+  Restart();
+  EXPECT_TRUE(Stories()->IsOpen("customer8", "Chapter1"));
+  EXPECT_EQ(Value("customer8_StoryChapter"), "1");
+  EXPECT_GT(Logged("does not read"), 0);
+}
+
+TEST_F(StoryProgressTest, AChapterWhoseTitleRowDoesNotReadStaysClosed) {
+  // Two teas and one count: the row cannot say how many of the second tea it wants.
+  TableOverride("Json_customer10_Story_kor.json", R"({"Chapter1_00": {"Key": "0", "Chapter": "Chapter1",
+    "TitleCode": "customer10_Chapter1", "SubInfo": "", "KorContext": "t", "EngContext": "", "Templet": "Title",
+    "Resource": "", "RequireStory": "", "RequireItem": "Cocoa_1,Coffee_1", "RequireItemCount": "3",
+    "RequirePresent": "", "RequirePresentCount": "", "Note": ""}})");
+  Put("customer10_require", "Cocoa_1,3/Coffee_1,3");
+  EXPECT_EQ(Stories()->Open_Chapter("customer10"), "");
+  EXPECT_FALSE(Stories()->IsOpen("customer10", "Chapter1"));
+  EXPECT_GT(Logged("do not read"), 0);
+}
+
+TEST_F(StoryProgressTest, TheEndingPlaysOnceWhenEveryChapterIsOpen) {
+  StoryManager* stories = Stories();
+  game::DataBaseManager* db = game::DataBaseManager::instance();
+  for (const std::string& c : StoryManager::TrackedCustomers()) {
+    const size_t count = db->Get_Chapters(c).size();
+    for (size_t n = 0; n < count; ++n) stories->Restore_Story(c, static_cast<int>(n));
+  }
+  EXPECT_EQ(Value("Ending"), "");
+  EXPECT_EQ(stories->Open_Chapter("customer6"), "");
+  EXPECT_EQ(Value("Ending"), "True");
+  engine::Log::ClearRecent();
+  EXPECT_EQ(stories->Open_Chapter("customer6"), "");
+  EXPECT_EQ(Logged("the ending plays"), 0);
+}
+
+// ---- the talk-scene player ----
+
+class StorySceneTest : public StoryProgressTest {
+ protected:
+  // customer10's first chapter with these rows (template, resource, text).
+  void Rows(const std::vector<std::array<std::string, 3>>& rows) {
+    std::string json = "{";
+    for (size_t i = 0; i < rows.size(); ++i) {
+      json += (i ? "," : "") + std::string("\"Chapter1_") + std::to_string(i) + "\": {\"Key\": \"" + std::to_string(i) +
+              "\", \"Chapter\": \"Chapter1\", \"TitleCode\": \"customer10_Chapter1\", \"SubInfo\": \"\", \"KorContext\": \"" +
+              rows[i][2] + "\", \"EngContext\": \"\", \"Templet\": \"" + rows[i][0] + "\", \"Resource\": \"" + rows[i][1] +
+              "\", \"RequireStory\": \"\", \"RequireItem\": \"\", \"RequireItemCount\": \"\", \"RequirePresent\": \"\", "
+              "\"RequirePresentCount\": \"\", \"Note\": \"\"}";
+    }
+    // The same rows in both languages; the kor rows name the reward's main character.
+    TableOverride("Json_customer10_Story_jp.json", json + "}");
+    TableOverride("Json_customer10_Story_kor.json", json + "}");
+    Layout();
+  }
+  void Layout() {
+    engine::GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
+    StoryManager::Layout(canvas);
+  }
+  static game::StoryScene* Scene() { return StoryManager::instance()->Scene(); }
+  static bool Playing() { return StoryManager::instance()->IsStory(); }
+  static void Play() { StoryManager::instance()->Play_Story("customer10", "Chapter1", true, false); }
+};
+
+TEST_F(StorySceneTest, SoundRowsPlayWithTheRowBeforeAndTheEndRowGivesTheHallBack) {
+  Rows({{"Title", "", "제목/코코"}, {"TalkLeft", "customer10", "안녕"}, {"Sound", "sfx_pop", ""}, {"Sound", "sfx_coin", ""},
+        {"TalkRight", "tutoman", "어서 와요"}, {"End", "", ""}});
+  Play();
+  ASSERT_TRUE(Playing());
+  EXPECT_EQ(Scene()->m_mainCharacterName, "코코");
+  StoryManager::instance()->OnClick_Go();
+  // Both sounds played with the line; the next tap shows the row after them.
+  EXPECT_EQ(Scene()->SceneNumber(), 3);
+  StoryManager::instance()->OnClick_Go();
+  EXPECT_EQ(Scene()->SceneNumber(), 4);
+  EXPECT_TRUE(Playing());
+  StoryManager::instance()->OnClick_Go();
+  EXPECT_FALSE(Playing());
+  EXPECT_EQ(recorded::Details("StoryScene", "End_StoryMode").size(), 1u);
+  // A tap after the end does nothing.
+  StoryManager::instance()->OnClick_Go();
+  EXPECT_EQ(recorded::Details("StoryScene", "End_StoryMode").size(), 1u);
+}
+
+TEST_F(StorySceneTest, AChapterWithoutRowsDoesNotStartAndOneWithoutAnEndRowEndsPastItsLastRow) {
+  Rows({{"Title", "", "제목/코코"}, {"TalkLeft", "customer10", "안녕"}});
+  StoryManager::instance()->Play_Story("customer10", "Chapter9", true, false);
+  EXPECT_FALSE(Playing());
+  StoryManager::instance()->Play_Story("customer10", "", true, false);
+  EXPECT_FALSE(Playing());
+  Play();
+  EXPECT_TRUE(Playing());
+  StoryManager::instance()->OnClick_Go();
+  EXPECT_TRUE(Playing());
+  StoryManager::instance()->OnClick_Go();
+  EXPECT_FALSE(Playing());
+}
+
+TEST_F(StorySceneTest, ADrinkingActorTakesItsTeaOffTheTableAndAnotherMovePutsItBack) {
+  Rows({{"Title", "", "제목/코코"}, {"Table3", "Cocoa_1", ""}, {"End", "", ""}});
+  Play();
+  StoryManager::instance()->OnClick_Go();
+  game::StoryScene* scene = Scene();
+  engine::GameObject* slot = scene->m_slots[2]->gameObject();
+  EXPECT_TRUE(slot->activeSelf());
+  EXPECT_EQ(scene->m_itemNames[2], "Cocoa_1");
+  StoryManager::instance()->Set_TableItem("drink_happy", "Cocoa_1");
+  EXPECT_FALSE(slot->activeSelf());
+  StoryManager::instance()->Set_TableItem("drink", "Greentea_1");
+  EXPECT_FALSE(slot->activeSelf());
+  StoryManager::instance()->Set_TableItem("idle", "");
+  EXPECT_TRUE(slot->activeSelf());
+}
+
+TEST_F(StorySceneTest, TheRewardIsPaidOncePerCustomerAndChapterWhateverTheLanguage) {
+  Rows({{"Title", "", "제목/코코"}, {"Get", "Water_1", ""}, {"End", "", ""}});
+  const int before = Held("Water_1");
+  for (int play = 0; play < 2; ++play) {
+    Play();
+    StoryManager::instance()->OnClick_Go();
+    StoryManager::instance()->OnClick_Go();
+    ASSERT_FALSE(Playing());
+  }
+  EXPECT_EQ(Held("Water_1"), before + 1);
+  EXPECT_EQ(Value(game::StoryScene::RewardKey("customer10", "Chapter1")), "True");
+  // The same chapter in another language (another shown name) pays nothing more.
+  Boot(game::LanguageManager::Language::jp);
+  MakeScreens();
+  Layout();
+  Play();
+  StoryManager::instance()->OnClick_Go();
+  StoryManager::instance()->OnClick_Go();
+  EXPECT_EQ(Held("Water_1"), before + 1);
+}
+
+}  // namespace
