@@ -357,7 +357,7 @@ void ButtonQuest::OnClick_remove() {
                                  if (self) self->Remove_Quest();
                                },
                                nullptr, ResourceManager::ATLAS::Icon, "", 0, std::string());
-  popups->Initiate_ToastPopup(popups->GetOutputContext("quest_page_giveup_ask"));
+  popups->Initiate_ToastPopup(popups->GetOutputContext("toast_0095"));
 }
 
 void ButtonQuest::Remove_Quest() {

@@ -168,6 +168,10 @@ void Item_Quest::DrawIconName(const std::string& name) {
   if (m_textCount) Show(m_textCount->gameObject(), false);
 }
 
+bool Item_Quest::IsDoll(const ItemManager::ItemInfo& info) {
+  return info.m_strSubInfo == "spine" || (info.m_strCategory == "doll" && info.m_strSubCategory == "doll");
+}
+
 void Item_Quest::DrawItem(bool shrinkRepair, bool spineOnlyWhenShown) {
   const ItemManager::ItemInfo& info = *m_itemInfo;
   if (m_line) {
@@ -216,7 +220,7 @@ void Item_Quest::DrawItem(bool shrinkRepair, bool spineOnlyWhenShown) {
     else if (sub == "table") setSprite(ATLAS::Interior_Thumbnail, info.m_strMainSpriteName);
     else if (sub == "coaster") setSprite(ATLAS::Interior, info.m_strMainSpriteName);
     else setSprite(ATLAS::Interior_Thumbnail, "thumbnail_" + (info.m_strSpineName.empty() ? info.m_strMainSpriteName : info.m_strSpineName));
-  } else if (info.m_strSubInfo == "spine" || info.m_strSubCategory == "Repair") {
+  } else if (IsDoll(info) || info.m_strSubCategory == "Repair") {
     Set_RenderType(Render_Type::SPRITE);
     for (GameObject* go : {m_spine ? m_spine->gameObject() : nullptr, m_spineIcon ? m_spineIcon->gameObject() : nullptr,
                            m_sprite ? m_sprite->gameObject() : nullptr, m_cupLayer.get(), m_baseImage.get()}) {
@@ -291,7 +295,7 @@ bool Item_Quest::Initialize(int itemCode, int count, TYPE type, const std::strin
       case TYPE::NEED:
         if (questKind.empty()) {
           // Only what the player holds counts: a tea on the tray or a locked doll does not.
-          const int stock = m_itemInfo->m_strSubInfo == "spine" ? ShelfDolls(m_itemInfo->m_iItemCode) : m_itemInfo->m_iItemCount;
+          const int stock = IsDoll(*m_itemInfo) ? ShelfDolls(m_itemInfo->m_iItemCode) : m_itemInfo->m_iItemCount;
           m_isClear = stock >= count;
           Show(m_okIcon.get(), m_isClear);
           if (count == 0) {

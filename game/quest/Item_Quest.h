@@ -45,6 +45,8 @@ class Item_Quest : public engine::Cloneable<Item_Quest, Item> {
   void OnClick_Item();
   void Clear_Images();
   bool IsClear() const { return m_isClear; }
+  // A set doll: marked "spine", or filed as doll/doll, as the catalogue files its set dolls.
+  static bool IsDoll(const ItemManager::ItemInfo& info);
 
   engine::Ref<engine::GameObject> m_cupLayer;
   engine::Ref<engine::GameObject> m_okIcon;

@@ -76,11 +76,11 @@ questData* QuestBookUI::GetQuestData(const std::string& code) {
 
 // ---- showing and hiding ----
 
-void QuestBookUI::OnEnable() {
+void QuestBookUI::ShowingStep() {
   QuestManager* quests = QuestManager::instance();
-  m_needItemText->text = Text("quest_page_need");
+  m_needItemText->text = Text("system_0155");
   m_rewardItemText->text = Text("quest_page_reward");
-  m_questRibbonText->text = Text("quest_page_ribbon");
+  m_questRibbonText->text = Text("system_0157");
   m_currentQuestCodeList = &quests->m_currentQuestCodes;
   // The entries first: the quest chosen to show depends on which daily quests are still listed.
   ResetQuestButtons();
@@ -152,8 +152,11 @@ void QuestBookUI::AddQuest(const std::string& code, const std::string& /*deadlin
 
 void QuestBookUI::ResetQuestButtons() {
   Table();
+  // Deferred: the list is rebuilt from inside an entry's own frame step and its own buttons.
   for (engine::Ref<ButtonQuest>& entry : m_buttonList) {
-    if (entry) engine::GameObject::DestroyImmediate(entry->gameObject());
+    if (!entry) continue;
+    entry->gameObject()->SetActive(false);
+    engine::GameObject::Destroy(entry->gameObject());
   }
   m_buttonList.clear();
   SaveManager* save = SaveManager::instance();
@@ -242,7 +245,7 @@ void QuestBookUI::TurnOffUI() {
     Set_Spine("tutoman");
   }
   if (m_eventSpine) m_eventSpine->gameObject()->SetActive(false);
-  m_coverText->text = Text("quest_page_none");
+  m_coverText->text = Text("system_0063");
   m_contextText->text.clear();
   m_titleText->text.clear();
   ClearRows();
@@ -287,6 +290,7 @@ void QuestBookUI::CreateItemUI(const std::string& name, int count, Item_Quest::T
   list.emplace_back(icon->gameObject());
 }
 
+// filled in by the quest detail work: a plain fill of the title, text, figure and item rows.
 void QuestBookUI::Init_QuestUI(const std::string& code, int /*itemCode*/) {
   questData* found = GetQuestData(code);
   if (!found) {
@@ -348,18 +352,18 @@ void QuestBookUI::Init_QuestUI(const std::string& code, int /*itemCode*/) {
     m_isClear = quests->EventQuestController().Is_CurrentQuestClear();
     ChangeButtonState(m_isClear);
   } else {
-    m_button->Initiate(Text("quest_page_accept"), "", "button_green", "");
+    m_button->Initiate(Text("toast_0094"), "", "button_green", "");
   }
 }
 
 void QuestBookUI::ChangeButtonState(bool cleared) {
   const questData* row = GetQuestData(m_currentQuestCode);
   const std::string kind = row ? row->kind : std::string();
-  if (cleared) m_button->Initiate(Text("quest_page_claim"), "", "button_red", "");
+  if (cleared) m_button->Initiate(Text("toast_0096"), "", "button_red", "");
   else if (m_isEvent || kind == "MandatoryQuest" || (kind == "DailyQuest" && m_currentQuestCode == "DQuest_0001"))
-    m_button->Initiate(Text("quest_inprogress"), "", "button_null", "");
-  else if (kind == "DailyQuest") m_button->Initiate(Text("quest_page_reroll"), "", "button_normal", "icon_ad");
-  else m_button->Initiate(Text("quest_page_giveup"), "", "button_normalred", "");
+    m_button->Initiate(Text("toast_0135"), "", "button_null", "");
+  else if (kind == "DailyQuest") m_button->Initiate(Text("system_0552"), "", "button_normal", "icon_ad");
+  else m_button->Initiate(Text("toast_0095"), "", "button_normalred", "");
 }
 
 // ---- the action button ----
@@ -370,13 +374,13 @@ void QuestBookUI::OnClick() {
   if (code.empty()) return;
   if (m_isEvent) {
     if (!quests->EventQuestController().Is_CurrentQuestClear()) {
-      Toast("quest_page_notyet");
+      Toast("toast_0135");
       return;
     }
     SoundManager::instance()->Play_Audio("sfx_button2");
     if (!m_isClear) return;
     if (ButtonQuest* entry = FindEntry(code)) entry->OnClick_clear();
-    Toast("quest_page_claimed");
+    Toast("toast_0096");
     return;
   }
   const bool open = std::find(m_currentQuestCodeList->begin(), m_currentQuestCodeList->end(), code) != m_currentQuestCodeList->end();
@@ -384,7 +388,7 @@ void QuestBookUI::OnClick() {
   if (!open && !daily) {
     AddQuest(code, "", -1);
     Init(code, -1);
-    Toast("quest_page_accepted");
+    Toast("toast_0094");
     return;
   }
   // The entry is found by its code: the list may hold no entry for the quest (a daily quest whose time
@@ -400,13 +404,13 @@ void QuestBookUI::OnClick() {
   if (m_isClear) {
     const std::vector<int> rewards = entry->GetRewardItemCode();
     if (!quests->Claim_Quest(code)) return;
-    Toast("quest_page_claimed");
+    Toast("toast_0096");
     DisplayGettingPopup(rewards);
     RemoveQuestButton(code, false);
     return;
   }
   if (kind == "MandatoryQuest" || (kind == "DailyQuest" && code == "DQuest_0001")) {
-    Toast("quest_page_notyet");
+    Toast("toast_0135");
   } else if (kind == "DailyQuest") {
     Show_AD();
   } else {
@@ -416,9 +420,9 @@ void QuestBookUI::OnClick() {
                                                      if (self) self->RemoveQuest();
                                                    },
                                                    nullptr, ResourceManager::ATLAS::Icon, "", 0, std::string());
-    Toast("quest_page_giveup_ask");
+    Toast("toast_0095");
   }
-  if (quests->IsClearQuest_butCantClear(code)) Toast("quest_page_locked");
+  if (quests->IsClearQuest_butCantClear(code)) Toast("toast_0214");
 }
 
 void QuestBookUI::RemoveQuest() {
@@ -464,7 +468,7 @@ void QuestBookUI::Reset_DailyQuest() {
   else if (const std::string next = ChooseQuest(); !next.empty()) Init(next, -1);
   else TurnOffUI();
   Event_QuestButton(code);
-  Toast("quest_page_rerolled");
+  Toast("toast_0005");
   m_canReset = true;
 }
 
@@ -490,7 +494,7 @@ void QuestBookUI::DisplayGettingPopup(const std::vector<int>& itemCodes) {
     const ItemManager::ItemInfo* item = m_randItemCode >= 1 ? ItemManager::instance()->Get_ItemInfo(m_randItemCode) : nullptr;
     context = TextFormat::Format(row->questname, {item ? ItemName(item) : std::string()});
   }
-  PopupManager::instance()->Initiate_GettingPopup(Text("quest_page_done_title"), "quest_page_done_text", itemCodes, PopupNotice::POPUP_TYPE::NORMAL, context);
+  PopupManager::instance()->Initiate_GettingPopup(Text("system_0166"), "toast_0138", itemCodes, PopupNotice::POPUP_TYPE::NORMAL, context);
   if (row->kind == "DailyQuest") {
     SeasonPassManager::instance()->Get_Star_forPopup(1);
     if (MileageShopManager* mileage = MileageShopManager::instance(); mileage->m_isEvent) {
@@ -501,7 +505,7 @@ void QuestBookUI::DisplayGettingPopup(const std::vector<int>& itemCodes) {
 }
 
 void QuestBookUI::DisplayGettingPopup(int itemCode) {
-  PopupManager::instance()->Initiate_GettingPopup(Text("quest_page_done_title"), "quest_page_done_text", itemCode, PopupNotice::POPUP_TYPE::NORMAL);
+  PopupManager::instance()->Initiate_GettingPopup(Text("system_0166"), "toast_0138", itemCode, PopupNotice::POPUP_TYPE::NORMAL);
 }
 
 // ---- queries ----

@@ -34,8 +34,11 @@ class QuestBookUI : public engine::Component {
   static QuestBookUI* Layout(engine::GameObject* page);
 
   // The showing and hiding steps.
-  void OnEnable() override;
+  void OnEnable() override { ShowingStep(); }
   void OnDisable() override;
+  // Fills the page for the current state and closes the first hall; also run directly on a hidden page,
+  // whose caller then opens the hall again itself.
+  void ShowingStep();
 
   void Init(const std::string& code, int itemCode);
   void InitButtonSelectedState();
@@ -68,6 +71,7 @@ class QuestBookUI : public engine::Component {
   static std::string MakeContext(const std::string& text, const std::string& content);
 
   // The detail of one quest: title, text, figure, the three item rows and the action button.
+  // filled in by the quest detail work
   void Init_QuestUI(const std::string& code, int itemCode);
   void Set_Event();
   void Set_Spine(const std::string& owner);

@@ -15,6 +15,7 @@
 #include "game/hall/Inventory.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/popup/PopupManager.h"
+#include "game/quest/Item_Quest.h"
 #include "game/quest/QuestManager.h"
 
 namespace game {
@@ -23,7 +24,7 @@ namespace {
 
 int CountOf(const std::string& text, int fallback) { return TableReader::WholeNumber(text).value_or(fallback); }
 
-bool IsDoll(const ItemManager::ItemInfo& info) { return info.m_strSubInfo == "spine"; }
+bool IsDoll(const ItemManager::ItemInfo& info) { return Item_Quest::IsDoll(info); }
 
 // Goods that a quest uses up; machines, cups and upgrades stay with the player.
 bool IsUsedUp(const ItemManager::ItemInfo& info) {

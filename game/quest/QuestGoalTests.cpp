@@ -10,6 +10,7 @@
 #include "game/core/ItemManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TextUtil.h"
+#include "game/core/TimeManager.h"
 #include "game/core/UIManager.h"
 #include "game/data/TableReader.h"
 #include "game/hall/AreaManager.h"
@@ -236,6 +237,14 @@ bool QuestGoalTests::Claim(const std::string& code) {
   if ((!m_quests.IsCurrentQuest(code) && !daily) || !m_quests.IsQuestClear(code) || m_quests.m_questDataDic.count(code) == 0) {
     engine::Log::Warning("QuestManager: " + code + " cannot be claimed now");
     return false;
+  }
+  // A daily quest whose day has run out is gone, even when the list still names it.
+  if (daily) {
+    const std::optional<QuestSaveInfo> record = SaveManager::instance()->Get_QuestInfo(code);
+    if (!record || record->m_strTime.empty() || TimeManager::Calculate_TimeDiff(record->m_strTime) <= 0.0) {
+      engine::Log::Warning("QuestManager: " + code + " has run out and cannot be claimed");
+      return false;
+    }
   }
   PayReward(code);
   m_quests.Clear_Quest(code);

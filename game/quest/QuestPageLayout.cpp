@@ -130,9 +130,11 @@ Item_Quest* QuestPageLayout::Icon(engine::Transform* row, int index) {
 
 void QuestPageLayout::PlaceEntries(engine::Transform* root) {
   if (!root) return;
+  int row = 0;
   for (int i = 0; i < root->childCount(); ++i) {
-    UiBuilder::Place(UiBuilder::RectOf(root->GetChild(i)->gameObject()), {0.5f, 1.0f},
-                     {0.0f, -kEntryHeight * 0.5f - (kEntryHeight + kEntryGap) * static_cast<float>(i)});
+    GameObject* entry = root->GetChild(i)->gameObject();
+    if (entry->destroyPending()) continue;
+    UiBuilder::Place(UiBuilder::RectOf(entry), {0.5f, 1.0f}, {0.0f, -kEntryHeight * 0.5f - (kEntryHeight + kEntryGap) * static_cast<float>(row++)});
   }
 }
 
