@@ -187,7 +187,7 @@ void QuestBookUI::ResetQuestButtons() {
   PlaceEntries();
 }
 
-void QuestBookUI::PlaceEntries() { QuestPageLayout::PlaceEntries(m_buttonRoot.get()); }
+void QuestBookUI::PlaceEntries() { QuestPageLayout::PlaceEntries(m_buttonRoot); }
 
 void QuestBookUI::InitButtonSelectedState() {
   for (engine::Ref<ButtonQuest>& entry : m_buttonList) {
@@ -217,8 +217,11 @@ void QuestBookUI::RemoveQuestButton(const std::string& code, bool daily) {
 
 void QuestBookUI::ClearRows() {
   for (auto* list : {&m_needItemList, &m_gainItemList, &m_giveItemList}) {
+    // Deferred, as the entries: this runs inside other components' frame steps.
     for (engine::Ref<engine::GameObject>& icon : *list) {
-      if (icon) engine::GameObject::DestroyImmediate(icon.get());
+      if (!icon) continue;
+      icon->SetActive(false);
+      engine::GameObject::Destroy(icon.get());
     }
     list->clear();
   }
@@ -321,14 +324,14 @@ void QuestBookUI::Init_QuestUI(const std::string& code, int /*itemCode*/) {
   m_giveItemIcon->SetActive(!noGift);
   for (size_t i = 0; !noGift && i < row.giveitem.size(); ++i) {
     const std::string count = i < row.giveitemcount.size() ? row.giveitemcount[i] : std::string();
-    CreateItemUI(row.giveitem[i], CountOf(count, 0), Item_Quest::TYPE::GIVE, m_giveItemRoot.get(), m_giveItemList, kind);
+    CreateItemUI(row.giveitem[i], CountOf(count, 0), Item_Quest::TYPE::GIVE, m_giveItemRoot, m_giveItemList, kind);
   }
   if (row.gainitemcount.size() < row.gainitem.size()) row.gainitemcount.assign(row.gainitem.size(), "1");
   for (size_t i = 0; i < row.gainitem.size(); ++i) {
     if (row.gainitem[i].empty()) continue;
     // The table counts gold in whole coins; the icon shows hundredths.
     const int count = CountOf(row.gainitemcount[i], 1);
-    CreateItemUI(row.gainitem[i], row.gainitem[i] == "Dollar" ? count * 100 : count, Item_Quest::TYPE::GAIN, m_gainItemRoot.get(),
+    CreateItemUI(row.gainitem[i], row.gainitem[i] == "Dollar" ? count * 100 : count, Item_Quest::TYPE::GAIN, m_gainItemRoot,
                  m_gainItemList, kind);
   }
   for (size_t i = 0; i < row.needitem.size(); ++i) {
@@ -336,11 +339,11 @@ void QuestBookUI::Init_QuestUI(const std::string& code, int /*itemCode*/) {
     const std::string count = i < row.needitemcount.size() ? row.needitemcount[i] : std::string();
     if (TextUtil::Contains(row.needitem[i], "{") || TextUtil::Contains(row.needitem[i], "완성차")) {
       const ItemManager::ItemInfo* item = ItemManager::instance()->Get_ItemInfo(quests->Get_RandomItemCode(code));
-      if (daily) CreateItemUI(row.needitem[i], 0, Item_Quest::TYPE::NEED, m_needItemRoot.get(), m_needItemList, kind);
-      else if (item) CreateItemUI(item->m_strVariableName, quests->Get_RandomItemCount(code), Item_Quest::TYPE::NEED, m_needItemRoot.get(), m_needItemList, "");
+      if (daily) CreateItemUI(row.needitem[i], 0, Item_Quest::TYPE::NEED, m_needItemRoot, m_needItemList, kind);
+      else if (item) CreateItemUI(item->m_strVariableName, quests->Get_RandomItemCount(code), Item_Quest::TYPE::NEED, m_needItemRoot, m_needItemList, "");
       continue;
     }
-    CreateItemUI(row.needitem[i], CountOf(count, 0), Item_Quest::TYPE::NEED, m_needItemRoot.get(), m_needItemList, kind);
+    CreateItemUI(row.needitem[i], CountOf(count, 0), Item_Quest::TYPE::NEED, m_needItemRoot, m_needItemList, kind);
   }
   QuestPageLayout::PlaceRows(this);
   StopCoroutine(kClearCheck);

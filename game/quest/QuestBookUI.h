@@ -91,9 +91,9 @@ class QuestBookUI : public engine::Component {
   engine::Ref<engine::GameObject> m_giveItemIcon;
   engine::Ref<engine::GameObject> m_howtoButton;
   engine::Ref<engine::GameObject> m_giveItemChat;
-  engine::Ref<engine::Transform> m_needItemRoot;
-  engine::Ref<engine::Transform> m_gainItemRoot;
-  engine::Ref<engine::Transform> m_giveItemRoot;
+  engine::Transform* m_needItemRoot = nullptr;
+  engine::Transform* m_gainItemRoot = nullptr;
+  engine::Transform* m_giveItemRoot = nullptr;
   std::vector<engine::Ref<engine::GameObject>> m_needItemList;
   std::vector<engine::Ref<engine::GameObject>> m_gainItemList;
   std::vector<engine::Ref<engine::GameObject>> m_giveItemList;
@@ -106,7 +106,7 @@ class QuestBookUI : public engine::Component {
   engine::Ref<engine::SkeletonGraphic> m_spine;
   engine::Ref<engine::SkeletonGraphic> m_eventSpine;
   engine::Ref<ButtonPopup> m_button;
-  engine::Ref<engine::Transform> m_buttonRoot;
+  engine::Transform* m_buttonRoot = nullptr;
   std::vector<engine::Ref<ButtonQuest>> m_buttonList;
   int m_randItemCode = 0;
   std::vector<std::string>* m_currentQuestCodeList = &m_ownCodeList;

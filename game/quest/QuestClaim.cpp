@@ -82,7 +82,7 @@ void QuestClaim::GetReward(const std::string& code) {
       items->Dollar_Achivement(amount);
       continue;
     }
-    if (countText.empty()) countText = "1";
+    if (countText.empty()) countText.push_back('1');  // (not = "1": gcc 12 warns falsely on that)
     int count = CountOf(countText, 1);
     if (name == "Dollar") {
       // The table counts gold in whole coins; the purse keeps hundredths.

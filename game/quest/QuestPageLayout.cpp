@@ -139,13 +139,15 @@ void QuestPageLayout::PlaceEntries(engine::Transform* root) {
 }
 
 void QuestPageLayout::PlaceRows(QuestBookUI* page) {
-  for (engine::Transform* row : {page->m_giveItemRoot.get(), page->m_needItemRoot.get(), page->m_gainItemRoot.get()}) {
+  for (engine::Transform* row : {page->m_giveItemRoot, page->m_needItemRoot, page->m_gainItemRoot}) {
     if (!row) continue;
+    int placed = 0;
     for (int i = 0; i < row->childCount(); ++i) {
       GameObject* icon = row->GetChild(i)->gameObject();
+      if (icon->destroyPending()) continue;
       // The icon's own scale was set by its kind; the row shows every icon at one size.
       icon->transform()->setLocalScale({0.5f, 0.5f, 0.8f});
-      UiBuilder::Place(UiBuilder::RectOf(icon), {0.0f, 0.5f}, {60.0f + kIconSpacing * static_cast<float>(i), 0.0f});
+      UiBuilder::Place(UiBuilder::RectOf(icon), {0.0f, 0.5f}, {60.0f + kIconSpacing * static_cast<float>(placed++), 0.0f});
     }
   }
 }
