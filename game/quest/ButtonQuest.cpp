@@ -109,7 +109,7 @@ ButtonQuest* ButtonQuest::Layout(GameObject* parent, const std::string& name, en
   base->raycastTarget = false;
   entry->m_base = base;
   engine::Image* deco = UiBuilder::CreateImage(body->gameObject(), "DecoTop", Hex("#C5CCCA"), {size.x, 12.0f});
-  UiBuilder::Place(UiBuilder::RectOf(deco), {0.5f, 1.0f}, {0.0f, -6.0f});
+  UiBuilder::Place(UiBuilder::RectOf(deco), {0.5f, 1.0f}, {0.0f, 0.0f});
   deco->raycastTarget = false;
   entry->m_decoTop = deco;
   engine::Image* clearDeco = UiBuilder::CreateImage(body->gameObject(), "ClearDeco", Color{1.0f, 0.86f, 0.4f, 0.45f}, size);
@@ -118,28 +118,28 @@ ButtonQuest* ButtonQuest::Layout(GameObject* parent, const std::string& name, en
 
   const float iconSize = size.y - 30.0f;
   entry->m_titleText = Label(body->gameObject(), "Title", 32, {size.x - iconSize - 60.0f, size.y * 0.5f}, {0.0f, 1.0f},
-                             {20.0f + (size.x - iconSize - 60.0f) * 0.5f, -16.0f - size.y * 0.25f}, engine::TextAnchor::MiddleLeft);
-  entry->m_timeText = Label(body->gameObject(), "Time", 28, {260.0f, 40.0f}, {0.0f, 0.0f}, {20.0f + 130.0f, 30.0f},
+                             {20.0f, -16.0f}, engine::TextAnchor::MiddleLeft);
+  entry->m_timeText = Label(body->gameObject(), "Time", 28, {260.0f, 40.0f}, {0.0f, 0.0f}, {20.0f, 12.0f},
                             engine::TextAnchor::MiddleLeft);
   entry->m_timeText->color = Constant::g_colRed;
 
   Item_Quest* reward = Item_Quest::Layout(body->gameObject(), "RewardIcon", {iconSize, iconSize});
-  UiBuilder::Place(UiBuilder::RectOf(reward), {1.0f, 0.5f}, {-iconSize * 0.5f - 15.0f, -4.0f});
+  UiBuilder::Place(UiBuilder::RectOf(reward), {1.0f, 0.5f}, {-15.0f, -4.0f});
   entry->m_NeedItemIcon = reward->gameObject();
 
   engine::Button* ok = RoundButton(body->gameObject(), "BtnOk", "✓", Constant::g_colRed, 70.0f);
-  UiBuilder::Place(UiBuilder::RectOf(ok), {1.0f, 0.0f}, {-iconSize - 40.0f, 45.0f});
+  UiBuilder::Place(UiBuilder::RectOf(ok), {1.0f, 0.0f}, {-4.0f, 4.0f});
   ok->onClick.AddListener([entry] { entry->OnClick_clear(); });
   entry->m_okIcon = ok->gameObject();
   engine::Button* remove = RoundButton(body->gameObject(), "BtnRemove", "×", Color{0.55f, 0.55f, 0.55f, 1.0f}, 50.0f);
-  UiBuilder::Place(UiBuilder::RectOf(remove), {1.0f, 1.0f}, {-20.0f, -30.0f});
+  UiBuilder::Place(UiBuilder::RectOf(remove), {1.0f, 1.0f}, {-6.0f, -6.0f});
   remove->onClick.AddListener([entry] { entry->OnClick_remove(); });
   entry->m_removeIcon = remove->gameObject();
 
   engine::Image* badge = UiBuilder::CreateImage(body->gameObject(), "NewIcon", UiBuilder::PlainDisc(), {56.0f, 56.0f});
   badge->color = Constant::g_colRed;
   badge->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(badge), {0.0f, 1.0f}, {18.0f, -18.0f});
+  UiBuilder::Place(UiBuilder::RectOf(badge), {0.0f, 1.0f}, {-6.0f, 6.0f});
   engine::Text* newText = UiBuilder::CreateText(badge->gameObject(), "Text", OutputText("quest_page_new"), 22,
                                                 engine::TextAnchor::MiddleCenter, {56.0f, 56.0f});
   newText->color = Color::white();

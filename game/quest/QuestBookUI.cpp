@@ -17,10 +17,12 @@
 #include "game/core/TextFormat.h"
 #include "game/core/TextUtil.h"
 #include "game/core/TimeManager.h"
+#include "game/core/UIManager.h"
 #include "game/data/OutputManager.h"
 #include "game/data/TableReader.h"
 #include "game/hall/AreaManager.h"
 #include "game/hall/Area_Hall.h"
+#include "game/mainscreen/UI_Main.h"
 #include "game/online/MoPubManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/popup/PopupNotice.h"
@@ -29,6 +31,7 @@
 #include "game/quest/QuestPageLayout.h"
 #include "game/season/MileageShopManager.h"
 #include "game/season/SeasonPassManager.h"
+#include "game/store/StoreManager.h"
 #include "game/story/CutSceneManager.h"
 #include "game/widgets/ButtonPopup.h"
 
@@ -436,8 +439,29 @@ void QuestBookUI::RemoveQuest() {
 }
 
 void QuestBookUI::OnClick_HowTo() {
-  const questData* row = GetQuestData(m_currentQuestCode);
-  if (row) PopupManager::instance()->Display_HowTo(row->howto);
+  const std::string& code = m_currentQuestCode;
+  // Quests about buying something open the shop on it; the rest show their how-to page.
+  auto openShop = [](ItemManager::SHOP_TYPE type, const std::string& category, const std::string& sub) {
+    StoreManager* store = StoreManager::instance();
+    store->Open_Shop(type);
+    store->ChangeCategory(category);
+    store->ChangeSubCategory(category, sub);
+  };
+  if (code == "NQuest_0001" || code == "NQuest_0002") {
+    openShop(ItemManager::SHOP_TYPE::material, "tea_mat", "all");
+  } else if (code == "NQuest_0005" || code == "NQuest_0007" || code == "NQuest_0008") {
+    openShop(ItemManager::SHOP_TYPE::material, "harvest", "all");
+  } else if (code == "NQuest_0009") {
+    openShop(ItemManager::SHOP_TYPE::currency, "Item", "c_doll");
+    StoreManager::instance()->ChangeScrollValue_ItemName_currency("item_adddoll1");
+  } else if (code == "MQuest_0021") {
+    StoreManager::instance()->Open_SpecialShop();
+  } else if (code == "MQuest_0030") {
+    if (UI_Main* main = UIManager::instance()->UI_MAIN(); main && main->m_noteUI) main->m_noteUI->SetActive(false);
+    AreaManager::instance()->Change_Area(AreaManager::Area_Flag::Tea_Harvest);
+  } else if (const questData* row = GetQuestData(code)) {
+    PopupManager::instance()->Display_HowTo(row->howto);
+  }
   SoundManager::instance()->Play_Audio("sfx_button2");
 }
 
