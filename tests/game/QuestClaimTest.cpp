@@ -130,6 +130,23 @@ TEST_F(QuestClaimTest, NeedsComeFromTheStockWhenItHoldsThemAndAreSkippedOtherwis
   EXPECT_EQ(Held("Greentea_1"), 3);
 }
 
+TEST_F(QuestClaimTest, ADailyQuestWhoseDayRanOutIsNotClaimedAndARunningOneIsPaidOnce) {
+  quests_->Load_JsonRows({Row("DQuest_0601", "DailyQuest", {"Heart"}, {"5"})});
+  game::SaveManager* save = game::SaveManager::instance();
+  items_->Heart(0);
+  quests_->m_currentDailyQuestCode = "DQuest_0601";
+  quests_->m_clearDatas["DQuest_0601"] = true;
+  save->Save_Quest("DQuest_0601", "20261228095959", QuestManager::kDailySlot, 0, std::nullopt, std::nullopt);
+  EXPECT_FALSE(quests_->Claim_Quest("DQuest_0601"));
+  EXPECT_EQ(items_->Heart(), 0);
+  save->Save_Quest("DQuest_0601", "20261228110000", QuestManager::kDailySlot, 0, std::nullopt, std::nullopt);
+  EXPECT_TRUE(quests_->Claim_Quest("DQuest_0601"));
+  EXPECT_EQ(items_->Heart(), 5);
+  EXPECT_FALSE(quests_->Claim_Quest("DQuest_0601"));
+  EXPECT_EQ(items_->Heart(), 5);
+  EXPECT_EQ(save->Get_QuestInfo("DQuest_0601")->m_iNumber, -1);
+}
+
 TEST(ButtonQuestTimer, ShowsHoursMinutesAndSecondsTruncated) {
   struct Case {
     float seconds;
