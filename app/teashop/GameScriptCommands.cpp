@@ -28,6 +28,7 @@
 #include "app/teashop/GardenScriptCommands.h"
 #include "app/teashop/QuestScriptCommands.h"
 #include "app/teashop/StoryScriptCommands.h"
+#include "app/teashop/QuestPageScriptCommands.h"
 #include "app/teashop/ItemScriptCommands.h"
 #include "app/teashop/HallScriptCommands.h"
 #include "game/core/JsonNode.h"
@@ -156,6 +157,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   AdventureScriptCommands::Register(runner);
   QuestScriptCommands::Register(runner);
   StoryScriptCommands::Register(runner);
+  QuestPageScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
 #include "game/mainscreen/UI_Main.h"
+#include "game/quest/QuestBookUI.h"
 #include "game/quest/QuestManager.h"
 #include "game/story/UI_Book.h"
 
@@ -45,6 +46,8 @@ void ButtonQuestChat::OnClick() {
   if (!main || !main->m_noteUI) return;
   main->m_noteUI->SetActive(true);
   if (auto* book = main->m_noteUI->GetComponent<UI_Book>()) book->ChangeCategory(UI_Book::BOOK_TYPE::QUEST);
+  // filled in by the quest speech bubble work: the page shows the bubble's own quest.
+  if (auto* page = main->m_noteUI->GetComponentInChildren<QuestBookUI>(false); page && !m_questCode.empty()) page->Init(m_questCode, m_itemCode);
 }
 
 }  // namespace game

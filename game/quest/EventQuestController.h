@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+#include "game/data/questData.h"
+
 namespace game {
 
 class EventQuestController {
@@ -12,6 +14,15 @@ class EventQuestController {
   void SetCondition_CurrentEventQuest(const std::string& need, int amount);
   // The same for a need bound to an item code ("need itemCode amount").
   void SetCondition_CurrentEventQuest_Item(const std::string& need, int itemCode, int amount);
+
+  // filled in by the event chain work
+  const questData* Get_CurrentEventQuest() const { return nullptr; }
+  // filled in by the event chain work
+  bool Is_CurrentQuestClear() const { return false; }
+  // filled in by the event chain work
+  void Clear_Quest() {}
+  // filled in by the event chain work
+  float m_time = 0.0f;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/core/ItemManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TextUtil.h"
+#include "game/core/TimeManager.h"
 #include "game/core/UIManager.h"
 #include "game/data/TableReader.h"
 #include "game/hall/AreaManager.h"
@@ -17,6 +18,7 @@
 #include "game/hall/Inventory.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/popup/PopupManager.h"
+#include "game/quest/QuestClaim.h"
 #include "game/quest/QuestManager.h"
 
 namespace game {
@@ -226,51 +228,23 @@ void QuestGoalTests::Announce(const std::string& code) {
   engine::Log::Info("QuestManager: goal met for " + code);
 }
 
-void QuestGoalTests::PayReward(const std::string& code) {
-  const questData& row = m_quests.m_questDataDic[code];
-  ItemManager* items = ItemManager::instance();
-  for (size_t i = 0; i < row.gainitem.size(); ++i) {
-    const std::string& name = row.gainitem[i];
-    if (name.empty()) continue;
-    const int count = i < row.gainitemcount.size() ? ParseCount(row.gainitemcount[i]) : 1;
-    if (name == "Dollar") {
-      items->Dollar(items->Dollar() + count * 100);
-    } else if (name == "Heart") {
-      items->Heart(items->Heart() + count);
-    } else if (ItemManager::ItemInfo* info = items->Get_ItemInfo(name)) {
-      items->Add_Item(info, count);
-      // The expansion ticket opens the second hall at once, not only at the next start.
-      if (name == "item_addhall") {
-        auto* hall = dynamic_cast<Area_Hall*>(AreaManager::instance()->Get_Area(AreaManager::Area_Flag::Hall_First));
-        if (hall && !hall->HALL_SECOND_USE()) hall->Open_SecondHall();
-      }
-    } else {
-      engine::Log::Warning("QuestManager: " + code + " rewards " + name + ", which the catalogue does not know");
-    }
-  }
-}
+void QuestGoalTests::PayReward(const std::string& code) { QuestClaim(m_quests).GetReward(code); }
 
-void QuestGoalTests::TakeNeeds(const std::string& code) {
-  const questData& row = m_quests.m_questDataDic[code];
-  ItemManager* items = ItemManager::instance();
-  for (size_t i = 0; i < row.needitem.size() && i < row.needitemcount.size(); ++i) {
-    ItemManager::ItemInfo* info = items->Get_ItemInfo(row.needitem[i]);
-    if (!info || info->m_strSubInfo == "spine") continue;
-    const int count = ParseCount(row.needitemcount[i]);
-    // Machines and upgrades stay with the player; only what is used up is taken.
-    if (info->m_strCategory == "Tea" && info->m_iItemCount < count) {
-      Inventory* tray = Tray();
-      for (int n = 0; n < count && tray; ++n) tray->Remove_Inventory(info->m_iItemCode);
-    } else if (info->m_strCategory == "Tea" || info->m_strCategory == "tea_mat") {
-      items->Remove_Item(info, count);
-    }
-  }
-}
+void QuestGoalTests::TakeNeeds(const std::string& code) { QuestClaim(m_quests).ClearQuest(code); }
 
 bool QuestGoalTests::Claim(const std::string& code) {
-  if (!m_quests.IsCurrentQuest(code) || !m_quests.IsQuestClear(code) || m_quests.m_questDataDic.count(code) == 0) {
+  const bool daily = !code.empty() && (code == m_quests.m_currentDailyQuestCode || code == m_quests.m_finDailyQuestCode);
+  if ((!m_quests.IsCurrentQuest(code) && !daily) || !m_quests.IsQuestClear(code) || m_quests.m_questDataDic.count(code) == 0) {
     engine::Log::Warning("QuestManager: " + code + " cannot be claimed now");
     return false;
+  }
+  // A daily quest whose day has run out is gone, even when the list still names it.
+  if (daily) {
+    const std::optional<QuestSaveInfo> record = SaveManager::instance()->Get_QuestInfo(code);
+    if (!record || record->m_strTime.empty() || TimeManager::Calculate_TimeDiff(record->m_strTime) <= 0.0) {
+      engine::Log::Warning("QuestManager: " + code + " has run out and cannot be claimed");
+      return false;
+    }
   }
   PayReward(code);
   m_quests.Clear_Quest(code);

@@ -155,6 +155,8 @@ class QuestManager : public Singleton<QuestManager> {
   // The tea the running daily "Serve" quest asks for, or -1.
   int Get_DailyQuestMenu() const { return m_iDailyQuestMenu; }
   int m_iDailyQuestMenu = -1;
+  // Draws the running daily quest again; false when it cannot. filled in by the daily quests work
+  bool Reset_DailyQuest() { return false; }
   game::EventQuestController& EventQuestController() { return m_eventQuest; }
 
   // ---- the shared data model ----

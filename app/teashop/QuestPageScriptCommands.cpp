@@ -1,0 +1,102 @@
+#include "app/teashop/QuestPageScriptCommands.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/script/ScenarioRunner.h"
+#include "engine/script/ScriptFailure.h"
+#include "game/core/ItemData_Tea.h"
+#include "game/core/ItemManager.h"
+#include "game/core/SaveManager.h"
+#include "game/core/TimeManager.h"
+#include "game/hall/Inventory.h"
+#include "game/online/MoPubManager.h"
+#include "game/quest/QuestManager.h"
+
+namespace game {
+
+using engine::ScenarioRunner;
+using engine::ScriptArgs;
+using engine::ScriptCheckResult;
+
+namespace {
+
+void NeedGame(const ScenarioRunner& r, const std::string& command) {
+  if (!r.running()) throw engine::ScriptFailure(command + ": the game is not running");
+}
+
+void NeedQuest(const std::string& command, const std::string& code) {
+  if (QuestManager::instance()->QuestDataDic().count(code) == 0) throw engine::ScriptFailure(command + ": no quest " + code);
+}
+
+}  // namespace
+
+void QuestPageScriptCommands::Register(ScenarioRunner& runner) {
+  runner.commands().AddCommand("quest-offer", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(1, 1);
+    NeedGame(r, "quest-offer");
+    NeedQuest("quest-offer", a.text(0));
+    QuestManager::instance()->Add_Quest(a.text(0));
+    if (!QuestManager::instance()->IsCurrentQuest(a.text(0))) throw engine::ScriptFailure("quest-offer: " + a.text(0) + " was not taken");
+  }, "quest-offer CODE");
+
+  runner.commands().AddCommand("quest-goal", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(1, 1);
+    NeedGame(r, "quest-goal");
+    NeedQuest("quest-goal", a.text(0));
+    QuestManager* quests = QuestManager::instance();
+    const std::string& code = a.text(0);
+    if (quests->IsCurrentQuest(code)) {
+      quests->Check_ClearQuest(code);
+    } else if (code == quests->m_currentDailyQuestCode || code == quests->m_finDailyQuestCode) {
+      // The daily quests count their own progress; the fixture only marks the goal.
+      quests->m_clearDatas[code] = true;
+    } else {
+      throw engine::ScriptFailure("quest-goal: " + code + " is not open");
+    }
+  }, "quest-goal CODE");
+
+  runner.commands().AddCommand("quest-daily", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(2, 2);
+    NeedGame(r, "quest-daily");
+    NeedQuest("quest-daily", a.text(0));
+    const int seconds = a.Int(1, 1);
+    SaveManager* save = SaveManager::instance();
+    const std::optional<QuestSaveInfo> record = save->Get_QuestInfo(a.text(0));
+    save->Save_Quest(a.text(0), TimeManager::Calculate_DestTime(static_cast<float>(seconds)), QuestManager::kDailySlot,
+                     record ? record->m_iCompleteCount : 0, record ? record->m_iRequireCount : std::nullopt,
+                     record ? record->m_iCurrentCount : std::nullopt);
+    QuestManager::instance()->m_currentDailyQuestCode = a.text(0);
+  }, "quest-daily CODE SECONDS");
+
+  runner.commands().AddCommand("tray", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(2, 2);
+    NeedGame(r, "tray");
+    if (a.text(0) != "put") a.Fail("expected put, found '" + a.text(0) + "'");
+    const ItemManager::ItemInfo* tea = ItemManager::instance()->Get_ItemInfo(a.text(1));
+    if (!tea || tea->m_strCategory != "Tea") throw engine::ScriptFailure("tray put: " + a.text(1) + " is not a tea");
+    Inventory* tray = Inventory::Find();
+    if (!tray || !tray->Inventory_Add(ItemData_Tea(tea->m_iItemCode, 0), ItemManager::CATEGORY::Tea)) {
+      throw engine::ScriptFailure("tray put: the tray took no tea");
+    }
+  }, "tray put TEA");
+
+  runner.commands().AddCommand("ads", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(2, 2);
+    NeedGame(r, "ads");
+    if (a.text(0) != "answer" || (a.text(1) != "success" && a.text(1) != "fail")) a.Fail("expected answer success|fail");
+    MoPubManager::instance()->m_isAdSuccess = a.text(1) == "success";
+  }, "ads answer success|fail");
+
+  runner.commands().AddCheck("quest-record", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(3, 3);
+    const std::string want = "quest-record " + a.text(0) + " " + a.text(1) + " " + a.text(2);
+    if (!r.running()) return ScriptCheckResult::Fail(want, "(the game is not running)");
+    const std::optional<QuestSaveInfo> record = SaveManager::instance()->Get_QuestInfo(a.text(0));
+    if (!record) return ScriptCheckResult::Fail(want, "(no record)");
+    const std::string found = "quest-record " + a.text(0) + " " + std::to_string(record->m_iNumber) + " " + std::to_string(record->m_iCompleteCount);
+    return found == want ? ScriptCheckResult::Pass() : ScriptCheckResult::Fail(want, found);
+  });
+}
+
+}  // namespace game
