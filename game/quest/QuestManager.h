@@ -155,7 +155,13 @@ class QuestManager : public Singleton<QuestManager> {
   // The tea the running daily "Serve" quest asks for, or -1.
   int Get_DailyQuestMenu() const { return m_iDailyQuestMenu; }
   int m_iDailyQuestMenu = -1;
-  game::EventQuestController& EventQuestController() { return m_eventQuest; }
+
+  // ---- the event chain ----
+  // The event chain's component on this object, added on first use.
+  game::EventQuestController& EventQuestController();
+  // Collects the running mileage event's quests and restores or draws today's chain; the mileage shop
+  // calls it once at its start.
+  void Init_EventQuestController();
 
   // ---- the shared data model ----
   std::map<std::string, questData> m_questDataDic;
@@ -209,7 +215,7 @@ class QuestManager : public Singleton<QuestManager> {
   void Enqueue(const std::string& code);
   bool IsQueued(const std::string& code) const;
 
-  game::EventQuestController m_eventQuest;
+  engine::Ref<game::EventQuestController> m_eventQuestController;
   // The quest line draws from its own stream, so offers never shift the draws of the hall's customers.
   engine::Random m_random;
   bool m_isInitiated = false;
