@@ -1,8 +1,6 @@
 #include "game/quest/EventQuestController.h"
 
-#include <chrono>
-#include <functional>
-#include <stdexcept>
+#include <optional>
 
 #include "engine/core/DeviceClock.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +17,7 @@
 #include "game/hall/Area_Hall.h"
 #include "game/hall/AreaManager.h"
 #include "game/mainscreen/UI_Main.h"
+#include "game/quest/EventQuestGraph.h"
 #include "game/quest/QuestManager.h"
 #include "game/season/MileageShopManager.h"
 #include "game/story/UI_Book.h"
@@ -37,12 +36,15 @@ const char* TypeName(MileageShopManager::MileageShop_Type type) {
   return "HALLOWEEN";
 }
 
+// The device's local year, "_", the event's type and the key's ending.
 std::string Key(const char* ending) {
   const int year = engine::DeviceClock::CivilOf(engine::DeviceClock::LocalNow()).year;
   return std::to_string(year) + "_" + TypeName(MileageShopManager::instance()->m_eventType) + ending;
 }
 
 int FirstCount(const std::optional<std::vector<int>>& counts) { return counts && !counts->empty() ? counts->front() : 0; }
+
+int DrawIndex(int size) { return QuestManager::instance()->Draw(0, size); }
 
 }  // namespace
 
@@ -52,16 +54,16 @@ void EventQuestController::SetCondition_CurrentEventQuest(const std::string& con
   // The reports that reached the chain, for scripts and tests to follow.
   engine::Recorder::Record("EventQuestController", "SetCondition_CurrentEventQuest",
                            engine::Recorder::Join({condition, std::to_string(amount)}));
-  auto row = m_eventQuestDict.find(m_currentQuestCode);
-  if (row == m_eventQuestDict.end() || Condition(row->second) != condition) return;
+  const questData* row = Get_CurrentEventQuest();
+  if (!row || Condition(*row) != condition) return;
   Count(amount);
 }
 
 void EventQuestController::SetCondition_CurrentEventQuest_Item(const std::string& condition, int itemCode, int amount) {
   engine::Recorder::Record("EventQuestController", "SetCondition_CurrentEventQuest_Item",
                            engine::Recorder::Join({condition, std::to_string(itemCode), std::to_string(amount)}));
-  auto row = m_eventQuestDict.find(m_currentQuestCode);
-  if (row == m_eventQuestDict.end() || Condition(row->second) != condition) return;
+  const questData* row = Get_CurrentEventQuest();
+  if (!row || Condition(*row) != condition) return;
   // No tea drawn yet (the quest page has not shown the quest) counts nothing.
   if (m_randomItemCode == 0 || itemCode != m_randomItemCode) return;
   Count(amount);
@@ -72,36 +74,36 @@ void EventQuestController::Count(int amount) {
   const questData& row = m_eventQuestDict.at(code);
   SaveManager* save = SaveManager::instance();
   const std::optional<QuestSaveInfo> record = save->Get_QuestInfo(code);
-  const int target = record ? FirstCount(record->m_iRequireCount) : Target(row);
+  const int target = record && record->m_iRequireCount ? FirstCount(record->m_iRequireCount) : Target(row);
   const int count = (record ? FirstCount(record->m_iCurrentCount) : 0) + amount;
   save->Save_Quest(code, record ? record->m_strTime : "", -1, 0, std::vector<int>{target}, std::vector<int>{count});
   engine::Log::Info("EventQuest: " + code + " " + std::to_string(count) + "/" + std::to_string(target));
   if (count < target) return;
-  const bool first = !m_clearData[code];
+  // Every report at or past the target shows the widget again, as the first did.
   m_clearData[code] = true;
   UIManager* ui = UIManager::instance();
   ui->SetActive_NewIcon_inNote(BookType::QUEST, true, -1);
   if (UI_Main* main = ui->UI_MAIN()) main->Init_QuestClearWidget(code, row.owner);
-  if (first) QuestManager::instance()->Show_QuestClear(code);
 }
 
 // ---- the quest page ----
 
 const questData* EventQuestController::Get_CurrentEventQuest() const {
+  if (m_currentQuestCode.empty()) return nullptr;
   auto row = m_eventQuestDict.find(m_currentQuestCode);
-  return m_currentQuestCode.empty() || row == m_eventQuestDict.end() ? nullptr : &row->second;
+  return row == m_eventQuestDict.end() ? nullptr : &row->second;
 }
 
 bool EventQuestController::Is_CurrentQuestClear() const {
-  if (m_currentQuestCode.empty()) return false;
+  if (!Get_CurrentEventQuest()) return false;
   auto flag = m_clearData.find(m_currentQuestCode);
   return flag != m_clearData.end() && flag->second;
 }
 
-void EventQuestController::Clear_Quest() {
-  if (!Get_CurrentEventQuest() || !Is_CurrentQuestClear()) {
+bool EventQuestController::Clear_Quest() {
+  if (!Is_CurrentQuestClear()) {
     engine::Log::Warning("EventQuest: no claimable event quest to claim (\"" + m_currentQuestCode + "\")");
-    return;
+    return false;
   }
   const std::string code = m_currentQuestCode;
   Reset_RandomItem(code);
@@ -113,15 +115,17 @@ void EventQuestController::Clear_Quest() {
   if (m_questQueue.empty()) {
     // The saved code still names the claimed quest; the next start finds it claimed and ends again.
     Set_LastQuest();
-    return;
+    return true;
   }
-  m_currentQuestCode = m_questQueue.front();
+  const std::string next = m_questQueue.front();
   m_questQueue.pop_front();
-  if (!m_currentQuestCode.empty()) Save_QuestCode(m_currentQuestCode);
+  Set_Running(next);
+  if (!next.empty()) Save_QuestCode(next);
+  return true;
 }
 
 int EventQuestController::RandomItemCode() {
-  if (!m_currentQuestCode.empty()) Get_RandomItemCode(m_currentQuestCode);
+  if (Get_CurrentEventQuest()) Get_RandomItemCode(m_currentQuestCode);
   return m_randomItemCode;
 }
 
@@ -132,76 +136,61 @@ void EventQuestController::Set_EventQuestDict(const std::map<std::string, questD
   MileageShopManager* mileage = MileageShopManager::instance();
   if (!mileage->m_isEvent) return;
   m_dependenceQuestDict.clear();
+  m_eventQuestDict.clear();
   const std::string type = TextUtil::ToLower(TypeName(mileage->m_eventType));
   std::vector<std::string> codes = order;
   if (codes.empty()) {
     for (const auto& entry : table) codes.push_back(entry.first);
   }
+  std::vector<const questData*> rows;
   for (const std::string& code : codes) {
     auto row = table.find(code);
-    if (row == table.end() || !TextUtil::Contains(TextUtil::ToLower(row->second.kind), type)) continue;
-    for (const std::string& require : row->second.require) m_dependenceQuestDict[require].push_back(code);
-    if (m_eventQuestDict.emplace(code, row->second).second) m_clearData[code] = false;
+    if (row != table.end() && TextUtil::Contains(TextUtil::ToLower(row->second.kind), type)) rows.push_back(&row->second);
   }
-  Check_Graph();
+  const EventQuestGraph::Built graph = EventQuestGraph::Build(rows);
+  for (const EventQuestGraph::Skipped& bad : graph.skipped) {
+    engine::Log::Error("EventQuest: the event quest " + bad.code + " " + bad.reason + "; it is left out");
+  }
+  m_dependenceQuestDict = graph.successors;
+  for (const std::string& code : graph.kept) {
+    m_eventQuestDict.emplace(code, table.at(code));
+    m_clearData.emplace(code, false);
+  }
+  if (!m_eventQuestDict.empty() && m_dependenceQuestDict[""].empty()) {
+    engine::Log::Error("EventQuest: no event quest of the " + type + " event has an empty Require; no chain is drawn");
+  }
   engine::Log::Info("EventQuest: " + std::to_string(m_eventQuestDict.size()) + " quests of the " + type + " event");
 }
 
-void EventQuestController::Check_Graph() {
-  if (m_eventQuestDict.empty()) return;
-  std::string problem;
-  if (m_dependenceQuestDict[""].empty()) problem = "no first quest (an event row with an empty Require)";
-  // A depth-first walk over the successors: a quest met again on its own path is a cycle.
-  std::map<std::string, int> state;  // 1 on the path, 2 done
-  std::function<bool(const std::string&)> cyclic = [&](const std::string& code) {
-    state[code] = 1;
-    auto next = m_dependenceQuestDict.find(code);
-    if (next != m_dependenceQuestDict.end()) {
-      for (const std::string& successor : next->second) {
-        if (state[successor] == 1 || (state[successor] == 0 && cyclic(successor))) return true;
-      }
-    }
-    state[code] = 2;
-    return false;
-  };
-  for (const auto& entry : m_eventQuestDict) {
-    if (problem.empty() && state[entry.first] == 0 && cyclic(entry.first)) problem = "a cycle through " + entry.first;
-  }
-  if (problem.empty()) return;
-  engine::Log::Error("EventQuest: the event quests have " + problem + "; no event quest runs");
-  m_eventQuestDict.clear();
-  m_dependenceQuestDict.clear();
-  m_clearData.clear();
-}
-
 void EventQuestController::Set_EventQuestQueue() {
-  if (!MileageShopManager::instance()->m_isEvent || m_eventQuestDict.empty()) return;
-  m_currentQuestCode = Get_CurrentQuestCode();
+  if (!MileageShopManager::instance()->m_isEvent) return;
+  const std::string saved = Get_CurrentQuestCode();
   Set_ResetTime();
-  if (!m_currentQuestCode.empty() && m_eventQuestDict.count(m_currentQuestCode) == 0) {
-    engine::Log::Warning("EventQuest: the saved quest " + m_currentQuestCode + " is no quest of this event; a new chain");
-    m_currentQuestCode.clear();
+  if (!saved.empty() && m_eventQuestDict.count(saved) == 0) {
+    // A table change can take the saved quest away; today's chain is then drawn anew.
+    engine::Log::Warning("EventQuest: the saved quest " + saved + " is no quest of this event; a new chain");
   }
-  if (m_currentQuestCode.empty() || Is_ExpireQuest()) {
+  if (saved.empty() || m_eventQuestDict.count(saved) == 0 || Is_ExpireQuest()) {
     Reset_Quest();
     return;
   }
+  Set_Running(saved);
   Set_QuestQueue(m_currentQuestCode);
-  Set_QuestClear(m_currentQuestCode);
   Set_LastQuest();
-  engine::Log::Info("EventQuest: restored " + m_currentQuestCode + " with " + std::to_string(m_questQueue.size()) +
-                    " to follow");
+  engine::Log::Info("EventQuest: restored " + saved + " with " + std::to_string(m_questQueue.size()) + " to follow");
 }
 
-std::string EventQuestController::Get_CurrentQuestCode() const { return SaveManager::instance()->Get_GeneralInfo(Get_Key_Quest()); }
+std::string EventQuestController::Get_CurrentQuestCode() const {
+  return SaveManager::instance()->Get_GeneralInfo(Get_Key_Quest());
+}
 
 // ---- the daily reset ----
 
 void EventQuestController::Update() {
-  // Without an event there is no chain to draw, and nothing is written.
-  if (m_eventQuestDict.empty()) return;
-  if (m_time >= 0.0f) m_time -= TimeManager::instance()->DELTA_TIME();
-  if (m_time >= 0.0f) return;
+  if (m_time >= 0.0f) {
+    m_time -= TimeManager::instance()->DELTA_TIME();
+    return;
+  }
   Reset_Quest();
   Set_ResetTime();
   Refresh_Book();
@@ -215,30 +204,29 @@ void EventQuestController::Refresh_Book() {
   if (UI_Book* book = main->m_noteUI->GetComponent<UI_Book>()) book->ChangeCategory(BookType::QUEST);
 }
 
-void EventQuestController::Set_ResetTime() {
+float EventQuestController::SecondsToReset(std::chrono::sys_time<std::chrono::milliseconds> localNow) {
   using namespace std::chrono;
-  const auto now = engine::DeviceClock::LocalNow();
-  const auto next = floor<days>(now) + days{1} + seconds{1};
-  m_time = duration<float>(next - now).count();
+  const auto next = floor<days>(localNow) + days{1} + seconds{1};
+  return duration<float>(next - localNow).count();
 }
+
+void EventQuestController::Set_ResetTime() { m_time = SecondsToReset(engine::DeviceClock::LocalNow()); }
 
 bool EventQuestController::Is_ExpireQuest() const {
   const std::string saved = SaveManager::instance()->Get_GeneralInfo(Get_Key_Time());
   if (saved.empty()) return false;
   using namespace std::chrono;
-  try {
-    const auto savedDay = TimeManager::Get_Date_fromString(saved.substr(0, 8));
-    const auto today = floor<days>(TimeManager::Get_GameTime());
-    return floor<days>(savedDay) < today;
-  } catch (const std::invalid_argument&) {
+  const std::optional<TextFormat::TimePoint> savedDay = TextFormat::ParseDate(saved.substr(0, 8), "yyyyMMdd");
+  if (!savedDay) {
     engine::Log::Warning("EventQuest: the chain's saved time \"" + saved + "\" is no date; it counts as expired");
     return true;
   }
+  return floor<days>(*savedDay) < floor<days>(TimeManager::Get_GameTime());
 }
 
 void EventQuestController::Reset_Quest() {
   Reset_AllQuestSave();
-  m_currentQuestCode = Get_RandomQuestCode_fromDependence("");
+  Set_Running(Get_RandomQuestCode_fromDependence(""));
   Save_QuestCode(m_currentQuestCode);
   Save_CurrentTime();
   Set_QuestQueue(m_currentQuestCode);
@@ -250,36 +238,29 @@ void EventQuestController::Reset_Quest() {
 
 void EventQuestController::Reset_AllQuestSave() {
   SaveManager* save = SaveManager::instance();
-  std::map<std::string, bool>& managerFlags = QuestManager::instance()->ClearData();
   for (const auto& [code, row] : m_eventQuestDict) {
     save->Save_Quest(code, "", -1, 0, std::vector<int>{Target(row)}, std::vector<int>{0});
     // A quest back in a new chain starts unreached, whatever an earlier chain of this run left.
     m_clearData[code] = false;
-    if (auto flag = managerFlags.find(code); flag != managerFlags.end()) flag->second = false;
   }
   m_questQueue.clear();
 }
 
 std::string EventQuestController::Get_RandomQuestCode_fromDependence(const std::string& code) const {
-  auto list = m_dependenceQuestDict.find(code);
-  if (list == m_dependenceQuestDict.end() || list->second.empty()) return "";
-  return list->second[static_cast<size_t>(QuestManager::instance()->Draw(0, static_cast<int>(list->second.size())))];
+  return EventQuestGraph::Next(m_dependenceQuestDict, code, DrawIndex);
 }
 
 void EventQuestController::Set_QuestQueue(const std::string& startCode) {
   if (startCode.empty()) return;
   m_questQueue.clear();
-  if (auto row = m_eventQuestDict.find(startCode); row != m_eventQuestDict.end() && TextUtil::Contains(Condition(row->second), "{")) {
+  if (auto row = m_eventQuestDict.find(startCode);
+      row != m_eventQuestDict.end() && TextUtil::Contains(Condition(row->second), "{")) {
     Get_RandomItemCode(startCode);
   }
-  // The graph was checked for cycles; the bound still keeps a walk from running on.
-  std::string code = startCode;
-  while (m_questQueue.size() < m_eventQuestDict.size()) {
-    code = Get_RandomQuestCode_fromDependence(code);
-    if (code.empty()) return;
-    m_questQueue.push_back(code);
-  }
-  engine::Log::Error("EventQuest: the chain from " + startCode + " runs past every event quest; it is cut there");
+  // The graph holds no cycle; the bound keeps the walk finite all the same.
+  const std::vector<std::string> chain =
+      EventQuestGraph::Walk(m_dependenceQuestDict, startCode, DrawIndex, m_eventQuestDict.size());
+  m_questQueue.assign(chain.begin(), chain.end());
 }
 
 void EventQuestController::Set_QuestClear(const std::string& /*code*/) {
@@ -289,6 +270,15 @@ void EventQuestController::Set_QuestClear(const std::string& /*code*/) {
       FirstCount(record->m_iCurrentCount) >= FirstCount(record->m_iRequireCount)) {
     m_clearData[m_currentQuestCode] = true;
   }
+}
+
+void EventQuestController::Set_Running(const std::string& code) {
+  m_currentQuestCode = code;
+  // The tea of the quest before is not this one's; it is loaded or drawn when this one asks for it.
+  m_randomItemCode = 0;
+  if (code.empty()) return;
+  m_clearData[code] = false;
+  Set_QuestClear(code);
 }
 
 void EventQuestController::Set_LastQuest() {
@@ -302,7 +292,9 @@ void EventQuestController::Set_LastQuest() {
 
 // ---- saved values ----
 
-void EventQuestController::Save_QuestCode(const std::string& code) { SaveManager::instance()->Save_GeneralInfo(Get_Key_Quest(), code); }
+void EventQuestController::Save_QuestCode(const std::string& code) {
+  SaveManager::instance()->Save_GeneralInfo(Get_Key_Quest(), code);
+}
 
 void EventQuestController::Save_CurrentTime() {
   SaveManager::instance()->Save_GeneralInfo(Get_Key_Time(),

@@ -1,6 +1,7 @@
 // The mileage event's quest chain: one event quest runs at a time, drawn each day through the event rows'
 // Require graph, counting the conditions other screens report until it can be claimed.
 #pragma once
+#include <chrono>
 #include <deque>
 #include <map>
 #include <string>
@@ -28,9 +29,9 @@ class EventQuestController : public engine::Component {
   // The running event quest's row; null while none runs.
   const questData* Get_CurrentEventQuest() const;
   bool Is_CurrentQuestClear() const;
-  // The claim, after the reward is paid: the chain moves to its next quest or ends. Refused (logged)
-  // while no quest runs or its count is short.
-  void Clear_Quest();
+  // The claim, after the reward is paid: the chain moves to its next quest or ends. Refused (false,
+  // logged) while no quest runs or its count is short.
+  bool Clear_Quest();
   // The running quest's tea, drawn on first read; 0 when none.
   int RandomItemCode();
   // Seconds until the next daily reset.
@@ -40,6 +41,7 @@ class EventQuestController : public engine::Component {
 
   // ---- start-up, called by the quest manager ----
   // Collects the running event's quests in table order (order names the codes; empty: the map's order).
+  // Rows that cannot take part in the graph are logged and left out.
   void Set_EventQuestDict(const std::map<std::string, questData>& table, const std::vector<std::string>& order = {});
   // Restores today's chain or draws a new one.
   void Set_EventQuestQueue();
@@ -65,6 +67,12 @@ class EventQuestController : public engine::Component {
   void Save_RandomItem(const std::string& key, int itemCode);
   void Reset_RandomItem(const std::string& key);
 
+  // The first condition and the target of an event row (0 when the target does not read as a number).
+  static std::string Condition(const questData& row);
+  static int Target(const questData& row);
+  // Seconds from the local time to 00:00:01 of the next local day.
+  static float SecondsToReset(std::chrono::sys_time<std::chrono::milliseconds> localNow);
+
   std::string m_currentQuestCode;
   std::deque<std::string> m_questQueue;
   std::map<std::string, bool> m_clearData;
@@ -74,12 +82,10 @@ class EventQuestController : public engine::Component {
   int m_randomItemCode = 0;
 
  private:
-  // The first condition and target of an event row.
-  static std::string Condition(const questData& row);
-  static int Target(const questData& row);
-  // Logs and empties the quests when the graph has no first quest or a cycle, so no quest is drawn.
-  void Check_Graph();
+  // A report that passed the condition test.
   void Count(int amount);
+  // The running quest becomes that code with a flag of its record's own, never one left by an earlier chain.
+  void Set_Running(const std::string& code);
   // The book, when shown, is opened again on its quest tab so it shows the new chain.
   static void Refresh_Book();
 };
