@@ -56,6 +56,10 @@ void MileageShopManager::Initiate() {
     const std::optional<int> first = TableReader::WholeNumber(schedule->firstDay);
     const std::optional<int> last = TableReader::WholeNumber(schedule->lastDay);
     const int today = TimeManager::Get_GameToday();
+    if (!first || !last) {
+      engine::Log::Warning("MileageShop: the event's days \"" + schedule->firstDay + "\" and \"" + schedule->lastDay +
+                           "\" are not \"yyyyMMdd\"; no event runs");
+    }
     m_isEvent = first && last && *first <= today && today <= *last;
     engine::Log::Info("MileageShop: event " + schedule->firstDay + "-" + schedule->lastDay +
                       (m_isEvent ? " runs" : " does not run") + " on " + std::to_string(today));

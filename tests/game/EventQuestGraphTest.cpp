@@ -61,7 +61,9 @@ TEST(EventQuestGraphTest, RowsThatCannotBeReachedSafelyAreLeftOutWithTheirReason
     const EventQuestGraph::Built built = EventQuestGraph::Build(rows);
     EXPECT_EQ(built.kept, c.kept);
     EXPECT_EQ(SkippedCodes(built), c.skipped);
-    if (!c.skipped.empty()) EXPECT_NE(built.skipped.front().reason.find(c.reason), std::string::npos) << built.skipped.front().reason;
+    if (!c.skipped.empty()) {
+      EXPECT_NE(built.skipped.front().reason.find(c.reason), std::string::npos) << built.skipped.front().reason;
+    }
     // Nothing left out is ever drawn: no successor list names it.
     for (const auto& [before, after] : built.successors) {
       for (const std::string& code : after) EXPECT_EQ(std::count(c.kept.begin(), c.kept.end(), code), 1) << code;
