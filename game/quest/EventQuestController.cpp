@@ -54,6 +54,10 @@ void EventQuestController::SetCondition_CurrentEventQuest(const std::string& con
   // The reports that reached the chain, for scripts and tests to follow.
   engine::Recorder::Record("EventQuestController", "SetCondition_CurrentEventQuest",
                            engine::Recorder::Join({condition, std::to_string(amount)}));
+  Report(condition, amount);
+}
+
+void EventQuestController::Report(const std::string& condition, int amount) {
   const questData* row = Get_CurrentEventQuest();
   if (!row || Condition(*row) != condition) return;
   Count(amount);
@@ -232,7 +236,8 @@ void EventQuestController::Reset_Quest() {
   Set_QuestQueue(m_currentQuestCode);
   engine::Log::Info("EventQuest: a new chain from \"" + m_currentQuestCode + "\" with " +
                     std::to_string(m_questQueue.size()) + " to follow");
-  SetCondition_CurrentEventQuest(kLoginCondition, 1);
+  // The chain's own report, not one of the screens'.
+  Report(kLoginCondition, 1);
   Set_QuestClear(m_currentQuestCode);
 }
 

@@ -82,6 +82,8 @@ class EventQuestController : public engine::Component {
   int m_randomItemCode = 0;
 
  private:
+  // A plain report, counted when the running quest's condition is the text.
+  void Report(const std::string& condition, int amount);
   // A report that passed the condition test.
   void Count(int amount);
   // The running quest becomes that code with a flag of its record's own, never one left by an earlier chain.
