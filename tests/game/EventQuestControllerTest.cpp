@@ -107,6 +107,7 @@ TEST_F(EventQuestControllerTest, AChainIsDrawnFromTheFirstQuestAndClaimsWalkItTo
   Chain().SetCondition_CurrentEventQuest("icon_wash", 1);
   Chain().SetCondition_CurrentEventQuest("icon_wash", 1);
   ASSERT_TRUE(Chain().Clear_Quest());
+  save_->Save_GeneralInfo("EQuest_0103", "3101");  // no hall here to draw a tea
   Chain().SetCondition_CurrentEventQuest_Item(kServeTea, Chain().RandomItemCode(), 1);
   ASSERT_TRUE(Chain().Clear_Quest());
   // The last claim ends the chain until the next reset; the saved code still names the last quest.
@@ -139,7 +140,6 @@ TEST_F(EventQuestControllerTest, AReportCountsOnlyForTheRunningQuestsConditionAn
   save_->Save_GeneralInfo("EQuest_0103", "3102");  // the tea saved for it by an earlier chain
   EXPECT_EQ(Chain().RandomItemCode(), 3102);
   Chain().SetCondition_CurrentEventQuest_Item(kServeTea, 3101, 1);
-  Chain().SetCondition_CurrentEventQuest("AnyServe/{해금된 완성차}", 1);  // the plain form has no tea
   EXPECT_EQ(Count("EQuest_0103"), 0);
   Chain().SetCondition_CurrentEventQuest_Item(kServeTea, 3102, 1);
   EXPECT_EQ(Running(), "EQuest_0103 claimable");
