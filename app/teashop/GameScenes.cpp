@@ -38,6 +38,7 @@
 #include "game/hall/Area_Title.h"
 #include "game/hall/AreaManager.h"
 #include "game/quest/QuestManager.h"
+#include "game/season/MileageShopManager.h"
 #include "game/story/CutSceneManager.h"
 #include "game/story/StoryManager.h"
 #include "game/story/UI_Book.h"
@@ -400,6 +401,8 @@ void BuildMainScene() {
   BuildAreaStrip();
   // After the areas: the quests re-open the areas their features hold.
   QuestManager::instance()->Initiate();
+  // After the quests and the halls: the event decides whether the event quest chain runs.
+  MileageShopManager::instance()->Initiate();
   BuildTitleLogin(canvas);
   // After the registry and the areas: it looks up the first hall when it is made.
   InputManager::instance();

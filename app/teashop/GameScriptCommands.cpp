@@ -45,6 +45,7 @@
 #include "app/teashop/StartScriptCommands.h"
 #include "app/teashop/RoastScriptCommands.h"
 #include "app/teashop/SpinScriptCommands.h"
+#include "app/teashop/EventQuestScriptCommands.h"
 
 namespace game {
 
@@ -158,6 +159,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   QuestScriptCommands::Register(runner);
   StoryScriptCommands::Register(runner);
   QuestPageScriptCommands::Register(runner);
+  EventQuestScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);

@@ -666,4 +666,17 @@ void QuestManager::Increase_RequireCount_Daily(TYPE kind, const std::string& nam
                     std::to_string(amount));
 }
 
+// ---- the event chain ----
+
+game::EventQuestController& QuestManager::EventQuestController() {
+  if (!m_eventQuestController) m_eventQuestController = gameObject()->AddComponent<game::EventQuestController>();
+  return *m_eventQuestController;
+}
+
+void QuestManager::Init_EventQuestController() {
+  game::EventQuestController& chain = EventQuestController();
+  chain.Set_EventQuestDict(QuestDataDic(), m_tableOrder);
+  chain.Set_EventQuestQueue();
+}
+
 }  // namespace game

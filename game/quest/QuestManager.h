@@ -157,7 +157,13 @@ class QuestManager : public Singleton<QuestManager> {
   int m_iDailyQuestMenu = -1;
   // Draws the running daily quest again; false when it cannot. filled in by the daily quests work
   bool Reset_DailyQuest() { return false; }
-  game::EventQuestController& EventQuestController() { return m_eventQuest; }
+
+  // ---- the event chain ----
+  // The event chain's component on this object, added on first use.
+  game::EventQuestController& EventQuestController();
+  // Collects the running mileage event's quests and restores or draws today's chain; the mileage shop
+  // calls it once at its start.
+  void Init_EventQuestController();
 
   // ---- the shared data model ----
   std::map<std::string, questData> m_questDataDic;
@@ -211,7 +217,7 @@ class QuestManager : public Singleton<QuestManager> {
   void Enqueue(const std::string& code);
   bool IsQueued(const std::string& code) const;
 
-  game::EventQuestController m_eventQuest;
+  engine::Ref<game::EventQuestController> m_eventQuestController;
   // The quest line draws from its own stream, so offers never shift the draws of the hall's customers.
   engine::Random m_random;
   bool m_isInitiated = false;
