@@ -27,6 +27,7 @@
 #include "app/teashop/AdventureScriptCommands.h"
 #include "app/teashop/GardenScriptCommands.h"
 #include "app/teashop/QuestScriptCommands.h"
+#include "app/teashop/DailyQuestScriptCommands.h"
 #include "app/teashop/ItemScriptCommands.h"
 #include "app/teashop/HallScriptCommands.h"
 #include "game/core/JsonNode.h"
@@ -154,6 +155,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   GardenScriptCommands::Register(runner);
   AdventureScriptCommands::Register(runner);
   QuestScriptCommands::Register(runner);
+  DailyQuestScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);

@@ -56,6 +56,7 @@ float DailyQuestDay::SecondsToDayEnd() {
 
 void DailyQuestDay::BeginDay() {
   m_quests.m_dailyQuestQueue.clear();
+  m_quests.m_dailyDay = TimeManager::Get_GameToday();
   m_quests.m_time = SecondsToDayEnd();
 }
 
@@ -231,17 +232,19 @@ bool DailyQuestDay::Reroll() {
 }
 
 void DailyQuestDay::Tick(float deltaTime) {
-  if (m_quests.m_time > 0.0f) {
+  // The clock decides when the day has turned: the count-down on frame time alone misses a clock moved
+  // by hand or a game held in the background past midnight.
+  const bool turned = TimeManager::Get_GameToday() != m_quests.m_dailyDay;
+  if (m_quests.m_time > 0.0f && !turned) {
     m_quests.m_time -= deltaTime;
     return;
   }
-  if (!m_quests.m_isFirst) return;
-  // The count-down runs on frame time; the clock decides whether the game day has really turned.
-  const std::optional<int> listDay = DailyQuestList::Day(SaveManager::instance()->Get_GeneralInfo(DailyQuestList::kListKey));
-  if (listDay && *listDay == TimeManager::Get_GameToday()) {
+  if (!turned) {
+    // Frame time ran ahead of the clock: wait for the clock's midnight.
     m_quests.m_time = std::max(SecondsToDayEnd(), kMinWait);
     return;
   }
+  if (!m_quests.m_isFirst) return;
   Rollover();
   engine::Log::Info("QuestManager: the game day turned, new daily quests");
   m_quests.StartCoroutine(RefreshQuestUI(), "RefreshQuestUI");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/core/BookType.h"
 #include "game/core/ItemManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TextUtil.h"
@@ -94,7 +95,7 @@ void DailyQuestProgress::Count(int amount) {
   save->Save_Quest(code, record->m_strTime, record->m_iNumber, 0, record->m_iRequireCount, counts);
   if (counts.front() < target) return;
   m_quests.m_clearDatas[code] = true;
-  m_quests.Show_QuestClear(code);
+  UIManager::instance()->SetActive_NewIcon_inNote(BookType::QUEST, true, -1);
   if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Init_QuestClearWidget(code, m_quests.m_questDataDic[code].owner);
   save->Save_Quest(code, record->m_strTime, record->m_iNumber, 1, record->m_iRequireCount, counts);
   engine::Log::Info("QuestManager: daily quest reached " + code);

@@ -215,6 +215,8 @@ class QuestManager : public Singleton<QuestManager> {
   std::deque<std::string> m_dailyQuestQueue;
   // Seconds left of the game day.
   float m_time = 0.0f;
+  // The game day (yyyyMMdd) the daily quests in hand belong to.
+  int m_dailyDay = 0;
   bool m_isFirst = true;
   // The tea a serving daily asks for; the kitchen's quest draw unless a test sets another.
   std::function<int()> m_dailyTeaDraw;
