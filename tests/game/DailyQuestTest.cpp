@@ -213,7 +213,9 @@ TEST_F(DailyQuestTest, TheListDrawsFiveDifferentQuestsFromThePoolsOfWhatIsOpen) 
         const std::string& code = fields[0];
         const bool tea = code == "DQuest_0118" || code == "DQuest_0119" || code == "DQuest_0120" || code == "DQuest_0601";
         ASSERT_EQ(fields.size(), tea ? 3u : 2u) << entry;
-        if (tea) EXPECT_EQ(fields[2], "Greentea_1") << entry;
+        if (tea) {
+          EXPECT_EQ(fields[2], "Greentea_1") << entry;
+        }
         // Placeholders become catalogue items; other rewards stay as written.
         EXPECT_NE(fields[1], "Seed") << entry;
         EXPECT_NE(fields[1], "Dirt") << entry;
