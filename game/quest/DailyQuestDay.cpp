@@ -22,8 +22,6 @@ namespace {
 constexpr int kRerollDraws = 20;
 // Never more records than this stand in one slot; the bound only guards a broken save.
 constexpr int kMaxFreed = 64;
-// The smallest wait re-armed while the clock has not reached the new day yet.
-constexpr float kMinWait = 0.001f;
 
 std::vector<std::string> Filled(const std::vector<std::string>& entries) {
   std::vector<std::string> out;
@@ -51,7 +49,9 @@ float DailyQuestDay::SecondsToDayEnd() {
   using namespace std::chrono;
   const TimeManager::DateTime now = TimeManager::Get_GameTime();
   const TimeManager::DateTime end = floor<days>(now) + days{1};
-  return static_cast<float>(duration_cast<milliseconds>(end - now).count()) / 1000.0f;
+  // Whole seconds, rounded up: the deadlines written from it then fall on the day's end, not a second
+  // before it (the clock, not this count, decides the rollover).
+  return static_cast<float>(ceil<seconds>(end - now).count());
 }
 
 void DailyQuestDay::BeginDay() {
@@ -241,7 +241,7 @@ void DailyQuestDay::Tick(float deltaTime) {
   }
   if (!turned) {
     // Frame time ran ahead of the clock: wait for the clock's midnight.
-    m_quests.m_time = std::max(SecondsToDayEnd(), kMinWait);
+    m_quests.m_time = SecondsToDayEnd();
     return;
   }
   if (!m_quests.m_isFirst) return;

@@ -12,7 +12,7 @@ class DailyQuestDay {
  public:
   explicit DailyQuestDay(QuestManager& quests) : m_quests(quests) {}
 
-  // Seconds from now to 00:00:00 of the next game day.
+  // Whole seconds from now to 00:00:00 of the next game day, rounded up.
   static float SecondsToDayEnd();
 
   // The start: C is the running daily quest of the save ("" when there is none).

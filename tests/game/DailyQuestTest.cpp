@@ -82,7 +82,8 @@ TEST_F(DailyQuestTest, TheGameDayEndsAtMidnightOfTheShiftedClock) {
   };
   const Case cases[] = {
       {"a second before midnight", GameClock(2026, 12, 28, 23, 59, 59), 1.0f},
-      {"half a second before midnight", GameClock(2026, 12, 28, 23, 59, 59, 500), 0.5f},
+      {"half a second before midnight", GameClock(2026, 12, 28, 23, 59, 59, 500), 1.0f},
+      {"just after midnight", GameClock(2026, 12, 29, 0, 0, 0, 20), 86400.0f},
       {"midnight itself starts a whole day", GameClock(2026, 12, 29, 0, 0, 0), 86400.0f},
       {"mid-morning", GameClock(2026, 12, 28, 10, 0, 0), 14.0f * 3600.0f},
   };
