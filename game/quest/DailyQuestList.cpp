@@ -1,6 +1,7 @@
 #include "game/quest/DailyQuestList.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "game/core/ItemManager.h"
@@ -27,6 +28,11 @@ const std::vector<std::string> kServeCodes = {"DQuest_0118", "DQuest_0119", "DQu
 bool TakesTea(const std::string& code) {
   return code == "DQuest_0601" || std::find(kServeCodes.begin(), kServeCodes.end(), code) != kServeCodes.end();
 }
+
+// Teas a quest never asks for: the story teas, made for their own customers.
+const std::set<std::string> kStoryTeas = {"BraveTea_1",     "BraveTea_2",     "SupportTea_1", "SupportTea_2",
+                                          "SincerityTea_1", "SincerityTea_2", "HeartTea_1"};
+constexpr int kTeaTries = 51;
 
 // Draws of a category that may give an already taken code before the slot gives up on it.
 constexpr int kSlotTries = 51;
@@ -196,13 +202,25 @@ std::string DailyQuestList::Make() {
   return list;
 }
 
+int DailyQuestList::DrawOrderableTea(const std::vector<int>& orderable) {
+  // Drawn from the quest line's own stream, as the kitchen's quest tea would be: building a list never
+  // shifts the draws of the hall and the workshops.
+  ItemManager* items = ItemManager::instance();
+  for (int tries = 0; tries < kTeaTries && !orderable.empty(); ++tries) {
+    const int code = orderable[static_cast<size_t>(Draw(0, static_cast<int>(orderable.size())))];
+    const ItemManager::ItemInfo* info = items->Get_ItemInfo(code);
+    if (info && info->m_strNote.empty() && kStoryTeas.count(info->m_strVariableName) == 0) return code;
+  }
+  return -1;
+}
+
 std::string DailyQuestList::DrawTea() {
   int code = -1;
   if (m_quests.m_dailyTeaDraw) {
     code = m_quests.m_dailyTeaDraw();
   } else if (auto* kitchen = dynamic_cast<Area_Kitchen*>(AreaManager::instance()->Get_Area(AreaManager::Area_Flag::Kitchen))) {
     if (kitchen->m_iOrderList.empty()) kitchen->Initialize_Recipe();
-    if (!kitchen->m_iOrderList.empty()) code = kitchen->Get_RendomMenu_forQuest();
+    code = DrawOrderableTea(kitchen->m_iOrderList);
   }
   const ItemManager::ItemInfo* info = code > 0 ? ItemManager::instance()->Get_ItemInfo(code) : nullptr;
   if (!info) {

@@ -53,6 +53,8 @@ class DailyQuestList {
   bool RequirePasses(const std::string& required);
   // The tea a "Serve" daily asks for, drawn as the kitchen draws a customer's order.
   std::string DrawTea();
+  // One of the kitchen's orderable teas that is no story tea and no dated release, or -1.
+  int DrawOrderableTea(const std::vector<int>& orderable);
   int Draw(int min, int max);
 
   QuestManager& m_quests;
