@@ -272,6 +272,31 @@ TEST_F(DailyQuestTest, ASeedRewardIsOnlyASeedOnSaleToday) {
   EXPECT_EQ(quests_->Get_RandomItem_forDaily("Heart"), "Heart");
 }
 
+TEST_F(DailyQuestTest, ARerollKeepsThePositionAndTheFinalQuestAndLosesTheOldProgress) {
+  EXPECT_FALSE(quests_->Reset_DailyQuest()) << "no daily quest runs yet";
+  quests_->Set_DailyQuest("");
+  const std::string first = quests_->m_currentDailyQuestCode;
+  quests_->m_clearDatas[first] = true;
+  quests_->Clear_Quest(first);
+  const std::string second = quests_->m_currentDailyQuestCode;
+  save_->Save_Quest(second, Record(second)->m_strTime, QuestManager::kDailySlot, 0, Record(second)->m_iRequireCount,
+                    std::vector<int>{1});
+  const auto finalBefore = Record("DQuest_0001");
+
+  ASSERT_TRUE(quests_->Reset_DailyQuest());
+  const std::string now = quests_->m_currentDailyQuestCode;
+  EXPECT_NE(now, second);
+  EXPECT_EQ(QuestManager::m_maxDailyQuestCount - quests_->CurrentDailyQuestNum(), 2) << "still the second of five";
+  EXPECT_EQ(Codes(List())[1], now);
+  EXPECT_EQ(save_->Get_QuestInfo(QuestManager::kDailySlot)->m_strCode, now);
+  EXPECT_EQ(Count(now), 0);
+  EXPECT_EQ(Record(second)->m_iNumber, -1);
+  EXPECT_EQ(Count(second), 0) << "the replaced quest's progress is gone";
+  EXPECT_EQ(quests_->m_finDailyQuestCode, "DQuest_0001");
+  EXPECT_EQ(Record("DQuest_0001")->m_iNumber, finalBefore->m_iNumber);
+  EXPECT_EQ(Record("DQuest_0001")->m_iCompleteCount, finalBefore->m_iCompleteCount);
+}
+
 // ---- restoring the day ----
 
 TEST_F(DailyQuestTest, ARestartOnTheSameDayResumesTheRunningQuestWithTheSameList) {
