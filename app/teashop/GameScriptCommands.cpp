@@ -29,6 +29,7 @@
 #include "app/teashop/QuestScriptCommands.h"
 #include "app/teashop/StoryScriptCommands.h"
 #include "app/teashop/QuestPageScriptCommands.h"
+#include "app/teashop/DailyQuestScriptCommands.h"
 #include "app/teashop/ItemScriptCommands.h"
 #include "app/teashop/HallScriptCommands.h"
 #include "game/core/JsonNode.h"
@@ -160,6 +161,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   StoryScriptCommands::Register(runner);
   QuestPageScriptCommands::Register(runner);
   EventQuestScriptCommands::Register(runner);
+  DailyQuestScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Recorder.h"
+#include "engine/core/Time.h"
 #include "game/core/ItemManager.h"
 #include "game/core/JsonManager.h"
 #include "game/core/JsonNode.h"
@@ -15,6 +16,9 @@
 #include "game/core/UIManager.h"
 #include "game/data/TableReader.h"
 #include "game/popup/PopupManager.h"
+#include "game/quest/DailyQuestDay.h"
+#include "game/quest/DailyQuestList.h"
+#include "game/quest/DailyQuestProgress.h"
 #include "game/quest/QuestGoalTests.h"
 #include "game/quest/QuestRandomItems.h"
 #include "game/story/CutSceneManager.h"
@@ -86,10 +90,19 @@ void QuestManager::Initiate() {
     Load_RandomItemCodes(code);
     Open_Something(code);
   }
-  // A daily record left from an earlier run is let go until the daily quests run.
+  // The running daily quest goes on while its deadline lies ahead; any other record there is let go.
+  std::string runningDaily;
   if (const std::optional<QuestSaveInfo> daily = save->Get_QuestInfo(kDailySlot)) {
-    save->Save_Quest(daily->m_strCode, "", -1, daily->m_iCompleteCount, daily->m_iRequireCount, daily->m_iCurrentCount);
+    auto row = m_questDataDic.find(daily->m_strCode);
+    if (row != m_questDataDic.end() && row->second.kind == "DailyQuest" && !daily->m_strTime.empty() &&
+        TimeManager::Calculate_TimeDiff(daily->m_strTime) > 0.0) {
+      runningDaily = daily->m_strCode;
+    } else {
+      save->Save_Quest(daily->m_strCode, "", -1, daily->m_iCompleteCount, daily->m_iRequireCount, daily->m_iCurrentCount);
+    }
   }
+  Set_DailyQuest(runningDaily);
+  Check_ClearDailyFinQuest();
 
   Init_QuestCodeQueue();
   m_isFirst = true;
@@ -137,6 +150,7 @@ void QuestManager::Load_JsonRows(const std::vector<questData>& rows) {
     m_tableOrder.push_back(row.code);
   }
   for (const std::string& code : m_tableOrder) m_clearDatas[code] = false;
+  m_dailyRewardPlaceholders.clear();
 }
 
 std::vector<std::string> QuestManager::Get_QuestCode_Kind(const std::string& kind) {
@@ -501,8 +515,7 @@ void QuestManager::Clear_Quest(const std::string& code) {
     save->Save_Quest(code, record->m_strTime, -1, record->m_iCompleteCount + 1, record->m_iRequireCount, record->m_iCurrentCount);
   }
   m_currentQuestCodes.erase(std::remove(m_currentQuestCodes.begin(), m_currentQuestCodes.end(), code), m_currentQuestCodes.end());
-  if (code == m_currentDailyQuestCode) m_currentDailyQuestCode.clear();
-  if (code == m_finDailyQuestCode) m_finDailyQuestCode.clear();
+  if (code == m_currentDailyQuestCode || code == m_finDailyQuestCode) DailyQuestProgress(*this).NextAfterClaim(code);
   const std::string kind = m_questDataDic.count(code) ? m_questDataDic[code].kind : std::string();
   if (kind == "MandatoryQuest") Increase_RequireCount_Daily(TYPE::None, "{MQ중하나}", 1);
   Start_CutScene(code);
@@ -657,13 +670,42 @@ bool QuestManager::Check_HaveDoll(const std::string& code, const std::vector<std
 
 void QuestManager::Show_QuestClear(const std::string& code) { QuestGoalTests(*this).Announce(code); }
 
-// ---- daily quests ----
+// ---- daily quests, forwarded to their helpers ----
+
+void QuestManager::Set_DailyQuest(const std::string& code) { DailyQuestDay(*this).Start(code); }
+
+void QuestManager::Init_DailyQuest() { DailyQuestDay(*this).Rollover(); }
+
+std::string QuestManager::Make_DailyQuestList() { return DailyQuestList(*this).Make(); }
+
+std::string QuestManager::Get_RandomDailyQuestCode_byCategoryNum(const std::vector<std::string>& codes, int category) {
+  return DailyQuestList(*this).DrawCode(codes, category);
+}
+
+std::string QuestManager::Get_RandomItem_forDaily(const std::string& placeholder) {
+  return DailyQuestList(*this).DrawReward(placeholder);
+}
+
+bool QuestManager::Judge_CanDisplay_Mat(int itemCode) { return DailyQuestList(*this).OnSaleToday(itemCode); }
+
+bool QuestManager::Create_EventQuestData(const std::string& code, float seconds, int slot) {
+  return DailyQuestList(*this).CreateRecord(code, seconds, slot);
+}
+
+bool QuestManager::Reset_DailyQuest() { return DailyQuestDay(*this).Reroll(); }
 
 void QuestManager::Increase_RequireCount_Daily(TYPE kind, const std::string& name, int amount) {
   engine::Recorder::Record("QuestManager", "Increase_RequireCount_Daily",
                            engine::Recorder::Join({std::to_string(static_cast<int>(kind)), name, std::to_string(amount)}));
-  engine::Log::Info("QuestManager: daily " + std::to_string(static_cast<int>(kind)) + " " + name + " +" +
-                    std::to_string(amount));
+  DailyQuestProgress(*this).Report(static_cast<int>(kind), name, amount);
+}
+
+void QuestManager::Check_ClearDailyFinQuest() { DailyQuestProgress(*this).CheckFinal(); }
+
+int QuestManager::Get_DailyQuestMenu() const { return DailyQuestProgress(const_cast<QuestManager&>(*this)).ServedTea(); }
+
+void QuestManager::Update() {
+  if (m_isInitiated) DailyQuestDay(*this).Tick(engine::Time::deltaTime());
 }
 
 // ---- the event chain ----

@@ -148,15 +148,28 @@ class QuestManager : public Singleton<QuestManager> {
   // Whether the garden holds a seed of that item code; the garden sets it.
   std::function<bool(int itemCode)> m_harvestContains;
 
-  // ---- daily quests ----
-  // A daily quest's progress report ("kind name amount"); the daily quests are not run yet, so the
-  // report is only noted.
+  // ---- daily quests (worked by DailyQuestList, DailyQuestDay and DailyQuestProgress) ----
+  static constexpr int m_maxDailyQuestCount = 5;
+  // The start of the day's daily quests; the code is the saved running one whose deadline lies ahead.
+  void Set_DailyQuest(const std::string& code);
+  // The rollover at the end of the game day while the game runs.
+  void Init_DailyQuest();
+  std::string Make_DailyQuestList();
+  std::string Get_RandomDailyQuestCode_byCategoryNum(const std::vector<std::string>& codes, int category);
+  std::string Get_RandomItem_forDaily(const std::string& placeholder);
+  bool Judge_CanDisplay_Mat(int itemCode);
+  bool Create_EventQuestData(const std::string& code, float seconds, int slot);
+  // The running daily quest replaced after a rewarded ad; false when nothing changed.
+  bool Reset_DailyQuest();
+  // The day's daily quests still to come after the running one.
+  int CurrentDailyQuestNum() const { return static_cast<int>(m_dailyQuestQueue.size()); }
+  // A progress report from a workshop; counts toward the running daily quest when it matches its need.
   void Increase_RequireCount_Daily(TYPE kind, const std::string& name, int amount);
+  void Check_ClearDailyFinQuest();
   // The tea the running daily "Serve" quest asks for, or -1.
-  int Get_DailyQuestMenu() const { return m_iDailyQuestMenu; }
-  int m_iDailyQuestMenu = -1;
-  // Draws the running daily quest again; false when it cannot. filled in by the daily quests work
-  bool Reset_DailyQuest() { return false; }
+  int Get_DailyQuestMenu() const;
+  // Counts the day down and rolls it over at midnight of the game day.
+  void Update() override;
 
   // ---- the event chain ----
   // The event chain's component on this object, added on first use.
@@ -205,7 +218,16 @@ class QuestManager : public Singleton<QuestManager> {
   bool isRemoveQuest = false;
   std::string m_currentDailyQuestCode;
   std::string m_finDailyQuestCode;
+  std::deque<std::string> m_dailyQuestQueue;
+  // Seconds left of the game day.
+  float m_time = 0.0f;
+  // The game day (yyyyMMdd) the daily quests in hand belong to.
+  int m_dailyDay = 0;
   bool m_isFirst = true;
+  // The tea a serving daily asks for; the kitchen's quest draw unless a test sets another.
+  std::function<int()> m_dailyTeaDraw;
+  // The authored first reward of each daily row, before a list wrote a drawn item over it.
+  std::map<std::string, std::string> m_dailyRewardPlaceholders;
 
  private:
   // Complete count of a quest's record; 0 without one.

@@ -131,7 +131,13 @@ TEST_F(OrdersTest, AShelfDollDeliveredToAQuestSendsAwayTheCustomerWhoOrderedIt) 
 TEST_F(OrdersTest, TheDailyQuestTeaIsNotOrderedWhenTheCustomerOrTheKitchenCannotHaveIt) {
   kitchen_->Initialize_Recipe();
   auto orders = [&](int dailyTea) {
-    game::QuestManager::instance()->m_iDailyQuestMenu = dailyTea;
+    // A running daily quest that asks to serve that tea.
+    game::QuestManager* quests = game::QuestManager::instance();
+    game::questData& row = quests->QuestDataDic()["DQuest_0601"];
+    row.kind = "DailyQuest";
+    row.needitem = {"Serve/" + game::ItemManager::instance()->Get_ItemInfo(dailyTea)->m_strVariableName};
+    quests->m_currentDailyQuestCode = "DQuest_0601";
+    EXPECT_EQ(quests->Get_DailyQuestMenu(), dailyTea);
     int daily = 0;
     for (int i = 0; i < 100; ++i) daily += Arrival(i % 4, 6)->MENUCODE() == dailyTea ? 1 : 0;
     return daily;
