@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+#include "game/data/questData.h"
+
 namespace game {
 
 class EventQuestController {
@@ -12,6 +14,13 @@ class EventQuestController {
   void SetCondition_CurrentEventQuest(const std::string& need, int amount);
   // The same for a need bound to an item code ("need itemCode amount").
   void SetCondition_CurrentEventQuest_Item(const std::string& need, int itemCode, int amount);
+
+  // The running event quest's row; none while no event quest runs. // filled in by the event chain work
+  const questData* Get_CurrentEventQuest() const { return nullptr; }
+  // Whether the running event quest's goal is reached. // filled in by the event chain work
+  bool Is_CurrentQuestClear() const { return false; }
+  // The tea the running event quest asks for. // filled in by the event chain work
+  int RandomItemCode() { return 0; }
 };
 
 }  // namespace game

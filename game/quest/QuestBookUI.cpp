@@ -13,6 +13,7 @@
 #include "game/hall/AreaManager.h"
 #include "game/hall/Area_Hall.h"
 #include "game/popup/PopupManager.h"
+#include "game/quest/QuestDetailView.h"
 #include "game/quest/QuestManager.h"
 #include "game/story/CutSceneManager.h"
 
@@ -144,6 +145,14 @@ void QuestBookUI::OnClick_Claim(int entry) {
     return;
   }
   if (QuestManager::instance()->Claim_Quest(code)) ResetQuestButtons();
+}
+
+// filled in by the quest page work: the detail lies over the list until the page gives it its half.
+void QuestBookUI::Init(const std::string& code, int /*itemCode*/) {
+  QuestDetailView* view = GetComponentInChildren<QuestDetailView>(true);
+  if (!view) view = QuestDetailView::Layout(gameObject());
+  view->gameObject()->SetActive(true);
+  view->Open(code);
 }
 
 int QuestBookUI::Get_CurrentQuestCount() const { return static_cast<int>(m_shownCodes.size()); }

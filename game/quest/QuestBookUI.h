@@ -26,6 +26,8 @@ class QuestBookUI : public engine::Component {
   // Redraws the entries from the open quests.
   void ResetQuestButtons();
   void OnClick_Claim(int entry);
+  // Shows that quest's detail. // filled in by the quest page work
+  void Init(const std::string& code, int itemCode);
 
   int Get_CurrentQuestCount() const;
   std::string GetQuestCode(int entry) const;

@@ -17,6 +17,7 @@
 #include "game/popup/PopupManager.h"
 #include "game/quest/QuestGoalTests.h"
 #include "game/quest/QuestRandomItems.h"
+#include "game/quest/SeasonNotice.h"
 #include "game/story/CutSceneManager.h"
 
 namespace game {
@@ -664,6 +665,13 @@ void QuestManager::Increase_RequireCount_Daily(TYPE kind, const std::string& nam
                            engine::Recorder::Join({std::to_string(static_cast<int>(kind)), name, std::to_string(amount)}));
   engine::Log::Info("QuestManager: daily " + std::to_string(static_cast<int>(kind)) + " " + name + " +" +
                     std::to_string(amount));
+}
+
+void QuestManager::See_EventPopup() { SeasonNotice::See_EventPopup(); }
+void QuestManager::NeverSeeAgain() { SeasonNotice::NeverSeeAgain(); }
+void QuestManager::Display_RemovePopup() { SeasonNotice::Display_RemovePopup(); }
+void QuestManager::See() {
+  Invoke([] { SeasonNotice::See_EventPopup(); }, 2.0f, "See");
 }
 
 }  // namespace game

@@ -155,7 +155,16 @@ class QuestManager : public Singleton<QuestManager> {
   // The tea the running daily "Serve" quest asks for, or -1.
   int Get_DailyQuestMenu() const { return m_iDailyQuestMenu; }
   int m_iDailyQuestMenu = -1;
+  // The daily quests still to come today. // filled in by the daily quest work
+  int CurrentDailyQuestNum() const { return 0; }
   game::EventQuestController& EventQuestController() { return m_eventQuest; }
+
+  // ---- start-up season notices ----
+  void See_EventPopup();
+  void NeverSeeAgain();
+  void Display_RemovePopup();
+  // The notice two seconds from now.
+  void See();
 
   // ---- the shared data model ----
   std::map<std::string, questData> m_questDataDic;
