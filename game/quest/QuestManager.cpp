@@ -670,6 +670,11 @@ void QuestManager::Increase_RequireCount_Daily(TYPE kind, const std::string& nam
 void QuestManager::See_EventPopup() { SeasonNotice::See_EventPopup(); }
 void QuestManager::NeverSeeAgain() { SeasonNotice::NeverSeeAgain(); }
 void QuestManager::Display_RemovePopup() { SeasonNotice::Display_RemovePopup(); }
+void QuestManager::Increase_RequireCount_Event(TYPE type, const std::string& name, int amount) {
+  static const char* const kNames[] = {"Serve", "Harvest", "Dry", "Roast", "Earn", "doll", "Adventure", "Soul", "Gift", "AnyServe", "None"};
+  m_eventDay.Increase_RequireCount_Event(static_cast<int>(type), kNames[static_cast<int>(type)], name, amount);
+}
+
 void QuestManager::See() {
   Invoke([] { SeasonNotice::See_EventPopup(); }, 2.0f, "See");
 }
