@@ -96,6 +96,8 @@ void QuestBookUI::OnEnable() {
   }
   m_shownCodes.clear();
   ResetQuestButtons();
+  // filled in by the quest detail work: the page opens on its list; a quest's detail comes with Init.
+  if (auto* detail = GetComponentInChildren<QuestDetailView>(true)) detail->gameObject()->SetActive(false);
 }
 
 void QuestBookUI::OnDisable() {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -125,6 +126,11 @@ QuestDetailView* QuestDetailView::Layout(engine::GameObject* parent) {
 
   view->m_button = ButtonPopup::Layout(go, "BtnAction", {420.0f, 130.0f});
   UiBuilder::Place(UiBuilder::RectOf(view->m_button.get()), {0.5f, 0.0f}, {0.0f, 60.0f});
+
+  // Back to the page's list of quests.
+  engine::Button* close = UiBuilder::CreateButton(go, "BtnClose", Text("quest_detail_back"), {220.0f, 90.0f});
+  UiBuilder::Place(UiBuilder::RectOf(close), {1.0f, 1.0f}, {-20.0f, -20.0f});
+  close->onClick.AddListener([go] { go->SetActive(false); });
 
   // Shown over everything when the page has no quest to show.
   engine::Image* cover = UiBuilder::CreateImage(go, "Cover", kCard, {1000.0f, 1400.0f});

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"

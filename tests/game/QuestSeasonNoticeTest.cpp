@@ -7,6 +7,7 @@
 #include "game/core/UIManager.h"
 #include "game/online/ServerManager.h"
 #include "game/popup/Popup_FirstTopupReward.h"
+#include "game/widgets/ButtonPopup.h"
 #include "game/quest/SeasonNotice.h"
 #include "game/season/SeasonPassManager.h"
 #include "game/store/StoreManager.h"
