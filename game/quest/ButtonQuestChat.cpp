@@ -100,6 +100,12 @@ void ButtonQuestChat::Init(const std::string& questCode, int seat, bool isLeft, 
   m_index = seat;
   m_questCode = questCode;
   m_itemCode = itemCode;
+  // One bubble a seat: a bubble made again for the seat (the customer sat down) replaces the earlier one.
+  if (engine::Transform* layer = transform()->parent()) {
+    for (ButtonQuestChat* other : layer->gameObject()->GetComponentsInChildren<ButtonQuestChat>(false)) {
+      if (other != this && other->m_index == seat && !other->gameObject()->destroyPending()) engine::GameObject::Destroy(other->gameObject());
+    }
+  }
   // The book's quest page reads this same table.
   QuestManager* quests = QuestManager::instance();
   auto row = quests->QuestDataDic().find(questCode);

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/core/ItemManager.h"
+#include "game/core/TimeManager.h"
 #include "game/data/OutputManager.h"
 #include "game/quest/ButtonQuestChat.h"
 #include "game/quest/QuestManager.h"
@@ -89,6 +90,27 @@ TEST_F(QuestBubbleTest, InitFillsTheRandomItemAndShowsTheSideItWasGiven) {
   // No random item: the text as it stands.
   bubble_->Init("NQuest_0901", 1, false, -1);
   EXPECT_EQ(bubble_->m_context, "{0} stays");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuestBubbleTest, ABubbleLeftAloneGoesAfterAMinuteOfGameTimeAndPausedTimeHoldsIt) {
+  game::questData row;
+  row.code = "NQuest_0901";
+  row.context = "text";
+  game::QuestManager::instance()->Load_JsonRows({row});
+  bubble_->Init("NQuest_0901", 0, true, -1);
+  engine::Ref<engine::GameObject> go = bubble_->gameObject();
+  game::TimeManager::instance()->Pause();
+  Seconds(90.0f);
+  EXPECT_TRUE(go);
+  game::TimeManager::instance()->Resume();
+  Seconds(59.0f);
+  EXPECT_TRUE(go);
+  Seconds(1.5f);
+  EXPECT_FALSE(go);
 }
 
 }  // namespace

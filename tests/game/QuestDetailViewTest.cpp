@@ -84,8 +84,10 @@ TEST_F(QuestDetailViewTest, RowsFillTheirListsAndTheMissingCountsAreWrittenBack)
   EXPECT_EQ(Counts(TYPE::GIVE), std::vector<int>{0});
   // A need written as "kind/item" shows the item.
   ASSERT_EQ(Counts(TYPE::NEED), std::vector<int>{2});
-  EXPECT_EQ(view_->m_shownItems[1].name, "Doll_1");
-  EXPECT_GT(view_->m_shownItems[1].itemCode, 0);
+  // Given items, rewards, then needs.
+  ASSERT_EQ(view_->m_shownItems.size(), 4u);
+  EXPECT_EQ(view_->m_shownItems[3].name, "Doll_1");
+  EXPECT_GT(view_->m_shownItems[3].itemCode, 0);
   // A reward count list shorter than the rewards counts each reward once, in the table too.
   EXPECT_EQ(Counts(TYPE::GAIN), (std::vector<int>{1, 1}));
   EXPECT_EQ(Table("NQuest_0901").gainitemcount, (std::vector<std::string>{"1", "1"}));
