@@ -120,12 +120,16 @@ QuestDetailView* QuestDetailView::Layout(engine::GameObject* parent) {
 
   engine::GameObject* giveHeading = nullptr;
   view->m_giveItemRoot = ItemRow(go, "GiveItems", "quest_detail_give", -500.0f, &giveHeading);
-  view->m_giveItemIcon = giveHeading;
+  // The whole row of given items goes when the quest gives none.
+  view->m_giveItemIcon = giveHeading->transform()->parent()->gameObject();
   view->m_needItemRoot = ItemRow(go, "NeedItems", "quest_detail_need", -690.0f, nullptr);
   view->m_gainItemRoot = ItemRow(go, "GainItems", "quest_detail_reward", -880.0f, nullptr);
 
   view->m_button = ButtonPopup::Layout(go, "BtnAction", {420.0f, 130.0f});
   UiBuilder::Place(UiBuilder::RectOf(view->m_button.get()), {0.5f, 0.0f}, {0.0f, 60.0f});
+  if (auto* action = view->m_button->gameObject()->GetComponent<engine::Button>()) {
+    action->onClick.AddListener([view] { view->OnClick_Action(); });
+  }
 
   // Back to the page's list of quests.
   engine::Button* close = UiBuilder::CreateButton(go, "BtnClose", Text("quest_detail_back"), {220.0f, 90.0f});
@@ -380,7 +384,21 @@ void QuestDetailView::Stop_CheckIsClear() { CancelInvoke("CheckIsClear"); }
 
 void QuestDetailView::CheckIsClear() {
   m_isClear = QuestManager::instance()->IsQuestClear(m_currentQuestCode);
-  if (m_changeButtonState) m_changeButtonState(m_isClear);
+  if (m_changeButtonState) {
+    m_changeButtonState(m_isClear);
+  } else if (m_button) {
+    m_button->Initiate(Text(m_isClear ? "quest_claim" : "quest_inprogress"), "", m_isClear ? "button_green" : "button_normal", "");
+  }
+}
+
+void QuestDetailView::OnClick_Action() {
+  // The page's own button look takes the claim with it; alone, the view claims a cleared open quest.
+  if (m_changeButtonState || !m_isClear) return;
+  const std::vector<std::string>& open = QuestManager::instance()->m_currentQuestCodes;
+  if (std::find(open.begin(), open.end(), m_currentQuestCode) == open.end()) return;
+  if (!QuestManager::instance()->Claim_Quest(m_currentQuestCode)) return;
+  Stop_CheckIsClear();
+  gameObject()->SetActive(false);
 }
 
 void QuestDetailView::OnDisable() { Stop_CheckIsClear(); }

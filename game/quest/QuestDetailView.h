@@ -47,6 +47,8 @@ class QuestDetailView : public engine::Component {
   // The clear check: whether the shown quest can be claimed, at once and every 0.2 s while shown.
   void Start_CheckIsClear();
   void Stop_CheckIsClear();
+  // The action button: claims the shown quest once it is cleared (when the page leaves it to the view).
+  void OnClick_Action();
 
   // Dollar reward of a quest whose count reads "완성": in proportion to the price of the random tea;
   // -1 for a quest that has no such reward.

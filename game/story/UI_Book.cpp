@@ -58,7 +58,8 @@ UI_Book* UI_Book::Layout(UI_Main* main) {
 
   // The book button of the main screen, in its own layer over the areas.
   engine::RectTransform* buttonLayer = UiBuilder::CreateRect(host, "BookButton", {1080.0f, 1920.0f});
-  buttonLayer->setAnchoredPosition({540.0f, 960.0f});
+  // Over the main screen's whole rect (the main screen is itself a full-screen layer).
+  UiBuilder::Fill(buttonLayer);
   buttonLayer->gameObject()->AddComponent<engine::Canvas>()->sortingOrder = 21;
   // Beside the money panels, clear of the shelves and the seats.
   engine::Button* open = LabelledButton(buttonLayer->gameObject(), "BtnBook", "book_title", {180.0f, 105.0f}, 34);
@@ -67,7 +68,7 @@ UI_Book* UI_Book::Layout(UI_Main* main) {
 
   // The screen: a full page of paper over everything but the popups.
   engine::RectTransform* rt = UiBuilder::CreateRect(host, "UI_Book", {1080.0f, 1920.0f});
-  rt->setAnchoredPosition({540.0f, 960.0f});
+  UiBuilder::Fill(rt);
   engine::GameObject* go = rt->gameObject();
   go->AddComponent<engine::Canvas>()->sortingOrder = 30;
   engine::Image* paper = UiBuilder::CreateImage(go, "Paper", kPaper, {1080.0f, 1920.0f});

@@ -183,3 +183,22 @@ TEST_F(QuestDetailViewTest, CatOwnersUseTheEventFigure) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QuestDetailViewTest, LeftToItselfTheViewShowsTheStateAndClaimsOnlyACleredOpenQuest) {
+  Load({Row("NQuest_0901", "NormalQuest", "text")});
+  quests_->m_currentQuestCodes = {"NQuest_0901"};
+  view_->Open("NQuest_0901");
+  EXPECT_EQ(view_->m_button->m_text->text, popups_->GetOutputContext("quest_inprogress"));
+  view_->OnClick_Action();
+  EXPECT_EQ(quests_->m_currentQuestCodes, std::vector<std::string>{"NQuest_0901"});
+  quests_->Check_ClearQuest("NQuest_0901");
+  Seconds(0.25f);
+  EXPECT_EQ(view_->m_button->m_text->text, popups_->GetOutputContext("quest_claim"));
+  view_->OnClick_Action();
+  EXPECT_TRUE(quests_->m_currentQuestCodes.empty());
+  EXPECT_FALSE(view_->gameObject()->activeSelf());
+}
+
+}  // namespace
