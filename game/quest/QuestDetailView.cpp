@@ -77,11 +77,11 @@ engine::GameObject* ItemRow(engine::GameObject* view, const std::string& name, c
   engine::Image* row = UiBuilder::CreateImage(view, name, kRow, {940.0f, 170.0f});
   row->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(row), {0.5f, 1.0f}, {0.0f, y});
-  engine::Text* title = Label(row->gameObject(), "Heading", 30, {200.0f, 150.0f}, {0.0f, 0.5f}, {20.0f, 0.0f},
+  engine::Text* title = Label(row->gameObject(), "Heading", 30, {260.0f, 150.0f}, {0.0f, 0.5f}, {20.0f, 0.0f},
                               engine::TextAnchor::MiddleLeft);
   title->text = Text(headingCode);
   if (heading) *heading = title->gameObject();
-  engine::RectTransform* items = UiBuilder::CreateRect(row->gameObject(), "Items", {700.0f, 150.0f});
+  engine::RectTransform* items = UiBuilder::CreateRect(row->gameObject(), "Items", {640.0f, 150.0f});
   UiBuilder::Place(items, {1.0f, 0.5f}, {-10.0f, 0.0f});
   auto* layout = items->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
   layout->spacing = 10.0f;
@@ -133,7 +133,7 @@ QuestDetailView* QuestDetailView::Layout(engine::GameObject* parent) {
 
   // Back to the page's list of quests.
   engine::Button* close = UiBuilder::CreateButton(go, "BtnClose", Text("quest_detail_back"), {220.0f, 90.0f});
-  UiBuilder::Place(UiBuilder::RectOf(close), {1.0f, 1.0f}, {-20.0f, -20.0f});
+  UiBuilder::Place(UiBuilder::RectOf(close), {0.0f, 0.0f}, {20.0f, 80.0f});
   close->onClick.AddListener([go] { go->SetActive(false); });
 
   // Shown over everything when the page has no quest to show.
