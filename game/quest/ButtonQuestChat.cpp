@@ -37,7 +37,8 @@ constexpr const char* kLabel = "MiddleTextNormal";
 // One shape of the bubble: the box (the tap area), its tail under it and its label.
 void Shape(engine::GameObject* bubble, const char* name, engine::Vector2 anchor) {
   engine::Image* box = UiBuilder::CreateImage(bubble, name, kPaper, {410.0f, 120.0f});
-  UiBuilder::Place(UiBuilder::RectOf(box), anchor);
+  // A little above the row's line, so the bubble clears the customer's head.
+  UiBuilder::Place(UiBuilder::RectOf(box), anchor, {0.0f, 40.0f});
   engine::Image* tail = UiBuilder::CreateImage(box->gameObject(), "tail", kPaper, {30.0f, 30.0f});
   tail->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(tail), {0.5f, 0.0f}, {60.0f, -20.0f});
