@@ -16,9 +16,9 @@ namespace {
 
 using game::ButtonQuestChat;
 
-std::string Repeat(const std::string& piece, int times) {
+std::string Repeat(const std::string& unit, int times) {
   std::string out;
-  for (int i = 0; i < times; ++i) out += piece;
+  for (int i = 0; i < times; ++i) out += unit;
   return out;
 }
 

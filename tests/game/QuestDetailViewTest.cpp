@@ -186,7 +186,7 @@ TEST_F(QuestDetailViewTest, CatOwnersUseTheEventFigure) {
 
 namespace {
 
-TEST_F(QuestDetailViewTest, LeftToItselfTheViewShowsTheStateAndClaimsOnlyACleredOpenQuest) {
+TEST_F(QuestDetailViewTest, LeftToItselfTheViewShowsTheStateAndClaimsOnlyAClearedOpenQuest) {
   Load({Row("NQuest_0901", "NormalQuest", "text")});
   quests_->m_currentQuestCodes = {"NQuest_0901"};
   view_->Open("NQuest_0901");
