@@ -137,15 +137,8 @@ void ChatLayer(UI_Hall* screen, GameObject* root) {
   box->gameObject()->AddComponent<BillChatBox>();
   box->gameObject()->SetActive(false);
 
-  RectTransform* quest = UiBuilder::CreateRect(layer, "ChatBox_Quest", {1000.0f, 120.0f});
-  engine::Image* questBox = UiBuilder::CreateImage(quest->gameObject(), "Box", Color{1.0f, 0.95f, 0.7f, 0.95f}, {420.0f, 110.0f});
-  questBox->raycastTarget = false;
-  Label(questBox->gameObject(), "MiddleTextNormal", 30, {400.0f, 100.0f});
-  quest->gameObject()->AddComponent<ButtonQuestChat>();
-  quest->gameObject()->SetActive(false);
-
   bill->m_chatBox = box->gameObject();
-  bill->m_chatBox_Quest = quest->gameObject();
+  bill->m_chatBox_Quest = ButtonQuestChat::Layout(layer);
   screen->m_bill = bill;
 }
 

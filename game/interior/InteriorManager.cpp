@@ -1,6 +1,7 @@
 #include "game/interior/InteriorManager.h"
 
 #include "engine/core/Recorder.h"
+#include "game/core/ItemManager.h"
 
 namespace game {
 
@@ -19,5 +20,11 @@ void InteriorManager::Change_InteriorDeco(InteriorType type, int itemCode) {
 }
 
 void InteriorManager::Refresh(bool all) { engine::Recorder::Record("InteriorManager", "Refresh", engine::Recorder::Flag(all)); }
+
+// filled in by the legacy quest checker work
+int InteriorManager::Get_InteriorCount(int itemCode) const {
+  const ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(itemCode);
+  return info ? info->m_iItemCount : 0;
+}
 
 }  // namespace game

@@ -32,6 +32,9 @@ class InteriorManager : public Singleton<InteriorManager> {
   int m_iCurrentWall = 0;
   int m_iCurrentTable = 0;
   int m_iCurrentCoaster = 0;
+
+  // How many of that interior item the player has; until placing is built, its stock count. // filled in by the legacy quest checker work
+  int Get_InteriorCount(int itemCode) const;
 };
 
 }  // namespace game

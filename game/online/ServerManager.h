@@ -41,6 +41,9 @@ class ServerManager : public Singleton<ServerManager> {
   // m_voteFails is set (a failed request). Recorded.
   void Get_Vote(const std::string& code, std::function<void(const std::string&, int)> reply);
   int m_voteCount = 0;
+  // The server's "RemoveAccount" mark of this player; the stand-in keeps it here (tests set it). // filled in by the season notice work
+  bool Is_RemoveAccount() const { return m_isRemoveAccount; }
+  bool m_isRemoveAccount = false;
   bool m_voteFails = false;
   bool m_loginFails = false;
 

@@ -21,6 +21,7 @@
 #include "game/quest/DailyQuestProgress.h"
 #include "game/quest/QuestGoalTests.h"
 #include "game/quest/QuestRandomItems.h"
+#include "game/quest/SeasonNotice.h"
 #include "game/story/CutSceneManager.h"
 
 namespace game {
@@ -719,6 +720,18 @@ void QuestManager::Init_EventQuestController() {
   game::EventQuestController& chain = EventQuestController();
   chain.Set_EventQuestDict(QuestDataDic(), m_tableOrder);
   chain.Set_EventQuestQueue();
+}
+
+void QuestManager::See_EventPopup() { SeasonNotice::See_EventPopup(); }
+void QuestManager::NeverSeeAgain() { SeasonNotice::NeverSeeAgain(); }
+void QuestManager::Display_RemovePopup() { SeasonNotice::Display_RemovePopup(); }
+void QuestManager::Increase_RequireCount_Event(TYPE type, const std::string& name, int amount) {
+  static const char* const kNames[] = {"Serve", "Harvest", "Dry", "Roast", "Earn", "doll", "Adventure", "Soul", "Gift", "AnyServe", "None"};
+  m_eventDay.Increase_RequireCount_Event(static_cast<int>(type), kNames[static_cast<int>(type)], name, amount);
+}
+
+void QuestManager::See() {
+  Invoke([] { SeasonNotice::See_EventPopup(); }, 2.0f, "See");
 }
 
 }  // namespace game

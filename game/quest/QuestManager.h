@@ -14,6 +14,7 @@
 #include "game/core/QuestSaveInfo.h"
 #include "game/core/Singleton.h"
 #include "game/data/questData.h"
+#include "game/quest/EventDayQuests.h"
 #include "game/quest/EventQuestController.h"
 
 namespace game {
@@ -178,6 +179,21 @@ class QuestManager : public Singleton<QuestManager> {
   // calls it once at its start.
   void Init_EventQuestController();
 
+  // ---- start-up season notices ----
+  void See_EventPopup();
+  void NeverSeeAgain();
+  void Display_RemovePopup();
+  // The notice two seconds from now.
+  void See();
+
+  // ---- event-day quests (nothing starts an event day yet) ----
+  void Init_EventQuestQueue(const std::string& kind, const std::string& code) { m_eventDay.Init_EventQuestQueue(kind, code); }
+  void Init_EventFinQuest(const std::string& kind) { m_eventDay.Init_EventFinQuest(kind); }
+  void Check_ClearEventFinQuest() { m_eventDay.Check_ClearEventFinQuest(); }
+  void Increase_RequireCount_Event(TYPE type, const std::string& name, int amount);
+  void Clear_AllEventQuest() { m_eventDay.Clear_AllEventQuest(); }
+  EventDayQuests& EventDay() { return m_eventDay; }
+
   // ---- the shared data model ----
   std::map<std::string, questData> m_questDataDic;
   // Table order of the codes (the map is sorted by code).
@@ -240,6 +256,7 @@ class QuestManager : public Singleton<QuestManager> {
   bool IsQueued(const std::string& code) const;
 
   engine::Ref<game::EventQuestController> m_eventQuestController;
+  EventDayQuests m_eventDay{*this};
   // The quest line draws from its own stream, so offers never shift the draws of the hall's customers.
   engine::Random m_random;
   bool m_isInitiated = false;
