@@ -8,9 +8,9 @@
 #include "game/core/ItemData_Tea.h"
 #include "game/core/ItemManager.h"
 #include "game/core/SaveManager.h"
-#include "game/core/TimeManager.h"
 #include "game/hall/Inventory.h"
 #include "game/online/MoPubManager.h"
+#include "game/quest/DailyQuestDay.h"
 #include "game/quest/QuestManager.h"
 
 namespace game {
@@ -61,12 +61,10 @@ void QuestPageScriptCommands::Register(ScenarioRunner& runner) {
     NeedGame(r, "quest-daily");
     NeedQuest("quest-daily", a.text(0));
     const int seconds = a.Int(1, 1);
-    SaveManager* save = SaveManager::instance();
-    const std::optional<QuestSaveInfo> record = save->Get_QuestInfo(a.text(0));
-    save->Save_Quest(a.text(0), TimeManager::Calculate_DestTime(static_cast<float>(seconds)), QuestManager::kDailySlot,
-                     record ? record->m_iCompleteCount : 0, record ? record->m_iRequireCount : std::nullopt,
-                     record ? record->m_iCurrentCount : std::nullopt);
-    QuestManager::instance()->m_currentDailyQuestCode = a.text(0);
+    // Through the day's list, so the quest runs as a drawn one would: one record in the running slot.
+    if (!DailyQuestDay(*QuestManager::instance()).Place(a.text(0), static_cast<float>(seconds))) {
+      throw engine::ScriptFailure("quest-daily: " + a.text(0) + " is no daily quest that can run");
+    }
   }, "quest-daily CODE SECONDS");
 
   runner.commands().AddCommand("tray", [](ScenarioRunner& r, const ScriptArgs& a) {

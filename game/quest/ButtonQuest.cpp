@@ -339,6 +339,9 @@ void ButtonQuest::OnClick_clear() {
       return;
     }
   } else {
+    // The reward popup tells of the shown quest: a claim made while another quest (a daily one) is shown
+    // shows its own first, so the popup neither names that one nor pays a daily's season star.
+    if (m_questBookUI && m_questBookUI->CurrentQuestCode() != code) m_questBookUI->Init(code, m_randItemCode);
     // The manager's claim pays, closes the quest and takes its needs; it refuses a quest that is not ready.
     const std::vector<int> rewards = GetRewardItemCode();
     if (!quests->Claim_Quest(code)) return;

@@ -231,6 +231,37 @@ bool DailyQuestDay::Reroll() {
   return true;
 }
 
+bool DailyQuestDay::Place(const std::string& code, float seconds) {
+  auto row = m_quests.m_questDataDic.find(code);
+  if (row == m_quests.m_questDataDic.end() || row->second.kind != "DailyQuest" || code == DailyQuestList::kFinalCode) {
+    return false;
+  }
+  SaveManager* save = SaveManager::instance();
+  const std::string text = save->Get_GeneralInfo(DailyQuestList::kListKey);
+  const size_t dash = text.find('-');
+  if (dash != std::string::npos) {
+    // The code stands once in the list, where the running quest stood, so a reroll or a restart finds it.
+    const std::string& running = m_quests.m_currentDailyQuestCode;
+    std::string joined;
+    bool first = true;
+    for (const std::string& entry : DailyQuestList::Entries(text)) {
+      const std::string entryCode = DailyQuestList::CodeOf(entry);
+      if (entryCode == code && code != running) continue;
+      if (!first) joined += '/';
+      joined += !running.empty() && entryCode == running ? code : entry;
+      first = false;
+    }
+    save->Save_GeneralInfo(DailyQuestList::kListKey, text.substr(0, dash + 1) + joined);
+  }
+  auto queued = std::find(m_quests.m_dailyQuestQueue.begin(), m_quests.m_dailyQuestQueue.end(), code);
+  if (queued != m_quests.m_dailyQuestQueue.end()) m_quests.m_dailyQuestQueue.erase(queued);
+  FreeSlot(QuestManager::kDailySlot, false);
+  if (!DailyQuestList(m_quests).CreateRecord(code, seconds, QuestManager::kDailySlot)) return false;
+  m_quests.m_currentDailyQuestCode = code;
+  m_quests.m_clearDatas[code] = false;
+  return true;
+}
+
 void DailyQuestDay::Tick(float deltaTime) {
   // The clock decides when the day has turned: the count-down on frame time alone misses a clock moved
   // by hand or a game held in the background past midnight.

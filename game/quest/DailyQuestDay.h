@@ -23,6 +23,9 @@ class DailyQuestDay {
   bool Reroll();
   // The per-frame count-down to the day's end.
   void Tick(float deltaTime);
+  // A chosen daily quest takes the running one's place in today's list, with fresh progress and a
+  // deadline that many seconds ahead (set-ups of tests); false for a code that is no drawable daily.
+  bool Place(const std::string& code, float seconds);
 
  private:
   // Writes a list into the manager and the records; empty entries are left out.

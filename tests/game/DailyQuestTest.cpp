@@ -297,6 +297,36 @@ TEST_F(DailyQuestTest, ARerollKeepsThePositionAndTheFinalQuestAndLosesTheOldProg
   EXPECT_EQ(Record("DQuest_0001")->m_iCompleteCount, finalBefore->m_iCompleteCount);
 }
 
+TEST_F(DailyQuestTest, APlacedQuestRunsInTheRunningOnesPlaceWithTheOnlyRecordOfTheSlot) {
+  quests_->Set_DailyQuest("");
+  const std::vector<std::string> before = Codes(List());
+  const std::string old = quests_->m_currentDailyQuestCode;
+  std::string placed;
+  for (const std::string& code : quests_->Get_QuestCode_Kind("DailyQuest")) {
+    if (code != DailyQuestList::kFinalCode && std::find(before.begin(), before.end(), code) == before.end()) placed = code;
+  }
+  ASSERT_FALSE(placed.empty());
+  DailyQuestDay day(*quests_);
+  EXPECT_FALSE(day.Place(DailyQuestList::kFinalCode, 60.0f));
+  EXPECT_FALSE(day.Place("MQuest_0001", 60.0f));
+  EXPECT_EQ(quests_->m_currentDailyQuestCode, old) << "a refused code changes nothing";
+
+  ASSERT_TRUE(day.Place(placed, 60.0f));
+  EXPECT_EQ(quests_->m_currentDailyQuestCode, placed);
+  EXPECT_EQ(save_->Get_QuestInfo(QuestManager::kDailySlot)->m_strCode, placed);
+  EXPECT_EQ(Record(old)->m_iNumber, -1) << "the replaced quest leaves the running slot";
+  EXPECT_EQ(Codes(List())[0], placed);
+  EXPECT_EQ(quests_->CurrentDailyQuestNum(), 4);
+  EXPECT_EQ(Count(placed), 0);
+  // A restart resumes it, and a reroll finds its place.
+  quests_->m_currentDailyQuestCode.clear();
+  quests_->m_dailyQuestQueue.clear();
+  quests_->Set_DailyQuest(placed);
+  EXPECT_EQ(quests_->m_currentDailyQuestCode, placed);
+  EXPECT_EQ(quests_->CurrentDailyQuestNum(), 4);
+  EXPECT_TRUE(quests_->Reset_DailyQuest());
+}
+
 // ---- restoring the day ----
 
 TEST_F(DailyQuestTest, ARestartOnTheSameDayResumesTheRunningQuestWithTheSameList) {
