@@ -15,6 +15,7 @@
 #include "game/quest/ButtonQuest.h"
 #include "game/quest/Item_Quest.h"
 #include "game/quest/QuestBookUI.h"
+#include "game/quest/QuestDetailView.h"
 #include "game/widgets/ButtonPopup.h"
 
 namespace game {
@@ -60,6 +61,9 @@ QuestBookUI* QuestPageLayout::Build(GameObject* page) {
   engine::Image* detailBox = UiBuilder::CreateImage(page, "Detail", kPaper, {kDetailWidth, 1300.0f});
   UiBuilder::Place(UiBuilder::RectOf(detailBox), {0.0f, 1.0f}, {kDetailLeft, 0.0f});
   GameObject* detail = detailBox->gameObject();
+  // The detail half fills itself through its view, working on the page's objects built here.
+  ui->m_detail = detail->AddComponent<QuestDetailView>();
+  ui->m_detail->m_page = ui;
   // In the top corner, clear of the figure.
   ui->m_questRibbonText = Label(detail, "Ribbon", 32, {200.0f, 50.0f}, {0.0f, 0.0f}, engine::TextAnchor::MiddleLeft);
   UiBuilder::Place(UiBuilder::RectOf(ui->m_questRibbonText.get()), {0.0f, 1.0f}, {24.0f, -20.0f});
