@@ -113,7 +113,9 @@ QuestBookUI* QuestPageLayout::Build(GameObject* page) {
   chat->gameObject()->SetActive(false);
   ui->m_giveItemChat = chat->gameObject();
 
-  ButtonPopup* action = ButtonPopup::Layout(detail, "BtnAction", {400.0f, 130.0f});
+  ButtonPopup* action = ButtonPopup::Layout(detail, "BtnAction", {480.0f, 130.0f});
+  // The longest label ("give up" in Japanese) fits on one line, clear of the ad icon.
+  action->m_text->fontSize = 38;
   UiBuilder::Place(UiBuilder::RectOf(action), {0.5f, 0.0f}, {0.0f, 40.0f});
   action->onClick.AddListener([ui] { ui->OnClick(); });
   ui->m_button = action;
