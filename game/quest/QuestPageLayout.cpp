@@ -83,8 +83,9 @@ QuestBookUI* QuestPageLayout::Build(GameObject* page) {
   ui->m_eventSpine->raycastTarget = false;
   eventFigure->gameObject()->SetActive(false);
 
-  ui->m_titleText = Label(detail, "Title", 38, {kDetailWidth - 40.0f, 60.0f}, {0.0f, -350.0f}, engine::TextAnchor::MiddleCenter);
-  ui->m_contextText = Label(detail, "Context", 28, {kDetailWidth - 50.0f, 150.0f}, {0.0f, -420.0f}, engine::TextAnchor::UpperCenter);
+  // Two lines for a long title (a money goal in Japanese).
+  ui->m_titleText = Label(detail, "Title", 36, {kDetailWidth - 40.0f, 96.0f}, {0.0f, -336.0f}, engine::TextAnchor::MiddleCenter);
+  ui->m_contextText = Label(detail, "Context", 28, {kDetailWidth - 50.0f, 130.0f}, {0.0f, -440.0f}, engine::TextAnchor::UpperCenter);
 
   engine::Text* giveHeading = nullptr;
   ui->m_giveItemRoot = Row(detail, "Give", 580.0f, &giveHeading);
@@ -114,8 +115,10 @@ QuestBookUI* QuestPageLayout::Build(GameObject* page) {
   ui->m_giveItemChat = chat->gameObject();
 
   ButtonPopup* action = ButtonPopup::Layout(detail, "BtnAction", {480.0f, 130.0f});
-  // The longest label ("give up" in Japanese) fits on one line, clear of the ad icon.
+  // The longest label ("give up" in Japanese) fits on one line, and the reroll's ad icon sits clear of
+  // its label.
   action->m_text->fontSize = 38;
+  UiBuilder::Place(UiBuilder::RectOf(action->m_imageIcon.get()), {0.0f, 0.5f}, {12.0f, 0.0f});
   UiBuilder::Place(UiBuilder::RectOf(action), {0.5f, 0.0f}, {0.0f, 40.0f});
   action->onClick.AddListener([ui] { ui->OnClick(); });
   ui->m_button = action;
