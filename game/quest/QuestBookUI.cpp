@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/anim/SkeletonGraphic.h"
-#include "engine/anim/SkeletonData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
@@ -19,7 +17,6 @@
 #include "game/core/TimeManager.h"
 #include "game/core/UIManager.h"
 #include "game/data/OutputManager.h"
-#include "game/data/TableReader.h"
 #include "game/hall/AreaManager.h"
 #include "game/hall/Area_Hall.h"
 #include "game/mainscreen/UI_Main.h"
@@ -27,6 +24,7 @@
 #include "game/popup/PopupManager.h"
 #include "game/popup/PopupNotice.h"
 #include "game/quest/ButtonQuest.h"
+#include "game/quest/QuestDetailView.h"
 #include "game/quest/QuestManager.h"
 #include "game/quest/QuestPageLayout.h"
 #include "game/season/MileageShopManager.h"
@@ -47,8 +45,6 @@ Area_Hall* FirstHall() {
   AreaManager* areas = AreaManager::instance();
   return areas ? dynamic_cast<Area_Hall*>(areas->Get_Area(AreaManager::Area_Flag::Hall_First)) : nullptr;
 }
-
-int CountOf(const std::string& text, int fallback) { return TableReader::WholeNumber(text).value_or(fallback); }
 
 engine::Routine PageClearCheck(engine::Ref<QuestBookUI> page) {
   for (;;) {
@@ -242,15 +238,11 @@ void QuestBookUI::Init(const std::string& code, int itemCode) {
 }
 
 void QuestBookUI::TurnOffUI() {
-  StopCoroutine(kClearCheck);
+  Stop_CheckIsClear();
   m_currentQuestCode.clear();
   m_cover->SetActive(true);
   m_giveItemIcon->SetActive(false);
-  if (m_spine) {
-    m_spine->gameObject()->SetActive(true);
-    Set_Spine("tutoman");
-  }
-  if (m_eventSpine) m_eventSpine->gameObject()->SetActive(false);
+  Set_Spine("tutoman");
   m_coverText->text = Text("system_0063");
   m_contextText->text.clear();
   m_titleText->text.clear();
@@ -263,104 +255,20 @@ void QuestBookUI::TurnOnUI() {
   m_titleText->text.clear();
 }
 
-void QuestBookUI::Set_Event() {
-  const questData* event = QuestManager::instance()->EventQuestController().Get_CurrentEventQuest();
-  m_isEvent = event && event->code == m_currentQuestCode;
-}
+void QuestBookUI::Init_QuestUI(const std::string& code, int itemCode) { m_detail->Init_QuestUI(code, itemCode); }
 
-void QuestBookUI::Set_Spine(const std::string& owner) {
-  const bool cat = TextUtil::Contains(owner, "cat_");
-  engine::SkeletonGraphic* figure = cat ? m_eventSpine.get() : m_spine.get();
-  if (m_spine) m_spine->gameObject()->SetActive(!cat);
-  if (m_eventSpine) m_eventSpine->gameObject()->SetActive(cat);
-  if (!figure) return;
-  ResourceManager::SkeletonPtr data = ResourceManager::instance()->Get_CustomerSpine(owner);
-  if (!data) {
-    engine::Log::Warning("QuestBookUI: no figure for " + owner);
-    return;
-  }
-  figure->skeletonDataName = data->name();
-  figure->AnimationName = cat ? "S_cat_idle" : TextUtil::ToLower(owner) == "hana" ? "S_idle" : "idle";
-  figure->loop = true;
-  figure->Initialize(true);
-  figure->timeScale = 1.0f;
-}
+void QuestBookUI::Set_Event() { m_detail->Set_Event(); }
+
+void QuestBookUI::Set_Spine(const std::string& owner) { m_detail->Set_Spine(owner); }
 
 void QuestBookUI::CreateItemUI(const std::string& name, int count, Item_Quest::TYPE type, engine::Transform* parent,
                                std::vector<engine::Ref<engine::GameObject>>& list, const std::string& questKind) {
-  const size_t slash = name.find('/');
-  const std::string shown = slash == std::string::npos ? name : name.substr(slash + 1);
-  const ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(shown);
-  Item_Quest* icon = QuestPageLayout::Icon(parent, static_cast<int>(list.size()));
-  icon->Initialize(info ? info->m_iItemCode : 0, count, type, shown, questKind);
-  list.emplace_back(icon->gameObject());
+  m_detail->CreateItemUI(name, count, type, parent, list, questKind);
 }
 
-// filled in by the quest detail work: a plain fill of the title, text, figure and item rows.
-void QuestBookUI::Init_QuestUI(const std::string& code, int /*itemCode*/) {
-  questData* found = GetQuestData(code);
-  if (!found) {
-    engine::Log::Warning("QuestBookUI: " + code + " is not a quest of the table");
-    TurnOffUI();
-    return;
-  }
-  questData& row = *found;
-  QuestManager* quests = QuestManager::instance();
-  m_cover->SetActive(false);
-  m_giveItemIcon->SetActive(true);
-  m_currentQuestCode = code;
-  Set_Event();
-  const bool daily = row.kind == "DailyQuest";
-  m_titleText->text = row.questname;
-  m_contextText->text = row.context;
-  if (TextUtil::Contains(row.context, "{") && !daily) {
-    if (const ItemManager::ItemInfo* item = ItemManager::instance()->Get_ItemInfo(quests->Get_RandomItemCode(code))) {
-      m_contextText->text = TextFormat::Format(row.context, {ItemName(item), static_cast<int64_t>(quests->Get_RandomItemCount(code))});
-      m_randItemCode = item->m_iItemCode;
-    }
-  }
-  Set_Spine(row.owner);
-  m_isClear = false;
-  m_howtoButton->SetActive(!row.howto.empty());
-  const std::string kind = daily ? "DailyQuest" : "";
-  const bool noGift = row.giveitem.empty() || (row.giveitem.size() == 1 && row.giveitem.front().empty());
-  m_giveItemIcon->SetActive(!noGift);
-  for (size_t i = 0; !noGift && i < row.giveitem.size(); ++i) {
-    const std::string count = i < row.giveitemcount.size() ? row.giveitemcount[i] : std::string();
-    CreateItemUI(row.giveitem[i], CountOf(count, 0), Item_Quest::TYPE::GIVE, m_giveItemRoot, m_giveItemList, kind);
-  }
-  if (row.gainitemcount.size() < row.gainitem.size()) row.gainitemcount.assign(row.gainitem.size(), "1");
-  for (size_t i = 0; i < row.gainitem.size(); ++i) {
-    if (row.gainitem[i].empty()) continue;
-    // The table counts gold in whole coins; the icon shows hundredths.
-    const int count = CountOf(row.gainitemcount[i], 1);
-    CreateItemUI(row.gainitem[i], row.gainitem[i] == "Dollar" ? count * 100 : count, Item_Quest::TYPE::GAIN, m_gainItemRoot,
-                 m_gainItemList, kind);
-  }
-  for (size_t i = 0; i < row.needitem.size(); ++i) {
-    if (row.needitem[i].empty()) continue;
-    const std::string count = i < row.needitemcount.size() ? row.needitemcount[i] : std::string();
-    if (TextUtil::Contains(row.needitem[i], "{") || TextUtil::Contains(row.needitem[i], "완성차")) {
-      const ItemManager::ItemInfo* item = ItemManager::instance()->Get_ItemInfo(quests->Get_RandomItemCode(code));
-      if (daily) CreateItemUI(row.needitem[i], 0, Item_Quest::TYPE::NEED, m_needItemRoot, m_needItemList, kind);
-      else if (item) CreateItemUI(item->m_strVariableName, quests->Get_RandomItemCount(code), Item_Quest::TYPE::NEED, m_needItemRoot, m_needItemList, "");
-      continue;
-    }
-    CreateItemUI(row.needitem[i], CountOf(count, 0), Item_Quest::TYPE::NEED, m_needItemRoot, m_needItemList, kind);
-  }
-  QuestPageLayout::PlaceRows(this);
-  StopCoroutine(kClearCheck);
-  const bool open = std::find(m_currentQuestCodeList->begin(), m_currentQuestCodeList->end(), code) != m_currentQuestCodeList->end();
-  if (open || code == quests->m_currentDailyQuestCode || code == quests->m_finDailyQuestCode) {
-    if (gameObject()->activeInHierarchy()) StartCoroutine(PageClearCheck(engine::Ref<QuestBookUI>(this)), kClearCheck);
-    else ChangeButtonState(m_isClear = quests->IsQuestClear(code));
-  } else if (m_isEvent) {
-    m_isClear = quests->EventQuestController().Is_CurrentQuestClear();
-    ChangeButtonState(m_isClear);
-  } else {
-    m_button->Initiate(Text("toast_0094"), "", "button_green", "");
-  }
-}
+void QuestBookUI::Start_CheckIsClear() { StartCoroutine(PageClearCheck(engine::Ref<QuestBookUI>(this)), kClearCheck); }
+
+void QuestBookUI::Stop_CheckIsClear() { StopCoroutine(kClearCheck); }
 
 void QuestBookUI::ChangeButtonState(bool cleared) {
   const questData* row = GetQuestData(m_currentQuestCode);

@@ -23,6 +23,7 @@ namespace game {
 
 class ButtonPopup;
 class ButtonQuest;
+class QuestDetailView;
 
 class QuestBookUI : public engine::Component {
  public:
@@ -70,13 +71,16 @@ class QuestBookUI : public engine::Component {
   void Test_Clear_Quest();
   static std::string MakeContext(const std::string& text, const std::string& content);
 
-  // The detail of one quest: title, text, figure, the three item rows and the action button.
-  // filled in by the quest detail work
+  // The detail of one quest (title, text, figure, the three item rows and the action button), filled by
+  // the detail view on the page's detail half.
   void Init_QuestUI(const std::string& code, int itemCode);
   void Set_Event();
   void Set_Spine(const std::string& owner);
   void CreateItemUI(const std::string& name, int count, Item_Quest::TYPE type, engine::Transform* parent,
                     std::vector<engine::Ref<engine::GameObject>>& list, const std::string& questKind);
+  // The clear check: whether the shown quest can be claimed, at once and every 0.2 s while shown.
+  void Start_CheckIsClear();
+  void Stop_CheckIsClear();
 
   // The entry that shows the code; none when the list has no entry for it.
   ButtonQuest* FindEntry(const std::string& code) const;
@@ -84,6 +88,7 @@ class QuestBookUI : public engine::Component {
   bool IsClear() const { return m_isClear; }
   bool IsEventShown() const { return m_isEvent; }
 
+  engine::Ref<QuestDetailView> m_detail;
   std::map<std::string, questData>* m_questDataDic = nullptr;
   std::string m_currentQuestCode;
   bool m_isClear = false;

@@ -15,6 +15,7 @@
 #include "game/quest/ButtonQuest.h"
 #include "game/quest/Item_Quest.h"
 #include "game/quest/QuestBookUI.h"
+#include "game/quest/QuestDetailView.h"
 #include "game/widgets/ButtonPopup.h"
 
 namespace game {
@@ -60,6 +61,9 @@ QuestBookUI* QuestPageLayout::Build(GameObject* page) {
   engine::Image* detailBox = UiBuilder::CreateImage(page, "Detail", kPaper, {kDetailWidth, 1300.0f});
   UiBuilder::Place(UiBuilder::RectOf(detailBox), {0.0f, 1.0f}, {kDetailLeft, 0.0f});
   GameObject* detail = detailBox->gameObject();
+  // The detail half fills itself through its view, working on the page's objects built here.
+  ui->m_detail = detail->AddComponent<QuestDetailView>();
+  ui->m_detail->m_page = ui;
   // In the top corner, clear of the figure.
   ui->m_questRibbonText = Label(detail, "Ribbon", 32, {200.0f, 50.0f}, {0.0f, 0.0f}, engine::TextAnchor::MiddleLeft);
   UiBuilder::Place(UiBuilder::RectOf(ui->m_questRibbonText.get()), {0.0f, 1.0f}, {24.0f, -20.0f});
@@ -79,8 +83,9 @@ QuestBookUI* QuestPageLayout::Build(GameObject* page) {
   ui->m_eventSpine->raycastTarget = false;
   eventFigure->gameObject()->SetActive(false);
 
-  ui->m_titleText = Label(detail, "Title", 38, {kDetailWidth - 40.0f, 60.0f}, {0.0f, -350.0f}, engine::TextAnchor::MiddleCenter);
-  ui->m_contextText = Label(detail, "Context", 28, {kDetailWidth - 50.0f, 150.0f}, {0.0f, -420.0f}, engine::TextAnchor::UpperCenter);
+  // Two lines for a long title (a money goal in Japanese).
+  ui->m_titleText = Label(detail, "Title", 36, {kDetailWidth - 40.0f, 96.0f}, {0.0f, -336.0f}, engine::TextAnchor::MiddleCenter);
+  ui->m_contextText = Label(detail, "Context", 28, {kDetailWidth - 50.0f, 130.0f}, {0.0f, -440.0f}, engine::TextAnchor::UpperCenter);
 
   engine::Text* giveHeading = nullptr;
   ui->m_giveItemRoot = Row(detail, "Give", 580.0f, &giveHeading);
@@ -109,7 +114,11 @@ QuestBookUI* QuestPageLayout::Build(GameObject* page) {
   chat->gameObject()->SetActive(false);
   ui->m_giveItemChat = chat->gameObject();
 
-  ButtonPopup* action = ButtonPopup::Layout(detail, "BtnAction", {400.0f, 130.0f});
+  ButtonPopup* action = ButtonPopup::Layout(detail, "BtnAction", {480.0f, 130.0f});
+  // The longest label ("give up" in Japanese) fits on one line, and the reroll's ad icon sits clear of
+  // its label.
+  action->m_text->fontSize = 38;
+  UiBuilder::Place(UiBuilder::RectOf(action->m_imageIcon.get()), {0.0f, 0.5f}, {12.0f, 0.0f});
   UiBuilder::Place(UiBuilder::RectOf(action), {0.5f, 0.0f}, {0.0f, 40.0f});
   action->onClick.AddListener([ui] { ui->OnClick(); });
   ui->m_button = action;
