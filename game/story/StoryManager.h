@@ -33,8 +33,14 @@ class StoryManager : public Singleton<StoryManager> {
   // An open chapter not yet watched.
   bool CanDisplayStory(const std::string& customer, const std::string& chapter) const;
   std::set<std::string> m_watchedChapters;
-  // Adds 1 to the counter kind of a Hana chapter; recorded until the stories are built.
+  // Hana's counters, kept by HanaStory: adds 1 to the counter kind of a Hana chapter (recorded too),
+  // whether a chapter's thresholds are met, a counter's value, and the start-up build.
   void Set_HanaData(const std::string& chapter, const std::string& kind);
+  bool CanOpen_Hana(const std::string& chapter) const;
+  int Get_CurrentCount_Hana(const std::string& chapter, const std::string& counter) const;
+  void Init_HanaData();
+  // Open flags by lower-case customer and chapter; Hana's follow her counters. Filled in by the story work.
+  std::map<std::string, std::map<std::string, bool>> m_StoryOpen;
   // Plays the chapter; recorded ("customer chapter inHall isChat") until the story scenes are built.
   void Play_Story(const std::string& customer, const std::string& chapter, bool inHall, bool isChat);
 
