@@ -39,6 +39,7 @@
 #include "game/hall/AreaManager.h"
 #include "game/quest/QuestManager.h"
 #include "game/story/CutSceneManager.h"
+#include "game/story/StoryManager.h"
 #include "game/story/UI_Book.h"
 #include "game/hall/Area_Hall.h"
 #include "game/hall/Hall_Customer.h"
@@ -398,6 +399,8 @@ void BuildMainScene() {
   BuildAreaStrip();
   // After the areas: the quests re-open the areas their features hold.
   QuestManager::instance()->Initiate();
+  // Hana's counters from the save, before anything asks whether her chapters are open.
+  StoryManager::instance()->Init_HanaData();
   BuildTitleLogin(canvas);
   // After the registry and the areas: it looks up the first hall when it is made.
   InputManager::instance();

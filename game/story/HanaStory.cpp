@@ -11,6 +11,7 @@
 #include "game/data/DataBaseManager.h"
 #include "game/data/TableReader.h"
 #include "game/mainscreen/UI_Main.h"
+#include "game/popup/PopupNotice.h"
 #include "game/story/StoryManager.h"
 
 namespace game {
@@ -143,6 +144,11 @@ void HanaStory::Recompute(const std::string& chapter) {
 void HanaStory::Init_HanaData() {
   m_built = true;
   m_hanaStoryInfo.clear();
+  // Every custom doll recorded in the book from now on is one more diary page.
+  PopupNotice::s_onDollRecorded = [] {
+    StoryManager::instance()->Set_HanaData(Chapter(2), "diaryCount");
+    Offer_Widgets({Chapter(2)});
+  };
   // Only the ten chapters the counters are made for, as far as the table lists them.
   for (const std::string& chapter : DataBaseManager::instance()->Get_Chapters(kHana)) {
     for (int n = 1; n <= kChapterCount; ++n) {

@@ -25,6 +25,7 @@ class StoryChatBox : public engine::Cloneable<StoryChatBox> {
   // chapter label.
   static StoryChatBox* Layout(engine::GameObject* parent, const std::string& name);
   void RemapReferences(const engine::CloneMap& map) override;
+  void Awake() override;
 
   // A story chapter numbered num (no label below 1) / a chat chapter.
   void Init(int num, const std::string& customerName, const std::string& chapterName, bool isOpen, bool isDisplay);
@@ -34,6 +35,8 @@ class StoryChatBox : public engine::Cloneable<StoryChatBox> {
   void Set_Box_forHana(const std::string& chapter, const std::string& strChat, bool isOpen, bool displayInfo);
   void Calculate_ChatBox(const std::string& strTmp, const std::string& strChat);
   void OnClick();
+  // The bubble's height as it was last sized.
+  float Height() const;
   // A width estimate in character units outside markup tags; the sizing does not use it.
   int CalculateStringLength(const std::string& str) const;
 

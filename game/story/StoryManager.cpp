@@ -4,6 +4,7 @@
 #include "engine/core/Recorder.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TextUtil.h"
+#include "game/data/DataBaseManager.h"
 #include "game/story/CutSceneManager.h"
 #include "game/story/HanaStory.h"
 
@@ -83,5 +84,48 @@ int StoryManager::Get_CurrentCount_Hana(const std::string& chapter, const std::s
 }
 
 void StoryManager::Init_HanaData() { HanaStory::instance()->Init_HanaData(); }
+
+// filled in by the story work: the chat flags and the ready checks over the stand-in's waiting lists.
+bool StoryManager::IsOpen_Chat(const std::string& customer, const std::string& chapter) const {
+  auto flags = m_ChatOpen.find(TextUtil::ToLower(customer));
+  if (flags == m_ChatOpen.end()) return false;
+  auto flag = flags->second.find(chapter);
+  return flag != flags->second.end() && flag->second;
+}
+
+namespace {
+bool Waiting(const std::map<std::string, std::vector<std::string>>& lists, const std::string& who, const std::string& chapter) {
+  auto list = lists.find(who);
+  if (list == lists.end()) return false;
+  for (const std::string& c : list->second) {
+    if (c == chapter) return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool StoryManager::IsOpen_Chapter(const std::string& customer, const std::string& chapter) {
+  const std::string who = TextUtil::ToLower(customer);
+  return who != "hana" && !IsOpen(who, chapter) && Waiting(m_pendingChapters, who, chapter);
+}
+
+bool StoryManager::IsOpen_ChatChapter(const std::string& customer, const std::string& chapter) {
+  const std::string who = TextUtil::ToLower(customer);
+  return who != "hana" && !IsOpen_Chat(who, chapter) && Waiting(m_pendingChats, who, chapter);
+}
+
+// filled in by the story work: open chapters of the table's list, truncated like the game's single floats.
+int StoryManager::Get_CustomerStoryPercent(const std::string& customer) {
+  if (customer != TextUtil::ToLower(customer)) return 0;
+  int chapters = 0;
+  int open = 0;
+  for (const std::string& chapter : DataBaseManager::instance()->Get_Chapters(customer)) {
+    if (chapter.empty()) continue;
+    ++chapters;
+    if (IsOpen(customer, chapter)) ++open;
+  }
+  if (chapters == 0) return 0;
+  return static_cast<int>(static_cast<float>(open) / static_cast<float>(chapters) * 100.0f);
+}
 
 }  // namespace game

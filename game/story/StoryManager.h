@@ -41,6 +41,13 @@ class StoryManager : public Singleton<StoryManager> {
   void Init_HanaData();
   // Open flags by lower-case customer and chapter; Hana's follow her counters. Filled in by the story work.
   std::map<std::string, std::map<std::string, bool>> m_StoryOpen;
+  // filled in by the story work: the chat flags; a closed chapter whose requirements are met now (the
+  // stand-in: one waiting in m_pendingChapters / m_pendingChats); open story chapters in percent.
+  std::map<std::string, std::map<std::string, bool>> m_ChatOpen;
+  bool IsOpen_Chat(const std::string& customer, const std::string& chapter) const;
+  bool IsOpen_Chapter(const std::string& customer, const std::string& chapter);
+  bool IsOpen_ChatChapter(const std::string& customer, const std::string& chapter);
+  int Get_CustomerStoryPercent(const std::string& customer);
   // Plays the chapter; recorded ("customer chapter inHall isChat") until the story scenes are built.
   void Play_Story(const std::string& customer, const std::string& chapter, bool inHall, bool isChat);
 

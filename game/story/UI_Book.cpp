@@ -16,6 +16,7 @@
 #include "game/quest/QuestBookUI.h"
 #include "game/story/ButtonBackBook.h"
 #include "game/story/ButtonMenu.h"
+#include "game/story/CustomerListBookUI.h"
 #include "game/widgets/NewIcon.h"
 
 namespace game {
@@ -96,8 +97,10 @@ UI_Book* UI_Book::Layout(UI_Main* main) {
     UiBuilder::Fill(page, 40.0f, 40.0f, 220.0f, 320.0f);
     if (i == static_cast<int>(BOOK_TYPE::QUEST)) {
       QuestBookUI::Layout(page->gameObject());
+    } else if (i == static_cast<int>(BOOK_TYPE::CUSTOMER)) {
+      CustomerListBookUI::Layout(page->gameObject(), {1000.0f, 1380.0f});
     } else {
-      // The lists of teas, dolls and customers fill these pages when they come.
+      // The lists of teas and dolls fill these pages when they come.
       engine::Text* empty = UiBuilder::CreateText(page->gameObject(), "Empty", Text("book_page_empty"), 40,
                                                   engine::TextAnchor::MiddleCenter, {900.0f, 200.0f});
       empty->color = kInk;
@@ -139,6 +142,16 @@ void UI_Book::ChangeCategory(BOOK_TYPE type) {
 }
 
 void UI_Book::Open_Note() { ChangeCategory(m_type); }
+
+void UI_Book::Open_CustomerPage(const std::string& customerName) {
+  for (const engine::Ref<engine::GameObject>& page : m_bookUIs) {
+    if (!page) continue;
+    if (auto* customers = page->GetComponent<CustomerListBookUI>()) {
+      customers->Open_Popup(customerName);
+      return;
+    }
+  }
+}
 
 void UI_Book::ButtonStateClear() {
   for (const engine::Ref<engine::GameObject>& button : m_buttons) {

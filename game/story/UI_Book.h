@@ -1,6 +1,7 @@
 // The collection book screen: its four tabs and their pages, the title, and the swipe lock while shown.
 #pragma once
 #include <array>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -25,6 +26,8 @@ class UI_Book : public engine::Component {
   void ChangeCategory(BOOK_TYPE type);
   // Reopens the last tab (the quests at the first opening).
   void Open_Note();
+  // The profile of that customer on the customer page; callers show the customer tab first.
+  void Open_CustomerPage(const std::string& customerName);
   void ButtonStateClear();
   // Lets the player swipe between areas again.
   void Set_DisableBook();
