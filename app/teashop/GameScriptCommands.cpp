@@ -26,6 +26,7 @@
 #include "app/teashop/DollFixScriptCommands.h"
 #include "app/teashop/AdventureScriptCommands.h"
 #include "app/teashop/GardenScriptCommands.h"
+#include "app/teashop/HanaScriptCommands.h"
 #include "app/teashop/QuestScriptCommands.h"
 #include "app/teashop/ItemScriptCommands.h"
 #include "app/teashop/HallScriptCommands.h"
@@ -154,6 +155,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   GardenScriptCommands::Register(runner);
   AdventureScriptCommands::Register(runner);
   QuestScriptCommands::Register(runner);
+  HanaScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);
