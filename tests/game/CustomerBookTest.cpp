@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Constant.h"
 #include "game/core/SaveManager.h"
@@ -118,7 +119,9 @@ TEST_F(CustomerBookTest, OnlyTheBoxAfterTheOpenRunListsRequirementsAndTheRestSho
   for (size_t i = 0; i < boxes.size(); ++i) {
     EXPECT_EQ(boxes[i]->m_isOpen, i < 2) << i;
     EXPECT_EQ(boxes[i]->m_isDisplay, i == 2) << i;
-    if (i > 2) EXPECT_EQ(boxes[i]->m_contextText->text, "???") << i;
+    if (i > 2) {
+      EXPECT_EQ(boxes[i]->m_contextText->text, "???") << i;
+    }
   }
   EXPECT_EQ(boxes[2]->m_box->color, game::Constant::g_colDarkMain);
   EXPECT_EQ(boxes[3]->m_box->color, game::Constant::g_colGrey);
