@@ -54,7 +54,7 @@ TEST_F(CustomerBookTest, ProgressCountsFamiliesOfTeaSadCustomersAndExactNames) {
     const char* name;
     const char* count;
   };
-  for (const Case& c : {Case{"FlowerTea_1", "5"}, Case{"LavenderTea_2", "4"}, Case{"ChamomileTea_1", "0"},
+  for (const Case& c : {Case{"FlowerTea_1", "5"}, Case{"LavenderTea_1", "4"}, Case{"ChamomileTea_1", "0"},
                         Case{"우울한손님", "3"}, Case{"인형", "5"}, Case{"없는것", "0"}}) {
     EXPECT_EQ(StoryChatBox::Get_Count_Text(served, c.name), c.count) << c.name;
   }
