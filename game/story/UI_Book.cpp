@@ -71,10 +71,7 @@ UI_Book* UI_Book::Layout(UI_Main* main) {
   // Over the whole main screen: an offset from its centre put the page half off the screen.
   UiBuilder::Fill(rt);
   engine::GameObject* go = rt->gameObject();
-  auto* canvas = go->AddComponent<engine::Canvas>();
-  // Its own order, or the money panels of the main screen draw over its tabs.
-  canvas->overrideSorting = true;
-  canvas->sortingOrder = 30;
+  go->AddComponent<engine::Canvas>()->sortingOrder = 30;
   engine::Image* paper = UiBuilder::CreateImage(go, "Paper", kPaper, {1080.0f, 1920.0f});
   UiBuilder::Fill(UiBuilder::RectOf(paper));
   go->SetActive(false);
