@@ -28,7 +28,11 @@ constexpr float kBubble = 150.0f;
 engine::GameObject* Layer(UI_Main* main, bool make) {
   if (!main) return nullptr;
   if (engine::Transform* found = main->transform()->Find(kLayer)) return found->gameObject();
-  return make ? UiBuilder::CreateLayer(main->gameObject(), kLayer, 22) : nullptr;
+  if (!make) return nullptr;
+  engine::GameObject* layer = UiBuilder::CreateLayer(main->gameObject(), kLayer, 22);
+  // The main screen is a layer itself: this one covers it rather than sitting off its centre.
+  UiBuilder::Fill(UiBuilder::RectOf(layer));
+  return layer;
 }
 
 }  // namespace

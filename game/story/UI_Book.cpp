@@ -71,7 +71,10 @@ UI_Book* UI_Book::Layout(UI_Main* main) {
   // Over the whole main screen: an offset from its centre put the page half off the screen.
   UiBuilder::Fill(rt);
   engine::GameObject* go = rt->gameObject();
-  go->AddComponent<engine::Canvas>()->sortingOrder = 30;
+  auto* canvas = go->AddComponent<engine::Canvas>();
+  // Its own order over the main screen's layers (the story widgets among them).
+  canvas->overrideSorting = true;
+  canvas->sortingOrder = 30;
   engine::Image* paper = UiBuilder::CreateImage(go, "Paper", kPaper, {1080.0f, 1920.0f});
   UiBuilder::Fill(UiBuilder::RectOf(paper));
   go->SetActive(false);
