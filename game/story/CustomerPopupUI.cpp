@@ -149,7 +149,7 @@ void CustomerPopupUI::Clear_ChatBox() {
   m_chatBoxList.clear();
 }
 
-StoryChatBox* CustomerPopupUI::Clone(StoryChatBox* chatBoxObj, GameObject* root) {
+StoryChatBox* CustomerPopupUI::CloneBox(StoryChatBox* chatBoxObj, GameObject* root) {
   if (!chatBoxObj || !root) return nullptr;
   GameObject* copy = GameObject::Instantiate(chatBoxObj->gameObject(), root->transform());
   copy->transform()->setLocalScale({1.0f, 1.0f, 1.0f});
@@ -158,7 +158,7 @@ StoryChatBox* CustomerPopupUI::Clone(StoryChatBox* chatBoxObj, GameObject* root)
 
 void CustomerPopupUI::InitChatBox(int num, StoryChatBox* chatBoxObj, const std::string& customerName, const std::string& chapterName,
                                   bool isOpen, bool isDisplay) {
-  StoryChatBox* box = Clone(chatBoxObj, m_chatBoxRoot_Story.get());
+  StoryChatBox* box = CloneBox(chatBoxObj, m_chatBoxRoot_Story.get());
   if (!box) return;
   box->gameObject()->SetActive(true);
   box->Init(num, customerName, chapterName, isOpen, isDisplay);
@@ -167,7 +167,7 @@ void CustomerPopupUI::InitChatBox(int num, StoryChatBox* chatBoxObj, const std::
 
 void CustomerPopupUI::InitChatBox_Chat(StoryChatBox* chatBoxObj, const std::string& customerName, const std::string& chapterName,
                                        bool isOpen, bool isDisplay) {
-  StoryChatBox* box = Clone(chatBoxObj, m_chatBoxRoot_Chat.get());
+  StoryChatBox* box = CloneBox(chatBoxObj, m_chatBoxRoot_Chat.get());
   if (!box) return;
   box->gameObject()->SetActive(true);
   box->Init_Chat(customerName, chapterName, isOpen, isDisplay);

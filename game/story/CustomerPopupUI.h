@@ -44,7 +44,7 @@ class CustomerPopupUI : public engine::Component {
   CustomerInfo m_info;
 
  private:
-  StoryChatBox* Clone(StoryChatBox* chatBoxObj, engine::GameObject* root);
+  StoryChatBox* CloneBox(StoryChatBox* chatBoxObj, engine::GameObject* root);
   // Stacks the boxes of both sections and the heading top-down, and sizes the scrolled content.
   void Arrange();
 };
