@@ -26,6 +26,7 @@
 #include "app/teashop/DollFixScriptCommands.h"
 #include "app/teashop/AdventureScriptCommands.h"
 #include "app/teashop/GardenScriptCommands.h"
+#include "app/teashop/HanaScriptCommands.h"
 #include "app/teashop/QuestScriptCommands.h"
 #include "app/teashop/StoryScriptCommands.h"
 #include "app/teashop/QuestPageScriptCommands.h"
@@ -162,6 +163,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   QuestPageScriptCommands::Register(runner);
   EventQuestScriptCommands::Register(runner);
   DailyQuestScriptCommands::Register(runner);
+  HanaScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);

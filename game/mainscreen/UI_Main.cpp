@@ -17,6 +17,7 @@
 #include "game/popup/PopupManager.h"
 #include "game/season/SeasonPassManager.h"
 #include "game/store/StoreManager.h"
+#include "game/story/HanaStoryWidget.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/widgets/GetToastEffect.h"
 #include "game/widgets/NewIcon.h"
@@ -275,7 +276,9 @@ void UI_Main::Init_EventWidget(const std::string& image, AreaManager::Area_Flag 
 }
 
 void UI_Main::Init_StoryWidget(const std::string& chapter) {
-  if (!InteriorMode()) Note("Init_StoryWidget", chapter);
+  if (InteriorMode()) return;
+  Note("Init_StoryWidget", chapter);
+  HanaStoryWidget::Show(this, chapter);
 }
 
 void UI_Main::Init_QuestWidget(const std::string& code, const std::string& owner) {

@@ -581,6 +581,7 @@ void PopupNotice::OnClick_NoteButton() {
     const SaveManager::SaveDollInfo doll = *m_dollInfoTmp;
     save->Save_DollInfo(key, doll.m_strDollName, doll.m_iPartsCodes, doll.m_iThreadCodes, -1, false, &doll.m_decoCodes);
     Increase_DollNoteCount();
+    if (s_onDollRecorded) s_onDollRecorded();
     PopupCalls::GettingPopup_Doll(doll.m_strSlotKey, PopupCalls::Text("toast_0061"), "toast_0186", doll, doll.m_strDollName,
                                   false, true, false);
     m_noteButton->SetActive(false);

@@ -78,6 +78,8 @@ class PopupNotice : public engine::Component {
   // Run once after the player's name for a new doll is saved: the key and the doll's hit points. The
   // workshop sets it when it opens the naming popup.
   std::function<void(const std::string& key, int hp)> m_onDollNamed;
+  // Told of every custom doll recorded in the book (Hana's diary counter listens).
+  inline static std::function<void()> s_onDollRecorded;
   void OnClick_NoteButton();
   void OnClick_Share();
   void GoToNote();

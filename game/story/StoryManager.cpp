@@ -3,18 +3,15 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
-#include <array>
-#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Recorder.h"
 #include "game/core/ItemManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TextUtil.h"
-#include "game/core/UIManager.h"
 #include "game/data/DataBaseManager.h"
-#include "game/mainscreen/UI_Main.h"
 #include "game/story/CutSceneManager.h"
+#include "game/story/HanaStory.h"
 #include "game/story/StoryChapterRules.h"
 #include "game/story/StoryScene.h"
 
@@ -371,29 +368,19 @@ void StoryManager::Restore_Mask(bool chat, const std::string& c) {
   save->Save_GeneralInfo(key, mask);
 }
 
-// filled in by the hana work
-void StoryManager::Init_HanaData() {}
+// ---- Hana ----
 
-// filled in by the hana work
+void StoryManager::Init_HanaData() { HanaStory::instance()->Init_HanaData(); }
+
 void StoryManager::Set_HanaData(const std::string& chapter, const std::string& kind) {
   engine::Recorder::Record("StoryManager", "Set_HanaData", engine::Recorder::Join({chapter, kind}));
+  HanaStory::instance()->Set_HanaData(chapter, kind);
 }
 
-void StoryManager::Advance_HanaChapter(const std::string& chapter) {
-  static constexpr std::array<std::pair<const char*, const char*>, 8> kCounts = {{
-      {"HanaStory_1_title", "chapter3Count"}, {"HanaStory_3_title", "chapter4Count"},
-      {"HanaStory_4_title", "chapter5Count"}, {"HanaStory_5_title", "chapter6Count"},
-      {"HanaStory_6_title", "chapter7Count"}, {"HanaStory_7_title", "chapter8Count"},
-      {"HanaStory_8_title", "chapter9Count"}, {"HanaStory_9_title", "chapter10Count"},
-  }};
-  for (size_t i = 0; i < kCounts.size(); ++i) {
-    if (chapter != "Chapter" + std::to_string(i + 3)) continue;
-    const char* hana = kCounts[i].first;
-    Set_HanaData(hana, kCounts[i].second);
-    if (!CanDisplayStory(kHana, hana)) return;
-    if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Init_StoryWidget(hana);
-    return;
-  }
+bool StoryManager::CanOpen_Hana(const std::string& chapter) const { return HanaStory::instance()->CanOpen_Hana(chapter); }
+
+int StoryManager::Get_CurrentCount_Hana(const std::string& chapter, const std::string& counter) const {
+  return HanaStory::instance()->Get_CurrentCount_Hana(chapter, counter);
 }
 
 // ---- talk scenes ----
@@ -402,9 +389,7 @@ void StoryManager::Play_Story(const std::string& customer, const std::string& ch
   engine::Recorder::Record("StoryManager", "Play_Story",
                            engine::Recorder::Join({customer, chapter, engine::Recorder::Flag(isHall), engine::Recorder::Flag(isChat)}));
   if (customer == kHana && !chapter.empty()) {
-    const size_t first = chapter.find('_');
-    const size_t second = first == std::string::npos ? first : chapter.find('_', first + 1);
-    CutSceneManager::instance()->Initiate_CutScene(chapter.substr(0, second));
+    CutSceneManager::instance()->Initiate_CutScene(HanaStory::CutSceneCode(chapter));
     return;
   }
   if (chapter.empty()) return;

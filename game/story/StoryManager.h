@@ -75,13 +75,13 @@ class StoryManager : public Singleton<StoryManager> {
   void Set_StoryData(const std::string& customer);
   void Set_ChatData(const std::string& customer);
   void Set_OpenChats();
-  // Hana's counters; filled in by the Hana story work.
+  // Hana's counters, kept by HanaStory: built at start-up between the chat masks and Hana's own
+  // mask; 1 added to a counter of a chapter (recorded too), which reopens the chapters that hold it;
+  // whether a chapter's thresholds are met; a counter's value (0 for one not held).
   void Init_HanaData();
-  // Adds 1 to the counter of a Hana chapter; filled in by the Hana story work.
   void Set_HanaData(const std::string& chapter, const std::string& kind);
-  // A talk scene of this chapter finished in the hall: the Hana chapter it counts towards gets one
-  // more, and its story widget shows once that chapter can be watched.
-  void Advance_HanaChapter(const std::string& chapter);
+  bool CanOpen_Hana(const std::string& chapter) const;
+  int Get_CurrentCount_Hana(const std::string& chapter, const std::string& counter) const;
 
   // ---- talk scenes (played by StoryScene) ----
   // Plays the chapter: Hana's as a cut-scene, any other as a talk scene in the first hall.

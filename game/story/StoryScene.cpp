@@ -32,6 +32,7 @@
 #include "game/popup/PopupManager.h"
 #include "game/story/CutSceneManager.h"
 #include "game/story/Item_Story.h"
+#include "game/story/HanaStory.h"
 #include "game/story/StoryManager.h"
 #include "game/story/UI_Book.h"
 
@@ -586,9 +587,8 @@ void StoryScene::End_StoryMode() {
   StoryManager::instance()->m_isStory = false;
   if (m_isHall) {
     UIManager::instance()->SetActive_NewIcon_inNote(BookType::CUSTOMER, true, -1);
-    if (!TextUtil::Contains(TextUtil::ToLower(m_customerName), "animal_")) {
-      StoryManager::instance()->Advance_HanaChapter(m_chapterName);
-    }
+    // A human customer's chapter counts towards Hana's chapters (animals' do not).
+    HanaStory::instance()->Count_TalkChapter(m_customerName, m_chapterName);
   } else if (UI_Main* main = UIManager::instance()->UI_MAIN()) {
     // Replayed from the book: back to the customer's page it was started from.
     main->On_NoteButtonClick();

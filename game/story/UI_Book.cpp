@@ -18,6 +18,7 @@
 #include "game/quest/QuestBookUI.h"
 #include "game/story/ButtonBackBook.h"
 #include "game/story/ButtonMenu.h"
+#include "game/story/CustomerListBookUI.h"
 #include "game/story/FavoriteMarker.h"
 #include "game/story/ItemListBookUI.h"
 #include "game/story/ItemPopupUI.h"
@@ -98,7 +99,10 @@ UI_Book* UI_Book::Layout(UI_Main* main) {
   engine::RectTransform* rt = UiBuilder::CreateRect(host, "UI_Book", {1080.0f, 1920.0f});
   rt->setAnchoredPosition({0.0f, 0.0f});
   engine::GameObject* go = rt->gameObject();
-  go->AddComponent<engine::Canvas>()->sortingOrder = 30;
+  auto* canvas = go->AddComponent<engine::Canvas>();
+  // Its own order over the main screen's layers (the story widgets among them).
+  canvas->overrideSorting = true;
+  canvas->sortingOrder = 30;
   engine::Image* paper = UiBuilder::CreateImage(go, "Paper", kPaper, {1080.0f, 1920.0f});
   UiBuilder::Fill(UiBuilder::RectOf(paper));
   go->SetActive(false);
@@ -132,8 +136,10 @@ UI_Book* UI_Book::Layout(UI_Main* main) {
       QuestBookUI::Layout(page->gameObject());
     } else if (i == static_cast<int>(BOOK_TYPE::ITEM)) {
       ItemListBookUI::Layout(page->gameObject(), book->m_itemInfoPopup.get());
+    } else if (i == static_cast<int>(BOOK_TYPE::CUSTOMER)) {
+      CustomerListBookUI::Layout(page->gameObject(), {1000.0f, 1380.0f});
     } else {
-      // The lists of teas, dolls and customers fill these pages when they come.
+      // The doll list fills its page when it comes.
       engine::Text* empty = UiBuilder::CreateText(page->gameObject(), "Empty", Text("book_page_empty"), 40,
                                                   engine::TextAnchor::MiddleCenter, {900.0f, 200.0f});
       empty->color = kInk;
@@ -166,9 +172,14 @@ UI_Book* UI_Book::Layout(UI_Main* main) {
   return book;
 }
 
-// filled in by the hana work
-void UI_Book::Open_CustomerPage(const std::string& customer) {
-  engine::Log::Info("UI_Book: the page of " + customer + " is asked for");
+void UI_Book::Open_CustomerPage(const std::string& customerName) {
+  for (const engine::Ref<engine::GameObject>& page : m_bookUIs) {
+    if (!page) continue;
+    if (auto* customers = page->GetComponent<CustomerListBookUI>()) {
+      customers->Open_Popup(customerName);
+      return;
+    }
+  }
 }
 
 void UI_Book::ChangeCategory(BOOK_TYPE type) {

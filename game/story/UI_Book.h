@@ -27,8 +27,8 @@ class UI_Book : public engine::Component {
   void ChangeCategory(BOOK_TYPE type);
   // Reopens the last tab (the quests at the first opening).
   void Open_Note();
-  // Shows that customer's profile on the customer tab; filled in by the hana work.
-  void Open_CustomerPage(const std::string& customer);
+  // The profile of that customer on the customer page; callers show the customer tab first.
+  void Open_CustomerPage(const std::string& customerName);
   void ButtonStateClear();
   // Raises or lowers the item popup of the two list tabs; the list under it follows 0.5 s later.
   void Set_PopupAnim(bool _isOpen);

@@ -193,12 +193,12 @@ TEST_F(StoryProgressTest, TheEndingPlaysOnceWhenEveryChapterIsOpen) {
 
 class StorySceneTest : public StoryProgressTest {
  protected:
-  // customer10's first chapter with these rows (template, resource, text).
-  void Rows(const std::vector<std::array<std::string, 3>>& rows) {
+  // customer10's chapter (the first unless named) with these rows (template, resource, text).
+  void Rows(const std::vector<std::array<std::string, 3>>& rows, const std::string& chapter = "Chapter1") {
     std::string json = "{";
     for (size_t i = 0; i < rows.size(); ++i) {
-      json += (i ? "," : "") + std::string("\"Chapter1_") + std::to_string(i) + "\": {\"Key\": \"" + std::to_string(i) +
-              "\", \"Chapter\": \"Chapter1\", \"TitleCode\": \"customer10_Chapter1\", \"SubInfo\": \"\", \"KorContext\": \"" +
+      json += std::string(i ? "," : "") + "\"" + chapter + "_" + std::to_string(i) + "\": {\"Key\": \"" + std::to_string(i) +
+              "\", \"Chapter\": \"" + chapter + "\", \"TitleCode\": \"customer10_" + chapter + "\", \"SubInfo\": \"\", \"KorContext\": \"" +
               rows[i][2] + "\", \"EngContext\": \"\", \"Templet\": \"" + rows[i][0] + "\", \"Resource\": \"" + rows[i][1] +
               "\", \"RequireStory\": \"\", \"RequireItem\": \"\", \"RequireItemCount\": \"\", \"RequirePresent\": \"\", "
               "\"RequirePresentCount\": \"\", \"Note\": \"\"}";
@@ -235,6 +235,20 @@ TEST_F(StorySceneTest, SoundRowsPlayWithTheRowBeforeAndTheEndRowGivesTheHallBack
   // A tap after the end does nothing.
   StoryManager::instance()->OnClick_Go();
   EXPECT_EQ(recorded::Details("StoryScene", "End_StoryMode").size(), 1u);
+}
+
+TEST_F(StorySceneTest, AThirdChapterFinishedInTheHallCountsTowardsHanaButAReplayFromTheBookDoesNot) {
+  Rows({{"Title", "", "제목/코코"}, {"End", "", ""}}, "Chapter3");
+  StoryManager* stories = StoryManager::instance();
+  // The start-up count: customer10's Chapter3, which asks for nothing, is open already.
+  const int before = stories->Get_CurrentCount_Hana("HanaStory_1_title", "chapter3Count");
+  for (bool isHall : {false, true}) {
+    stories->Play_Story("customer10", "Chapter3", isHall, false);
+    ASSERT_TRUE(Playing());
+    stories->OnClick_Go();
+    ASSERT_FALSE(Playing());
+  }
+  EXPECT_EQ(stories->Get_CurrentCount_Hana("HanaStory_1_title", "chapter3Count"), before + 1);
 }
 
 TEST_F(StorySceneTest, AChapterWithoutRowsDoesNotStartAndOneWithoutAnEndRowEndsPastItsLastRow) {
