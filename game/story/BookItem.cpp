@@ -18,6 +18,8 @@ void BookItem::RemapReferences(const engine::CloneMap& map) {
 void BookItem::SetItemInfo(int itemCode, bool isFound) {
   m_itemCode = itemCode;
   m_isFound = isFound;
+  m_info.reset();
+  m_key.clear();
   ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(itemCode);
   if (m_name) m_name->text = info && isFound ? info->m_strKorName : std::string();
   if (m_image) {

@@ -9,13 +9,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/core/TextUtil.h"
 #include "game/core/UIManager.h"
 #include "game/hall/AreaManager.h"
 #include "game/mainscreen/UI_Main.h"
+#include "game/online/PurchaseManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/quest/QuestBookUI.h"
 #include "game/story/ButtonBackBook.h"
 #include "game/story/ButtonMenu.h"
+#include "game/story/DollBookUI.h"
 #include "game/widgets/NewIcon.h"
 
 namespace game {
@@ -96,6 +99,8 @@ UI_Book* UI_Book::Layout(UI_Main* main) {
     UiBuilder::Fill(page, 40.0f, 40.0f, 220.0f, 320.0f);
     if (i == static_cast<int>(BOOK_TYPE::QUEST)) {
       QuestBookUI::Layout(page->gameObject());
+    } else if (i == static_cast<int>(BOOK_TYPE::DOLL)) {
+      DollBookUI::Layout(page->gameObject());
     } else {
       // The lists of teas, dolls and customers fill these pages when they come.
       engine::Text* empty = UiBuilder::CreateText(page->gameObject(), "Empty", Text("book_page_empty"), 40,
@@ -115,6 +120,11 @@ UI_Book* UI_Book::Layout(UI_Main* main) {
     go->SetActive(true);
     book->Open_Note();
   });
+  // The slot package bought from the doll tab's add-slot cell comes back through the store.
+  engine::Ref<UI_Book> self(book);
+  PurchaseManager::instance()->m_onGranted = [self](const std::string& productId) {
+    if (self && TextUtil::ToLower(productId) == "pack_mydoll") self->Refresh_CustomDollSlot();
+  };
   if (main) {
     main->m_noteUI = go;
     main->m_btnNote = open->gameObject();
@@ -139,6 +149,21 @@ void UI_Book::ChangeCategory(BOOK_TYPE type) {
 }
 
 void UI_Book::Open_Note() { ChangeCategory(m_type); }
+
+DollBookUI* UI_Book::DollList() const {
+  engine::GameObject* page = m_bookUIs[static_cast<size_t>(BOOK_TYPE::DOLL)].get();
+  return page ? page->GetComponent<DollBookUI>() : nullptr;
+}
+
+void UI_Book::Refresh_ItemList() {
+  if (m_currentBookType != BOOK_TYPE::DOLL) return;
+  if (DollBookUI* list = DollList()) list->Update_BookItem();
+}
+
+void UI_Book::Refresh_CustomDollSlot() {
+  if (!gameObject()->activeInHierarchy() || m_currentBookType != BOOK_TYPE::DOLL) return;
+  if (DollBookUI* list = DollList()) list->Refresh_DollBook();
+}
 
 void UI_Book::ButtonStateClear() {
   for (const engine::Ref<engine::GameObject>& button : m_buttons) {

@@ -12,6 +12,7 @@ class Text;
 
 namespace game {
 
+class DollBookUI;
 class UI_Main;
 
 class UI_Book : public engine::Component {
@@ -26,6 +27,11 @@ class UI_Book : public engine::Component {
   // Reopens the last tab (the quests at the first opening).
   void Open_Note();
   void ButtonStateClear();
+  // Redisplays the list of the tab shown in its current mode (all or favourites).
+  void Refresh_ItemList();
+  // After a slot package was granted: the doll tab, when shown, rebuilds its custom slots.
+  void Refresh_CustomDollSlot();
+  DollBookUI* DollList() const;
   // Lets the player swipe between areas again.
   void Set_DisableBook();
   BOOK_TYPE CurrentBookType() const { return m_currentBookType; }
