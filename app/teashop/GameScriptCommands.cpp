@@ -43,6 +43,7 @@
 #include "app/teashop/StartScriptCommands.h"
 #include "app/teashop/RoastScriptCommands.h"
 #include "app/teashop/SpinScriptCommands.h"
+#include "app/teashop/BookScriptCommands.h"
 
 namespace game {
 
@@ -154,6 +155,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   GardenScriptCommands::Register(runner);
   AdventureScriptCommands::Register(runner);
   QuestScriptCommands::Register(runner);
+  BookScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);

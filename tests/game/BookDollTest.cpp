@@ -1,0 +1,162 @@
+// The book's doll tab rules and the item popup's recipe slots: slot keys and counts, release of
+// catalogue dolls, a tea's material and category places, a catalogue doll's patterns and threads.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/core/ItemManager.h"
+#include "game/season/MileageShopManager.h"
+#include "game/season/SeasonPassManager.h"
+#include "game/story/BookDollSlots.h"
+#include "game/story/ItemPopupSlots.h"
+#include "game/story/ItemPopupUI.h"
+#include "tests/game/ManagerTestFixture.h"
+
+using game::BookDollSlots;
+using game::ItemManager;
+using game::ItemPopupSlots;
+using Widget = ItemPopupSlots::Slot::Widget;
+
+namespace {
+
+std::vector<std::string> Keys(int count, int max, const std::set<int>& kept) {
+  return BookDollSlots::SlotKeys(count, max, [&](const std::string& key) {
+    for (int slot : kept)
+      if (key == BookDollSlots::NoteKey(slot)) return true;
+    return false;
+  });
+}
+
+game::ItemPopupUI::RecipeData Recipe(std::vector<int> materials, std::vector<std::string> categories) {
+  game::ItemPopupUI::RecipeData recipe;
+  recipe.m_itemCode = 1;
+  recipe.m_matCode = std::move(materials);
+  recipe.m_matCategory = std::move(categories);
+  return recipe;
+}
+
+TEST(BookDollSlotsTest, KeptDollsFirstThenEmptySlotsNumberedOnThenTheAddCell) {
+  std::vector<std::string> want{"Note_0", "Note_4", "Note_7"};
+  for (int i = 3; i < 15; ++i) want.push_back("None_" + std::to_string(i));
+  want.push_back("AddSlot");
+  EXPECT_EQ(Keys(15, 16, {0, 4, 7}), want);
+
+  // At the maximum no add cell; a kept doll past the slots the player has is not listed.
+  std::vector<std::string> full;
+  for (int i = 0; i < 15; ++i) full.push_back("None_" + std::to_string(i));
+  EXPECT_EQ(Keys(15, 15, {20}), full);
+}
+
+TEST(ItemPopupSlotsTest, FoundTeaKeepsMaterialPlacesAndFillsTheRestWithCategoriesInOrder) {
+  const auto recipe = Recipe({11, 12, 0, 14, 0}, {"sweet", "flower", ""});
+  const std::vector<ItemPopupSlots::Slot> slots = ItemPopupSlots::FoundTea(&recipe);
+  ASSERT_EQ(slots.size(), 5u);
+  const std::vector<Widget> widgets{Widget::Item, Widget::Item, Widget::Category, Widget::Item, Widget::Category};
+  for (size_t j = 0; j < 5; ++j) {
+    EXPECT_EQ(slots[j].widget, widgets[j]) << j;
+    EXPECT_EQ(slots[j].frameShown, std::optional<bool>(true)) << j;
+  }
+  EXPECT_EQ(slots[0].itemCode, 11);
+  EXPECT_EQ(slots[1].itemCode, 12);
+  EXPECT_EQ(slots[2].category, "sweet");
+  EXPECT_EQ(slots[3].itemCode, 14);
+  EXPECT_EQ(slots[4].category, "flower");
+
+  // The hint shows as many empty frames as the found view fills.
+  const std::vector<ItemPopupSlots::Slot> hint = ItemPopupSlots::HintTea(&recipe, true);
+  int frames = 0;
+  for (const auto& slot : hint) frames += slot.frameShown.value_or(false) ? 1 : 0;
+  EXPECT_EQ(frames, 5);
+  for (const auto& slot : hint) EXPECT_EQ(slot.widget, Widget::Hidden);
+}
+
+TEST(ItemPopupSlotsTest, AnEmptyFirstCategoryShowsNoCategoryAndNoRecipeShowsNothing) {
+  const auto recipe = Recipe({11, 0, 0, 0, 0}, {"", "flower", ""});
+  const std::vector<ItemPopupSlots::Slot> slots = ItemPopupSlots::FoundTea(&recipe);
+  EXPECT_EQ(slots[0].widget, Widget::Item);
+  for (size_t j = 1; j < 5; ++j) {
+    EXPECT_EQ(slots[j].widget, Widget::Hidden) << j;
+    EXPECT_EQ(slots[j].frameShown, std::optional<bool>(false)) << j;
+  }
+  int frames = 0;
+  for (const auto& slot : ItemPopupSlots::HintTea(&recipe, true)) frames += slot.frameShown.value_or(false) ? 1 : 0;
+  EXPECT_EQ(frames, 1);
+
+  // No recipe: the five widgets hidden, the frames left as they were.
+  for (const auto& slot : ItemPopupSlots::FoundTea(nullptr)) {
+    EXPECT_EQ(slot.widget, Widget::Hidden);
+    EXPECT_FALSE(slot.frameShown.has_value());
+  }
+  // A doll's hint: ten empty frames.
+  int dollFrames = 0;
+  for (const auto& slot : ItemPopupSlots::HintTea(nullptr, false)) dollFrames += slot.frameShown.value_or(false) ? 1 : 0;
+  EXPECT_EQ(dollFrames, 10);
+}
+
+class BookDollCatalogueTest : public manager_test::ManagerTestFixture {
+ protected:
+  BookDollCatalogueTest() : ManagerTestFixture("bookdoll") {}
+  int Code(const std::string& name) {
+    ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(name);
+    return info ? info->m_iItemCode : -1;
+  }
+};
+
+TEST_F(BookDollCatalogueTest, SlotCountsGrowByOnePerSlotAndTwelvePerPackage) {
+  ItemManager* items = ItemManager::instance();
+  EXPECT_EQ(BookDollSlots::CurrentCount(), 15);
+  items->Add_Item(Code("item_MyDoll"), 1);
+  items->Add_Item(Code("pack_MyDoll"), 1);
+  EXPECT_EQ(BookDollSlots::CurrentCount(), 28);
+  const int most = 15 + items->Get_ItemInfo(std::string("item_MyDoll"))->m_iItemMaxCount +
+                   12 * items->Get_ItemInfo(std::string("pack_MyDoll"))->m_iItemMaxCount;
+  EXPECT_EQ(BookDollSlots::MaxCount(), most);
+  EXPECT_GT(most, 28);
+}
+
+TEST_F(BookDollCatalogueTest, DollsAreReleasedByTheirNote) {
+  game::MileageShopManager* mileage = game::MileageShopManager::instance();
+  mileage->m_isEvent = false;
+  struct Case {
+    std::string note;
+    int today;
+    bool summer;
+    bool released;
+  };
+  const std::vector<Case> cases{
+      {"", 20260101, false, true},           {"240301", 20240301, false, true},
+      {"240301", 20240229, false, false},    {"not-a-date", 20990101, false, false},
+      {"25_summer", 20990101, false, false}, {"25_summer", 20990101, true, true},
+  };
+  for (const Case& c : cases) {
+    mileage->m_isEvent = c.summer;
+    mileage->m_eventType = game::MileageShopManager::MileageShop_Type::SUMMER;
+    EXPECT_EQ(BookDollSlots::IsReleased(c.note, c.today), c.released) << c.note << " " << c.today;
+  }
+  // A season doll once its season has started.
+  game::SeasonPassManager::instance()->m_currentSeasonCode = "SP_2412";
+  EXPECT_TRUE(BookDollSlots::IsReleased("SP_2401", 20200101));
+  EXPECT_TRUE(BookDollSlots::IsReleased("SP_2412", 20200101));
+  EXPECT_FALSE(BookDollSlots::IsReleased("SP_2501", 20990101));
+  EXPECT_TRUE(BookDollSlots::IsSeasonDoll("SP_2401"));
+  EXPECT_FALSE(BookDollSlots::IsSeasonDoll("25_summer"));
+  // The season filter reads "25_summer" as a date, never released.
+  mileage->m_isEvent = true;
+  EXPECT_FALSE(BookDollSlots::IsReleased("25_summer", 20990101, false));
+}
+
+TEST_F(BookDollCatalogueTest, ACatalogueDollShowsItsPatternsAndTheLastThreadOfTheirColour) {
+  const std::optional<ItemPopupSlots::DollLook> look = ItemPopupSlots::CatalogueDoll(Code("Doll_3"));
+  ASSERT_TRUE(look.has_value());
+  const std::vector<std::string> names{"paper_tail_3", "paper_leg_3", "paper_body_3", "paper_head_3", "paper_ear_3"};
+  EXPECT_EQ(look->names, names);
+  for (size_t p = 0; p < 5; ++p) EXPECT_EQ(look->patternCodes[p], Code(names[p]));
+  // "spethread_29" and "thread_29" share the tint; the later in catalogue order wins.
+  for (int thread : look->threadCodes) EXPECT_EQ(thread, Code("thread_29"));
+  EXPECT_FALSE(ItemPopupSlots::CatalogueDoll(0).has_value());
+}
+
+}  // namespace
