@@ -1,6 +1,6 @@
 // Stand-in until the store billing is built; then rewritten: the real-money purchases and their prices.
 // Until then: the store's localised price texts by product id, set by hand (m_prices) since no store is
-// reachable.
+// reachable, and the few products of m_localProducts granted at once, as the store would after payment.
 #pragma once
 #include <functional>
 #include <map>
@@ -24,11 +24,11 @@ class PurchaseManager : public Singleton<PurchaseManager> {
     return it == m_prices.end() ? std::string() : it->second;
   }
 
-  // Starts buying a real-money product; recorded until the store is reachable. The products the
-  // local store sells (m_localProducts, lower-cased) succeed at once.
+  // Starts buying a real-money product; recorded until the store is reachable. The product ids the
+  // local store sells (m_localProducts, exactly as asked) succeed at once.
   void BuyProductID(const std::string& productId) {
     engine::Recorder::Record("PurchaseManager", "BuyProductID", productId);
-    if (m_localProducts.count(TextUtil::ToLower(productId))) Grant(productId);
+    if (m_localProducts.count(productId)) Grant(productId);
   }
   // A purchase succeeded: one of the catalogue item of that name (in any case) is added, then the
   // listeners hear of it (the doll book rebuilds its slots after "pack_mydoll").

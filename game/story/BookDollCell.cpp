@@ -165,7 +165,7 @@ void BookDollCell::Draw(const BookItem& item) {
     if (empty) m_dollSilhouette->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, Get_Shillute(item.KEY()));
   }
   if (m_label) {
-    const ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(item.ITEM_CODE());
+    const ItemManager::ItemInfo* info = custom ? nullptr : ItemManager::instance()->Get_ItemInfo(item.ITEM_CODE());
     if (custom) m_label->text = found && item.DOLLINFO() ? item.DOLLINFO()->m_strDollName : std::string();
     else m_label->text = found && info ? info->m_strKorName : "???";
   }

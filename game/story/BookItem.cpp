@@ -18,6 +18,7 @@ void BookItem::RemapReferences(const engine::CloneMap& map) {
 void BookItem::SetItemInfo(int itemCode, bool isFound) {
   m_itemCode = itemCode;
   m_isFound = isFound;
+  // filled in by the book list work: a catalogue binding drops a custom slot's.
   m_info.reset();
   m_key.clear();
   ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(itemCode);

@@ -84,7 +84,7 @@ DollBookUI* DollBookUI::Layout(engine::GameObject* page) {
   UiBuilder::Place(UiBuilder::RectOf(list->m_slotCountText.get()), {1.0f, 1.0f}, {0.0f, -88.0f});
 
   const float top = 136.0f;
-  const float height = UiBuilder::RectOf(page)->sizeDelta().y - top - kPopupHeight - 20.0f;
+  const float height = UiBuilder::RectOf(page)->size().y - top - kPopupHeight - 20.0f;
   RecycleScrollRect* scroll = RecycleScrollRect::Layout(page, "List", {1000.0f, std::max(height, 300.0f)}, CellTemplate());
   UiBuilder::Place(UiBuilder::RectOf(scroll), {0.5f, 1.0f}, {0.0f, -top});
   scroll->IsGrid = true;

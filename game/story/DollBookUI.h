@@ -95,7 +95,6 @@ class DollBookUI : public engine::Cloneable<DollBookUI>, public IRecycleScrollRe
   void ShowWarning(const std::string& code);
   void Write_SlotCount();
   engine::Ref<BookItem> m_probe;
-  int m_scrollToEnd = 0;
 };
 
 }  // namespace game

@@ -40,6 +40,11 @@ std::string Text(const std::string& code) { return PopupManager::instance()->Get
 
 bool IsTea(const ItemManager::ItemInfo* info) { return info && info->m_strCategory == "Tea"; }
 
+// A custom slot's item code is 0: no catalogue record to look up (and no error line for it).
+const ItemManager::ItemInfo* Catalogue(int itemCode) {
+  return itemCode >= 1 ? ItemManager::instance()->Get_ItemInfo(itemCode) : nullptr;
+}
+
 engine::Button* TextButton(engine::GameObject* parent, const std::string& name, const std::string& code, engine::Vector2 size) {
   engine::Button* button = UiBuilder::CreateButton(parent, name, Text(code), size);
   if (engine::Transform* label = button->transform()->Find("Text")) {
@@ -174,13 +179,13 @@ void ItemPopupUI::ShowIcon(bool shown) {
 void ItemPopupUI::DrawOwnItem() {
   if (!m_bookItem) return;
   if (auto* cell = m_bookItem->gameObject()->GetComponent<BookDollCell>()) {
-    const ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(m_bookItem->ITEM_CODE());
+    const ItemManager::ItemInfo* info = Catalogue(m_bookItem->ITEM_CODE());
     const bool tea = IsTea(info);
     if (cell->m_note) cell->m_note->SetActive(!tea);
     if (!tea) cell->Draw(*m_bookItem);
   }
   if (!m_ownTea) return;
-  const ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(m_bookItem->ITEM_CODE());
+  const ItemManager::ItemInfo* info = Catalogue(m_bookItem->ITEM_CODE());
   const bool tea = IsTea(info) && m_bookItem->IsFounded();
   m_ownTea->gameObject()->SetActive(tea);
   if (tea) m_ownTea->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Item_Kitchen, info->m_strMainSpriteName);
@@ -188,7 +193,7 @@ void ItemPopupUI::DrawOwnItem() {
 
 void ItemPopupUI::Init(BookItem* item) {
   if (!item) return;
-  const ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(item->ITEM_CODE());
+  const ItemManager::ItemInfo* info = Catalogue(item->ITEM_CODE());
   if (info) {
     SetMode(IsTea(info) ? UI_MODE::ITEM : UI_MODE::DOLL, false);
     DisplayItemInfo(info->m_iItemCode);
@@ -397,7 +402,7 @@ void ItemPopupUI::OnClick_Icon() {
     popups->Initiate_GettingPopupDisplay_Doll(doll->m_strSlotKey, *doll, true);
     return;
   }
-  const ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(m_bookItem->ITEM_CODE());
+  const ItemManager::ItemInfo* info = Catalogue(m_bookItem->ITEM_CODE());
   if (!info) return;
   if (IsTea(info)) {
     popups->Initiate_GettingPopupDisplay_Tea(info->m_iItemCode, {"cup_back", "cup_top", info->m_strMainSpriteName, "cup_0"});

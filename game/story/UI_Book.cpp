@@ -60,8 +60,9 @@ UI_Book* UI_Book::Layout(UI_Main* main) {
   engine::GameObject* host = main ? main->gameObject() : nullptr;
 
   // The book button of the main screen, in its own layer over the areas.
+  // Centred on the main screen's layer (a rect is anchored at its parent's centre).
   engine::RectTransform* buttonLayer = UiBuilder::CreateRect(host, "BookButton", {1080.0f, 1920.0f});
-  buttonLayer->setAnchoredPosition({540.0f, 960.0f});
+  if (!host) buttonLayer->setAnchoredPosition({540.0f, 960.0f});
   buttonLayer->gameObject()->AddComponent<engine::Canvas>()->sortingOrder = 21;
   // Beside the money panels, clear of the shelves and the seats.
   engine::Button* open = LabelledButton(buttonLayer->gameObject(), "BtnBook", "book_title", {180.0f, 105.0f}, 34);
@@ -70,7 +71,7 @@ UI_Book* UI_Book::Layout(UI_Main* main) {
 
   // The screen: a full page of paper over everything but the popups.
   engine::RectTransform* rt = UiBuilder::CreateRect(host, "UI_Book", {1080.0f, 1920.0f});
-  rt->setAnchoredPosition({540.0f, 960.0f});
+  if (!host) rt->setAnchoredPosition({540.0f, 960.0f});
   engine::GameObject* go = rt->gameObject();
   go->AddComponent<engine::Canvas>()->sortingOrder = 30;
   engine::Image* paper = UiBuilder::CreateImage(go, "Paper", kPaper, {1080.0f, 1920.0f});
