@@ -1,5 +1,7 @@
 #include "game/story/ItemPopupUI.h"
 
+#include <algorithm>
+
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -310,11 +312,25 @@ void ShowWidget(Item_UI* widget, bool shown) {
   if (widget) widget->gameObject()->SetActive(shown);
 }
 
+// The widget draws its pictures (a thread's line over its picture too) at the sprites' own size; in
+// the popup they fit inside the frame.
+void FitPicture(Item_UI* widget) {
+  const float fit = kSlotSize - 16.0f;
+  for (engine::Transform* child : widget->transform()->children()) {
+    auto* image = child->gameObject()->GetComponent<engine::Image>();
+    if (!image) continue;
+    engine::RectTransform* rt = UiBuilder::RectOf(image);
+    const engine::Vector2 native = rt->sizeDelta();
+    const float longest = std::max(native.x, native.y);
+    if (longest > fit) rt->setSizeDelta(native * (fit / longest));
+  }
+}
+
 // A code below 1 binds nothing: the widget is hidden rather than left showing what it drew before.
 void ShowItem(Item_UI* widget, int itemCode) {
   if (!widget) return;
   widget->gameObject()->SetActive(itemCode >= 1);
-  if (itemCode >= 1) widget->Initialize(itemCode);
+  if (itemCode >= 1 && widget->Initialize(itemCode)) FitPicture(widget);
 }
 
 }  // namespace
@@ -330,6 +346,7 @@ void ItemPopupUI::SetReceipeSlot_item(int itemCode, UI_MODE /*mode*/) {
     } else if (slot.widget == Widget::Category && widget) {
       ShowWidget(widget, true);
       widget->InitUI_SubInfo(slot.category);
+      FitPicture(widget);
     } else {
       ShowWidget(widget, false);
     }

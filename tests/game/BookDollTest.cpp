@@ -7,10 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/core/ItemManager.h"
+#include "game/core/SaveManager.h"
 #include "game/season/MileageShopManager.h"
 #include "game/season/SeasonPassManager.h"
 #include "game/story/BookDollSlots.h"
+#include "game/story/DollBookUI.h"
 #include "game/story/ItemPopupSlots.h"
 #include "game/story/ItemPopupUI.h"
 #include "tests/game/ManagerTestFixture.h"
@@ -157,6 +164,80 @@ TEST_F(BookDollCatalogueTest, ACatalogueDollShowsItsPatternsAndTheLastThreadOfTh
   // "spethread_29" and "thread_29" share the tint; the later in catalogue order wins.
   for (int thread : look->threadCodes) EXPECT_EQ(thread, Code("thread_29"));
   EXPECT_FALSE(ItemPopupSlots::CatalogueDoll(0).has_value());
+}
+
+}  // namespace
+
+// ---- the doll tab itself ----------------------------------------------------------------------------
+
+namespace {
+
+class DollBookUITest : public manager_test::ManagerTestFixture {
+ protected:
+  DollBookUITest() : ManagerTestFixture("dollbookui") {}
+  game::DollBookUI* Tab() {
+    engine::GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
+    engine::RectTransform* page = engine::UiBuilder::CreateRect(canvas, "Page1", {1000.0f, 1380.0f});
+    page->gameObject()->SetActive(false);
+    game::DollBookUI* tab = game::DollBookUI::Layout(page->gameObject());
+    page->gameObject()->SetActive(true);
+    return tab;
+  }
+  void Keep(int slot) {
+    game::SaveManager::instance()->Save_DollInfo(BookDollSlots::NoteKey(slot), "doll", {8116, 8117, 8118, 8119, 8120},
+                                                 {8006, 8006, 8006, 8006, 8006}, 100, false);
+  }
+};
+
+TEST_F(DollBookUITest, FavouritesListTheFoundFavouriteDollsThenTheFavouriteSlots) {
+  game::SaveManager* save = game::SaveManager::instance();
+  const int doll1 = ItemManager::instance()->Get_ItemInfo(std::string("Doll_1"))->m_iItemCode;
+  const int doll2 = ItemManager::instance()->Get_ItemInfo(std::string("Doll_2"))->m_iItemCode;
+  save->Save_BookInfo("Doll", doll1);
+  save->Save_FavoriteBookInfo("Doll", doll1);
+  save->Save_FavoriteBookInfo("Doll", doll2);  // not found: never a listed favourite
+  Keep(2);
+  save->Save_FavoriteBookInfo("CustomDoll", std::string("Note_2"));
+  game::DollBookUI* tab = Tab();
+  ASSERT_FALSE(tab->m_itemCodeList.empty());
+  EXPECT_EQ(tab->m_customDollCodeList.front(), "Note_2");
+  EXPECT_EQ(tab->GetCellCount(), static_cast<int>(tab->m_itemCodeList.size()) + 16);
+
+  tab->OnClick_SetFavorite();
+  EXPECT_EQ(tab->m_favoriteItemList, std::vector<int>{doll1});
+  EXPECT_EQ(tab->m_favoriteCustomDollCodeList, std::vector<std::string>{"Note_2"});
+  EXPECT_EQ(tab->GetCellCount(), 2);
+
+  // Only a favourite slot: the warning stays hidden and the slot is still listed.
+  save->Remove_FavoriteBookInfo("Doll", doll1);
+  tab->Update_BookItem();
+  EXPECT_TRUE(tab->m_cantDisplay);
+  EXPECT_FALSE(tab->m_warningText->transform()->parent()->gameObject()->activeSelf());
+  EXPECT_EQ(tab->GetCellCount(), 1);
+}
+
+TEST_F(DollBookUITest, FiltersAndTheSlotRebuildAfterAPurchase) {
+  game::DollBookUI* tab = Tab();
+  tab->OnClick_Define();
+  EXPECT_TRUE(tab->m_customDollCodeList.empty());
+  const size_t dolls = tab->m_itemCodeList.size();
+  // Bought while the regular dolls show: nothing rebuilt until the slots show again.
+  ItemManager::instance()->Add_Item(ItemManager::instance()->Get_ItemInfo(std::string("item_MyDoll")), 1);
+  tab->Refresh_DollBook();
+  EXPECT_TRUE(tab->m_customDollCodeList.empty());
+
+  tab->OnClick_Custom();
+  EXPECT_TRUE(tab->m_itemCodeList.empty());
+  EXPECT_EQ(tab->m_customDollSlotCount, 16);
+  EXPECT_EQ(tab->m_customDollCodeList.back(), "AddSlot");
+  // The first slot empty: the item popup is hidden.
+  EXPECT_FALSE(tab->m_bookPopup->activeSelf());
+
+  tab->OnClick_All();
+  EXPECT_EQ(tab->m_itemCodeList.size(), dolls);
+  EXPECT_EQ(tab->GetCellCount(), static_cast<int>(dolls) + 17);
+  tab->OnClick_SeasonPass();
+  EXPECT_TRUE(tab->m_customDollCodeList.empty());
 }
 
 }  // namespace
