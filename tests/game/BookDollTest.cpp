@@ -14,12 +14,14 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/ItemManager.h"
 #include "game/core/SaveManager.h"
+#include "game/popup/PopupManager.h"
 #include "game/season/MileageShopManager.h"
 #include "game/season/SeasonPassManager.h"
 #include "game/story/BookDollSlots.h"
 #include "game/story/DollBookUI.h"
 #include "game/story/ItemPopupSlots.h"
 #include "game/story/ItemPopupUI.h"
+#include "game/widgets/Item_UI.h"
 #include "tests/game/ManagerTestFixture.h"
 
 using game::BookDollSlots;
@@ -238,6 +240,73 @@ TEST_F(DollBookUITest, FiltersAndTheSlotRebuildAfterAPurchase) {
   EXPECT_EQ(tab->GetCellCount(), static_cast<int>(dolls) + 17);
   tab->OnClick_SeasonPass();
   EXPECT_TRUE(tab->m_customDollCodeList.empty());
+}
+
+}  // namespace
+
+// ---- the item popup ---------------------------------------------------------------------------------
+
+namespace {
+
+class ItemPopupUITest : public manager_test::ManagerTestFixture {
+ protected:
+  ItemPopupUITest() : ManagerTestFixture("itempopup") {}
+  game::ItemPopupUI* Popup() {
+    engine::GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
+    return game::ItemPopupUI::Layout(canvas, {1000.0f, 560.0f});
+  }
+  static bool Shown(game::ItemPopupUI* popup, size_t slot) { return popup->m_recipeSlots[slot]->activeSelf(); }
+  static bool WidgetShown(game::ItemPopupUI* popup, size_t slot) {
+    return popup->SlotWidget(slot) && popup->SlotWidget(slot)->gameObject()->activeSelf();
+  }
+};
+
+TEST_F(ItemPopupUITest, AFoundTeaShowsItsRecipeAndAnUnfoundOneItsHint) {
+  game::ItemPopupUI* popup = Popup();
+  ItemManager::ItemInfo* tea = ItemManager::instance()->Get_ItemInfo(std::string("FlowerTea_1"));
+  ASSERT_NE(tea, nullptr);
+  ASSERT_NE(popup->Recipe(tea->m_iItemCode), nullptr);
+  popup->DisplayItemInfo(tea->m_iItemCode);
+  EXPECT_EQ(popup->m_titleText->text, tea->m_strKorName);
+  // One material, then its two categories; the places after them stay empty and hidden.
+  EXPECT_TRUE(WidgetShown(popup, 0));
+  EXPECT_EQ(popup->SlotWidget(0)->ITEM_CODE(), popup->Recipe(tea->m_iItemCode)->m_matCode[0]);
+  EXPECT_TRUE(WidgetShown(popup, 1));
+  EXPECT_TRUE(WidgetShown(popup, 2));
+  EXPECT_FALSE(Shown(popup, 3));
+  EXPECT_FALSE(Shown(popup, 4));
+  for (size_t j = 5; j < 10; ++j) EXPECT_FALSE(Shown(popup, j)) << j;
+  EXPECT_FALSE(popup->m_dumpButton->activeSelf());
+  EXPECT_TRUE(popup->m_icon->activeSelf());
+
+  // The hint of the same tea, not found: its name, the tea hint, three empty frames.
+  popup->ChangeUnFoundedMode(tea->m_iItemCode);
+  EXPECT_EQ(popup->m_itemInfo->text, game::PopupManager::instance()->GetOutputContext("system_0547"));
+  EXPECT_FALSE(popup->m_icon->activeSelf());
+  int frames = 0;
+  for (size_t j = 0; j < 5; ++j) {
+    frames += Shown(popup, j) ? 1 : 0;
+    EXPECT_FALSE(WidgetShown(popup, j)) << j;
+  }
+  EXPECT_EQ(frames, 3);
+}
+
+TEST_F(ItemPopupUITest, DiscardingAKeptDollEmptiesItsSlotAndACatalogueEntryIsNeverDiscarded) {
+  game::SaveManager* save = game::SaveManager::instance();
+  save->Save_DollInfo("Note_3", "doll", {8116, 8117, 8118, 8119, 8120}, {8006, 8006, 8006, 8006, 8006}, 100, false);
+  game::ItemPopupUI* popup = Popup();
+  popup->DisplayItemInfo(save->Get_SaveDollInfo("Note_3"));
+  EXPECT_EQ(popup->m_titleText->text, "doll");
+  EXPECT_TRUE(popup->m_dumpButton->activeSelf());
+  EXPECT_EQ(popup->SlotWidget(5)->ITEM_CODE(), 8006);
+  popup->OnClick_Dump();
+  EXPECT_FALSE(BookDollSlots::IsKept("Note_3"));
+
+  // A catalogue doll shown: the discard does nothing to the slots.
+  save->Save_DollInfo("Note_4", "kept", {8116, 8117, 8118, 8119, 8120}, {8006, 8006, 8006, 8006, 8006}, 100, false);
+  popup->DisplayItemInfo(ItemManager::instance()->Get_ItemInfo(std::string("Doll_3"))->m_iItemCode);
+  popup->OnClick_Dump();
+  EXPECT_TRUE(BookDollSlots::IsKept("Note_4"));
 }
 
 }  // namespace
