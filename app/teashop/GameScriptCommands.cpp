@@ -47,6 +47,7 @@
 #include "app/teashop/RoastScriptCommands.h"
 #include "app/teashop/SpinScriptCommands.h"
 #include "app/teashop/EventQuestScriptCommands.h"
+#include "app/teashop/BookScriptCommands.h"
 
 namespace game {
 
@@ -162,6 +163,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   QuestPageScriptCommands::Register(runner);
   EventQuestScriptCommands::Register(runner);
   DailyQuestScriptCommands::Register(runner);
+  BookScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);
