@@ -91,7 +91,7 @@ ItemPopupUI* ItemPopupUI::Layout(engine::GameObject* parent, engine::Vector2 siz
   popup->m_titleText->color = kInk;
   popup->m_titleText->bold = true;
   UiBuilder::Place(UiBuilder::RectOf(popup->m_titleText.get()), {0.0f, 1.0f}, {270.0f, top - 20.0f});
-  popup->m_itemInfo = UiBuilder::CreateText(go, "Info", "", 30, engine::TextAnchor::UpperLeft, {700.0f, 140.0f});
+  popup->m_itemInfo = UiBuilder::CreateText(go, "Info", "", 30, engine::TextAnchor::UpperLeft, {700.0f, 120.0f});
   popup->m_itemInfo->color = kInk;
   UiBuilder::Place(UiBuilder::RectOf(popup->m_itemInfo.get()), {0.0f, 1.0f}, {270.0f, top - 100.0f});
 
@@ -107,7 +107,8 @@ ItemPopupUI* ItemPopupUI::Layout(engine::GameObject* parent, engine::Vector2 siz
   for (int i = 0; i < ItemPopupSlots::kSlots; ++i) {
     engine::Image* frame = UiBuilder::CreateImage(go, "Slot" + std::to_string(i), kFrame, {kSlotSize, kSlotSize});
     const float x = 270.0f + static_cast<float>(i % 5) * (kSlotSize + 16.0f);
-    const float y = top - (i < 5 ? 250.0f : 390.0f);
+    // Clear of the book's back button under the raised panel.
+    const float y = top - (i < 5 ? 222.0f : 362.0f);
     UiBuilder::Place(UiBuilder::RectOf(frame), {0.0f, 1.0f}, {x, y});
     Item_UI* widget = Item_UI::Layout(frame->gameObject(), "Item_UI", {kSlotSize, kSlotSize}, false);
     UiBuilder::Place(UiBuilder::RectOf(widget), {0.5f, 0.5f});
