@@ -48,6 +48,7 @@
 #include "app/teashop/RoastScriptCommands.h"
 #include "app/teashop/SpinScriptCommands.h"
 #include "app/teashop/EventQuestScriptCommands.h"
+#include "app/teashop/BookScriptCommands.h"
 
 namespace game {
 
@@ -164,6 +165,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   EventQuestScriptCommands::Register(runner);
   DailyQuestScriptCommands::Register(runner);
   HanaScriptCommands::Register(runner);
+  BookScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);

@@ -1,11 +1,15 @@
 // Stand-in until the store billing is built; then rewritten: the real-money purchases and their prices.
 // Until then: the store's localised price texts by product id, set by hand (m_prices) since no store is
-// reachable.
+// reachable, and the few products of m_localProducts granted at once, as the store would after payment.
 #pragma once
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/core/Recorder.h"
+#include "game/core/ItemManager.h"
+#include "game/core/TextUtil.h"
 #include "game/core/Singleton.h"
 
 namespace game {
@@ -20,8 +24,25 @@ class PurchaseManager : public Singleton<PurchaseManager> {
     return it == m_prices.end() ? std::string() : it->second;
   }
 
-  // Starts buying a real-money product; recorded until the store is reachable.
-  void BuyProductID(const std::string& productId) { engine::Recorder::Record("PurchaseManager", "BuyProductID", productId); }
+  // Starts buying a real-money product; recorded until the store is reachable. The product ids the
+  // local store sells (m_localProducts, exactly as asked) succeed at once.
+  void BuyProductID(const std::string& productId) {
+    engine::Recorder::Record("PurchaseManager", "BuyProductID", productId);
+    if (m_localProducts.count(productId)) Grant(productId);
+  }
+  // A purchase succeeded: one of the catalogue item of that name (in any case) is added, then the
+  // listeners hear of it (the doll book rebuilds its slots after "pack_mydoll").
+  void Grant(const std::string& productId) {
+    engine::Recorder::Record("PurchaseManager", "Grant", productId);
+    ItemManager* items = ItemManager::instance();
+    for (ItemManager::ItemInfo* info : items->Get_ItemInfos_By_Category("package")) {
+      if (TextUtil::ToLower(info->m_strVariableName) == TextUtil::ToLower(productId)) items->Add_Item(info, 1);
+    }
+    if (m_onGranted) m_onGranted(productId);
+  }
+
+  std::set<std::string> m_localProducts{"pack_mydoll"};
+  std::function<void(const std::string& productId)> m_onGranted;
 
   std::map<std::string, std::string> m_prices;
 };

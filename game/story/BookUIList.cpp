@@ -108,7 +108,7 @@ void BookUIList::Display_Popup(BookItem* bookItem) {
       if (bookItem->m_itemInfo) {
         popup->ChangeFoundedMode(bookItem->m_itemInfo->m_iItemCode);
       } else if (bookItem->m_info) {
-        popup->ChangeFoundedMode(*bookItem->m_info);
+        popup->ChangeFoundedMode(bookItem->m_info);
       }
     } else if (bookItem->m_itemInfo) {
       popup->ChangeUnFoundedMode(bookItem->m_itemInfo->m_iItemCode);

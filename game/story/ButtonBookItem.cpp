@@ -21,6 +21,8 @@
 #include "game/popup/PopupManager.h"
 #include "game/story/BookItem.h"
 #include "game/story/BookUIList.h"
+#include "game/story/DollBookUI.h"
+#include "game/story/ItemPopupSlots.h"
 #include "game/story/ItemPopupUI.h"
 #include "game/widgets/NewIcon.h"
 
@@ -53,11 +55,6 @@ void ShowGroup(engine::GameObject* group, bool shown) {
 std::string TailAfterUnderscore(const std::string& text) {
   const size_t at = text.rfind('_');
   return at == std::string::npos ? text : text.substr(at + 1);
-}
-
-std::string FirstTint(const ItemManager::ItemInfo* info) {
-  if (!info || !info->m_colTint || info->m_colTint->empty()) return {};
-  return info->m_colTint->front();
 }
 
 }  // namespace
@@ -169,25 +166,12 @@ void ButtonBookItem::SetButtonUI_tea(const std::string& _strImageName) {
 }
 
 void ButtonBookItem::SetButtonUI_doll(int _itemCode) {
-  ItemManager* items = ItemManager::instance();
-  ItemManager::ItemInfo* doll = items->Get_ItemInfo(_itemCode);
-  if (!doll || !m_dollUI) return;
-  const std::string species = TailAfterUnderscore(doll->m_strVariableName);
-  std::vector<std::string> names = {"paper_tail_" + species, "paper_leg_" + species, "paper_body_" + species,
-                                    "paper_head_" + species, "paper_ear_" + species};
-  std::vector<std::string> colours(names.size());
-  const std::string headTint = FirstTint(items->Get_ItemInfo("paper_head_" + species));
-  for (size_t i = 0; i < names.size(); ++i) {
-    if (ItemManager::ItemInfo* part = items->Get_ItemInfo(names[i])) {
-      colours[i] = FirstTint(part);
-    } else if (i == 0 || i == 4) {
-      // A species without its own tail or ear wears the generic one in its head's colour.
-      names[i] = i == 0 ? "paper_tail_0" : "paper_ear_0";
-      colours[i] = headTint;
-    }
-  }
+  if (!m_dollUI) return;
+  // A species without its own tail or ear wears the generic one in its head's colour.
+  const std::optional<ItemPopupSlots::DollLook> look = ItemPopupSlots::CatalogueDoll(_itemCode);
+  if (!look) return;
   try {
-    DollObject::Set_Doll_withSpine(names, colours, m_dollUI.get());
+    DollObject::Set_Doll_withSpine(look->names, look->colours, m_dollUI.get());
   } catch (const std::exception& e) {
     engine::Log::Error("ButtonBookItem: doll picture failed for item " + std::to_string(_itemCode) + ": " + e.what());
   }
@@ -293,12 +277,16 @@ void ButtonBookItem::Buy_Slot() {
   ItemManager::ItemInfo* slot = items->Get_ItemInfo("item_MyDoll");
   if (!slot) return;
   const int price = slot->m_iPriceHeart;
-  if (items->Heart() < price) return;
+  if (items->Heart() < price) {
+    engine::Log::Info("ButtonBookItem: too few hearts for a doll slot");
+    return;
+  }
   items->Heart(items->Heart() - price);
   if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Instantiate_Toast("heart", -price);
   items->Add_Item(slot->m_iItemCode, 1);
-  // The list the cell lies in shows the new slot.
-  if (BookUIList* list = gameObject()->GetComponentInParent<BookUIList>(true)) list->Update_BookItem();
+  engine::Log::Info("ButtonBookItem: one custom doll slot bought for hearts");
+  // The doll list the cell lies in shows the new slot.
+  if (DollBookUI* list = gameObject()->GetComponentInParent<DollBookUI>(true)) list->Refresh_DollBook();
 }
 
 void ButtonBookItem::Buy_Slot_Package() { PurchaseManager::instance()->BuyProductID("pack_mydoll"); }

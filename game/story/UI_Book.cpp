@@ -10,15 +10,18 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/core/TextUtil.h"
 #include "game/core/UIManager.h"
 #include "game/hall/AreaManager.h"
 #include "game/mainscreen/UI_Main.h"
+#include "game/online/PurchaseManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/popup/PopupNotice.h"
 #include "game/quest/QuestBookUI.h"
 #include "game/story/ButtonBackBook.h"
 #include "game/story/ButtonMenu.h"
 #include "game/story/CustomerListBookUI.h"
+#include "game/story/DollBookUI.h"
 #include "game/story/FavoriteMarker.h"
 #include "game/story/ItemListBookUI.h"
 #include "game/story/ItemPopupUI.h"
@@ -63,21 +66,14 @@ constexpr float kPopupRaisedY = 100.0f;
 constexpr float kPopupLoweredY = 220.0f - kPopupHeight + 70.0f;
 constexpr float kResizeDelay = 0.5f;
 
-// The item popup of the list tabs: a panel over the lower part of the book with its handle on top,
-// and a favourite marker. The item popup's own work lays out the rest of it.
+// The item popup of the list tabs: one panel over the lower part of the book, its handle on top.
 engine::GameObject* ItemPopupPanel(engine::GameObject* book) {
-  engine::Image* panel = UiBuilder::CreateImage(book, "ItemPopup", engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, {1000.0f, kPopupHeight});
-  engine::RectTransform* rt = UiBuilder::RectOf(panel);
+  ItemPopupUI* popup = ItemPopupUI::Layout(book, {1000.0f, kPopupHeight});
+  engine::RectTransform* rt = UiBuilder::RectOf(popup->gameObject());
   rt->setAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
   rt->setPivot({0.5f, 0.0f});
   rt->setAnchoredPosition({0.0f, kPopupLoweredY});
-  engine::Button* handle = UiBuilder::CreateButton(panel->gameObject(), "Handle", "", {1000.0f, 70.0f});
-  UiBuilder::Place(UiBuilder::RectOf(handle), {0.5f, 1.0f}, {0.0f, 0.0f});
-  if (auto* image = handle->gameObject()->GetComponent<engine::Image>()) image->color = engine::Color{0.93f, 0.88f, 0.78f, 1.0f};
-  auto* popup = panel->gameObject()->AddComponent<ItemPopupUI>();
-  popup->m_marker = FavoriteMarker::Layout(panel->gameObject(), "FavoriteMarker");
-  UiBuilder::Place(UiBuilder::RectOf(popup->m_marker.get()), {1.0f, 1.0f}, {-30.0f, -100.0f});
-  return panel->gameObject();
+  return popup->gameObject();
 }
 
 }  // namespace
@@ -136,10 +132,12 @@ UI_Book* UI_Book::Layout(UI_Main* main) {
       QuestBookUI::Layout(page->gameObject());
     } else if (i == static_cast<int>(BOOK_TYPE::ITEM)) {
       ItemListBookUI::Layout(page->gameObject(), book->m_itemInfoPopup.get());
+    } else if (i == static_cast<int>(BOOK_TYPE::DOLL)) {
+      DollBookUI::Layout(page->gameObject(), book->m_itemInfoPopup.get());
     } else if (i == static_cast<int>(BOOK_TYPE::CUSTOMER)) {
       CustomerListBookUI::Layout(page->gameObject(), {1000.0f, 1380.0f});
     } else {
-      // The doll list fills its page when it comes.
+      // A tab without a list of its own.
       engine::Text* empty = UiBuilder::CreateText(page->gameObject(), "Empty", Text("book_page_empty"), 40,
                                                   engine::TextAnchor::MiddleCenter, {900.0f, 200.0f});
       empty->color = kInk;
@@ -165,6 +163,11 @@ UI_Book* UI_Book::Layout(UI_Main* main) {
     go->SetActive(true);
     book->Open_Note();
   });
+  // The slot package bought from the doll tab's add-slot cell comes back through the store.
+  engine::Ref<UI_Book> self(book);
+  PurchaseManager::instance()->m_onGranted = [self](const std::string& productId) {
+    if (self && TextUtil::ToLower(productId) == "pack_mydoll") self->Refresh_CustomDollSlot();
+  };
   if (main) {
     main->m_noteUI = go;
     main->m_btnNote = open->gameObject();
@@ -239,6 +242,16 @@ void UI_Book::Refresh_ItemList() {
 
 void UI_Book::Refresh_ItemList_FavoriteMark() {
   if (BookUIList* list = CurrentList()) list->Refresh_CurrentSlot();
+}
+
+DollBookUI* UI_Book::DollList() const {
+  engine::GameObject* page = m_bookUIs[static_cast<size_t>(BOOK_TYPE::DOLL)].get();
+  return page ? page->GetComponent<DollBookUI>() : nullptr;
+}
+
+void UI_Book::Refresh_CustomDollSlot() {
+  if (!gameObject()->activeInHierarchy() || m_currentBookType != BOOK_TYPE::DOLL) return;
+  if (DollBookUI* list = DollList()) list->Refresh_DollBook();
 }
 
 void UI_Book::Open_Note() { ChangeCategory(m_type); }

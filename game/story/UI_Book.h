@@ -14,6 +14,7 @@ class Text;
 namespace game {
 
 class BookUIList;
+class DollBookUI;
 class UI_Main;
 
 class UI_Book : public engine::Component {
@@ -36,6 +37,9 @@ class UI_Book : public engine::Component {
   // The current list redisplayed in its mode, or only its cells' favourite marks.
   void Refresh_ItemList();
   void Refresh_ItemList_FavoriteMark();
+  // After a slot package was granted: the doll tab, when shown, rebuilds its custom slots.
+  void Refresh_CustomDollSlot();
+  DollBookUI* DollList() const;
   // Lets the player swipe between areas again.
   void Set_DisableBook();
   BOOK_TYPE CurrentBookType() const { return m_currentBookType; }
