@@ -15,6 +15,7 @@
 #include "game/mainscreen/UI_Main.h"
 #include "game/story/BookDollSlots.h"
 #include "game/story/DollBookUI.h"
+#include "game/story/UI_Book.h"
 #include "game/widgets/RecycleScrollRect.h"
 
 namespace game {
@@ -85,8 +86,19 @@ void BookScriptCommands::Register(ScenarioRunner& runner) {
   auto& t = runner.commands();
   t.AddCommand("book", [](ScenarioRunner& r, const ScriptArgs& a) {
     if (!r.running()) throw engine::ScriptFailure("book: the game is not running");
-    a.Expect(2, 5);
+    a.Expect(1, 5);
     const std::string& what = a.text(0);
+    if (what == "customer") {
+      a.Expect(1, 2);
+      UI_Main* main = UIManager::instance()->UI_MAIN();
+      UI_Book* book = main && main->m_noteUI ? main->m_noteUI->GetComponent<UI_Book>() : nullptr;
+      if (!book) throw engine::ScriptFailure("book: the main screen has no book");
+      main->m_noteUI->SetActive(true);
+      book->ChangeCategory(UI_Book::BOOK_TYPE::CUSTOMER);
+      if (a.size() == 2) book->Open_CustomerPage(a.text(1));
+      return;
+    }
+    a.Expect(2, 5);
     if (what == "found") {
       a.Expect(3, 3);
       if (a.text(1) != "tea" && a.text(1) != "doll") a.Fail("expected tea or doll");
@@ -100,9 +112,9 @@ void BookScriptCommands::Register(ScenarioRunner& runner) {
       a.Expect(2, 2);
       TapCell(a);
     } else {
-      a.Fail("expected found, keep-doll, scroll or tap");
+      a.Fail("expected customer, found, keep-doll, scroll or tap");
     }
-  }, "book found tea|doll NAME / book keep-doll SLOT SPECIES THREAD NAME / book scroll INDEX / book tap INDEX");
+  }, "book customer [CODE] / book found tea|doll NAME / book keep-doll SLOT SPECIES THREAD NAME / book scroll INDEX / book tap INDEX");
   t.AddCheck("book-key", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);
     const std::string want = "book-key " + a.text(0) + " " + a.text(1);

@@ -46,18 +46,6 @@ void HanaScriptCommands::Register(ScenarioRunner& runner) {
     const std::string found = std::to_string(StoryManager::instance()->Get_CurrentCount_Hana(a.text(0), a.text(1)));
     return found == a.text(2) ? ScriptCheckResult::Pass() : ScriptCheckResult::Fail(want, found);
   });
-
-  runner.commands().AddCommand("book", [](ScenarioRunner& r, const ScriptArgs& a) {
-    a.Expect(1, 2);
-    if (a.text(0) != "customer") a.Fail("expected customer [CODE], found '" + a.text(0) + "'");
-    if (!r.running()) throw engine::ScriptFailure("book: the game is not running");
-    UI_Main* main = UIManager::instance()->UI_MAIN();
-    UI_Book* book = main && main->m_noteUI ? main->m_noteUI->GetComponent<UI_Book>() : nullptr;
-    if (!book) throw engine::ScriptFailure("book: the main screen has no book");
-    main->m_noteUI->SetActive(true);
-    book->ChangeCategory(UI_Book::BOOK_TYPE::CUSTOMER);
-    if (a.size() == 2) book->Open_CustomerPage(a.text(1));
-  }, "book customer [CODE]");
 }
 
 }  // namespace game

@@ -1,14 +1,20 @@
 #include "engine/script/ScriptCommandTable.h"
 
+#include <stdexcept>
+
 #include "engine/script/ScriptFailure.h"
 
 namespace engine {
 
+// A second registration under one name would silently replace the first, and the scripts written for
+// the first would fail far from the cause.
 void ScriptCommandTable::AddCommand(const std::string& name, Command fn, std::string usage) {
+  if (commands_.count(name)) throw std::logic_error("script command '" + name + "' is registered twice");
   commands_[name] = {std::move(fn), usage.empty() ? name : std::move(usage)};
 }
 
 void ScriptCommandTable::AddCheck(const std::string& name, Check fn, std::string usage) {
+  if (checks_.count(name)) throw std::logic_error("script check '" + name + "' is registered twice");
   checks_[name] = {std::move(fn), usage.empty() ? "check " + name : std::move(usage)};
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Engine.h"
@@ -197,6 +198,16 @@ TEST_F(ScenarioRunnerTest, GameCommandsAndChecksJoinTheTable) {
 
   EXPECT_EQ(Run(runner, "note a \"b c\"\nraise\ncheck flag\n"), 0) << err_.str();
   EXPECT_EQ(seen, (std::vector<std::string>{"a", "b c"}));
+}
+
+TEST_F(ScenarioRunnerTest, ANameRegisteredTwiceIsRefused) {
+  engine::ScenarioRunner runner(Options());
+  auto nothing = [](engine::ScenarioRunner&, const ScriptArgs&) {};
+  auto pass = [](engine::ScenarioRunner&, const ScriptArgs&) { return engine::ScriptCheckResult::Pass(); };
+  runner.commands().AddCommand("book", nothing);
+  runner.commands().AddCheck("book", pass);  // a command and a check may share a name
+  EXPECT_THROW(runner.commands().AddCommand("book", nothing), std::logic_error);
+  EXPECT_THROW(runner.commands().AddCheck("book", pass), std::logic_error);
 }
 
 TEST_F(ScenarioRunnerTest, ReportsTheFailingLineAndStopsThere) {
