@@ -96,9 +96,10 @@ UI_Book* UI_Book::Layout(UI_Main* main) {
   rt->setAnchoredPosition({0.0f, 0.0f});
   engine::GameObject* go = rt->gameObject();
   auto* canvas = go->AddComponent<engine::Canvas>();
-  // Its own order over the main screen's layers (the story widgets among them).
+  // Its own order over the main screen's layers (the story widgets and the money panels among them: the
+  // panels would lie over the tab row), under the cut-scenes a chapter replayed from the book plays.
   canvas->overrideSorting = true;
-  canvas->sortingOrder = 30;
+  canvas->sortingOrder = 33;
   engine::Image* paper = UiBuilder::CreateImage(go, "Paper", kPaper, {1080.0f, 1920.0f});
   UiBuilder::Fill(UiBuilder::RectOf(paper));
   go->SetActive(false);
@@ -154,8 +155,9 @@ UI_Book* UI_Book::Layout(UI_Main* main) {
     UiBuilder::Place(UiBuilder::RectOf(marker), {1.0f, 1.0f}, {-40.0f, -40.0f});
   }
 
-  engine::Button* back = LabelledButton(go, "BtnBack", "book_back", {260.0f, 110.0f}, 36);
-  UiBuilder::Place(UiBuilder::RectOf(back), {0.5f, 0.0f}, {0.0f, 110.0f});
+  // Beside the title, clear of the item popup that rises from the foot of the list tabs.
+  engine::Button* back = LabelledButton(go, "BtnBack", "book_back", {200.0f, 100.0f}, 36);
+  UiBuilder::Place(UiBuilder::RectOf(back), {1.0f, 1.0f}, {-130.0f, -70.0f});
   auto* backBook = back->gameObject()->AddComponent<ButtonBackBook>();
   backBook->m_noteUI = go;
 

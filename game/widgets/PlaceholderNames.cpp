@@ -86,6 +86,10 @@ std::optional<std::string> PlaceholderNames::Resolve(const engine::Sprite& sprit
   if (DataBaseManager* tables = Tables().get()) {
     const std::string who = TextUtil::ToLower(sprite.label.substr(0, sprite.label.find(' ')));
     if (const CustomerInfoData* customer = tables->m_customerInfoDataDict.Find(who)) return customer->Namekor();
+    // Figures without a profile ("TutoMan") are named by a text of their lower-case name.
+    if (PopupManager* popups = Popups().get()) {
+      if (const PopupManager::OutputData* row = popups->GetOutputData(who)) return row->m_strContext;
+    }
     // A customer without a profile goes unnamed rather than by its object name.
     if (StartsWith(who, "customer")) return std::string();
   }
