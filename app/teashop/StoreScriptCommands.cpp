@@ -57,10 +57,15 @@ void StoreScriptCommands::Register(ScenarioRunner& runner) {
       ServerManager* server = ServerManager::instance();
       server->m_voteFails = a.text(1) == "fail";
       if (!server->m_voteFails) server->m_voteCount = static_cast<int>(a.Integer(1, -2147483647, 2147483647));
+    } else if (what == "grant") {
+      a.Expect(2, 2);
+      ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(a.text(1));
+      if (!info) a.Fail("no item named '" + a.text(1) + "'");
+      store->Pack_Item(info->m_iItemCode);
     } else {
-      a.Fail("expected open, close, tab, activity, offers or vote, found '" + what + "'");
+      a.Fail("expected open, close, tab, activity, offers, vote or grant, found '" + what + "'");
     }
-  }, "store open|close|tab|activity|offers|vote ...");
+  }, "store open|close|tab|activity|offers|vote|grant ...");
 }
 
 }  // namespace game

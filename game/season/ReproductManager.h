@@ -1,6 +1,8 @@
 // Stand-in until the re-release sale is built; then rewritten: the re-release sale's screens.
 // Until then: whether its screens are closed.
 #pragma once
+#include <string>
+
 #include "engine/core/Object.h"
 #include "game/core/Singleton.h"
 
@@ -16,6 +18,9 @@ class ReproductManager : public Singleton<ReproductManager> {
 
   // True when the list screen is missing, or hidden with the re-release screen hidden too.
   bool IsClose_ReproductUI() const;
+  // Grants the re-release package of that name; false for a name the sale does not hold.
+  // filled in by the re-release sale work
+  bool Buy_Product(const std::string& name, bool checkCount);
 
   engine::Ref<engine::GameObject> m_listUI;
   engine::Ref<engine::GameObject> m_reproductUI;

@@ -16,6 +16,9 @@ void SeasonPassManager::Get_Star(int count) { Get_Star_forPopup(count); }
 
 void SeasonPassManager::Refresh_Get_New() { engine::Recorder::Record("SeasonPassManager", "Refresh_Get_New"); }
 
+// filled in by the season pass work
+void SeasonPassManager::Refresh_SeasonPassUI() { engine::Recorder::Record("SeasonPassManager", "Refresh_SeasonPassUI"); }
+
 void SeasonPassManager::Get_Mileage_forPopup(int count) {
   engine::Recorder::Record("SeasonPassManager", "Get_Mileage_forPopup", std::to_string(count));
 }

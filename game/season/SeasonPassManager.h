@@ -18,6 +18,8 @@ class SeasonPassManager : public Singleton<SeasonPassManager> {
 
   // Recomputes the first claimable stage; recorded until the season pass is built.
   void Refresh_Get_New();
+  // Redraws the open season-pass screen; recorded. filled in by the season pass work
+  void Refresh_SeasonPassUI();
 
   // Nothing while no season is current; otherwise adds that many "Starpowder" (the star effect
   // toward the special button comes with the season pass).

@@ -15,6 +15,7 @@
 #include "game/online/ServerManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/store/MaterialBag.h"
+#include "game/store/PackGranter.h"
 #include "game/store/PackageController.h"
 #include "game/store/ShopScroll.h"
 
@@ -297,6 +298,18 @@ bool StoreManager::Pack_DollItems(int itemCode, int count) {
   engine::Recorder::Record("StoreManager", "Pack_DollItems", engine::Recorder::Join({std::to_string(itemCode), std::to_string(count)}));
   return true;
 }
+
+bool StoreManager::Pack_Item(int itemCode) { return PackGranter::Pack_Item(*this, itemCode); }
+
+bool StoreManager::Pack_Item_fromData(int itemCode) {
+  return PackGranter::Grant_Row(*this, itemCode) == PackGranter::RowResult::Granted;
+}
+
+bool StoreManager::Add_Item_fromData(const std::string& itemName, int itemCount) {
+  return PackGranter::Add_Item_fromData(*this, itemName, itemCount);
+}
+
+void StoreManager::Add_PairCode(int itemCode) { PackGranter::Add_PairCode(*this, itemCode); }
 
 bool StoreManager::Pay(bool dollar, int price) {
   ItemManager* items = ItemManager::instance();

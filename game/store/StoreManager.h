@@ -154,6 +154,16 @@ class StoreManager : public Singleton<StoreManager> {
   // Reports the first-purchase achievement once a real-money purchase was made.
   static void Check_FirstBuyItem();
 
+  // ---- granting (PackGranter does the work) ----
+  // Grants a product's goods from the package table, the re-release sale or the game's own products;
+  // true when the code was a product and was unpacked whole. The screens refresh either way.
+  bool Pack_Item(int itemCode);
+  // The product's package row; false without a row or when a pair cannot be granted.
+  bool Pack_Item_fromData(int itemCode);
+  bool Add_Item_fromData(const std::string& itemName, int itemCount);
+  // Marks a bought package or kit as owned under both platform names.
+  void Add_PairCode(int itemCode);
+
   // A paper-pattern set or cotton pack, unpacked instead of counted: the codes in m_packDollItems
   // until the pack table's sets are built.
   bool Is_PackDollItem(int itemCode) const { return m_packDollItems.count(itemCode) > 0; }
