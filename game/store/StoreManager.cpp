@@ -16,8 +16,10 @@
 #include "game/popup/PopupManager.h"
 #include "game/store/MaterialBag.h"
 #include "game/store/PackGranter.h"
+#include "game/store/PaperPatternSets.h"
 #include "game/store/PackageController.h"
 #include "game/store/ShopScroll.h"
+#include "game/store/StorePurchase.h"
 
 namespace game {
 
@@ -294,9 +296,37 @@ void StoreManager::Check_FirstBuyItem() {
   if (count && *count > 0) ServerManager::instance()->Acheive(AchieveController::ACHICVE::FIRST_CURRENCY);
 }
 
+bool StoreManager::Purchase_Item(int itemCode, int itemCount) { return StorePurchase::Purchase(itemCode, itemCount); }
+
+bool StoreManager::Purchase_Item(int itemCode, MoneyType type, int itemCount) {
+  return StorePurchase::Purchase(ItemManager::instance()->Get_ItemInfo(itemCode), type, itemCount);
+}
+
+bool StoreManager::Purchase_Item(ItemManager::ItemInfo* itemInfo, MoneyType type, int itemCount) {
+  return StorePurchase::Purchase(itemInfo, type, itemCount);
+}
+
+bool StoreManager::Purchase_Item(ItemManager::ItemInfo* itemInfo, MoneyType type, int itemCount, int cost) {
+  return StorePurchase::Purchase(itemInfo, type, itemCount, cost);
+}
+
+bool StoreManager::Try_Buy_By_Dollar(ItemManager::ItemInfo* itemInfo, int itemPrice, int itemCount) {
+  return StorePurchase::TryBuy(itemInfo, true, itemPrice, itemCount);
+}
+
+bool StoreManager::Try_Buy_By_Heart(ItemManager::ItemInfo* itemInfo, int itemPrice, int itemCount) {
+  return StorePurchase::TryBuy(itemInfo, false, itemPrice, itemCount);
+}
+
+void StoreManager::Achivement() { StorePurchase::Achivement(); }
+
+bool StoreManager::Is_PackDollItem(int itemCode) const { return PaperPatternSets::Is_PackDollItem(itemCode); }
+
+bool StoreManager::Pack_DollItem(int itemCode) { return PaperPatternSets::Pack_DollItem(itemCode); }
+
 bool StoreManager::Pack_DollItems(int itemCode, int count) {
   engine::Recorder::Record("StoreManager", "Pack_DollItems", engine::Recorder::Join({std::to_string(itemCode), std::to_string(count)}));
-  return true;
+  return PaperPatternSets::Pack_DollItems(itemCode, count);
 }
 
 bool StoreManager::Pack_Item(int itemCode) { return PackGranter::Pack_Item(*this, itemCode); }

@@ -3,7 +3,6 @@
 #pragma once
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -164,12 +163,25 @@ class StoreManager : public Singleton<StoreManager> {
   // Marks a bought package or kit as owned under both platform names.
   void Add_PairCode(int itemCode);
 
-  // A paper-pattern set or cotton pack, unpacked instead of counted: the codes in m_packDollItems
-  // until the pack table's sets are built.
-  bool Is_PackDollItem(int itemCode) const { return m_packDollItems.count(itemCode) > 0; }
-  // Unpacks the set count times; recorded ("itemCode count"). Gives true.
+  // ---- buying (StorePurchase does the work) ----
+  // Gold at the item's gold price when above 0, else hearts at its heart price when 1 or more.
+  bool Purchase_Item(int itemCode, int itemCount);
+  bool Purchase_Item(int itemCode, MoneyType type, int itemCount);
+  // The special kinds pay in the same money at a unit price of 0.
+  bool Purchase_Item(ItemManager::ItemInfo* itemInfo, MoneyType type, int itemCount);
+  bool Purchase_Item(ItemManager::ItemInfo* itemInfo, MoneyType type, int itemCount, int cost);
+  // Pays the unit price for each unit the item's cap lets in; a full item is refused ("toast_0035").
+  bool Try_Buy_By_Dollar(ItemManager::ItemInfo* itemInfo, int itemPrice, int itemCount);
+  bool Try_Buy_By_Heart(ItemManager::ItemInfo* itemInfo, int itemPrice, int itemCount);
+  // Records the first purchase once ("FirstBuyItem") and reports its achievement.
+  void Achivement();
+
+  // ---- paper-pattern sets and cotton packs (PaperPatternSets does the work) ----
+  // Unpacked instead of counted: callers that obtain one unpack it and never add the item itself.
+  bool Is_PackDollItem(int itemCode) const;
+  bool Pack_DollItem(int itemCode);
+  // Unpacks count times (at least once); answers the first unpacking's result. Recorded.
   bool Pack_DollItems(int itemCode, int count);
-  std::set<int> m_packDollItems;
 
   StoreCatalogue m_catalogue;
   StoreClock m_clock;

@@ -95,7 +95,7 @@ TEST_F(PackGrantTest, ARowGrantsItsPairsAndSkipsTheEmptyOnes) {
 }
 
 TEST_F(PackGrantTest, PatternSetsInARowAreUnpackedNotCounted) {
-  store_->m_packDollItems.insert(Code("paper_set_1"));
+  // "paper_set_1" is one of the whole pattern sets, which unpack into their patterns.
   Row("pack_adddoll1", {{"paper_set_1", "2"}});
   EXPECT_TRUE(store_->Pack_Item_fromData(Code("pack_adddoll1")));
   EXPECT_EQ(Count("paper_set_1"), 0);

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/ItemManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/season/MileageShopManager.h"
 #include "game/season/SeasonPassManager.h"
@@ -41,7 +42,18 @@ class RouletteTest : public ::testing::Test {
     engine_ = std::make_unique<engine::Engine>();
     engine::GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
     roulette_ = RandomScrollEffect::Layout(canvas);
-    StoreManager::instance()->m_packDollItems = {9001, 9002};
+    // Two cotton packs stand for the paper sets the roulette hands out.
+    AddItem(9001, "Cotton10");
+    AddItem(9002, "Cotton50");
+  }
+  void AddItem(int code, const char* name) {
+    game::ItemManager* items = game::ItemManager::instance();
+    auto info = std::make_unique<game::ItemManager::ItemInfo>();
+    info->m_iItemCode = code;
+    info->m_strVariableName = name;
+    items->m_itemDict[code] = info.get();
+    items->m_itemKeyDict[name] = code;
+    items->m_itemList.push_back(std::move(info));
   }
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) engine_->Frame(1.0f / 60.0f);
