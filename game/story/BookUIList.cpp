@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/core/UIManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/story/BookItem.h"
@@ -188,6 +190,18 @@ void BookUIList::Reset_Select() {
     if (!cell.Item) continue;
     if (auto* button = cell.Item->GetComponent<ButtonBookItem>()) button->Reset_Marker();
   }
+}
+
+engine::Text* BookUIList::FilterButton(engine::GameObject* parent, const std::string& name, float x, float width,
+                                       std::function<void()> onClick) {
+  using engine::UiBuilder;
+  engine::Button* button = UiBuilder::CreateButton(parent, name, "", {width, 80.0f});
+  UiBuilder::Place(UiBuilder::RectOf(button), {0.0f, 1.0f}, {x, 0.0f});
+  button->onClick.AddListener(std::move(onClick));
+  engine::Transform* label = button->transform()->Find("Text");
+  auto* text = label ? label->gameObject()->GetComponent<engine::Text>() : nullptr;
+  if (text) text->fontSize = 32;
+  return text;
 }
 
 }  // namespace game

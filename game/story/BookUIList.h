@@ -2,7 +2,9 @@
 // favourites view with its empty warning, the binding and taps of cells, and the list's size under
 // the item popup.
 #pragma once
+#include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -75,6 +77,9 @@ class BookUIList : public engine::Component {
  protected:
   UI_Book* BookUI();
   void SetWarning(bool shown);
+  // One of a list's filter buttons, its top-left corner at x on the filter row; answers its label.
+  static engine::Text* FilterButton(engine::GameObject* parent, const std::string& name, float x, float width,
+                                    std::function<void()> onClick);
 };
 
 }  // namespace game

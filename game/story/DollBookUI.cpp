@@ -37,15 +37,6 @@ constexpr Color kInk{0.25f, 0.18f, 0.12f, 1.0f};
 constexpr float kListTop = 184.0f;
 std::string Text(const std::string& code) { return PopupManager::instance()->GetOutputContext(code); }
 
-engine::Text* FilterButton(engine::GameObject* parent, const std::string& name, float x, std::function<void()> onClick) {
-  engine::Button* button = UiBuilder::CreateButton(parent, name, "", {236.0f, 80.0f});
-  UiBuilder::Place(UiBuilder::RectOf(button), {0.0f, 1.0f}, {x, 0.0f});
-  button->onClick.AddListener(std::move(onClick));
-  engine::Transform* label = button->transform()->Find("Text");
-  auto* text = label ? label->gameObject()->GetComponent<engine::Text>() : nullptr;
-  if (text) text->fontSize = 32;
-  return text;
-}
 
 }  // namespace
 
@@ -56,10 +47,10 @@ DollBookUI* DollBookUI::Layout(engine::GameObject* page, engine::GameObject* ite
   engine::RectTransform* filters = UiBuilder::CreateRect(page, "Filters", {1000.0f, 80.0f});
   UiBuilder::Place(filters, {0.5f, 1.0f}, {0.0f, 0.0f});
   engine::GameObject* row = filters->gameObject();
-  list->m_allButtonText = FilterButton(row, "BtnAll", 0.0f, [list] { list->OnClick_All(); });
-  list->m_defineButtonText = FilterButton(row, "BtnDefine", 254.0f, [list] { list->OnClick_Define(); });
-  list->m_customButtonText = FilterButton(row, "BtnCustom", 508.0f, [list] { list->OnClick_Custom(); });
-  list->m_seasonPassButtonText = FilterButton(row, "BtnSeasonPass", 762.0f, [list] { list->OnClick_SeasonPass(); });
+  list->m_allButtonText = FilterButton(row, "BtnAll", 0.0f, 236.0f, [list] { list->OnClick_All(); });
+  list->m_defineButtonText = FilterButton(row, "BtnDefine", 254.0f, 236.0f, [list] { list->OnClick_Define(); });
+  list->m_customButtonText = FilterButton(row, "BtnCustom", 508.0f, 236.0f, [list] { list->OnClick_Custom(); });
+  list->m_seasonPassButtonText = FilterButton(row, "BtnSeasonPass", 762.0f, 236.0f, [list] { list->OnClick_SeasonPass(); });
 
   // Under the filters: the favourites switch on the left, the slot count on the right.
   NoteFavoriteButton* favourite = NoteFavoriteButton::Layout(page);

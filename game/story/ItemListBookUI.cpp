@@ -36,15 +36,6 @@ constexpr const char* kRecipeTable = "JsonRecipeData.json";
 // The width one cell takes in a row of the list.
 constexpr float kCellPitch = 230.0f;
 
-engine::Text* FilterButton(engine::GameObject* parent, const std::string& name, float x, std::function<void()> onClick) {
-  engine::Button* button = UiBuilder::CreateButton(parent, name, "", {160.0f, 80.0f});
-  UiBuilder::Place(UiBuilder::RectOf(button), {0.0f, 1.0f}, {x, 0.0f});
-  button->onClick.AddListener(std::move(onClick));
-  engine::Transform* label = button->transform()->Find("Text");
-  auto* text = label ? label->gameObject()->GetComponent<engine::Text>() : nullptr;
-  if (text) text->fontSize = 32;
-  return text;
-}
 
 }  // namespace
 
@@ -55,10 +46,10 @@ ItemListBookUI* ItemListBookUI::Layout(engine::GameObject* page, engine::GameObj
 
   engine::RectTransform* filters = UiBuilder::CreateRect(go, "Filters", {1000.0f, 80.0f});
   UiBuilder::Place(filters, {0.5f, 1.0f}, {0.0f, 0.0f});
-  list->m_allButtonText = FilterButton(filters->gameObject(), "BtnAll", 0.0f, [list] { list->OnClick_All(); });
-  list->m_hotButtonText = FilterButton(filters->gameObject(), "BtnHot", 168.0f, [list] { list->OnClick_Hot(); });
-  list->m_iceButtonText = FilterButton(filters->gameObject(), "BtnIce", 336.0f, [list] { list->OnClick_Ice(); });
-  list->m_seasonButtonText = FilterButton(filters->gameObject(), "BtnSeason", 504.0f, [list] { list->OnClick_Season(); });
+  list->m_allButtonText = FilterButton(filters->gameObject(), "BtnAll", 0.0f, 160.0f, [list] { list->OnClick_All(); });
+  list->m_hotButtonText = FilterButton(filters->gameObject(), "BtnHot", 168.0f, 160.0f, [list] { list->OnClick_Hot(); });
+  list->m_iceButtonText = FilterButton(filters->gameObject(), "BtnIce", 336.0f, 160.0f, [list] { list->OnClick_Ice(); });
+  list->m_seasonButtonText = FilterButton(filters->gameObject(), "BtnSeason", 504.0f, 160.0f, [list] { list->OnClick_Season(); });
   NoteFavoriteButton* favourite = NoteFavoriteButton::Layout(filters->gameObject());
   UiBuilder::Place(UiBuilder::RectOf(favourite), {1.0f, 0.5f}, {0.0f, 0.0f});
   list->m_setFavoriteButton = favourite;

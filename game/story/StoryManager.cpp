@@ -158,24 +158,23 @@ bool StoryManager::Check_CanOpen_chat(const std::string& customer, const std::st
 bool StoryManager::Check_CanOpen_item(const std::string& customer, const std::string& chapter,
                                       const std::vector<std::string>& requireRecord,
                                       const std::vector<std::string>& presentRecord) {
-  if (!Check_CanOpen_story(customer, chapter)) return false;
-  const std::optional<RequireLists> info = Requirements(false, customer, chapter);
-  if (!info) return false;
-  const std::vector<std::string>* items = info->Find("RequireItem");
-  const std::vector<std::string>* presents = info->Find("RequirePresent");
-  if (Rules::SetsCondition(items) && !Rules::ItemsMet(*items, requireRecord, IsTea)) return false;
-  return !Rules::SetsCondition(presents) || Rules::PresentsMet(*presents, presentRecord);
+  return Check_CanOpen_story(customer, chapter) && RecordsMet(false, customer, chapter, requireRecord, presentRecord);
 }
 
 bool StoryManager::Check_CanOpen_item_Chat(const std::string& customer, const std::string& chapter,
                                            const std::vector<std::string>& requireRecord,
                                            const std::vector<std::string>& presentRecord) {
-  if (!Check_CanOpen_chat(customer, chapter)) return false;
-  const std::optional<RequireLists> info = Requirements(true, customer, chapter);
+  return Check_CanOpen_chat(customer, chapter) && RecordsMet(true, customer, chapter, requireRecord, presentRecord);
+}
+
+bool StoryManager::RecordsMet(bool chat, const std::string& customer, const std::string& chapter,
+                              const std::vector<std::string>& requireRecord, const std::vector<std::string>& presentRecord) {
+  const std::optional<RequireLists> info = Requirements(chat, customer, chapter);
   if (!info) return false;
   const std::vector<std::string>* items = info->Find("RequireItem");
   const std::vector<std::string>* presents = info->Find("RequirePresent");
-  if (Rules::SetsCondition(items) && !Rules::ItemsMet(*items, requireRecord, nullptr)) return false;
+  // Story chapters add teas of one family together; chat chapters match each item by name.
+  if (Rules::SetsCondition(items) && !Rules::ItemsMet(*items, requireRecord, chat ? nullptr : IsTea)) return false;
   return !Rules::SetsCondition(presents) || Rules::PresentsMet(*presents, presentRecord);
 }
 

@@ -101,6 +101,9 @@ class StoryManager : public Singleton<StoryManager> {
   engine::Ref<StoryScene> m_scene;
 
  private:
+  // The served and presented records against the chapter's RequireItem and RequirePresent lists.
+  bool RecordsMet(bool chat, const std::string& customer, const std::string& chapter,
+                  const std::vector<std::string>& requireRecord, const std::vector<std::string>& presentRecord);
   bool Tracked(const std::string& customer) const;
   // Listed by the customer table and not "hana": the customers whose chapters open by serving.
   bool Openable(const std::string& customer);
