@@ -3,9 +3,11 @@
 #include <string>
 
 #include "engine/script/ScenarioRunner.h"
+#include "engine/core/GameObject.h"
 #include "engine/script/ScriptFailure.h"
 #include "game/online/ServerManager.h"
 #include "game/store/PackageController.h"
+#include "game/store/ShopScroll.h"
 #include "game/store/StoreManager.h"
 
 namespace game {
@@ -66,6 +68,20 @@ void StoreScriptCommands::Register(ScenarioRunner& runner) {
       a.Fail("expected open, close, tab, activity, offers, vote or grant, found '" + what + "'");
     }
   }, "store open|close|tab|activity|offers|vote|grant ...");
+
+  // The open shop list shows (or does not show) a slot of the item.
+  runner.commands().AddCheck("shop-row", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(2, 2);
+    const std::string& want = a.text(1);
+    if (want != "shown" && want != "hidden") a.Fail("expected shown or hidden, found '" + want + "'");
+    if (!r.running()) return engine::ScriptCheckResult::Fail("shop-row " + a.text(0), "(the game is not running)");
+    ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(a.text(0));
+    if (!info) a.Fail("no item named '" + a.text(0) + "'");
+    engine::GameObject* list = StoreManager::instance()->Get_CurrentSlotScroll();
+    const bool shown = list && list->activeInHierarchy() && list->GetComponent<ShopScroll>()->IsSlotActive(info->m_iItemCode);
+    if (shown == (want == "shown")) return engine::ScriptCheckResult::Pass();
+    return engine::ScriptCheckResult::Fail("shop-row " + a.text(0) + " " + want, shown ? "shown" : "hidden");
+  }, "check shop-row NAME shown|hidden");
 }
 
 }  // namespace game

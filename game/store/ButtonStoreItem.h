@@ -3,7 +3,12 @@
 // steps its views call are empty.
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "game/core/ItemManager.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
@@ -18,6 +23,9 @@ class ButtonStoreItem : public engine::Cloneable<ButtonStoreItem> {
   // The count of an item in an interior package or saved set: available against needed.
   void Set_CountText(int count, int needCount) { (void)count, (void)needCount; }
   void GreyTint_forInteriorSet() {}
+
+  // The selection mark; may be absent. filled in by the store item button work
+  engine::Ref<engine::GameObject> m_selectMark;
 };
 
 }  // namespace game

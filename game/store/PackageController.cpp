@@ -13,6 +13,7 @@
 #include "game/data/TableReader.h"
 #include "game/online/PurchaseManager.h"
 #include "game/popup/PopupManager.h"
+#include "game/store/PackageUI.h"
 #include "game/store/StoreManager.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -57,7 +58,6 @@ void PackageController::Update() {
   const float dt = engine::Time::unscaledDeltaTime();
   for (float& t : m_times)
     if (t > 0.0f) t -= dt;
-  for (int b = 0; b < 2; ++b) Draw_Button(b);
 }
 
 int PackageController::Get_Count_fromSaveData(TYPE type) {
@@ -191,49 +191,19 @@ void PackageController::Init_PackageUI(TYPE type, bool /*isInArea*/) {
 }
 
 void PackageController::Clear_UI() {
-  for (int b = 0; b < 2; ++b) {
-    m_shown[b] = Packages::end;
-    if (m_packageUI[b]) m_packageUI[b]->SetActive(false);
-  }
+  for (const engine::Ref<PackageUI>& button : m_packageUI)
+    if (button) button->gameObject()->SetActive(false);
 }
 
 void PackageController::Show_Button(int button, Packages package) {
-  m_shown[button] = package;
   engine::Recorder::Record("PackageController", "Init_PackageUI", engine::Recorder::Join({std::to_string(button), Name(package)}));
-  if (!m_packageUI[button]) return;
-  m_packageUI[button]->SetActive(true);
-  if (engine::Transform* name = m_packageUI[button]->transform()->Find("Name")) {
+  PackageUI* ui = m_packageUI[button].get();
+  if (!ui) return;
+  ui->Init_PackageUI(true, package, m_times[static_cast<int>(package)]);
+  if (engine::Transform* name = ui->transform()->Find("Name")) {
     if (auto* text = name->gameObject()->GetComponent<engine::Text>())
       text->text = PopupManager::instance()->GetOutputContext("label_package_" + Name(package));
   }
-  Draw_Button(button);
-}
-
-void PackageController::Draw_Button(int button) {
-  const Packages p = m_shown[button];
-  if (p == Packages::end) return;
-  const int i = static_cast<int>(p);
-  const bool timed = p != Packages::kit_greentea50 && p != Packages::kit_soul50 && p != Packages::kit_heart &&
-                     p != Packages::kit_startertea2;
-  // A timed offer's button goes when its window runs out.
-  if (timed && m_times[i] <= 0.0f) {
-    m_shown[button] = Packages::end;
-    if (m_packageUI[button]) m_packageUI[button]->SetActive(false);
-    engine::Log::Info("PackageController: the offer " + Name(p) + " is over");
-    return;
-  }
-  if (!m_packageUI[button]) return;
-  engine::Transform* time = m_packageUI[button]->transform()->Find("Time");
-  auto* text = time ? time->gameObject()->GetComponent<engine::Text>() : nullptr;
-  if (!text) return;
-  if (!timed || m_times[i] <= 0.0f) {
-    text->text.clear();
-    return;
-  }
-  const int left = static_cast<int>(std::ceil(m_times[i]));
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", left / 3600, left / 60 % 60, left % 60);
-  text->text = buf;
 }
 
 bool PackageController::Can_Display_Package_forStore(const std::string& name) {

@@ -15,6 +15,8 @@ class GameObject;
 
 namespace game {
 
+class PackageUI;
+
 class PackageController : public Singleton<PackageController> {
  public:
   static constexpr const char* kTypeName = "PackageController";
@@ -34,7 +36,7 @@ class PackageController : public Singleton<PackageController> {
   void Awake() override;
   // Offers what needs no activity once every tutorial is cleared.
   void Start() override;
-  // The windows run down on the plain frame time; a button whose window ran out hides.
+  // The windows run down on the plain frame time (each button counts its own down).
   void Update() override;
 
   // Raises the activity's counter by one, then opens the offers it reaches and shows its button.
@@ -65,10 +67,8 @@ class PackageController : public Singleton<PackageController> {
   std::array<int, 4> m_nums{};
   std::array<float, kPackageCount> m_times{};
   // Button 0 serves the special shop, button 1 the harvest, roasting and spinning screens; each
-  // holds a Text named "Name" and one named "Time".
-  std::array<engine::Ref<engine::GameObject>, 2> m_packageUI;
-  // The package on each button.
-  std::array<Packages, 2> m_shown{Packages::end, Packages::end};
+  // may hold a Text named "Name" for the package's name.
+  std::array<engine::Ref<PackageUI>, 2> m_packageUI;
   TYPE m_type = TYPE::TUTO;
   ItemManager::ItemInfo* m_info = nullptr;
 
@@ -76,7 +76,6 @@ class PackageController : public Singleton<PackageController> {
   static bool Owned(const std::string& name);
   static bool AllTutorialsCleared();
   void Show_Button(int button, Packages package);
-  void Draw_Button(int button);
 };
 
 }  // namespace game

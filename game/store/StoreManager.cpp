@@ -20,6 +20,7 @@
 #include "game/store/PackageController.h"
 #include "game/store/ShopScroll.h"
 #include "game/store/StorePurchase.h"
+#include "game/widgets/ButtonFilter.h"
 
 namespace game {
 
@@ -38,6 +39,7 @@ void StoreManager::Awake() {
 }
 
 void StoreManager::Start() {
+  Init_Stores();
   m_clock.Start();
   FirstTopChekcer().Add_Today();
 }
@@ -210,21 +212,47 @@ void StoreManager::Close_AllShopUI() {
   if (UI_Main* main = Main()) main->Set_MainUI(true, true);
 }
 
+void StoreManager::Init_Stores() {
+  if (m_basicShopScroll) {
+    if (auto* list = m_basicShopScroll->GetComponent<ShopScroll>()) list->Init_ShopScroll(ItemManager::SHOP_TYPE::material);
+  }
+  if (m_longShopScroll) {
+    if (auto* list = m_longShopScroll->GetComponent<ShopScroll>()) list->Init_ShopScroll(ItemManager::SHOP_TYPE::currency);
+  }
+}
+
+void StoreManager::Reset_Filter() {
+  for (ButtonFilter* filter : gameObject()->GetComponentsInChildren<ButtonFilter>(false)) {
+    filter->InitFilter();
+    return;
+  }
+}
+
 void StoreManager::ChangeCategory(const std::string& category) {
   engine::Recorder::Record("StoreManager", "ChangeCategory", category);
   m_dailyShopController.Disable_InfoText();
-  if (engine::GameObject* list = Get_CurrentSlotScroll()) list->GetComponent<ShopScroll>()->ChangeCategory(category);
+  engine::GameObject* list = Get_CurrentSlotScroll();
+  if (list) list->GetComponent<ShopScroll>()->ChangeCategory(category);
+  Reset_Filter();
+  if (list) list->GetComponent<ShopScroll>()->TurnOff_Category(category);
 }
 
 void StoreManager::ChangeSubCategory(const std::string& category, const std::string& subCategory) {
   engine::Recorder::Record("StoreManager", "ChangeSubCategory", engine::Recorder::Join({category, subCategory}));
   if (category == "package" && subCategory == "daily") m_dailyShopController.Enable_InfoText();
   else m_dailyShopController.Disable_InfoText();
-  if (engine::GameObject* list = Get_CurrentSlotScroll()) list->GetComponent<ShopScroll>()->ChangeSubCategory(category, subCategory);
+  engine::GameObject* list = Get_CurrentSlotScroll();
+  if (list) list->GetComponent<ShopScroll>()->ChangeSubCategory(category, subCategory);
+  Reset_Filter();
+  if (list) {
+    list->GetComponent<ShopScroll>()->TurnOff_Category(category);
+    list->GetComponent<ShopScroll>()->TurnOff_SubCategory(subCategory);
+  }
 }
 
 void StoreManager::ChangeScrollValue_ItemName_currency(const std::string& variableName) {
   engine::Recorder::Record("StoreManager", "ChangeScrollValue_ItemName_currency", variableName);
+  if (engine::GameObject* list = Get_CurrentSlotScroll()) list->GetComponent<ShopScroll>()->ChangeScrollValue_ItemName_currency(variableName);
 }
 
 void StoreManager::Refresh() {

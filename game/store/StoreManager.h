@@ -113,12 +113,14 @@ class StoreManager : public Singleton<StoreManager> {
   void Open_Shop_forKitchenDisplay(int slotIndex);
   // Hides every shop screen, then shows the whole main screen; the time is left as it is.
   void Close_AllShopUI();
+  // Each shop list makes its first slots, once.
+  void Init_Stores();
   void ChangeCategory(const std::string& category);
   // Takes a game-money price (gold, or hearts when !dollar). Without enough, a toast says so and the
   // currency shop opens; false then, and nothing is taken.
   bool Pay(bool dollar, int price);
   void ChangeSubCategory(const std::string& category, const std::string& subCategory);
-  // Scrolls the open currency shop to the item; recorded until the shop lists are built.
+  // Scrolls the open currency shop to the item.
   void ChangeScrollValue_ItemName_currency(const std::string& variableName);
   void Refresh();
   // The object of the open shop list when it carries a ShopScroll, else none.
@@ -210,6 +212,8 @@ class StoreManager : public Singleton<StoreManager> {
  private:
   // The common part of both Open_Shop forms.
   void Cover_Game();
+  // The first filter button among the store's shown children goes back to "everything".
+  void Reset_Filter();
   void Show_ListTitle(const char* code);
   // The frame both lists lie in; none before the screen is laid out.
   engine::GameObject* ListFrame() const;

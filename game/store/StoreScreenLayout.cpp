@@ -6,11 +6,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/popup/PopupManager.h"
 #include "game/store/PackageController.h"
-#include "game/store/ShopScroll.h"
+#include "game/store/PackageUI.h"
+#include "game/store/ShopScrollLayout.h"
 #include "game/store/StoreManager.h"
+#include "game/widgets/ButtonFilter.h"
 
 namespace game {
 
@@ -38,29 +41,76 @@ GameObject* Inner(GameObject* parent, const char* name) {
   return rt->gameObject();
 }
 
-GameObject* List(GameObject* frame, const char* name) {
-  engine::RectTransform* rt = UiBuilder::CreateRect(frame, name, {900.0f, 1400.0f});
-  UiBuilder::Place(rt, {0.5f, 1.0f}, {0.0f, -490.0f});
+GameObject* List(GameObject* frame, const char* name, ItemManager::SHOP_TYPE type) {
+  engine::RectTransform* rt = UiBuilder::CreateRect(frame, name, {960.0f, 1200.0f});
+  UiBuilder::Place(rt, {0.5f, 1.0f}, {0.0f, -500.0f});
   GameObject* go = rt->gameObject();
-  go->AddComponent<ShopScroll>();
+  ShopScrollLayout::Build(go, type);
   go->SetActive(false);
   return go;
 }
 
-// An offer button of a screen: the package's name and its countdown.
-GameObject* OfferButton(GameObject* parent, const char* name, engine::Vector2 at) {
+// The filter of the open list: a button that opens a box of four rows (everything, owned, not owned,
+// no longer sold), each a label with its toggle.
+void Filter(GameObject* frame) {
+  engine::Button* open = UiBuilder::CreateButton(frame, "BtnFilter", PopupManager::instance()->GetOutputContext("label_shop_filter"),
+                                                 {180.0f, 90.0f});
+  UiBuilder::Place(UiBuilder::RectOf(open), {0.0f, 1.0f}, {150.0f, -330.0f});
+  auto* filter = open->gameObject()->AddComponent<ButtonFilter>();
+  engine::Ref<ButtonFilter> self(filter);
+  open->onClick.AddListener([self] {
+    if (self) self->OnClick();
+  });
+  engine::Image* box = UiBuilder::CreatePanel(frame, "FilterBox", {340.0f, 4 * 80.0f + 20.0f}, engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+  UiBuilder::Place(UiBuilder::RectOf(box), {0.0f, 1.0f}, {150.0f, -425.0f});
+  filter->m_filterBox = box->gameObject();
+  void (ButtonFilter::*choose[4])() = {&ButtonFilter::Button_Everything, &ButtonFilter::Button_SomethingHave,
+                                       &ButtonFilter::Button_SomethingHavent, &ButtonFilter::Button_SomethingUnSale};
+  void (ButtonFilter::*apply[4])() = {&ButtonFilter::Toggle_Everything, &ButtonFilter::Toggle_SomethingHave,
+                                      &ButtonFilter::Toggle_SomethingHavent, &ButtonFilter::Toggle_SomethingUnSale};
+  engine::Ref<engine::Toggle>* toggles[4] = {&filter->m_everythingToggle, &filter->m_somethingHaveToggle,
+                                             &filter->m_somethingHaventToggle, &filter->m_somethingUnsaleToggle};
+  for (int i = 0; i < 4; ++i) {
+    engine::Text* row = UiBuilder::CreateText(box->gameObject(), "Filter" + std::to_string(i), "", 32, engine::TextAnchor::MiddleLeft,
+                                              {250.0f, 76.0f});
+    row->color = engine::Color{0.2f, 0.15f, 0.1f, 1.0f};
+    UiBuilder::Place(UiBuilder::RectOf(row), {0.5f, 1.0f}, {35.0f, -10.0f - 80.0f * static_cast<float>(i)});
+    engine::Button* tap = row->gameObject()->AddComponent<engine::Button>();
+    tap->onClick.AddListener([self, call = choose[i]] {
+      if (self) (self.get()->*call)();
+    });
+    engine::Toggle* toggle = UiBuilder::CreateToggle(row->gameObject(), "Toggle", "", {64.0f, 64.0f});
+    UiBuilder::Place(UiBuilder::RectOf(toggle), {0.0f, 0.5f}, {-76.0f, 0.0f});
+    toggle->onValueChanged.AddListener([self, call = apply[i]](bool) {
+      if (self) (self.get()->*call)();
+    });
+    *toggles[i] = toggle;
+  }
+  box->gameObject()->SetActive(false);
+}
+
+// An offer button of a screen: the package's picture and name, and its countdown.
+PackageUI* OfferButton(GameObject* parent, const char* name, engine::Vector2 at) {
   engine::Button* button = UiBuilder::CreateButton(parent, name, "", {260.0f, 150.0f});
   UiBuilder::Place(UiBuilder::RectOf(button), {1.0f, 1.0f}, at);
   GameObject* go = button->gameObject();
   if (auto* label = go->GetComponentInChildren<engine::Text>(true)) label->gameObject()->SetActive(false);
+  auto* offer = go->AddComponent<PackageUI>();
+  engine::Image* picture = UiBuilder::CreateImage(go, "Image", engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, {120.0f, 120.0f});
+  picture->raycastTarget = false;
+  offer->m_image = picture;
   engine::Text* title = UiBuilder::CreateText(go, "Name", "", 30, engine::TextAnchor::MiddleCenter, {250.0f, 70.0f});
   UiBuilder::Place(UiBuilder::RectOf(title), {0.5f, 1.0f}, {0.0f, -12.0f});
   engine::Text* time = UiBuilder::CreateText(go, "Time", "", 30, engine::TextAnchor::MiddleCenter, {250.0f, 60.0f});
   UiBuilder::Place(UiBuilder::RectOf(time), {0.5f, 0.0f}, {0.0f, 12.0f});
   for (engine::Text* t : {title, time}) t->raycastTarget = false;
-  button->onClick.AddListener([] { PackageController::instance()->Buy_CurrencyItem(); });
+  offer->m_text = time;
+  engine::Ref<PackageUI> self(offer);
+  button->onClick.AddListener([self] {
+    if (self) self->OnClick();
+  });
   go->SetActive(false);
-  return go;
+  return offer;
 }
 }  // namespace
 
@@ -90,8 +140,8 @@ StoreManager* StoreScreenLayout::Build(GameObject* parent) {
       UiBuilder::CreateButton(frame, "BtnCaution", PopupManager::instance()->GetOutputContext("label_shop_caution"), {300.0f, 90.0f});
   UiBuilder::Place(UiBuilder::RectOf(caution), {0.0f, 0.0f}, {80.0f, 110.0f});
   store->m_cautionButton = caution->gameObject();
-  store->m_longShopScroll = List(frame, "Currency");
-  store->m_basicShopScroll = List(frame, "Basic");
+  store->m_longShopScroll = List(frame, "Currency", ItemManager::SHOP_TYPE::currency);
+  store->m_basicShopScroll = List(frame, "Basic", ItemManager::SHOP_TYPE::material);
   // The info popup beside the material list comes with the store screens; its place is kept.
   store->m_storePopup = UiBuilder::CreateRect(frame, "StorePopup", {10.0f, 10.0f})->gameObject();
   engine::Text* info = UiBuilder::CreateText(frame, "DailyInfo", PopupManager::instance()->GetOutputContext("toast_0296"), 30,
@@ -99,6 +149,7 @@ StoreManager* StoreScreenLayout::Build(GameObject* parent) {
   info->color = engine::Color{0.45f, 0.3f, 0.2f, 1.0f};
   info->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(info), {0.5f, 1.0f}, {0.0f, -430.0f});
+  Filter(frame);
   store->m_dailyShopController.m_infoText = info;
   store->m_dailyShopController.m_infoObj = info->gameObject();
   info->gameObject()->SetActive(false);

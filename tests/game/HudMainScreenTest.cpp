@@ -15,6 +15,7 @@
 #include "game/popup/PopupManager.h"
 #include "game/season/SeasonPassManager.h"
 #include "game/store/PackageController.h"
+#include "game/store/PackageUI.h"
 #include "game/store/StoreScreenLayout.h"
 #include "game/tutorial/Tutorial.h"
 #include "tests/game/StoreFixture.h"
@@ -207,10 +208,10 @@ TEST_F(HudMainScreenTest, TheSpecialShopPausesTimeAndShowsItsOffer) {
   store_->Open_SpecialShop();
   EXPECT_TRUE(Paused());
   EXPECT_TRUE(Shown(store_->m_specialShop));
-  EXPECT_TRUE(Shown(offers->m_packageUI[0]));
+  EXPECT_TRUE(offers->m_packageUI[0]->gameObject()->activeInHierarchy());
   store_->Close_SpecialShop();
   EXPECT_FALSE(Paused());
-  EXPECT_FALSE(Shown(offers->m_packageUI[0]));
+  EXPECT_FALSE(offers->m_packageUI[0]->gameObject()->activeInHierarchy());
   EXPECT_TRUE(OthersShown());
 }
 

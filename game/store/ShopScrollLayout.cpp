@@ -1,0 +1,265 @@
+#include "game/store/ShopScrollLayout.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "game/core/Constant.h"
+#include "game/store/Banner.h"
+#include "game/store/ButtonCategory.h"
+#include "game/store/ButtonStoreItem.h"
+#include "game/store/ButtonSubCategory.h"
+#include "game/store/Item_Store.h"
+#include "game/store/ShopScroll.h"
+#include "game/widgets/Item_UI.h"
+#include "game/widgets/NewIcon.h"
+
+namespace game {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::UiBuilder;
+using engine::Vector2;
+
+constexpr float kWidth = 940.0f;
+constexpr float kCategoryHeight = 86.0f;
+constexpr float kSubHeight = 64.0f;
+constexpr float kTabsHeight = kCategoryHeight + kSubHeight + 24.0f;
+constexpr Vector2 kPlainSlot{900.0f, 170.0f};
+constexpr Vector2 kLongSlot{900.0f, 190.0f};
+constexpr Vector2 kBannerSlot{900.0f, 260.0f};
+constexpr Vector2 kBasicSlot{212.0f, 290.0f};
+const Color kSlotBack{1.0f, 1.0f, 1.0f, 0.95f};
+const Color kTabBack{0.93f, 0.89f, 0.83f, 1.0f};
+
+engine::Text* Label(GameObject* parent, const char* name, int size, Vector2 box, engine::TextAnchor anchor) {
+  engine::Text* t = UiBuilder::CreateText(parent, name, "", size, anchor, box);
+  t->color = Constant::g_colBalck;
+  t->raycastTarget = false;
+  return t;
+}
+
+void Badge(GameObject* parent) {
+  engine::Image* mark = UiBuilder::CreateImage(parent, "NewIcon", Color{0.95f, 0.3f, 0.3f, 1.0f}, {22.0f, 22.0f});
+  mark->raycastTarget = false;
+  UiBuilder::Place(UiBuilder::RectOf(mark), {1.0f, 1.0f}, {-6.0f, -6.0f});
+  mark->gameObject()->AddComponent<NewIcon>()->IsActive(false);
+}
+
+GameObject* Holder(GameObject* go) {
+  GameObject* holder = GameObject::Create("Templates", go, true);
+  holder->SetActive(false);
+  return holder;
+}
+
+// The store slot's widgets, named after what the store button draws in them: the picture, the ribbon
+// behind the name, the name, the description, the price block (currency icon and amount), the owned
+// count, the owned label, the selection mark and the sold-out cover.
+GameObject* StoreSlot(GameObject* holder, const char* name, Vector2 size, bool tall) {
+  engine::Image* back = UiBuilder::CreatePanel(holder, name, size, kSlotBack);
+  GameObject* slot = back->gameObject();
+  const float picture = tall ? size.x - 40.0f : size.y - 30.0f;
+  Item_UI* item = Item_UI::Layout(slot, "ItemUI", {picture, picture}, false, false);
+  engine::Image* ribbon = UiBuilder::CreatePanel(slot, "Ribbon", {tall ? size.x - 10.0f : 420.0f, 44.0f}, Constant::g_colMain);
+  ribbon->raycastTarget = false;
+  ribbon->gameObject()->SetActive(false);
+  engine::Text* title = Label(slot, "Title", tall ? 24 : 34, {tall ? size.x - 10.0f : 440.0f, 44.0f},
+                              tall ? engine::TextAnchor::MiddleCenter : engine::TextAnchor::MiddleLeft);
+  engine::Text* info = Label(slot, "Info", 24, {440.0f, 70.0f}, engine::TextAnchor::UpperLeft);
+  engine::Image* price = UiBuilder::CreatePanel(slot, "Price", {tall ? size.x - 24.0f : 220.0f, tall ? 50.0f : 80.0f}, Constant::g_colMain);
+  engine::Image* money = UiBuilder::CreateImage(price->gameObject(), "MoneyType", Color::white(), {36.0f, 36.0f});
+  money->raycastTarget = false;
+  engine::Text* amount = Label(price->gameObject(), "Money", tall ? 24 : 30, {tall ? 140.0f : 160.0f, 44.0f}, engine::TextAnchor::MiddleRight);
+  amount->color = Constant::g_colRealWhite;
+  engine::Text* count = Label(slot, "Count", 22, {tall ? size.x - 10.0f : 200.0f, 32.0f}, engine::TextAnchor::MiddleRight);
+  engine::Text* owned = Label(slot, "Owned", 22, {200.0f, 32.0f}, engine::TextAnchor::MiddleLeft);
+  engine::Image* select = UiBuilder::CreatePanel(slot, "Select", size, Color{1.0f, 0.81f, 0.29f, 0.35f});
+  select->raycastTarget = false;
+  select->gameObject()->SetActive(false);
+  engine::Image* soldOut = UiBuilder::CreatePanel(slot, "SoldOut", size, Color{0.2f, 0.2f, 0.2f, 0.45f});
+  soldOut->raycastTarget = false;
+  soldOut->gameObject()->SetActive(false);
+  if (tall) {
+    UiBuilder::Place(UiBuilder::RectOf(item), {0.5f, 1.0f}, {0.0f, -10.0f});
+    UiBuilder::Place(UiBuilder::RectOf(ribbon), {0.5f, 0.0f}, {0.0f, 66.0f});
+    UiBuilder::Place(UiBuilder::RectOf(title), {0.5f, 0.0f}, {0.0f, 66.0f});
+    info->gameObject()->SetActive(false);
+    UiBuilder::Place(UiBuilder::RectOf(price), {0.5f, 0.0f}, {0.0f, 10.0f});
+    UiBuilder::Place(UiBuilder::RectOf(money), {0.0f, 0.5f}, {8.0f, 0.0f});
+    UiBuilder::Place(UiBuilder::RectOf(amount), {1.0f, 0.5f}, {-10.0f, 0.0f});
+    UiBuilder::Place(UiBuilder::RectOf(count), {1.0f, 1.0f}, {-6.0f, -4.0f});
+    owned->gameObject()->SetActive(false);
+  } else {
+    UiBuilder::Place(UiBuilder::RectOf(item), {0.0f, 0.5f}, {15.0f, 0.0f});
+    UiBuilder::Place(UiBuilder::RectOf(ribbon), {0.0f, 1.0f}, {picture + 30.0f, -14.0f});
+    UiBuilder::Place(UiBuilder::RectOf(title), {0.0f, 1.0f}, {picture + 40.0f, -14.0f});
+    UiBuilder::Place(UiBuilder::RectOf(info), {0.0f, 1.0f}, {picture + 40.0f, -62.0f});
+    UiBuilder::Place(UiBuilder::RectOf(price), {1.0f, 0.5f}, {-20.0f, 0.0f});
+    UiBuilder::Place(UiBuilder::RectOf(money), {0.0f, 0.5f}, {14.0f, 0.0f});
+    UiBuilder::Place(UiBuilder::RectOf(amount), {1.0f, 0.5f}, {-14.0f, 0.0f});
+    UiBuilder::Place(UiBuilder::RectOf(count), {1.0f, 0.0f}, {-20.0f, 8.0f});
+    UiBuilder::Place(UiBuilder::RectOf(owned), {0.0f, 0.0f}, {picture + 40.0f, 8.0f});
+  }
+  slot->AddComponent<Item_Store>();
+  slot->AddComponent<ButtonStoreItem>();
+  return slot;
+}
+
+GameObject* BannerSlot(GameObject* holder) {
+  engine::Image* back = UiBuilder::CreatePanel(holder, "Banner", kBannerSlot, kSlotBack);
+  engine::Image* picture = UiBuilder::CreateImage(back->gameObject(), "Image", Color::white(), {kBannerSlot.x - 20.0f, kBannerSlot.y - 20.0f});
+  picture->raycastTarget = false;
+  back->gameObject()->AddComponent<Banner>();
+  return back->gameObject();
+}
+
+GameObject* CategoryTab(GameObject* holder) {
+  engine::Button* button = UiBuilder::CreateButton(holder, "CategoryTab", "", {200.0f, kCategoryHeight});
+  GameObject* go = button->gameObject();
+  if (auto* image = go->GetComponent<engine::Image>()) image->color = kTabBack;
+  auto* tab = go->AddComponent<ButtonCategory>();
+  engine::Transform* text = go->transform()->Find("Text");
+  tab->m_categoryNameText = text ? text->gameObject()->GetComponent<engine::Text>() : nullptr;
+  if (tab->m_categoryNameText) {
+    tab->m_categoryNameText->fontSize = 30;
+    UiBuilder::Fill(UiBuilder::RectOf(tab->m_categoryNameText.get()), 56.0f, 6.0f, 0.0f, 0.0f);
+    tab->m_categoryNameText->alignment = engine::TextAnchor::MiddleLeft;
+  }
+  engine::Image* icon = UiBuilder::CreateImage(go, "Icon", Color::white(), {44.0f, 44.0f});
+  icon->raycastTarget = false;
+  UiBuilder::Place(UiBuilder::RectOf(icon), {0.0f, 0.5f}, {8.0f, 0.0f});
+  tab->m_icon = icon;
+  // The selected mark fills the tab behind its icon and label, which then turn light.
+  engine::Image* select = UiBuilder::CreatePanel(go, "Select", {200.0f, kCategoryHeight}, Constant::g_colMain);
+  select->raycastTarget = false;
+  UiBuilder::Fill(UiBuilder::RectOf(select));
+  select->transform()->SetAsFirstSibling();
+  tab->m_select = select->gameObject();
+  Badge(go);
+  return go;
+}
+
+GameObject* SubCategoryTab(GameObject* holder) {
+  engine::Button* button = UiBuilder::CreateButton(holder, "SubCategoryTab", "", {140.0f, kSubHeight});
+  GameObject* go = button->gameObject();
+  if (auto* image = go->GetComponent<engine::Image>()) image->color = Color{1.0f, 0.98f, 0.95f, 1.0f};
+  auto* tab = go->AddComponent<ButtonSubCategory>();
+  engine::Transform* text = go->transform()->Find("Text");
+  tab->m_categoryNameText = text ? text->gameObject()->GetComponent<engine::Text>() : nullptr;
+  if (tab->m_categoryNameText) tab->m_categoryNameText->fontSize = 22;
+  Badge(go);
+  return go;
+}
+
+// A row whose tabs share its width.
+GameObject* TabRow(GameObject* go, const char* name, float height, float top) {
+  RectTransform* rt = UiBuilder::CreateRect(go, name, {kWidth, height});
+  UiBuilder::Place(rt, {0.5f, 1.0f}, {0.0f, -top});
+  auto* row = rt->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  row->spacing = 4.0f;
+  row->childControlWidth = true;
+  row->childControlHeight = true;
+  row->childForceExpandWidth = true;
+  row->childForceExpandHeight = true;
+  return rt->gameObject();
+}
+
+GameObject* Section(GameObject* content, const char* name) {
+  RectTransform* rt = UiBuilder::CreateRect(content, name, {kWidth, 0.0f});
+  auto* column = rt->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+  column->spacing = 12.0f;
+  column->childAlignment = engine::TextAnchor::UpperCenter;
+  column->childControlWidth = false;
+  column->childControlHeight = false;
+  column->childForceExpandWidth = false;
+  column->childForceExpandHeight = false;
+  return rt->gameObject();
+}
+
+}  // namespace
+
+ShopScroll* ShopScrollLayout::Build(GameObject* go, ItemManager::SHOP_TYPE type) {
+  auto* list = go->AddComponent<ShopScroll>();
+  const Vector2 size = UiBuilder::RectOf(go)->sizeDelta();
+  GameObject* holder = Holder(go);
+
+  list->m_categoryRoot = TabRow(go, "Categories", kCategoryHeight, 0.0f);
+  list->m_subCategoryRoot = TabRow(go, "SubCategories", kSubHeight, kCategoryHeight + 12.0f);
+  list->m_categoryBtn = CategoryTab(holder);
+  list->m_subCategoryBtn = SubCategoryTab(holder);
+
+  const Vector2 view{kWidth, size.y - kTabsHeight};
+  GameObject* scroll = UiBuilder::CreateRect(go, "Scroll", view)->gameObject();
+  UiBuilder::Place(UiBuilder::RectOf(scroll), {0.5f, 0.0f}, {0.0f, 0.0f});
+  auto* rect = scroll->AddComponent<engine::ScrollRect>();
+  rect->horizontal = false;
+  GameObject* viewport = UiBuilder::CreateRect(scroll, "Viewport", view)->gameObject();
+  UiBuilder::Fill(UiBuilder::RectOf(viewport));
+  viewport->AddComponent<engine::Image>()->color = Color::clear();
+  viewport->AddComponent<engine::RectMask2D>();
+  RectTransform* content = UiBuilder::CreateRect(viewport, "Content", {view.x, 0.0f});
+  content->setAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+  content->setPivot({0.5f, 1.0f});
+  content->setSizeDelta({0.0f, 0.0f});
+  content->setAnchoredPosition({0.0f, 0.0f});
+  auto* column = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+  column->spacing = 12.0f;
+  column->padding = engine::RectOffset(0, 0, 8, 24);
+  column->childAlignment = engine::TextAnchor::UpperCenter;
+  const bool material = type == ItemManager::SHOP_TYPE::material;
+  // The material sections size themselves; plain slots keep their own size.
+  column->childControlWidth = material;
+  column->childControlHeight = material;
+  column->childForceExpandWidth = false;
+  column->childForceExpandHeight = false;
+  content->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+  rect->setContent(content);
+  rect->setViewport(UiBuilder::RectOf(viewport));
+  list->m_slotRoot = content->gameObject();
+
+  RectTransform* bar = UiBuilder::CreateRect(go, "Scrollbar", {12.0f, view.y});
+  UiBuilder::Place(bar, {1.0f, 0.0f}, {4.0f, 0.0f});
+  bar->gameObject()->AddComponent<engine::Image>()->color = Color{0.85f, 0.82f, 0.78f, 1.0f};
+  RectTransform* area = UiBuilder::CreateRect(bar->gameObject(), "SlidingArea", {0.0f, 0.0f});
+  UiBuilder::Fill(area);
+  engine::Image* handle = UiBuilder::CreateImage(area->gameObject(), "Handle", Constant::g_colMain, {0.0f, 0.0f});
+  UiBuilder::Fill(UiBuilder::RectOf(handle));
+  auto* scrollbar = bar->gameObject()->AddComponent<engine::Scrollbar>();
+  scrollbar->setHandleRect(UiBuilder::RectOf(handle));
+  scrollbar->setDirection(engine::Scrollbar::Direction::BottomToTop);
+  scrollbar->targetGraphic = handle;
+  rect->setVerticalScrollbar(scrollbar);
+
+  if (material) {
+    list->m_bannerRoot = Section(content->gameObject(), "banner");
+    list->m_longRoot = Section(content->gameObject(), "long");
+    RectTransform* basic = UiBuilder::CreateRect(content->gameObject(), "item", {kWidth, 0.0f});
+    auto* grid = basic->gameObject()->AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = kBasicSlot;
+    grid->spacing = {10.0f, 12.0f};
+    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 4;
+    grid->childAlignment = engine::TextAnchor::UpperCenter;
+    list->m_basicRoot = basic->gameObject();
+    list->m_banner = BannerSlot(holder);
+    list->m_storeSlot_long = StoreSlot(holder, "Long", kLongSlot, false);
+    list->m_storeSlot = StoreSlot(holder, "Item", kBasicSlot, true);
+  } else {
+    list->m_storeSlot = StoreSlot(holder, "Slot", kPlainSlot, false);
+  }
+  return list;
+}
+
+}  // namespace game
