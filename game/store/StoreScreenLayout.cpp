@@ -91,18 +91,20 @@ void Filter(GameObject* frame) {
 
 // An offer button of a screen: the package's picture and name, and its countdown.
 PackageUI* OfferButton(GameObject* parent, const char* name, engine::Vector2 at) {
-  engine::Button* button = UiBuilder::CreateButton(parent, name, "", {260.0f, 150.0f});
+  engine::Button* button = UiBuilder::CreateButton(parent, name, "", {300.0f, 160.0f});
   UiBuilder::Place(UiBuilder::RectOf(button), {1.0f, 1.0f}, at);
   GameObject* go = button->gameObject();
   if (auto* label = go->GetComponentInChildren<engine::Text>(true)) label->gameObject()->SetActive(false);
   auto* offer = go->AddComponent<PackageUI>();
+  // The package's picture on the left, its name and the time left beside it.
   engine::Image* picture = UiBuilder::CreateImage(go, "Image", engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, {120.0f, 120.0f});
   picture->raycastTarget = false;
+  UiBuilder::Place(UiBuilder::RectOf(picture), {0.0f, 0.5f}, {10.0f, 0.0f});
   offer->m_image = picture;
-  engine::Text* title = UiBuilder::CreateText(go, "Name", "", 30, engine::TextAnchor::MiddleCenter, {250.0f, 70.0f});
-  UiBuilder::Place(UiBuilder::RectOf(title), {0.5f, 1.0f}, {0.0f, -12.0f});
-  engine::Text* time = UiBuilder::CreateText(go, "Time", "", 30, engine::TextAnchor::MiddleCenter, {250.0f, 60.0f});
-  UiBuilder::Place(UiBuilder::RectOf(time), {0.5f, 0.0f}, {0.0f, 12.0f});
+  engine::Text* title = UiBuilder::CreateText(go, "Name", "", 24, engine::TextAnchor::MiddleCenter, {180.0f, 84.0f});
+  UiBuilder::Place(UiBuilder::RectOf(title), {1.0f, 1.0f}, {-6.0f, -8.0f});
+  engine::Text* time = UiBuilder::CreateText(go, "Time", "", 28, engine::TextAnchor::MiddleCenter, {180.0f, 50.0f});
+  UiBuilder::Place(UiBuilder::RectOf(time), {1.0f, 0.0f}, {-6.0f, 10.0f});
   for (engine::Text* t : {title, time}) t->raycastTarget = false;
   offer->m_text = time;
   engine::Ref<PackageUI> self(offer);
