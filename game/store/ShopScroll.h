@@ -2,6 +2,7 @@
 // Until then: a shop list that shows the items of one category as plain rows of name and price, and
 // filters them (recorded).
 #pragma once
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ class ShopScroll : public engine::Component {
   void ChangeSubCategory(const std::string& category, const std::string& subCategory);
   // Draws the rows again (counts, sold-out marks).
   void ResetDatas();
+  // filled in by the list work
+  bool IsSlotActive(int itemCode) const { return std::find(m_codes.begin(), m_codes.end(), itemCode) != m_codes.end(); }
+  // filled in by the list work
+  int Get_FirstSlotCode() const { return m_codes.empty() ? -1 : m_codes.front(); }
 
   // The price text of a shop row: hundredths of Dollar or whole hearts as "{0:N2}", real money as written.
   static std::string PriceText(const std::string& priceType, const std::vector<std::string>& prices);

@@ -9,6 +9,8 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/popup/PopupManager.h"
 #include "game/store/PackageController.h"
+#include "game/store/PopupShopInfo.h"
+#include "game/store/PopupShopInfoLayout.h"
 #include "game/store/ShopScroll.h"
 #include "game/store/StoreManager.h"
 
@@ -38,8 +40,8 @@ GameObject* Inner(GameObject* parent, const char* name) {
   return rt->gameObject();
 }
 
-GameObject* List(GameObject* frame, const char* name) {
-  engine::RectTransform* rt = UiBuilder::CreateRect(frame, name, {900.0f, 1400.0f});
+GameObject* List(GameObject* frame, const char* name, float height) {
+  engine::RectTransform* rt = UiBuilder::CreateRect(frame, name, {900.0f, height});
   UiBuilder::Place(rt, {0.5f, 1.0f}, {0.0f, -490.0f});
   GameObject* go = rt->gameObject();
   go->AddComponent<ShopScroll>();
@@ -90,18 +92,20 @@ StoreManager* StoreScreenLayout::Build(GameObject* parent) {
       UiBuilder::CreateButton(frame, "BtnCaution", PopupManager::instance()->GetOutputContext("label_shop_caution"), {300.0f, 90.0f});
   UiBuilder::Place(UiBuilder::RectOf(caution), {0.0f, 0.0f}, {80.0f, 110.0f});
   store->m_cautionButton = caution->gameObject();
-  store->m_longShopScroll = List(frame, "Currency");
-  store->m_basicShopScroll = List(frame, "Basic");
-  // The info popup beside the material list comes with the store screens; its place is kept.
-  store->m_storePopup = UiBuilder::CreateRect(frame, "StorePopup", {10.0f, 10.0f})->gameObject();
-  engine::Text* info = UiBuilder::CreateText(frame, "DailyInfo", PopupManager::instance()->GetOutputContext("toast_0296"), 30,
+  store->m_longShopScroll = List(frame, "Currency", 1400.0f);
+  // The material list leaves the bottom of the card to the item info popup.
+  store->m_basicShopScroll = List(frame, "Basic", 900.0f);
+  PopupShopInfo* info = PopupShopInfoLayout::Build(frame, true);
+  UiBuilder::Place(UiBuilder::RectOf(info), {0.5f, 0.0f}, {0.0f, 80.0f});
+  store->m_storePopup = info->gameObject();
+  engine::Text* daily = UiBuilder::CreateText(frame, "DailyInfo", PopupManager::instance()->GetOutputContext("toast_0296"), 30,
                                             engine::TextAnchor::MiddleCenter, {900.0f, 50.0f});
-  info->color = engine::Color{0.45f, 0.3f, 0.2f, 1.0f};
-  info->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(info), {0.5f, 1.0f}, {0.0f, -430.0f});
-  store->m_dailyShopController.m_infoText = info;
-  store->m_dailyShopController.m_infoObj = info->gameObject();
-  info->gameObject()->SetActive(false);
+  daily->color = engine::Color{0.45f, 0.3f, 0.2f, 1.0f};
+  daily->raycastTarget = false;
+  UiBuilder::Place(UiBuilder::RectOf(daily), {0.5f, 1.0f}, {0.0f, -430.0f});
+  store->m_dailyShopController.m_infoText = daily;
+  store->m_dailyShopController.m_infoObj = daily->gameObject();
+  daily->gameObject()->SetActive(false);
   frame->SetActive(false);
 
   store->m_specialShop = Inner(Inner(root, "SShop"), "SpecialShop");
