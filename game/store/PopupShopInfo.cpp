@@ -167,6 +167,37 @@ void PopupShopInfo::FridgeCheck(const ItemManager::ItemInfo& info) {
   SetMain("system_0224", "button_null");
 }
 
+void PopupShopInfo::PricedOrElsewhere(const ItemManager::ItemInfo& info, const MateriorShopData& data) {
+  Head(info);
+  if (IsPriced(data.pricetype)) {
+    PricedRow(info, data);
+    BuyLabel();
+  } else {
+    Display(data);
+  }
+}
+
+void PopupShopInfo::TeaMatVariant(int code, const ItemManager::ItemInfo& info, const MateriorShopData& data) {
+  if (info.m_strVariableName == "HeartTea") DisplayItemInfo_TeaMat_HeartTea(code, data);
+  else DisplayItemInfo_TeaMat(code, data);
+}
+
+void PopupShopInfo::ShownCountLine(const ItemManager::ItemInfo& info) {
+  if (!m_itemCount) return;
+  m_itemCount->gameObject()->SetActive(true);
+  CountLine(info);
+  // An uncapped set is bought again and again; a count says nothing.
+  if (info.m_iItemMaxCount <= 0 && TextUtil::Contains(info.m_strVariableName, "set")) m_itemCount->gameObject()->SetActive(false);
+}
+
+void PopupShopInfo::BagNote(const ItemManager::ItemInfo& info) {
+  if (m_moneyText) m_moneyText->transform()->parent()->gameObject()->SetActive(false);
+  if (!m_infoText) return;
+  m_infoText->gameObject()->SetActive(info.m_iUsePrice >= 1);
+  m_infoText->text = Text("system_0286");
+  m_infoText->color = Constant::g_colRed;
+}
+
 bool PopupShopInfo::CanBuyItem(const std::string& _itemName) {
   if (_itemName == "doll") return QuestManager::instance()->CanUseHere(QuestManager::OPEN::MAKE_DOLL);
   if (_itemName == "harvest") return QuestManager::instance()->CanUseHere(QuestManager::OPEN::HARVEST);
@@ -193,8 +224,7 @@ void PopupShopInfo::DisplayItemInfo(int _itemCode) {
   if (!data) return;
   const std::string& category = data->categoryoutput;
   if (category == "tea_mat") {
-    if (info->m_strVariableName == "HeartTea") DisplayItemInfo_TeaMat_HeartTea(_itemCode, *data);
-    else DisplayItemInfo_TeaMat(_itemCode, *data);
+    TeaMatVariant(_itemCode, *info, *data);
     if (!info->m_isBuying || info->m_strVariableName == "item_todaymenu") ShowDiscard(false);
   } else if (category == "harvest") {
     ShowDiscard(true);
@@ -210,12 +240,7 @@ void PopupShopInfo::DisplayItemInfo(int _itemCode) {
   if (category != "tea_mat" && IsPastSeasonRow(*data)) SetMain("toast_0056", "button_null");
 
   if (IsInBag()) {
-    if (m_moneyText) m_moneyText->transform()->parent()->gameObject()->SetActive(false);
-    if (m_infoText) {
-      m_infoText->gameObject()->SetActive(info->m_iUsePrice >= 1);
-      m_infoText->text = Text("system_0286");
-      m_infoText->color = Constant::g_colRed;
-    }
+    BagNote(*info);
   } else if (m_countButton) {
     const bool counted = CountedSubCategory(data->subcategoryoutput) && ShopInfoRules::FirstPrice(data->price) >= 1;
     if (!counted) m_count = 1;
@@ -236,8 +261,7 @@ void PopupShopInfo::DisplayInfo_Inven(int _itemCode) {
   if (data) {
     const std::string& category = data->categoryoutput;
     if (category == "tea_mat") {
-      if (name == "HeartTea") DisplayItemInfo_TeaMat_HeartTea(_itemCode, *data);
-      else DisplayItemInfo_TeaMat(_itemCode, *data);
+      TeaMatVariant(_itemCode, *info, *data);
       if (!info->m_isBuying) ShowDiscard(false);
       if (name == "item_todaymenu") {
         ShowMain(false);
@@ -265,14 +289,7 @@ void PopupShopInfo::DisplayInfo_Inven(int _itemCode) {
     ShowDiscard(true);
     Display_Inven(nullptr);
   }
-  if (IsInBag()) {
-    if (m_moneyText) m_moneyText->transform()->parent()->gameObject()->SetActive(false);
-    if (m_infoText) {
-      m_infoText->gameObject()->SetActive(info->m_iUsePrice >= 1);
-      m_infoText->text = Text("system_0286");
-      m_infoText->color = Constant::g_colRed;
-    }
-  }
+  if (IsInBag()) BagNote(*info);
 }
 
 // ---- the variants ----
@@ -327,13 +344,7 @@ void PopupShopInfo::DisplayItemInfo_TeaMat_HeartTea(int _itemCode, const Materio
 void PopupShopInfo::DisplayItemInfo_Harvest(int _itemCode, const MateriorShopData& _data) {
   ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(_itemCode);
   if (!info) return;
-  Head(*info);
-  if (IsPriced(_data.pricetype)) {
-    PricedRow(*info, _data);
-    BuyLabel();
-  } else {
-    Display(_data);
-  }
+  PricedOrElsewhere(*info, _data);
   if (info->m_strVariableName == "item_supplement1" || info->m_strVariableName == "item_timer1") ShowDiscard(false);
   CountLine(*info);
   Display_Machine(_itemCode, &_data);
@@ -342,17 +353,8 @@ void PopupShopInfo::DisplayItemInfo_Harvest(int _itemCode, const MateriorShopDat
 void PopupShopInfo::DisplayItemInfo_Doll(int _itemCode, const MateriorShopData& _data) {
   ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(_itemCode);
   if (!info) return;
-  Head(*info);
-  if (IsPriced(_data.pricetype)) {
-    PricedRow(*info, _data);
-    BuyLabel();
-  } else {
-    Display(_data);
-  }
-  if (m_itemCount) m_itemCount->gameObject()->SetActive(true);
-  CountLine(*info);
-  if (m_itemCount && info->m_iItemMaxCount <= 0 && TextUtil::Contains(info->m_strVariableName, "set"))
-    m_itemCount->gameObject()->SetActive(false);
+  PricedOrElsewhere(*info, _data);
+  ShownCountLine(*info);
   Display_Machine(_itemCode, &_data);
 }
 
@@ -422,10 +424,7 @@ void PopupShopInfo::Display_Inven(const MateriorShopData* _data) {
   if (!_data) {
     ShowMain(false);
     ShowDiscard(false);
-    if (m_itemCount) m_itemCount->gameObject()->SetActive(true);
-    CountLine(*info);
-    if (m_itemCount && info->m_iItemMaxCount <= 0 && TextUtil::Contains(info->m_strVariableName, "set"))
-      m_itemCount->gameObject()->SetActive(false);
+    ShownCountLine(*info);
     return;
   }
   const std::string& name = info->m_strVariableName;

@@ -116,6 +116,13 @@ class PopupShopInfo : public engine::Cloneable<PopupShopInfo> {
   void CountLine(const ItemManager::ItemInfo& info);
   void FridgeCheck(const ItemManager::ItemInfo& info);
   void PriceText(const std::string& text, bool centred, bool red);
+  // The head, then the price and buy label of a priced row or the display of one got elsewhere.
+  void PricedOrElsewhere(const ItemManager::ItemInfo& info, const MateriorShopData& data);
+  void TeaMatVariant(int code, const ItemManager::ItemInfo& info, const MateriorShopData& data);
+  // The count line shown, hidden again for an uncapped set.
+  void ShownCountLine(const ItemManager::ItemInfo& info);
+  // In the bag the price row gives way to the note on the extra material cost.
+  void BagNote(const ItemManager::ItemInfo& info);
   void IconSprite(const std::string& sprite);
 };
 

@@ -12,6 +12,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/data/MateriorShopData.h"
+#include "game/mainscreen/InventoryScroll.h"
+#include "game/popup/PopupSimple.h"
 #include "game/popup/PopupManager.h"
 #include "game/quest/QuestManager.h"
 #include "game/store/PopupShopInfo.h"
@@ -19,6 +21,7 @@
 #include "game/store/ShopCountButton.h"
 #include "game/store/ShopInfoRules.h"
 #include "game/widgets/ButtonPopup.h"
+#include "tests/game/RecordedCalls.h"
 #include "tests/game/StoreFixture.h"
 
 namespace {
@@ -317,6 +320,66 @@ TEST_F(PopupShopInfoTest, TheRoastingMachineIsRepairedForHeartsOnceRoastingIsOpe
       EXPECT_EQ(Toasts(), std::vector<std::string>{Text(c.toast)});
     }
   }
+}
+
+TEST_F(PopupShopInfoTest, DiscardingAsksFirstAndTheIceMachineTakesItsIceAlong) {
+  game::PopupManager* popups = game::PopupManager::instance();
+  game::ItemManager::ItemInfo* ice = Info("machine_ice");
+  game::ItemManager::ItemInfo* cubes = Info("Ice");
+  Row(ice->m_iItemCode, "tea_mat", "machine", "dollar", "20000");
+  ice->m_iItemCount = 1;
+  cubes->m_iItemCount = 4;
+  popup_->DisplayItemInfo(ice->m_iItemCode);
+  popup_->OnClick_Garvage();
+  game::PopupSimple* ask = popups->Get_CurrentSimplePopup();
+  ASSERT_NE(ask, nullptr);
+  EXPECT_EQ(ask->m_code, "simplepopup55");
+  // Nothing is gone until the player agrees.
+  EXPECT_EQ(ice->m_iItemCount, 1);
+  ask->OnLeftButtonClick();
+  EXPECT_EQ(ice->m_iItemCount, 0);
+  EXPECT_EQ(cubes->m_iItemCount, 0);
+  EXPECT_FALSE(ice->m_isBuying);
+  EXPECT_FALSE(cubes->m_isBuying);
+
+  // The azalea, a customer's gift, is asked about twice.
+  game::ItemManager::ItemInfo* azalea = Sold(93009, "Azalea_Flower", "tea_mat", "flowertea", "harvest", "0", 1, 0);
+  popups->OnClick_RightBox();
+  popup_->DisplayItemInfo(93009);
+  popup_->OnClick_Garvage();
+  ASSERT_NE(popups->Get_CurrentSimplePopup(), nullptr);
+  EXPECT_EQ(popups->Get_CurrentSimplePopup()->m_code, "simplepopup64");
+  popups->Get_CurrentSimplePopup()->OnLeftButtonClick();
+  ASSERT_NE(popups->Get_CurrentSimplePopup(), nullptr);
+  EXPECT_EQ(popups->Get_CurrentSimplePopup()->m_code, "simplepopup65");
+  EXPECT_EQ(azalea->m_iItemCount, 1);
+  popups->Get_CurrentSimplePopup()->OnLeftButtonClick();
+  EXPECT_EQ(azalea->m_iItemCount, 0);
+}
+
+TEST_F(PopupShopInfoTest, TheBagPopupSellsNothingAndFollowsItsList) {
+  engine::GameObject* bagObject = engine::GameObject::Create("Bag", popup_->transform()->parent()->gameObject(), true);
+  auto* bag = bagObject->AddComponent<game::InventoryScroll>();
+  game::PopupShopInfo* inBag = game::PopupShopInfoLayout::Build(bagObject, false);
+  game::QuestManager::instance()->m_openFeatures.insert(game::QuestManager::OPEN::HARVEST);
+  Sold(93010, "Test_BagSeed", "harvest", "seed", "dollar", "300", 5, 999);
+  SetMoney(10000, 0);
+  inBag->DisplayInfo_Inven(93010);
+  EXPECT_TRUE(inBag->IsInBag());
+  EXPECT_FALSE(popup_->IsInBag());
+  // A seed bought for gold is bought in the shop: the bag has no main button for it and no price row.
+  EXPECT_FALSE(inBag->m_button->gameObject()->activeSelf());
+  EXPECT_FALSE(inBag->m_moneyText->transform()->parent()->gameObject()->activeSelf());
+  inBag->OnClick_BuyButton();
+  EXPECT_EQ(Info("Test_BagSeed")->m_iItemCount, 5);
+  EXPECT_EQ(items_->Dollar(), 10000);
+  // After a change the bag popup shows the list's first item, or closes when the list is empty.
+  bag->m_firstSlotCode = 93010;
+  inBag->Reset();
+  EXPECT_EQ(inBag->m_itemCode, 93010);
+  bag->m_firstSlotCode = -1;
+  inBag->Reset();
+  EXPECT_EQ(recorded::Details("InventoryScroll", "Set_PopupAnim").back(), "False");
 }
 
 }  // namespace
