@@ -1,5 +1,7 @@
 #include "game/store/PopupShopInfo.h"
 
+#include <optional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
@@ -7,6 +9,7 @@
 #include "game/core/Constant.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/TextUtil.h"
+#include "game/data/TableReader.h"
 #include "game/data/MateriorShopData.h"
 #include "game/kitchen/Area_Kitchen.h"
 #include "game/mainscreen/InventoryScroll.h"
@@ -359,7 +362,9 @@ void PopupShopInfo::DisplayItemInfo_Doll(int _itemCode, const MateriorShopData& 
 }
 
 void PopupShopInfo::Display(const MateriorShopData& _data) {
-  ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(_data.itemcode);
+  // The row names its item by code, written as text.
+  const std::optional<int> code = TableReader::WholeNumber(_data.itemcode);
+  ItemManager::ItemInfo* info = code ? ItemManager::instance()->Get_ItemInfo(*code) : nullptr;
   if (!info) return;
   const std::string& name = info->m_strVariableName;
   if (IsGardenReturn(name)) {

@@ -382,4 +382,32 @@ TEST_F(PopupShopInfoTest, TheBagPopupSellsNothingAndFollowsItsList) {
   EXPECT_EQ(recorded::Details("InventoryScroll", "Set_PopupAnim").back(), "False");
 }
 
+TEST_F(PopupShopInfoTest, ARestingPotGoesBackToAFreeGardenSlotOrStaysWhenThereIsNone) {
+  game::QuestManager::instance()->m_openFeatures.insert(game::QuestManager::OPEN::HARVEST);
+  game::SaveManager* save = game::SaveManager::instance();
+  game::ItemManager::ItemInfo* pot = Info("RestingPot");
+  ASSERT_NE(pot, nullptr);
+  Row(pot->m_iItemCode, "harvest", "etc", "none", "");
+  pot->m_iItemCount = 2;
+  // One plant shelf: slot 1 holds a plant, slot 3 is free.
+  save->Save_HarvestInfo("11", Info("Pot_S_1")->m_iItemCode, Info("Dirt1")->m_iItemCode, Info("Lavender_Seed")->m_iItemCode,
+                         "SECOND", "NORMAL", "");
+  save->Save_HarvestInfo("13", 0, 0, 0, "NONE", "NORMAL", "");
+  popup_->DisplayItemInfo(pot->m_iItemCode);
+  EXPECT_EQ(MainText(), Text("toast_0079"));
+  popup_->OnClick_BuyButton();
+  auto slot = save->Get_SaveHarvestInfo("13");
+  ASSERT_TRUE(slot.has_value());
+  EXPECT_EQ(slot->m_iPotCode, Info("Pot_S_8")->m_iItemCode);
+  EXPECT_EQ(slot->m_strLevel, "REST");
+  EXPECT_EQ(slot->m_strCondition, "REST");
+  EXPECT_EQ(pot->m_iItemCount, 0);
+  // With every slot taken the pot is kept and the player told.
+  pot->m_iItemCount = 1;
+  Toasts().clear();
+  popup_->OnClick_BuyButton();
+  EXPECT_EQ(pot->m_iItemCount, 1);
+  EXPECT_EQ(Toasts(), std::vector<std::string>{Text("toast_0170")});
+}
+
 }  // namespace
