@@ -81,7 +81,10 @@ void PopupShopInfo::Head(const ItemManager::ItemInfo& info) {
   m_itemCode = info.m_iItemCode;
   if (m_titleText) m_titleText->text = info.m_strKorName;
   if (m_itemInfo) m_itemInfo->text = info.m_strKorInfo;
-  if (m_itemUI) m_itemUI->Initialize(info.m_iItemCode);
+  if (m_itemUI) {
+    m_itemUI->gameObject()->SetActive(true);
+    m_itemUI->Initialize(info.m_iItemCode);
+  }
 }
 
 void PopupShopInfo::LabelBold(bool bold) {

@@ -78,6 +78,11 @@ PopupShopInfo* PopupShopInfoLayout::Build(engine::GameObject* parent, bool withC
   UiBuilder::Place(UiBuilder::RectOf(main), {1.0f, 0.0f}, {-28.0f, 24.0f});
   main->onClick.AddListener([popup] { popup->OnClick_BuyButton(); });
   popup->m_button = main;
+  // Nothing to act on until an item is shown.
+  icon->gameObject()->SetActive(false);
+  picture->gameObject()->SetActive(false);
+  discard->gameObject()->SetActive(false);
+  main->gameObject()->SetActive(false);
   return popup;
 }
 
