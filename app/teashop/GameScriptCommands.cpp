@@ -49,6 +49,7 @@
 #include "app/teashop/SpinScriptCommands.h"
 #include "app/teashop/EventQuestScriptCommands.h"
 #include "app/teashop/BookScriptCommands.h"
+#include "app/teashop/ShopInfoScriptCommands.h"
 
 namespace game {
 
@@ -148,6 +149,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   SetScriptCommands::Register(runner);
   TimeScriptCommands::Register(runner);
   StoreScriptCommands::Register(runner);
+  ShopInfoScriptCommands::Register(runner);
   StartScriptCommands::Register(runner);
   DollOrderScriptCommands::Register(runner);
   DollShelfScriptCommands::Register(runner);

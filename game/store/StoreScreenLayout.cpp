@@ -11,6 +11,9 @@
 #include "game/popup/PopupManager.h"
 #include "game/store/PackageController.h"
 #include "game/store/PackageUI.h"
+#include "game/store/PopupShopInfo.h"
+#include "game/store/PopupShopInfoLayout.h"
+#include "game/store/ShopScroll.h"
 #include "game/store/ShopScrollLayout.h"
 #include "game/store/StoreManager.h"
 #include "game/widgets/ButtonFilter.h"
@@ -41,8 +44,8 @@ GameObject* Inner(GameObject* parent, const char* name) {
   return rt->gameObject();
 }
 
-GameObject* List(GameObject* frame, const char* name, ItemManager::SHOP_TYPE type) {
-  engine::RectTransform* rt = UiBuilder::CreateRect(frame, name, {960.0f, 1200.0f});
+GameObject* List(GameObject* frame, const char* name, ItemManager::SHOP_TYPE type, float height) {
+  engine::RectTransform* rt = UiBuilder::CreateRect(frame, name, {960.0f, height});
   UiBuilder::Place(rt, {0.5f, 1.0f}, {0.0f, -500.0f});
   GameObject* go = rt->gameObject();
   ShopScrollLayout::Build(go, type);
@@ -142,10 +145,12 @@ StoreManager* StoreScreenLayout::Build(GameObject* parent) {
       UiBuilder::CreateButton(frame, "BtnCaution", PopupManager::instance()->GetOutputContext("label_shop_caution"), {300.0f, 90.0f});
   UiBuilder::Place(UiBuilder::RectOf(caution), {0.0f, 0.0f}, {80.0f, 110.0f});
   store->m_cautionButton = caution->gameObject();
-  store->m_longShopScroll = List(frame, "Currency", ItemManager::SHOP_TYPE::currency);
-  store->m_basicShopScroll = List(frame, "Basic", ItemManager::SHOP_TYPE::material);
-  // The info popup beside the material list comes with the store screens; its place is kept.
-  store->m_storePopup = UiBuilder::CreateRect(frame, "StorePopup", {10.0f, 10.0f})->gameObject();
+  store->m_longShopScroll = List(frame, "Currency", ItemManager::SHOP_TYPE::currency, 1200.0f);
+  // The material list leaves the bottom of the card to the item info popup.
+  store->m_basicShopScroll = List(frame, "Basic", ItemManager::SHOP_TYPE::material, 900.0f);
+  PopupShopInfo* popup = PopupShopInfoLayout::Build(frame, true);
+  UiBuilder::Place(UiBuilder::RectOf(popup), {0.5f, 0.0f}, {0.0f, 80.0f});
+  store->m_storePopup = popup->gameObject();
   engine::Text* info = UiBuilder::CreateText(frame, "DailyInfo", PopupManager::instance()->GetOutputContext("toast_0296"), 30,
                                             engine::TextAnchor::MiddleCenter, {900.0f, 50.0f});
   info->color = engine::Color{0.45f, 0.3f, 0.2f, 1.0f};

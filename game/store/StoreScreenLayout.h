@@ -1,5 +1,5 @@
 // Lays out the store's screen objects: the shop frame with its list frame (title, close and caution
-// buttons, the currency and material lists), the offer buttons and the store's info popup place.
+// buttons, the currency and material lists, the item info popup under the material list), the offer buttons.
 #pragma once
 
 namespace engine {

@@ -59,5 +59,7 @@ void TutorialManager::OnClick_Buff() { Hook("OnClick_Buff"); }
 void TutorialManager::OnClick_TimeBuff() { Hook("OnClick_TimeBuff"); }
 void TutorialManager::OnClick_Suppliment() { Hook("OnClick_Suppliment"); }
 void TutorialManager::Clear_Plant() { Hook("Clear_Plant"); }
+// filled in by the tutorial work
+void TutorialManager::OnClick_Buy() { Hook("OnClick_Buy"); }
 
 }  // namespace game

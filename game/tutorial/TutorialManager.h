@@ -56,6 +56,8 @@ class TutorialManager : public Singleton<TutorialManager> {
   void OnClick_Buff();
   void OnClick_TimeBuff();
   void OnClick_Suppliment();
+  // filled in by the tutorial work
+  void OnClick_Buy();
   void Clear_Plant();
   // The tutorials played; a tutorial asked to start counts as played at once (nothing to play yet).
   std::set<STATE> m_playedStates;
