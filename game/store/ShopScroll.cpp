@@ -8,6 +8,7 @@
 #include "game/core/TextFormat.h"
 #include "game/data/TableReader.h"
 #include "game/popup/PopupManager.h"
+#include "game/store/ButtonStoreItem.h"
 #include "game/store/PackageController.h"
 #include "game/store/StoreManager.h"
 
@@ -104,6 +105,11 @@ void ShopScroll::ResetDatas() {
     row->transform()->Find("Name")->gameObject()->GetComponent<engine::Text>()->text = info ? info->m_strKorName : std::string();
     row->transform()->Find("Price")->gameObject()->GetComponent<engine::Text>()->text = price;
   }
+}
+
+// filled in by the store item button work
+void ShopScroll::Item_UnselectedMode() {
+  for (ButtonStoreItem* button : gameObject()->GetComponentsInChildren<ButtonStoreItem>(true)) button->Set_Selected(false);
 }
 
 }  // namespace game

@@ -33,6 +33,10 @@ class ShopScroll : public engine::Component {
   void ChangeSubCategory(const std::string& category, const std::string& subCategory);
   // Draws the rows again (counts, sold-out marks).
   void ResetDatas();
+  // filled in by the store item button work: clears the selection marks of the list's item buttons.
+  virtual void Item_UnselectedMode();
+  // filled in by the store item button work: clears the item's "new" mark in the list; recorded by code.
+  void TurnOff_New(int itemCode) { engine::Recorder::Record("ShopScroll", "TurnOff_New", std::to_string(itemCode)); }
 
   // The price text of a shop row: hundredths of Dollar or whole hearts as "{0:N2}", real money as written.
   static std::string PriceText(const std::string& priceType, const std::vector<std::string>& prices);

@@ -1,0 +1,291 @@
+// The store item button on a shop slot: what a binding draws, the currency shop's purchases and their
+// refusals, the free heart that waits for its ad, the share rewards, and the interior item buttons.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Recorder.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/CurrencyShopData.h"
+#include "game/data/InteriorShopData.h"
+#include "game/data/PackageData.h"
+#include "game/online/MoPubManager.h"
+#include "game/popup/PopupManager.h"
+#include "game/popup/PopupSimple.h"
+#include "game/store/ButtonStoreItem.h"
+#include "game/store/Item_Store.h"
+#include "tests/game/RecordedCalls.h"
+#include "tests/game/StoreFixture.h"
+
+namespace {
+
+using game::ButtonStoreItem;
+using game::ItemManager;
+
+class ButtonStoreItemTest : public store_test::StoreFixture {
+ protected:
+  void SetUp() override {
+    StoreFixture::SetUp();
+    engine::Recorder::Get().Clear();
+    root_ = engine::GameObject::Create("Root", static_cast<engine::GameObject*>(nullptr), true);
+    button_ = ButtonStoreItem::Layout(root_, "Btn");
+    view_ = button_->gameObject()->GetComponent<game::Item_Store>();
+    items_->Dollar(100000);
+    items_->Heart(500);
+    Toasts().clear();
+  }
+  // A currency-shop row for the item.
+  void CurrencyRow(game::ItemManager::ItemInfo* info, const std::string& type, const std::string& price,
+                   const std::string& category = "Item") {
+    game::CurrencyShopData row;
+    row.itemcode = std::to_string(info->m_iItemCode);
+    row.categoryoutput = {category};
+    row.pricetype = type;
+    row.price = {price};
+    store_->m_catalogue.m_currencyShopDataDict[info->m_iItemCode] = row;
+  }
+  void Bind(game::ItemManager::ItemInfo* info, ItemManager::SHOP_TYPE type = ItemManager::SHOP_TYPE::currency) {
+    view_->SetItemInfo(info->m_iItemCode, type);
+  }
+  std::vector<std::string>& Toasts() { return game::PopupManager::instance()->m_toasts; }
+  std::string Text(const char* code) { return game::PopupManager::instance()->GetOutputContext(code); }
+  std::string Price() { return button_->m_moneyText->text; }
+
+  engine::GameObject* root_ = nullptr;
+  ButtonStoreItem* button_ = nullptr;
+  game::Item_Store* view_ = nullptr;
+};
+
+TEST_F(ButtonStoreItemTest, BindingDrawsPriceCountsAndMarks) {
+  auto* goods = Item(92001, "Btn_Goods", 0, 5);
+  CurrencyRow(goods, "heart", "150");
+  Bind(goods);
+  EXPECT_EQ(Price(), "150.00");
+  EXPECT_TRUE(button_->m_moneyTypeImage->gameObject()->activeSelf());
+  EXPECT_TRUE(button_->m_itemCount->gameObject()->activeSelf());
+  EXPECT_EQ(button_->m_itemCount->text, "0");
+  EXPECT_EQ(button_->m_owned->text, Text("system_0061") + " 0");
+
+  // Owned goods of the "Item" tab read as owned, with no icon; a currency or package tab keeps the price.
+  goods->m_iItemCount = 2;
+  Bind(goods);
+  EXPECT_EQ(Price(), Text("system_0061"));
+  EXPECT_FALSE(button_->m_moneyTypeImage->gameObject()->activeSelf());
+  CurrencyRow(goods, "heart", "150", "package");
+  Bind(goods);
+  EXPECT_EQ(Price(), "150.00");
+  EXPECT_TRUE(button_->m_moneyTypeImage->gameObject()->activeSelf());
+
+  // A free item of the currency shop shows no price block; no cap shows neither count nor owned label.
+  auto* gift = Item(92002, "Btn_Gift");
+  CurrencyRow(gift, "dollar", "0");
+  Bind(gift);
+  EXPECT_FALSE(button_->m_moneyText->transform()->parent()->gameObject()->activeSelf());
+  EXPECT_FALSE(button_->m_itemCount->gameObject()->activeSelf());
+  EXPECT_FALSE(button_->m_owned->gameObject()->activeSelf());
+
+  // The subscription kit shows its end date, or no count while none runs.
+  auto* kit = Item(92003, "kit_subscription_test", 1, 1);
+  CurrencyRow(kit, "cash", "4.99,4990");
+  Bind(kit);
+  EXPECT_FALSE(button_->m_itemCount->gameObject()->activeSelf());
+  SetGeneral("kit_subscription", "20250115093000");
+  Bind(kit);
+  EXPECT_EQ(button_->m_itemCount->text, "~2025/01/15");
+  EXPECT_EQ(Price(), "Retry");
+
+  // The bag shows no price at all.
+  view_->SetItemInfo_Inven(goods->m_iItemCode);
+  EXPECT_FALSE(button_->m_moneyText->transform()->parent()->gameObject()->activeSelf());
+}
+
+TEST_F(ButtonStoreItemTest, PurchaseForGoldOrHeartsTakesThePriceOnce) {
+  auto* goods = Item(92010, "Btn_Shelf", 0, 3);
+  CurrencyRow(goods, "heart", "50");
+  Bind(goods);
+  button_->Buy_CurrencyItem();
+  EXPECT_EQ(goods->m_iItemCount, 1);
+  EXPECT_EQ(items_->Heart(), 450);
+  EXPECT_EQ(Toasts().back(), Text("toast_0072"));
+  EXPECT_EQ(General("FirstBuyItem"), "1");
+}
+
+TEST_F(ButtonStoreItemTest, PackagesUnpackInsteadOfBeingAdded) {
+  auto* pack = Item(92020, "Btn_Pack");
+  auto* leaf = Item(92021, "Btn_Leaf");
+  CurrencyRow(pack, "heart", "5");
+  game::PackageData row;
+  row.code = "Btn_Pack";
+  row.itemcode1 = "Btn_Leaf";
+  row.count1 = "30";
+  store_->m_catalogue.m_packageDataDict[pack->m_iItemCode] = row;
+  Bind(pack);
+  button_->Buy_CurrencyItem();
+  EXPECT_EQ(leaf->m_iItemCount, 30);
+  EXPECT_EQ(pack->m_iItemCount, 0);
+  EXPECT_EQ(items_->Heart(), 495);
+}
+
+TEST_F(ButtonStoreItemTest, RefusedPurchasesChangeNothing) {
+  struct Case {
+    const char* what;
+    int dollar, heart, owned, max;
+    const char* type;
+    const char* price;
+    const char* toast;  // nullptr: nothing shown
+  } cases[] = {
+      {"short of gold", 999, 500, 0, 0, "dollar", "1000", "toast_0001"},
+      {"short of hearts", 100000, 49, 0, 0, "heart", "50", "toast_0002"},
+      {"at its cap", 100000, 500, 3, 3, "heart", "50", nullptr},
+      {"past its cap", 100000, 500, 4, 3, "dollar", "10", nullptr},
+  };
+  int code = 92030;
+  for (const Case& c : cases) {
+    auto* goods = Item(code++, std::string("Btn_Refused_") + c.what, c.owned, c.max);
+    CurrencyRow(goods, c.type, c.price);
+    items_->Dollar(c.dollar);
+    items_->Heart(c.heart);
+    Toasts().clear();
+    Bind(goods);
+    button_->Buy_CurrencyItem();
+    EXPECT_EQ(goods->m_iItemCount, c.owned) << c.what;
+    EXPECT_EQ(items_->Dollar(), c.dollar) << c.what;
+    EXPECT_EQ(items_->Heart(), c.heart) << c.what;
+    if (c.toast) {
+      ASSERT_FALSE(Toasts().empty()) << c.what;
+      EXPECT_EQ(Toasts().back(), Text(c.toast)) << c.what;
+    } else {
+      EXPECT_TRUE(Toasts().empty()) << c.what;
+    }
+  }
+}
+
+TEST_F(ButtonStoreItemTest, FeverItemPaysItsGrownPriceOrStops) {
+  auto* buff = Info("item_buff");
+  ASSERT_NE(buff, nullptr);
+  buff->m_iItemCount = 3;
+  CurrencyRow(buff, "dollar", "10000");
+  Bind(buff);
+  EXPECT_EQ(Price(), "133.10");
+  items_->Dollar(13309);
+  button_->Buy_CurrencyItem();
+  EXPECT_EQ(buff->m_iItemCount, 3);
+  EXPECT_EQ(items_->Dollar(), 13309);
+  EXPECT_EQ(Toasts().back(), Text("toast_0001"));
+  items_->Dollar(20000);
+  button_->Buy_CurrencyItem();
+  EXPECT_EQ(buff->m_iItemCount, 4);
+  EXPECT_EQ(items_->Dollar(), 20000 - 13310);
+  // The fever item does not count as a first purchase.
+  EXPECT_EQ(General("FirstBuyItem"), "");
+}
+
+TEST_F(ButtonStoreItemTest, FreeHeartWaitsForTheAdAndComesOnceADay) {
+  auto* free = Info("item_rewardheart");
+  ASSERT_NE(free, nullptr);
+  Bind(free);
+  button_->Buy_CurrencyItem();
+  // Nothing is given before the ad answers.
+  EXPECT_EQ(free->m_iItemCount, 0);
+  EXPECT_EQ(items_->Heart(), 500);
+  EXPECT_EQ(recorded::Details("AnalyticsManager", "Analytics"), std::vector<std::string>{"iaa_freeheart_click"});
+  engine_->Frame(1.0f / 60.0f);
+  EXPECT_EQ(free->m_iItemCount, 1);
+  EXPECT_EQ(items_->Heart(), 501);
+  EXPECT_FALSE(General("FreeHeartCool").empty());
+
+  // The same day: the toast, no ad.
+  button_->Buy_CurrencyItem();
+  engine_->Frame(1.0f / 60.0f);
+  EXPECT_EQ(Toasts().back(), Text("toast_0244"));
+  EXPECT_EQ(free->m_iItemCount, 1);
+
+  // A failed ad gives nothing and the next day's tap may try again.
+  SetGeneral("FreeHeartCool", "20250104120000");
+  game::MoPubManager::instance()->m_isAdSuccess = false;
+  button_->Buy_CurrencyItem();
+  engine_->Frame(1.0f / 60.0f);
+  EXPECT_EQ(free->m_iItemCount, 1);
+  EXPECT_EQ(items_->Heart(), 501);
+  EXPECT_EQ(recorded::Details("AnalyticsManager", "Analytics").back(), "iaa_freeheart_adfail");
+}
+
+TEST_F(ButtonStoreItemTest, FreeHeartMilestonesReportTheirAchievements) {
+  auto* free = Info("item_rewardheart");
+  ASSERT_NE(free, nullptr);
+  free->m_iItemCount = 9;
+  ButtonStoreItem::Take_Heart();
+  // The tenth: the second and the first milestone, highest first.
+  std::vector<std::string> hearts;
+  for (const std::string& slot : recorded::Details("ServerManager", "Acheive"))
+    if (slot >= "43" && slot <= "47") hearts.push_back(slot);
+  EXPECT_EQ(hearts, (std::vector<std::string>{"44", "43"}));
+}
+
+TEST_F(ButtonStoreItemTest, ShareRewardIsTakenOnce) {
+  auto* share = Info("item_share1");
+  ASSERT_NE(share, nullptr);
+  Bind(share);
+  const size_t opened = engine::Application::openedURLs().size();
+  button_->Buy_CurrencyItem();
+  EXPECT_EQ(share->m_iItemCount, 1);
+  EXPECT_EQ(items_->Heart(), 503);
+  EXPECT_EQ(engine::Application::openedURLs().size(), opened + 1);
+  button_->Buy_CurrencyItem();
+  EXPECT_EQ(share->m_iItemCount, 1);
+  EXPECT_EQ(items_->Heart(), 503);
+  EXPECT_EQ(engine::Application::openedURLs().size(), opened + 1);
+}
+
+TEST_F(ButtonStoreItemTest, GatedItemsWaitForTheirFeature) {
+  EXPECT_TRUE(ButtonStoreItem::CanBuyItem("item_addtea1"));
+  EXPECT_FALSE(ButtonStoreItem::CanBuyItem("item_adddoll1"));
+  EXPECT_FALSE(ButtonStoreItem::CanBuyItem("item_dry"));
+  button_->m_category = "harvest";
+  button_->CantBuyItem();
+  EXPECT_EQ(Toasts().back(), Text("toast_0219"));
+}
+
+TEST_F(ButtonStoreItemTest, PopupOfAReboundButtonBuysNothing) {
+  auto* first = Item(92040, "Btn_First");
+  auto* second = Item(92041, "Btn_Second");
+  CurrencyRow(first, "heart", "10");
+  CurrencyRow(second, "heart", "10");
+  Bind(first);
+  button_->Display_ItemPopup();
+  // The list refreshes under the open popup and the slot now shows another item.
+  Bind(second);
+  auto* popup = game::PopupManager::instance()->Get_CurrentSimplePopup();
+  ASSERT_NE(popup, nullptr);
+  popup->OnRightButtonClick();
+  EXPECT_EQ(first->m_iItemCount, 0);
+  EXPECT_EQ(second->m_iItemCount, 0);
+  EXPECT_EQ(items_->Heart(), 500);
+}
+
+TEST_F(ButtonStoreItemTest, InteriorBuyAndSell) {
+  auto* chair = Item(92050, "Btn_Chair", 1, -1);
+  chair->m_strCategory = "interior";
+  game::InteriorShopData row;
+  row.itemcode = "92050";
+  row.pricetype = "dollar";
+  row.price = "12345";
+  store_->m_catalogue.m_interiorShopDataDict[92050] = row;
+  Bind(chair, ItemManager::SHOP_TYPE::interior);
+  // A negative cap allows one copy.
+  button_->Interior_Buy();
+  EXPECT_EQ(Toasts().back(), Text("toast_0168"));
+  EXPECT_EQ(chair->m_iItemCount, 1);
+  button_->Sell();
+  EXPECT_EQ(chair->m_iItemCount, 0);
+  EXPECT_EQ(items_->Dollar(), 100000 + 3703);
+  button_->Interior_Buy();
+  EXPECT_EQ(chair->m_iItemCount, 1);
+  EXPECT_EQ(items_->Dollar(), 100000 + 3703 - 12345);
+}
+
+}  // namespace
