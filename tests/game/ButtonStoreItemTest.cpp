@@ -18,6 +18,11 @@
 #include "game/popup/PopupSimple.h"
 #include "game/store/ButtonStoreItem.h"
 #include "game/store/Item_Store.h"
+#include "game/store/InventoryScroll.h"
+#include "game/store/PopupShopInfo.h"
+#include "game/interior/InteriorManager.h"
+#include "game/season/ReproductManager.h"
+#include "engine/ui/PointerEventData.h"
 #include "tests/game/RecordedCalls.h"
 #include "tests/game/StoreFixture.h"
 
@@ -286,6 +291,111 @@ TEST_F(ButtonStoreItemTest, InteriorBuyAndSell) {
   button_->Interior_Buy();
   EXPECT_EQ(chair->m_iItemCount, 1);
   EXPECT_EQ(items_->Dollar(), 100000 + 3703 - 12345);
+}
+
+TEST_F(ButtonStoreItemTest, BuyPopupFitsTheItemAndItsState) {
+  auto* popups = game::PopupManager::instance();
+  auto opened = [&]() -> std::string {
+    auto* popup = popups->Get_CurrentSimplePopup();
+    return popup ? popup->m_code : std::string("none");
+  };
+  auto* daily = Info("pack_daily_heart");
+  auto* hall = Info("item_addhall");
+  auto* doll = Info("item_adddoll1");
+  auto* goods = Item(92060, "Btn_Popup_Goods", 0, 2);
+  auto* reproduct = Item(92061, "Btn_Popup_Reproduct");
+  ASSERT_TRUE(daily && hall && doll);
+  for (auto* info : {daily, hall, doll}) CurrencyRow(info, "heart", "10");
+  CurrencyRow(goods, "heart", "10");
+  CurrencyRow(reproduct, "heart", "10");
+  game::ReproductManager::instance()->m_packageDict.insert("Btn_Popup_Reproduct");
+
+  struct Case {
+    const char* what;
+    game::ItemManager::ItemInfo* info;
+    std::function<void()> state;
+    std::string popup;  // the simple popup left open, "none" for none
+  } cases[] = {
+      {"daily item bought today", daily, [&] { daily->m_iItemCount = 1; }, "none"},
+      {"re-release package", reproduct, [] {}, "none"},
+      {"hall extension while decorating", hall, [] { game::InteriorManager::instance()->m_isMode = true; }, "simplepopup129"},
+      {"at its cap", goods, [&] { goods->m_iItemCount = 2; }, "simplepopup45"},
+      {"daily pack is a package offer", daily, [&] { daily->m_iItemCount = 0; }, "simplepopup97"},
+      {"feature not open", doll, [] {}, "simplepopup35"},
+      {"ordinary goods", goods, [&] { goods->m_iItemCount = 1; }, "simplepopup35"},
+  };
+  for (const Case& c : cases) {
+    popups->OnClick_RightBox();
+    for (int i = 0; i < 5 && popups->Get_CurrentSimplePopup(); ++i) popups->Get_CurrentSimplePopup()->OnLeftButtonClick();
+    game::InteriorManager::instance()->m_isMode = false;
+    Toasts().clear();
+    c.state();
+    Bind(c.info);
+    button_->Display_ItemPopup();
+    EXPECT_EQ(opened(), c.popup) << c.what;
+  }
+  EXPECT_EQ(recorded::Details("StoreManager", "Display_Reproduct"), std::vector<std::string>{"Btn_Popup_Reproduct"});
+}
+
+TEST_F(ButtonStoreItemTest, RealMoneyGoodsGoToThePurchaseService) {
+  auto* pass = Info("SeasonPass");
+  ASSERT_NE(pass, nullptr);
+  pass->m_iItemCount = 0;
+  CurrencyRow(pass, "cash", "9.99");
+  Bind(pass);
+  button_->Buy_CurrencyItem();
+  EXPECT_EQ(recorded::Details("PurchaseManager", "BuyProductID"), std::vector<std::string>{"seasonpass"});
+  EXPECT_EQ(items_->Heart(), 500);
+}
+
+TEST_F(ButtonStoreItemTest, BagTapSelectsAndShowsTheItem) {
+  auto* bag = root_->AddComponent<game::InventoryScroll>();
+  ASSERT_NE(bag, nullptr);
+  auto* popupObject = engine::GameObject::Create("BagPopup", root_, true);
+  popupObject->AddComponent<game::PopupShopInfo>();
+  ButtonStoreItem* other = ButtonStoreItem::Layout(root_, "Other", ButtonStoreItem::Look::Bag);
+  auto* goods = Item(92070, "Btn_Bag_Goods", 3);
+  view_->SetItemInfo_Inven(goods->m_iItemCode);
+  other->Set_Selected(true);
+  button_->ItemClick();
+  EXPECT_TRUE(button_->m_selectMark->activeSelf());
+  EXPECT_FALSE(other->m_selectMark->activeSelf());
+  EXPECT_EQ(recorded::Details("PopupShopInfo", "DisplayInfo_Inven"), std::vector<std::string>{"92070"});
+  EXPECT_EQ(recorded::Details("InventoryScroll", "TurnOff_New"), std::vector<std::string>{"92070"});
+}
+
+TEST_F(ButtonStoreItemTest, InteriorShopTapPlacesACopyWhileTheHallHasRoom) {
+  auto* lamp = Item(92080, "Btn_Lamp", 0, 1);
+  lamp->m_strCategory = "interior";
+  lamp->m_strShopType = std::vector<std::string>{"interior"};
+  game::InteriorShopData row;
+  row.itemcode = "92080";
+  row.pricetype = "dollar";
+  row.price = "500";
+  store_->m_catalogue.m_interiorShopDataDict[92080] = row;
+  Bind(lamp, ItemManager::SHOP_TYPE::interior);
+  button_->ItemClick();
+  EXPECT_EQ(recorded::Details("InteriorManager", "Create_Interior").size(), 1u);
+  // A free one is placed only while the player owns more than the hall holds.
+  store_->m_catalogue.m_interiorShopDataDict[92080].price = "0";
+  button_->ItemClick();
+  EXPECT_EQ(recorded::Details("InteriorManager", "Create_Interior").size(), 1u);
+}
+
+TEST_F(ButtonStoreItemTest, InteriorDragLeavesOnePreview) {
+  auto* lamp = Item(92090, "Btn_Drag_Lamp");
+  lamp->m_strCategory = "interior";
+  game::InteriorShopData row;
+  row.itemcode = "92090";
+  row.pricetype = "dollar";
+  row.price = "500";
+  store_->m_catalogue.m_interiorShopDataDict[92090] = row;
+  Bind(lamp, ItemManager::SHOP_TYPE::interior);
+  engine::PointerEventData drag;
+  button_->OnBeginDrag(drag);
+  for (int i = 0; i < 3; ++i) button_->OnDrag(drag);
+  button_->OnEndDrag(drag);
+  EXPECT_EQ(recorded::Details("InteriorItemPreview", "Initialize"), std::vector<std::string>{"92090"});
 }
 
 }  // namespace
