@@ -18,6 +18,7 @@
 #include "game/popup/PopupSimple.h"
 #include "game/store/ButtonStoreItem.h"
 #include "game/store/Item_Store.h"
+#include "game/store/CurrencyItemPurchase.h"
 #include "game/store/InventoryScroll.h"
 #include "game/store/PopupShopInfo.h"
 #include "game/interior/InteriorManager.h"
@@ -396,6 +397,39 @@ TEST_F(ButtonStoreItemTest, InteriorDragLeavesOnePreview) {
   for (int i = 0; i < 3; ++i) button_->OnDrag(drag);
   button_->OnEndDrag(drag);
   EXPECT_EQ(recorded::Details("InteriorItemPreview", "Initialize"), std::vector<std::string>{"92090"});
+}
+
+TEST_F(ButtonStoreItemTest, CopiesOfTheTemplateDrawThemselves) {
+  auto* goods = Item(92100, "Btn_Copy_Goods", 0, 4);
+  CurrencyRow(goods, "heart", "150");
+  engine::GameObject* copy = engine::GameObject::Instantiate(button_->gameObject(), root_->transform());
+  auto* copied = copy->GetComponent<ButtonStoreItem>();
+  copy->GetComponent<game::Item_Store>()->SetItemInfo(goods->m_iItemCode, ItemManager::SHOP_TYPE::currency);
+  EXPECT_EQ(copied->m_moneyText->text, "150.00");
+  EXPECT_NE(button_->m_moneyText->text, "150.00");
+  EXPECT_TRUE(copied->m_moneyText->transform()->IsChildOf(copy->transform()));
+  // Its tap is its own.
+  copied->onClick.Invoke();
+  EXPECT_EQ(game::PopupManager::instance()->Get_CurrentSimplePopup()->m_code, "simplepopup35");
+}
+
+TEST_F(ButtonStoreItemTest, ProductsBoughtForMoneyElsewhereUnpackToo) {
+  // The banner slots buy the same way: a package for gold gives its goods, not the package.
+  auto* pack = Item(92110, "Btn_Banner_Pack");
+  auto* leaf = Item(92111, "Btn_Banner_Leaf");
+  game::PackageData row;
+  row.code = "Btn_Banner_Pack";
+  row.itemcode1 = "Btn_Banner_Leaf";
+  row.count1 = "12";
+  store_->m_catalogue.m_packageDataDict[pack->m_iItemCode] = row;
+  items_->Dollar(9900);
+  EXPECT_TRUE(game::CurrencyItemPurchase::Buy(pack, true, 9900));
+  EXPECT_EQ(leaf->m_iItemCount, 12);
+  EXPECT_EQ(pack->m_iItemCount, 0);
+  EXPECT_EQ(items_->Dollar(), 0);
+  EXPECT_FALSE(game::CurrencyItemPurchase::Buy(pack, true, 9900));
+  EXPECT_EQ(Toasts().back(), Text("toast_0001"));
+  EXPECT_EQ(leaf->m_iItemCount, 12);
 }
 
 }  // namespace
