@@ -10,6 +10,7 @@
 #include "engine/core/Recorder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/Constant.h"
 #include "game/data/CurrencyShopData.h"
 #include "game/data/InteriorShopData.h"
 #include "game/data/PackageData.h"
@@ -18,6 +19,7 @@
 #include "game/popup/PopupSimple.h"
 #include "game/store/ButtonStoreItem.h"
 #include "game/store/Item_Store.h"
+#include "game/widgets/Item_UI.h"
 #include "game/store/CurrencyItemPurchase.h"
 #include "game/store/InventoryScroll.h"
 #include "game/store/PopupShopInfo.h"
@@ -430,6 +432,33 @@ TEST_F(ButtonStoreItemTest, ProductsBoughtForMoneyElsewhereUnpackToo) {
   EXPECT_FALSE(game::CurrencyItemPurchase::Buy(pack, true, 9900));
   EXPECT_EQ(Toasts().back(), Text("toast_0001"));
   EXPECT_EQ(leaf->m_iItemCount, 12);
+}
+
+TEST_F(ButtonStoreItemTest, ShopTapShowsTheItemInTheStorePopupAndSelectsIt) {
+  auto* popupObject = engine::GameObject::Create("StorePopup", root_, true);
+  popupObject->AddComponent<game::PopupShopInfo>();
+  store_->m_storePopup = popupObject;
+  auto* leaf = Info("GreenTea_Leaf");
+  ASSERT_NE(leaf, nullptr);
+  Bind(leaf, ItemManager::SHOP_TYPE::material);
+  button_->ItemClick();
+  EXPECT_EQ(recorded::Details("PopupShopInfo", "DisplayItemInfo"), std::vector<std::string>{std::to_string(leaf->m_iItemCode)});
+  EXPECT_TRUE(button_->m_selectMark->activeSelf());
+  // A material tap opens no buy popup of its own.
+  EXPECT_EQ(game::PopupManager::instance()->Get_CurrentSimplePopup(), nullptr);
+}
+
+TEST_F(ButtonStoreItemTest, InteriorSetSlotCountsWhatIsFreeToPlace) {
+  auto* chair = Item(92120, "Btn_Set_Chair", 1);
+  chair->m_strCategory = "interior";
+  game::InteriorShopData row;
+  row.itemcode = "92120";
+  row.pricetype = "dollar";
+  row.price = "100";
+  store_->m_catalogue.m_interiorShopDataDict[92120] = row;
+  view_->SetItemInfo_InteriorSet(92120, 3);
+  EXPECT_EQ(button_->m_itemCount->text, "0/3");
+  EXPECT_TRUE(button_->m_itemUI->m_sprite->color == game::Constant::g_colGrey);
 }
 
 }  // namespace
