@@ -50,6 +50,7 @@
 #include "app/teashop/EventQuestScriptCommands.h"
 #include "app/teashop/BookScriptCommands.h"
 #include "app/teashop/ShopInfoScriptCommands.h"
+#include "app/teashop/ShopButtonScriptCommands.h"
 
 namespace game {
 
@@ -168,6 +169,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   DailyQuestScriptCommands::Register(runner);
   HanaScriptCommands::Register(runner);
   BookScriptCommands::Register(runner);
+  ShopButtonScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);

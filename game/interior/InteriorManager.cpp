@@ -27,4 +27,12 @@ int InteriorManager::Get_InteriorCount(int itemCode) const {
   return info ? info->m_iItemCount : 0;
 }
 
+// filled in by the store item button work
+void InteriorManager::Create_Interior(int itemCode, engine::Vector3 position, bool isSaving, bool isLock) {
+  (void)position;
+  engine::Recorder::Record("InteriorManager", "Create_Interior",
+                           engine::Recorder::Join({std::to_string(itemCode), isSaving ? "saved" : "unsaved",
+                                                   isLock ? "locked" : "unlocked"}));
+}
+
 }  // namespace game

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "engine/math/Vector3.h"
 #include "game/core/Singleton.h"
 
 namespace game {
@@ -35,6 +36,10 @@ class InteriorManager : public Singleton<InteriorManager> {
 
   // How many of that interior item the player has; until placing is built, its stock count. // filled in by the legacy quest checker work
   int Get_InteriorCount(int itemCode) const;
+
+  // filled in by the store item button work: places a new copy of the item in the first hall at the position (saved as
+  // equipped when isSaving); recorded ("code saved|unsaved locked|unlocked") until placing is built.
+  void Create_Interior(int itemCode, engine::Vector3 position, bool isSaving, bool isLock);
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // Stand-in until the re-release sale is built; then rewritten: the re-release sale's screens.
 // Until then: whether its screens are closed.
 #pragma once
+#include <set>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -21,6 +22,10 @@ class ReproductManager : public Singleton<ReproductManager> {
   // Grants the re-release package of that name; false for a name the sale does not hold.
   // filled in by the re-release sale work
   bool Buy_Product(const std::string& name, bool checkCount);
+  // filled in by the store item button work: the re-release packages by item variable name; until the
+  // sale's tables are read, it holds none.
+  const std::set<std::string>& PackageDict() const { return m_packageDict; }
+  std::set<std::string> m_packageDict;
 
   engine::Ref<engine::GameObject> m_listUI;
   engine::Ref<engine::GameObject> m_reproductUI;

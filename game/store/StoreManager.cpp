@@ -250,6 +250,12 @@ void StoreManager::ChangeSubCategory(const std::string& category, const std::str
   }
 }
 
+// filled in by the store item button work
+void StoreManager::Display_Reproduct(const std::string& code) { engine::Recorder::Record("StoreManager", "Display_Reproduct", code); }
+
+// filled in by the store item button work
+void StoreManager::Refresh_ReproductUI() { engine::Recorder::Record("StoreManager", "Refresh_ReproductUI"); }
+
 void StoreManager::ChangeScrollValue_ItemName_currency(const std::string& variableName) {
   engine::Recorder::Record("StoreManager", "ChangeScrollValue_ItemName_currency", variableName);
   if (engine::GameObject* list = Get_CurrentSlotScroll()) list->GetComponent<ShopScroll>()->ChangeScrollValue_ItemName_currency(variableName);

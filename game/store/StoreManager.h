@@ -120,6 +120,10 @@ class StoreManager : public Singleton<StoreManager> {
   // currency shop opens; false then, and nothing is taken.
   bool Pay(bool dollar, int price);
   void ChangeSubCategory(const std::string& category, const std::string& subCategory);
+  // filled in by the store item button work: opens the re-release sale screen on a package, and
+  // refreshes it; recorded until the re-release sale is built.
+  void Display_Reproduct(const std::string& code);
+  void Refresh_ReproductUI();
   // Scrolls the open currency shop to the item.
   void ChangeScrollValue_ItemName_currency(const std::string& variableName);
   void Refresh();
