@@ -173,21 +173,22 @@ void GamePage(GameObject* page, UI_Option* option) {
   PushRow(page, "Night", 510.0f, UI_Option_PushAlam::TYPE::Night, option->m_nightPushText);
 
   const Vector2 wide{420.0f, 120.0f};
-  option->m_noticeButton = Styled(page, "Notice", kTop, {-225.0f, -660.0f}, wide);
+  // The notice button carries an icon beside its label: it takes the whole row.
+  option->m_noticeButton = Styled(page, "Notice", kTop, {0.0f, -660.0f}, {870.0f, 120.0f});
   OnTap(option->m_noticeButton.get(), option, &UI_Option::OnClick_Notice);
-  ButtonPopup* howTo = Styled(page, "HowTo", kTop, {225.0f, -660.0f}, wide);
+  ButtonPopup* howTo = Styled(page, "HowTo", kTop, {-225.0f, -800.0f}, wide);
   option->m_howToButtonText = howTo->m_text;
   OnTap(howTo, option, static_cast<void (UI_Option::*)()>(&UI_Option::OnClick_HowTo));
-  ButtonPopup* center = Styled(page, "Center", kTop, {-225.0f, -800.0f}, wide);
+  ButtonPopup* center = Styled(page, "Center", kTop, {225.0f, -800.0f}, wide);
   option->m_centerButtonText = center->m_text;
   OnTap(center, option, &UI_Option::OnClick_CS);
-  ButtonPopup* quit = Styled(page, "Quit", kTop, {225.0f, -800.0f}, wide);
+  ButtonPopup* quit = Styled(page, "Quit", kTop, {0.0f, -940.0f}, {870.0f, 120.0f});
   option->m_gameEndButtonText = quit->m_text;
   OnTap(quit, option, &UI_Option::OnClick_GameOver);
 
   // The link buttons in one row; the language decides which show, and the row closes up around them.
   engine::RectTransform* links = UiBuilder::CreateRect(page, "Links", {900.0f, 100.0f});
-  UiBuilder::Place(links, kTop, {0.0f, -950.0f});
+  UiBuilder::Place(links, kTop, {0.0f, -1090.0f});
   auto* row = links->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
   row->spacing = 16.0f;
   row->childAlignment = TextAnchor::MiddleCenter;
@@ -214,8 +215,8 @@ void GamePage(GameObject* page, UI_Option* option) {
     OnTap(b, option, sns[i].action);
     option->m_snsButtons[i] = b->gameObject();
   }
-  option->m_copyrightText = Label(page, "Copyright", kTop, {0.0f, -1080.0f}, {900.0f, 50.0f}, 28, TextAnchor::MiddleCenter);
-  engine::Ref<engine::Text> version = Label(page, "Version", kTop, {0.0f, -1130.0f}, {900.0f, 50.0f}, 26, TextAnchor::MiddleCenter);
+  option->m_copyrightText = Label(page, "Copyright", kTop, {0.0f, -1210.0f}, {900.0f, 50.0f}, 28, TextAnchor::MiddleCenter);
+  engine::Ref<engine::Text> version = Label(page, "Version", kTop, {0.0f, -1260.0f}, {900.0f, 50.0f}, 26, TextAnchor::MiddleCenter);
   version->color = Constant::g_colGrey;
   version->gameObject()->AddComponent<Version>();
 }
@@ -346,7 +347,10 @@ UI_Option* UI_OptionLayout::Build(GameObject* registry, UI_Main* main) {
   option->m_languageOption = Page(tabs, "LanguagePage", 280.0f);
   LanguagePage(option->m_languageOption.get());
   option->m_postOption = Page(frame, "PostPage", 180.0f);
-  option->m_bugReport = Page(frame, "ServicePage", 180.0f);
+  // The customer-service page lies over the tabbed pages, which stay open beneath it.
+  engine::Image* service = UiBuilder::CreateImage(frame, "ServicePage", kCream, {1000.0f, 1440.0f});
+  UiBuilder::Place(UiBuilder::RectOf(service), kTop, {0.0f, -180.0f});
+  option->m_bugReport = service->gameObject();
   ServicePage(option->m_bugReport.get(), option);
   for (auto* page : {&option->m_accountOption, &option->m_languageOption, &option->m_postOption, &option->m_bugReport}) (*page)->SetActive(false);
 

@@ -22,6 +22,12 @@
 #include "game/mainscreen/UI_Main_Option.h"
 #include "game/mainscreen/UI_Option.h"
 #include "game/mainscreen/UI_Option_PushAlam.h"
+#include "game/mainscreen/UI_Option_BGM.h"
+#include "game/core/GameManager.h"
+#include "game/season/MileageShopManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "game/testmode/UI_Item_Editor.h"
 
 namespace {
@@ -256,6 +262,90 @@ TEST_F(DemoHowToTest, TheFirstTapShowsTheFirstPageAgainAndThePastTheLastCloses) 
   EXPECT_EQ(demo->m_index, 2);
   demo->OnClick_right();
   EXPECT_EQ(demo->m_index, 2);
+}
+
+}  // namespace
+
+namespace {
+
+using game::MileageShopManager;
+using game::UI_Option_BGM;
+
+constexpr const char* kMusic = R"({"clips":{
+  "bgm_main":{"freq":262,"length":8,"kind":"bgm"}, "bgm_carol":{"freq":294,"length":8,"kind":"bgm"},
+  "bgm_title":{"freq":330,"length":8,"kind":"bgm"}, "sfx_none":{"freq":440,"length":0.05,"volume":0},
+  "sfx_button2":{"freq":880,"length":0.1}}})";
+
+// The game's music player on the game manager's object, and a chooser made hidden and then shown.
+class MusicChooserTest : public OptionSettingsTest {
+ protected:
+  void SetUp() override {
+    OptionSettingsTest::SetUp();
+    engine::Audio::LoadClipsFromText(kMusic);
+    music = game::GameManager::instance()->gameObject()->AddComponent<engine::AudioSource>();
+    music->setPlayOnAwake(false);
+    game::SoundManager::instance()->m_soundBgm.emplace_back(music);
+  }
+  UI_Option_BGM* Chooser(std::initializer_list<const char*> clips, const char* playing) {
+    music->setClip(engine::Audio::GetClip(playing));
+    GameObject* go = UiBuilder::CreateRect(canvas, "Music", {900.0f, 100.0f})->gameObject();
+    go->SetActive(false);
+    auto* chooser = go->AddComponent<UI_Option_BGM>();
+    chooser->m_titleText = UiBuilder::CreateText(go, "Name", "");
+    for (const char* clip : clips) chooser->m_bgmClip.push_back(engine::Audio::GetClip(clip));
+    chooser->m_buttons = {UiBuilder::CreateRect(go, "Left", {80.0f, 80.0f})->gameObject(),
+                          UiBuilder::CreateRect(go, "Right", {80.0f, 80.0f})->gameObject()};
+    go->SetActive(true);
+    return chooser;
+  }
+  std::string Playing() const { return music->clip() ? music->clip()->name() : ""; }
+  engine::AudioSource* music = nullptr;
+};
+
+TEST_F(MusicChooserTest, TheCarolIsChosenOnlyWhileTheChristmasEventRuns) {
+  MileageShopManager* mileage = MileageShopManager::instance();
+  mileage->m_eventType = MileageShopManager::MileageShop_Type::CHRISTMAS;
+  mileage->m_isEvent = false;
+  mileage->m_strEventStart = "20001201000000";
+  mileage->m_strEventEnd = "20001226000000";
+  UI_Option_BGM* chooser = Chooser({"bgm_main", "bgm_carol"}, "bgm_main");
+  // The arrows show in the Christmas season whether or not the event runs.
+  EXPECT_TRUE(chooser->m_buttons[0]->activeSelf());
+  EXPECT_EQ(chooser->m_titleText->text, popups->GetOutputContext("system_0181"));
+  chooser->OnClick_Right();
+  EXPECT_EQ(chooser->m_currentIndex, 0);
+  EXPECT_EQ(Playing(), "bgm_main");
+  EXPECT_EQ(General("SP_2412SelectBGM"), "");
+
+  mileage->m_isEvent = true;
+  chooser->OnClick_Right();
+  EXPECT_EQ(chooser->m_currentIndex, 1);
+  EXPECT_EQ(Playing(), "bgm_carol");
+  EXPECT_EQ(General("SP_2412SelectBGM"), "bgm_carol");
+  EXPECT_EQ(chooser->m_titleText->text, popups->GetOutputContext("system_0182"));
+  chooser->OnClick_Left();
+  EXPECT_EQ(Playing(), "bgm_main");
+  EXPECT_EQ(General("SP_2412SelectBGM"), "bgm_main");
+}
+
+TEST_F(MusicChooserTest, OutsideChristmasTheArrowsHideAndAnyOtherMusicGivesWayToTheFirstClip) {
+  MileageShopManager::instance()->m_eventType = MileageShopManager::MileageShop_Type::SUMMER;
+  UI_Option_BGM* chooser = Chooser({"bgm_main", "bgm_carol"}, "bgm_title");
+  EXPECT_FALSE(chooser->m_buttons[1]->activeSelf());
+  EXPECT_EQ(chooser->m_currentIndex, 0);
+  EXPECT_EQ(Playing(), "bgm_main");
+  // Taking over is no choice of the player's.
+  EXPECT_EQ(General("SP_2412SelectBGM"), "");
+}
+
+TEST_F(MusicChooserTest, WithOneClipBothArrowsChooseItAgain) {
+  UI_Option_BGM* chooser = Chooser({"bgm_main"}, "bgm_main");
+  chooser->OnClick_Right();
+  EXPECT_EQ(General("SP_2412SelectBGM"), "bgm_main");
+  game::SaveManager::instance()->Save_GeneralInfo("SP_2412SelectBGM", "");
+  chooser->OnClick_Left();
+  EXPECT_EQ(General("SP_2412SelectBGM"), "bgm_main");
+  EXPECT_EQ(chooser->m_currentIndex, 0);
 }
 
 }  // namespace
