@@ -73,6 +73,14 @@ void OnTap(engine::Button* button, UI_Option* option, F action) {
   });
 }
 
+// An arrow's glyph on its disc: a symbol, not a word, so it needs no text table.
+void Glyph(engine::Image* disc, bool right) {
+  engine::Text* glyph = UiBuilder::CreateText(disc->gameObject(), "Glyph", right ? "\u25B6" : "\u25C0", 40,
+                                              TextAnchor::MiddleCenter, {80.0f, 80.0f});
+  glyph->color = Constant::g_colRealWhite;
+  glyph->raycastTarget = false;
+}
+
 GameObject* Page(GameObject* parent, const char* name, float top) {
   engine::RectTransform* rt = UiBuilder::CreateRect(parent, name, {940.0f, 1400.0f});
   UiBuilder::Place(rt, kTop, {0.0f, -top});
@@ -142,6 +150,7 @@ void MusicRow(GameObject* page, float y) {
     engine::Image* arrow = UiBuilder::CreateImage(row, a.name, UiBuilder::PlainDisc(), {84.0f, 84.0f});
     arrow->color = Constant::g_colMain;
     UiBuilder::Place(UiBuilder::RectOf(arrow), kLeft, {a.x, 0.0f});
+    Glyph(arrow, a.action == &UI_Option_BGM::OnClick_Right);
     auto* tap = arrow->gameObject()->AddComponent<engine::Button>();
     tap->targetGraphic = arrow;
     const auto action = a.action;
@@ -302,6 +311,7 @@ void HowToView(GameObject* registry, UI_Option* option) {
     engine::Image* arrow = UiBuilder::CreateImage(go, a.name, UiBuilder::PlainDisc(), {110.0f, 110.0f});
     arrow->color = Constant::g_colYellow;
     UiBuilder::Place(UiBuilder::RectOf(arrow), a.anchor, {a.x, 120.0f});
+    Glyph(arrow, a.action == &UI_Option::OnClick_right);
     auto* b = arrow->gameObject()->AddComponent<engine::Button>();
     b->targetGraphic = arrow;
     OnTap(b, option, a.action);
