@@ -4,6 +4,7 @@
 
 #include "engine/script/ScenarioRunner.h"
 #include "engine/script/ScriptFailure.h"
+#include "game/hall/AreaManager.h"
 #include "game/online/ServerManager.h"
 
 namespace game {
@@ -35,6 +36,15 @@ void BackendScriptCommands::Register(ScenarioRunner& runner) {
       a.Fail("expected login, cloud or notice, found '" + what + "'");
     }
   }, "backend login|cloud|notice ...");
+
+  runner.commands().AddCheck("swipe", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(1, 1);
+    const std::string want = "swipe " + a.text(0);
+    if (a.text(0) != "locked" && a.text(0) != "free") a.Fail("expected locked or free, found '" + a.text(0) + "'");
+    if (!r.running()) return engine::ScriptCheckResult::Fail(want, "(the game is not running)");
+    const std::string found = AreaManager::instance()->m_isMoveable ? "free" : "locked";
+    return found == a.text(0) ? engine::ScriptCheckResult::Pass() : engine::ScriptCheckResult::Fail(want, found);
+  }, "check swipe locked|free");
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 //   backend login on|off          whether the back-end login holds (a failed start-up login is off)
 //   backend cloud ok|fail         whether the next cloud uploads go through or fail to pack the save
 //   backend notice TITLE CONTENT  one more server notice in the player's language
+//   check swipe locked|free       whether the areas may be swiped (the options window locks them)
 #pragma once
 
 namespace engine {
