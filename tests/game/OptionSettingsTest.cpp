@@ -24,6 +24,7 @@
 #include "game/mainscreen/UI_Option_PushAlam.h"
 #include "game/mainscreen/UI_Option_BGM.h"
 #include "game/core/GameManager.h"
+#include "game/interior/InteriorManager.h"
 #include "game/season/MileageShopManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
@@ -346,6 +347,23 @@ TEST_F(MusicChooserTest, WithOneClipBothArrowsChooseItAgain) {
   chooser->OnClick_Left();
   EXPECT_EQ(General("SP_2412SelectBGM"), "bgm_main");
   EXPECT_EQ(chooser->m_currentIndex, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OptionSettingsTest, TheOptionButtonOpensTheWindowExceptWhileDecorating) {
+  auto* opener = canvas->AddComponent<game::UI_Main_Option>();
+  GameObject* window = UiBuilder::CreateRect(canvas, "Window", {100.0f, 100.0f})->gameObject();
+  window->SetActive(false);
+  opener->m_optionGameObject = window;
+  game::InteriorManager::instance()->m_isMode = true;
+  opener->OnClick();
+  EXPECT_FALSE(window->activeSelf());
+  game::InteriorManager::instance()->m_isMode = false;
+  opener->OnClick();
+  EXPECT_TRUE(window->activeSelf());
 }
 
 }  // namespace
