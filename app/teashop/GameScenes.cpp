@@ -63,6 +63,10 @@
 #include "game/mainscreen/UI_Main_Money.h"
 #include "game/store/StoreScreenLayout.h"
 #include "game/mainscreen/UI_Option.h"
+#include "game/mainscreen/UI_OptionLayout.h"
+#include "game/testmode/TestModeLayout.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/core/UIManager.h"
 #include "game/core/ItemManager.h"
@@ -161,7 +165,8 @@ void BuildScreenRegistry() {
   GameObject* tutorial = GameObject::Create("Tutorial", registry);
   tutorial->AddComponent<Tutorial>();
   tutorial->SetActive(false);
-  GameObject::Create("UI_Option", registry)->AddComponent<UI_Option>();
+  UI_OptionLayout::Build(registry, main);
+  TestModeLayout::Build(registry);
   registry->AddComponent<UIManager>();
 }
 
@@ -324,6 +329,22 @@ void VeilFirstFrame() {
   backdrop->StartCoroutine(LiftVeil(veil), "LiftVeil");
 }
 
+// The game's music player on the game manager's object: the main music unless the saved choice
+// names another.
+void BuildMusicPlayer() {
+  auto* music = GameManager::instance()->gameObject()->AddComponent<engine::AudioSource>();
+  music->setClip(engine::Audio::GetClip("bgm_main"));
+  music->setLoop(true);
+  SoundManager* sound = SoundManager::instance();
+  // The sound manager sorts the scene's players when it sets up; one set up already takes it here.
+  if (sound->m_isInit) {
+    sound->m_soundBgm.emplace_back(music);
+    music->setVolume(sound->m_fBgmVolume);
+  }
+  music->Play();
+  sound->Set_SpecialBgm();
+}
+
 }  // namespace
 
 void BuildSplashScene() {
@@ -408,6 +429,7 @@ void BuildMainScene() {
   InputManager::instance();
   TutorialManager::instance();
   GameManager::instance();
+  BuildMusicPlayer();
   LogManager::instance();
   NotifyManager_Velmora::instance();
   NotifyManager::instance();

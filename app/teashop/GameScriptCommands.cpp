@@ -51,6 +51,7 @@
 #include "app/teashop/BookScriptCommands.h"
 #include "app/teashop/ShopInfoScriptCommands.h"
 #include "app/teashop/ShopButtonScriptCommands.h"
+#include "app/teashop/BackendScriptCommands.h"
 
 namespace game {
 
@@ -170,6 +171,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   HanaScriptCommands::Register(runner);
   BookScriptCommands::Register(runner);
   ShopButtonScriptCommands::Register(runner);
+  BackendScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);

@@ -81,6 +81,10 @@ UI_Option* UIManager::UI_OPTION() {
   return m_UI_Option;
 }
 
+void UIManager::Open_OptionHowTo(const std::string& name) {
+  if (UI_Option* option = UI_OPTION()) option->OnClick_HowTo(name);
+}
+
 UI_Kitchen* UIManager::UI_KITCHEN() const { return m_kitchinUI; }
 UI_Harvest* UIManager::UI_HARVEST() const { return m_harvestUI; }
 UI_Roasting* UIManager::UI_ROASTING() const {

@@ -38,6 +38,8 @@ class UIManager : public Singleton<UIManager> {
   UI_Main* UI_MAIN();
   UI_Hall* UI_HALL();
   UI_Option* UI_OPTION();
+  // The options' how-to view at that page ("Howto_" and a page name), for screens below the options. // filled in by the options work
+  void Open_OptionHowTo(const std::string& name);
   UI_Kitchen* UI_KITCHEN() const;
   UI_Harvest* UI_HARVEST() const;
   UI_Roasting* UI_ROASTING() const;

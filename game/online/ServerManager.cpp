@@ -9,6 +9,10 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/SaveManager.h"
+#include "game/core/TimeManager.h"
+#include "game/core/UIManager.h"
+#include "game/mainscreen/UI_Option.h"
+#include "game/popup/PopupManager.h"
 #include "game/popup/PopupBan.h"
 #include "game/popup/PopupLogin.h"
 
@@ -24,6 +28,52 @@ int ServerManager::Get_AchiveCount(const std::string& key) { return SaveManager:
 void ServerManager::Cloud_Save(bool toastOnFailure) {
   engine::Recorder::Record("ServerManager", "Cloud_Save", engine::Recorder::Flag(toastOnFailure));
   engine::Log::Info(std::string("ServerManager: cloud save asked") + (toastOnFailure ? " (toast on failure)" : ""));
+}
+
+void ServerManager::Cloud_Save(bool toastOnFailure, std::function<void(bool uploaded)> done) {
+  Cloud_Save(toastOnFailure);
+  bool uploaded = false;
+  if (m_isRemoveAccount) {
+    engine::Log::Info("ServerManager: no upload for a removed account");
+  } else if (!m_isPlayfabLogin) {
+    engine::Log::Warning("ServerManager: no upload without a back-end login");
+    if (toastOnFailure) PopupManager::instance()->Initiate_ToastPopup("toast_0245");
+  } else if (m_cloudSaveFails) {
+    engine::Log::Warning("ServerManager: packing the save files for the upload failed");
+    if (toastOnFailure) PopupManager::instance()->Initiate_SimplePopup("simplepopup74", nullptr, nullptr, "Icon", "", 0, "");
+  } else {
+    uploaded = true;
+  }
+  // The back end answers on a later frame, never inside the call.
+  Invoke([uploaded, done = std::move(done)] {
+    if (uploaded) {
+      SaveManager::instance()->Save_GeneralInfo("SaveTime", TimeManager::instance()->Calculate_DestTime(0.0f));
+      engine::Log::Info("ServerManager: cloud save uploaded");
+    }
+    if (done) done(uploaded);
+  }, 0.0f);
+}
+
+void ServerManager::Cloud_Load_InGame() {
+  engine::Recorder::Record("ServerManager", "Cloud_Load_InGame");
+  engine::Log::Info("ServerManager: the cloud holds no save to load");
+}
+
+bool ServerManager::Send_Remove() {
+  engine::Recorder::Record("ServerManager", "Send_Remove");
+  if (!m_isPlayfabLogin) {
+    engine::Log::Warning("ServerManager: no back-end id to remove");
+    return false;
+  }
+  m_isRemoveAccount = true;
+  engine::Log::Info("ServerManager: RemoveAccount stored; removal report queued");
+  return true;
+}
+
+void ServerManager::RemoveAccount() {
+  engine::Recorder::Record("ServerManager", "RemoveAccount");
+  m_loginKind = LoginKind::None;
+  SaveManager::instance()->Save_GeneralInfo("Login", "None");
 }
 
 std::string ServerManager::Get_CloudSaveTime() const { return SaveManager::instance()->Get_GeneralInfo("SaveTime"); }
@@ -45,6 +95,8 @@ void ServerManager::FinishLogin(LoginKind kind) {
     m_loginKind = kind;
     engine::Log::Info("ServerManager: login " + std::to_string(static_cast<int>(kind)));
     if (PopupLogin* panel = PopupLogin::Current()) panel->Set_LoginButton();
+    if (UI_Option* option = UIManager::instance()->UI_OPTION(); option && option->gameObject()->activeInHierarchy())
+      option->Set_LoginButton();
   }, 0.0f);
 }
 

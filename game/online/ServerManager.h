@@ -4,6 +4,8 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/core/Singleton.h"
 #include "game/online/AchieveController.h"
@@ -18,6 +20,24 @@ class ServerManager : public Singleton<ServerManager> {
   void Acheive(AchieveController::ACHICVE achieve);
   // Uploads the save files (recorded); the flag asks for a toast on failure.
   void Cloud_Save(bool toastOnFailure);
+  // The same, answering done on a later frame with whether the upload went through: never for an
+  // account marked removed; without a back-end login the toast "toast_0245" when asked; a made
+  // failure (m_cloudSaveFails) the simple popup "simplepopup74". A success stores "SaveTime". // filled in by the options work
+  void Cloud_Save(bool toastOnFailure, std::function<void(bool uploaded)> done);
+  // Downloads the cloud save; the stand-in's cloud holds none, so it is recorded and logged. // filled in by the options work
+  void Cloud_Load_InGame();
+  // Marks this player's account removed ("RemoveAccount" = "True") and sends the removal report; false,
+  // with nothing done, while no back-end id is known. Recorded. // filled in by the options work
+  bool Send_Remove();
+  // Signs out of the platform logins after a removal. Recorded. // filled in by the options work
+  void RemoveAccount();
+  // The back-end login: the stand-in is logged in by device id from its creation unless a test says
+  // otherwise. // filled in by the options work
+  bool IsPlayfabLogin() const { return m_isPlayfabLogin; }
+  bool m_isPlayfabLogin = true;
+  bool m_cloudSaveFails = false;
+  // The server notices of the player's language, title to content, in the order given. // filled in by the options work
+  std::vector<std::pair<std::string, std::string>> m_dicNotic;
 
   // Adds one to the general counter under the key (missing, empty or unreadable counts as 0), saves
   // it and gives the new value.
@@ -29,7 +49,7 @@ class ServerManager : public Singleton<ServerManager> {
   // Sign-in, standing in for the platform's: a started login succeeds a frame later unless
   // m_loginFails is set; each success refreshes the login panel. Each try is recorded.
   enum class LoginKind { None = 0, Store = 1, Facebook = 2, Guest = 3 };
-  bool Is_StoreLogin() const { return m_loginKind == LoginKind::Store; }
+  bool Is_StoreLogin() const { return m_loginKind == LoginKind::Store && m_isPlayfabLogin; }
   bool Is_Facebook_Login() const { return m_loginKind == LoginKind::Facebook; }
   void Try_StoreLogin(bool start);
   void Try_FacebookLogin(bool start);

@@ -118,6 +118,7 @@ void Popup_GameInfo::OnClick_Spin() {
 void Popup_GameInfo::OnClick_HowTo(const std::string& pageName) {
   PopupCalls::CloseAll();
   engine::Log::Info("Popup_GameInfo: how-to page Howto_" + pageName);
+  UIManager::instance()->Open_OptionHowTo("Howto_" + pageName);
 }
 
 }  // namespace game

@@ -75,8 +75,9 @@ class GameManagerTest : public manager_test::ManagerTestFixture {
     main->m_adventureUI = screens_.adventure;
     main->m_yarnbowlUI = screens_.yarnbowl;
     main->m_optionUI = screens_.option;
-    GameObject* optionScreen = GameObject::Create("UI_Option", registry);
-    screens_.howTo = Hidden("HowTo", optionScreen);
+    // The window starts hidden, as in the game; its how-to view is a layer of its own.
+    GameObject* optionScreen = Hidden("UI_Option", registry);
+    screens_.howTo = Hidden("HowTo", registry);
     optionScreen->AddComponent<game::UI_Option>()->m_HowTo = screens_.howTo;
     screens_.doll = GameObject::Create("UI_Doll", registry)->AddComponent<game::UI_Doll>();
     GameObject* title = GameObject::Create("UI_Title", registry);

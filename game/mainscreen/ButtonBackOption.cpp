@@ -1,0 +1,27 @@
+#include "game/mainscreen/ButtonBackOption.h"
+
+#include "engine/core/GameObject.h"
+#include "game/mainscreen/UI_Option.h"
+#include "game/popup/PopupManager.h"
+
+namespace game {
+
+void ButtonBackOption::Update() {
+  PopupManager* popups = PopupManager::instance();
+  if (!popups->BackKeyUp() || !popups->IsTurnOff_All()) return;
+  popups->Take_BackKey();
+  OnClick();
+}
+
+void ButtonBackOption::OnClick() {
+  if (m_mailInfoPopup && m_mailInfoPopup->activeSelf()) {
+    m_mailInfoPopup->SetActive(false);
+    return;
+  }
+  UI_Option* option = GetComponentInParent<UI_Option>(true);
+  if (option) option->OnClick_GoToGameOption();
+  if (m_optionUI) m_optionUI->SetActive(false);
+  if (option) option->gameObject()->SetActive(false);
+}
+
+}  // namespace game
