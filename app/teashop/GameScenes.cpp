@@ -63,6 +63,9 @@
 #include "game/mainscreen/UI_Main_Money.h"
 #include "game/store/StoreScreenLayout.h"
 #include "game/mainscreen/UI_Option.h"
+#include "game/mainscreen/UI_Post.h"
+#include "game/store/BannerController.h"
+#include "game/online/ServerManager.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/core/UIManager.h"
 #include "game/core/ItemManager.h"
@@ -161,7 +164,10 @@ void BuildScreenRegistry() {
   GameObject* tutorial = GameObject::Create("Tutorial", registry);
   tutorial->AddComponent<Tutorial>();
   tutorial->SetActive(false);
-  GameObject::Create("UI_Option", registry)->AddComponent<UI_Option>();
+  GameObject* option = GameObject::Create("UI_Option", registry);
+  option->AddComponent<UI_Option>();
+  // The mailbox is a page of the options screen; its seen list is read before the gift box comes.
+  UI_Post::Layout(option);
   registry->AddComponent<UIManager>();
 }
 
@@ -412,6 +418,8 @@ void BuildMainScene() {
   NotifyManager_Velmora::instance();
   NotifyManager::instance();
   SceneControler::instance();
+  // Once the mailbox stands: the back end hands over the gift box.
+  ServerManager::instance()->Deliver_GiftBox();
 
   // Placeholder pictures name what they show in the player's language.
   PlaceholderNames::Install();
@@ -422,6 +430,7 @@ void BuildMainScene() {
 }
 
 void RegisterScenes(engine::SceneManager& scenes) {
+  BannerController::Register_Banners();
   scenes.Register("Splash", BuildSplashScene);
   scenes.Register("Loading", BuildLoadingScene);
   scenes.Register("Main", BuildMainScene);

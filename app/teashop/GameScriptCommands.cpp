@@ -39,6 +39,7 @@
 #include "game/core/SaveManager.h"
 #include "game/core/TextCipher.h"
 #include "app/teashop/KitchenScriptCommands.h"
+#include "app/teashop/MailScriptCommands.h"
 #include "app/teashop/DisplayScriptCommands.h"
 #include "app/teashop/PopupScriptCommands.h"
 #include "app/teashop/SetScriptCommands.h"
@@ -166,6 +167,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   DailyQuestScriptCommands::Register(runner);
   HanaScriptCommands::Register(runner);
   BookScriptCommands::Register(runner);
+  MailScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);

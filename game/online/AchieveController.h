@@ -16,6 +16,7 @@ class AchieveController {
     USE_ITEM_SUPP1 = 34, USE_ITEM_SUPP2 = 35, USE_ITEM_SUPP3 = 36, USE_ITEM_SUPP4 = 37, USE_ITEM_SUPP5 = 38,
     USE_ITEM_HINT1 = 39, USE_ITEM_HINT2 = 40, USE_ITEM_HINT3 = 41, USE_ITEM_HINT4 = 42,
     FIRST_CURRENCY = 26,
+    TUTORIAL_CLEAR = 26,  // filled in by the mailbox work: the support mail's name for the same slot
     DOWN_DOLL = 88,
     // The soul catches; their slots are ours until the platform's list is known.
     CATCH_OOL1 = 48, CATCH_OOL2 = 49, CATCH_OOL3 = 50, CATCH_OOL4 = 51, CATCH_OOL5 = 52, CATCH_OOL6 = 53,
