@@ -10,6 +10,10 @@
 #include "game/data/DataBaseManager.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/ResourceManager.h"
+#include "engine/core/Recorder.h"
+#include "game/data/CurrencyShopData.h"
+#include "game/data/PackageData.h"
+#include "game/store/Banner.h"
 #include "game/store/BannerController.h"
 #include "game/store/BannerDatabaseController.h"
 #include "game/store/BannerPrefab.h"
@@ -18,6 +22,32 @@
 namespace {
 
 class BannerTest : public store_test::StoreFixture {};
+
+// The package banner slot of the shop lists, on a product of its own with a currency-shop row.
+class BannerSlotTest : public store_test::StoreFixture {
+ protected:
+  void SetUp() override {
+    StoreFixture::SetUp();
+    Item(993001, "pack_bannertest");
+    Item(993002, "Test_BannerLeaf");
+    game::PackageData row;
+    row.code = "pack_bannertest";
+    row.itemcode1 = "Test_BannerLeaf";
+    row.count1 = "3";
+    store_->m_catalogue.m_packageDataDict[993001] = row;
+    slot_ = game::Banner::Layout(engine::GameObject::Create("List", static_cast<engine::Transform*>(nullptr), true));
+    slot_->Init(993001);
+  }
+  void Price(const std::string& type, const std::string& price) {
+    game::CurrencyShopData shop;
+    shop.pricetype = type;
+    shop.price = {price};
+    store_->m_catalogue.m_currencyShopDataDict[993001] = shop;
+    slot_->priceType = type;
+    slot_->price = {price};
+  }
+  game::Banner* slot_ = nullptr;
+};
 
 TEST_F(BannerTest, RenamedAndPlatformCodesLeadToTheirBaseCode) {
   struct Case {
@@ -74,6 +104,32 @@ TEST_F(BannerTest, TheCacheHandsOutSeparateCopiesAndSearchesForAMissingCodeOnce)
   EXPECT_EQ(cache->Get_BannerPrefab("banner_nowhere"), nullptr);
   EXPECT_EQ(cache->Get_BannerPrefab("banner_nowhere"), nullptr);
   EXPECT_EQ(cache->m_resourceLookups, 2);
+}
+
+TEST_F(BannerSlotTest, APaidBannerProductIsUnpackedIntoItsGoodsOnlyWhenTheMoneyIsThere) {
+  struct Case {
+    int dollar;
+    bool bought;
+  } cases[] = {{9900, true}, {9899, false}};
+  for (const Case& c : cases) {
+    Price("dollar", "9900");
+    items_->Dollar(c.dollar);
+    Info("Test_BannerLeaf")->m_iItemCount = 0;
+    slot_->Buy_CurrencyItem();
+    EXPECT_EQ(items_->Dollar(), c.bought ? 0 : c.dollar) << c.dollar;
+    // The product gives its goods; the product item itself is not what the player gets.
+    EXPECT_EQ(Info("Test_BannerLeaf")->m_iItemCount, c.bought ? 3 : 0) << c.dollar;
+  }
+}
+
+TEST_F(BannerSlotTest, ARealMoneyBannerStartsThePurchaseAndAddsNothingItself) {
+  Price("cash", "3300");
+  const int hearts = items_->Heart();
+  engine::Recorder::Get().Clear();
+  slot_->Buy_CurrencyItem();
+  EXPECT_EQ(engine::Recorder::Get().Last("PurchaseManager", "BuyProductID"), "pack_bannertest");
+  EXPECT_EQ(Info("Test_BannerLeaf")->m_iItemCount, 0);
+  EXPECT_EQ(items_->Heart(), hearts);
 }
 
 }  // namespace
