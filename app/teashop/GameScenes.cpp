@@ -67,6 +67,9 @@
 #include "game/testmode/TestModeLayout.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "game/mainscreen/UI_Post.h"
+#include "game/store/BannerController.h"
+#include "game/online/ServerManager.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/core/UIManager.h"
 #include "game/core/ItemManager.h"
@@ -167,6 +170,9 @@ void BuildScreenRegistry() {
   tutorial->SetActive(false);
   UI_OptionLayout::Build(registry, main);
   TestModeLayout::Build(registry);
+  // The mailbox opens from the options screen and from the hall's mail button, over either; its seen
+  // list is read before the gift box comes.
+  UI_Post::Layout(registry);
   registry->AddComponent<UIManager>();
 }
 
@@ -434,6 +440,8 @@ void BuildMainScene() {
   NotifyManager_Velmora::instance();
   NotifyManager::instance();
   SceneControler::instance();
+  // Once the mailbox stands: the back end hands over the gift box.
+  ServerManager::instance()->Deliver_GiftBox();
 
   // Placeholder pictures name what they show in the player's language.
   PlaceholderNames::Install();
@@ -444,6 +452,7 @@ void BuildMainScene() {
 }
 
 void RegisterScenes(engine::SceneManager& scenes) {
+  BannerController::Register_Banners();
   scenes.Register("Splash", BuildSplashScene);
   scenes.Register("Loading", BuildLoadingScene);
   scenes.Register("Main", BuildMainScene);

@@ -39,6 +39,7 @@
 #include "game/core/SaveManager.h"
 #include "game/core/TextCipher.h"
 #include "app/teashop/KitchenScriptCommands.h"
+#include "app/teashop/MailScriptCommands.h"
 #include "app/teashop/DisplayScriptCommands.h"
 #include "app/teashop/PopupScriptCommands.h"
 #include "app/teashop/SetScriptCommands.h"
@@ -172,6 +173,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   BookScriptCommands::Register(runner);
   ShopButtonScriptCommands::Register(runner);
   BackendScriptCommands::Register(runner);
+  MailScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);

@@ -22,6 +22,7 @@
 #include "game/hall/Hall_BillPopupUI.h"
 #include "game/hall/Hall_CloseSwitch.h"
 #include "game/hall/UI_Hall.h"
+#include "game/mainscreen/UI_DisplayMail.h"
 #include "game/popup/PopupManager.h"
 #include "game/quest/ButtonQuestChat.h"
 #include "game/widgets/ButtonPopup.h"
@@ -309,6 +310,9 @@ void Hall_ScreenLayout::Build(UI_Hall* screen) {
   Centre(UiBuilder::RectOf(mail), {985.0f, kGaugeY - 100.0f});
   engine::Ref<UI_Hall> self(screen);
   mail->onClick.AddListener([self]() { if (self) self->OnClick_Mail(); });
+  screen->m_displayMail = UI_DisplayMail::Layout(root);
+  // Under the area name, left of the offer buttons that stand under the mail button.
+  Centre(UiBuilder::RectOf(screen->m_displayMail.get()), {670.0f, kGaugeY - 180.0f});
 
   screen->m_hallPiverEffect = Effect(screen->gameObject(), "HallPiverEffect", Constant::g_colYellow);
   screen->m_halloweenEffect = Effect(screen->gameObject(), "HalloweenEffect", Color{1.0f, 0.55f, 0.1f, 1.0f});

@@ -29,7 +29,7 @@
 #include "game/hall/Hall_Customer.h"
 #include "game/hall/Hall_ScreenLayout.h"
 #include "game/kitchen/Area_Kitchen.h"
-#include "game/mainscreen/ComingSoon.h"
+#include "game/mainscreen/UI_Post.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/popup/PopupManager.h"
 #include "game/season/MileageShopManager.h"
@@ -265,9 +265,8 @@ engine::Vector3 UI_Hall::Get_LeftButtonPos() const {
 }
 
 void UI_Hall::OnClick_Mail() {
-  // The mailbox opens through the options screen once it is built.
   engine::Log::Info("UI_Hall: mail asked");
-  ComingSoon::Toast("the mailbox");
+  UI_Post::Open();
 }
 
 // ---- bills and chats ------------------------------------------------------------------------------

@@ -26,6 +26,7 @@ class Hall_BillButton;
 class Hall_BillPopupUI;
 class Hall_CloseSwitch;
 class Hall_Customer;
+class UI_DisplayMail;
 
 class UI_Hall : public engine::Component {
  public:
@@ -86,6 +87,8 @@ class UI_Hall : public engine::Component {
 
   engine::Ref<Hall_Bill> m_bill;
   engine::Ref<Hall_BillPopupUI> m_billPopup;
+  // The icons of mails that arrived while the mailbox was closed, beside the mail button.
+  engine::Ref<UI_DisplayMail> m_displayMail;
   engine::Ref<Area_Hall> m_Hall;
   engine::Ref<Hall_BillButton> m_leftBillButton;
   engine::Ref<Hall_BillButton> m_rightBillButton;

@@ -22,6 +22,7 @@
 #include "game/kitchen/Area_Roasting.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/mainscreen/UI_Option_PushAlam.h"
+#include "game/mainscreen/UI_Post.h"
 #include "game/online/ServerManager.h"
 #include "game/popup/PopupHowto.h"
 #include "game/popup/PopupManager.h"
@@ -199,8 +200,8 @@ void UI_Option::OnClick_Post() {
   Show(m_languageOption, false);
   Show(m_gameOption, false);
   Show(m_postOption, true);
-  // The hall's mail indicator comes with the mailbox; until then the clearing is recorded.
-  engine::Recorder::Record("UI_DisplayMail", "Clear_TypeList");
+  // The mailbox lies over the options window and empties the hall's mail indicator.
+  UI_Post::Open();
 }
 
 void UI_Option::OnClick_CS() {

@@ -18,6 +18,7 @@ class AchieveController {
     FIRST_CURRENCY = 26,
     // filled in by the store item button work: the free hearts taken (5, 10, 50, 100, 300).
     FREE_HEART1 = 43, FREE_HEART2 = 44, FREE_HEART3 = 45, FREE_HEART4 = 46, FREE_HEART5 = 47,
+    TUTORIAL_CLEAR = 26,  // filled in by the mailbox work: the support mail's name for the same slot
     DOWN_DOLL = 88,
     // The soul catches; their slots are ours until the platform's list is known.
     CATCH_OOL1 = 48, CATCH_OOL2 = 49, CATCH_OOL3 = 50, CATCH_OOL4 = 51, CATCH_OOL5 = 52, CATCH_OOL6 = 53,

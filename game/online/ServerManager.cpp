@@ -2,17 +2,24 @@
 
 #include <string>
 
+#include <algorithm>
+
 #include "engine/app/Application.h"
+#include "engine/app/FileWriter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Recorder.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/JsonManager.h"
+#include "game/core/JsonNode.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TimeManager.h"
 #include "game/core/UIManager.h"
 #include "game/mainscreen/UI_Option.h"
 #include "game/popup/PopupManager.h"
+#include "game/core/TextFormat.h"
+#include "game/mainscreen/UI_Post.h"
 #include "game/popup/PopupBan.h"
 #include "game/popup/PopupLogin.h"
 
@@ -135,6 +142,97 @@ void ServerManager::BanUser() {
   Cloud_Save(false);
   engine::Time::setTimeScale(0.0f);
   engine::Log::Info("ServerManager: user banned");
+}
+
+// ---- gift box ------------------------------------------------------------------------------------
+
+const std::vector<ServerManager::GiftMail>& ServerManager::GiftBox() {
+  if (m_giftBoxLoaded) return m_giftBox;
+  m_giftBoxLoaded = true;
+  JsonManager::ReadResult read = JsonManager::instance()->ReadSave(std::string(kGiftBoxFile) + ".json", engine::Application::persistentDataPath());
+  if (read.state == JsonManager::ReadState::Unreadable) {
+    engine::Log::Error("ServerManager: the gift box cannot be read (" + read.reason + "); it starts empty");
+    return m_giftBox;
+  }
+  if (read.state != JsonManager::ReadState::Read) return m_giftBox;
+  for (const JsonNode& row : read.node["Gifts"].Children()) {
+    GiftMail gift{row["Id"].Value(), row["Title"].Value(), row["Context"].Value(), row["Image"].Value(), {}, {},
+                  row["Expire"].Value()};
+    for (const JsonNode& name : row["Items"].Children()) gift.m_itemNames.push_back(name.Value());
+    for (const JsonNode& count : row["Counts"].Children()) gift.m_itemCounts.push_back(count.AsInt());
+    if (gift.m_id.empty()) {
+      engine::Log::Warning("ServerManager: a gift without an id is skipped");
+      continue;
+    }
+    m_giftBox.push_back(std::move(gift));
+  }
+  engine::Log::Info("ServerManager: " + std::to_string(m_giftBox.size()) + " gift(s) in the box");
+  return m_giftBox;
+}
+
+void ServerManager::Save_GiftBox() {
+  JsonNode gifts = JsonNode::Array();
+  for (const GiftMail& gift : m_giftBox) {
+    JsonNode row = JsonNode::Object();
+    row.Set("Id", gift.m_id);
+    row.Set("Title", gift.m_title);
+    row.Set("Context", gift.m_context);
+    row.Set("Image", gift.m_imageName);
+    JsonNode names = JsonNode::Array();
+    for (const std::string& name : gift.m_itemNames) names.Add(name);
+    row.Set("Items", names);
+    JsonNode counts = JsonNode::Array();
+    for (int count : gift.m_itemCounts) counts.Add(count);
+    row.Set("Counts", counts);
+    row.Set("Expire", gift.m_expireDate);
+    gifts.Add(row);
+  }
+  JsonNode doc = JsonNode::Object();
+  doc.Set("Gifts", gifts);
+  const std::string bytes = JsonManager::instance()->EncryptionString_SaveData(doc.ToString());
+  engine::FileWriter::Get().Submit(engine::Application::persistentDataPath() + "/" + kGiftBoxFile + ".json",
+                                   [bytes] { return bytes; });
+}
+
+void ServerManager::Add_GiftMail(const GiftMail& gift) {
+  engine::Recorder::Record("ServerManager", "Add_GiftMail", gift.m_id);
+  GiftBox();
+  m_giftBox.push_back(gift);
+  Save_GiftBox();
+}
+
+void ServerManager::Deliver_GiftBox() {
+  engine::Recorder::Record("ServerManager", "Deliver_GiftBox");
+  Invoke([this] {
+    UI_Post* post = UI_Post::Get();
+    if (!post) {
+      engine::Log::Warning("ServerManager: no mailbox to deliver the gift box to");
+      return;
+    }
+    for (const GiftMail& gift : GiftBox()) {
+      std::optional<TextFormat::TimePoint> expire;
+      if (!gift.m_expireDate.empty()) expire = TextFormat::ParseDate(gift.m_expireDate, "yyyyMMddHHmmss");
+      post->Add_Mail(gift.m_id, gift.m_title, gift.m_context, gift.m_imageName, "letter", gift.m_itemNames,
+                     gift.m_itemCounts, expire);
+    }
+  }, 0.0f);
+}
+
+void ServerManager::Post_Complete(const std::string& id, std::function<void()> success, std::function<void()> refused) {
+  engine::Recorder::Record("ServerManager", "Post_Complete", id);
+  Invoke([this, id, success = std::move(success), refused = std::move(refused)] {
+    GiftBox();
+    auto it = std::find_if(m_giftBox.begin(), m_giftBox.end(), [&id](const GiftMail& g) { return g.m_id == id; });
+    if (m_completeFails || it == m_giftBox.end()) {
+      engine::Log::Error("ServerManager: the completion of gift " + id + " was refused");
+      if (refused) refused();
+      return;
+    }
+    m_giftBox.erase(it);
+    Save_GiftBox();
+    engine::Log::Info("ServerManager: gift " + id + " completed");
+    if (success) success();
+  }, 0.0f);
 }
 
 }  // namespace game

@@ -67,8 +67,34 @@ class ServerManager : public Singleton<ServerManager> {
   bool m_voteFails = false;
   bool m_loginFails = false;
 
+  // ---- the gift box: the back end's per-player gifts, kept in the data folder as "GiftBox" ----
+  // filled in by the mailbox work
+  struct GiftMail {
+    std::string m_id;
+    std::string m_title;
+    std::string m_context;
+    std::string m_imageName;
+    std::vector<std::string> m_itemNames;
+    std::vector<int> m_itemCounts;
+    std::string m_expireDate;  // "yyyyMMddHHmmss" UTC, or "" for none
+  };
+  static constexpr const char* kGiftBoxFile = "GiftBox";
+  // Puts a gift in the player's box (the back end's own tools do this); saved off the frame.
+  void Add_GiftMail(const GiftMail& gift);
+  // Hands every gift of the box to the mailbox, as kind "letter", on a later frame; recorded.
+  void Deliver_GiftBox();
+  // Completes the gift of that id on a later frame: when the box holds it, it leaves the box and
+  // success runs; otherwise (already completed, or m_completeFails) the refusal is logged and
+  // refused runs when given. Recorded.
+  void Post_Complete(const std::string& id, std::function<void()> success, std::function<void()> refused = {});
+  const std::vector<GiftMail>& GiftBox();
+  bool m_completeFails = false;
+
  private:
   void FinishLogin(LoginKind kind);
+  void Save_GiftBox();
+  std::vector<GiftMail> m_giftBox;
+  bool m_giftBoxLoaded = false;
 };
 
 }  // namespace game

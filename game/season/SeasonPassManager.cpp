@@ -19,6 +19,9 @@ void SeasonPassManager::Refresh_Get_New() { engine::Recorder::Record("SeasonPass
 // filled in by the season pass work
 void SeasonPassManager::Refresh_SeasonPassUI() { engine::Recorder::Record("SeasonPassManager", "Refresh_SeasonPassUI"); }
 
+// filled in by the mailbox work
+void SeasonPassManager::Reset_SaveData() { engine::Recorder::Record("SeasonPassManager", "Reset_SaveData"); }
+
 void SeasonPassManager::Get_Mileage_forPopup(int count) {
   engine::Recorder::Record("SeasonPassManager", "Get_Mileage_forPopup", std::to_string(count));
 }

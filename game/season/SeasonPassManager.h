@@ -20,6 +20,8 @@ class SeasonPassManager : public Singleton<SeasonPassManager> {
   void Refresh_Get_New();
   // Redraws the open season-pass screen; recorded. filled in by the season pass work
   void Refresh_SeasonPassUI();
+  // Resets the current season's saved progress; recorded until the season pass is built. // filled in by the mailbox work
+  void Reset_SaveData();
 
   // Nothing while no season is current; otherwise adds that many "Starpowder" (the star effect
   // toward the special button comes with the season pass).

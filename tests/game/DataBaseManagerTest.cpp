@@ -35,8 +35,8 @@ TEST_F(DataBaseManagerTest, TheFixtureSetLoadsToTheEnd) {
   EXPECT_EQ(db->LoadStoppedAt(), "");
   ASSERT_NE(db->BannerDatabase(), nullptr);
   EXPECT_EQ(db->BannerDatabase()->gameObject(), db->gameObject());
-  ASSERT_NE(db->BannerDatabase()->m_textPlaceDict.Find("banner_spring"), nullptr);
-  EXPECT_EQ(db->BannerDatabase()->m_textPlaceDict.Find("banner_spring")->size(), 2u);
+  ASSERT_NE(db->BannerDatabase()->m_bannerDataDict.Find("banner_spring"), nullptr);
+  EXPECT_EQ(db->BannerDatabase()->m_bannerDataDict.Find("banner_spring")->m_bannerTextDatas.size(), 2u);
   EXPECT_EQ(db->DIC_WEBTOON().Keys(), (std::vector<std::string>{"Webtoon1_01", "Webtoon1_02"}));
   EXPECT_TRUE(db->DIC_HANA().ContainsKey("HanaStory_1_title"));
   // Five entry rows in four categories.
