@@ -49,6 +49,7 @@
 #include "app/teashop/SpinScriptCommands.h"
 #include "app/teashop/EventQuestScriptCommands.h"
 #include "app/teashop/BookScriptCommands.h"
+#include "app/teashop/SpecialShopScriptCommands.h"
 
 namespace game {
 
@@ -166,6 +167,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   DailyQuestScriptCommands::Register(runner);
   HanaScriptCommands::Register(runner);
   BookScriptCommands::Register(runner);
+  SpecialShopScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);

@@ -22,6 +22,10 @@ class ReproductManager : public Singleton<ReproductManager> {
   // filled in by the re-release sale work
   bool Buy_Product(const std::string& name, bool checkCount);
 
+  // The running sale's code ("2501"), or "end" while none runs. filled in by the special shop work
+  const std::string& CurrentPackageCode() const { return m_currentPackageCode; }
+  std::string m_currentPackageCode = "end";
+
   engine::Ref<engine::GameObject> m_listUI;
   engine::Ref<engine::GameObject> m_reproductUI;
 };
