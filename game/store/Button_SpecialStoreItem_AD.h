@@ -37,7 +37,7 @@ class Button_SpecialStoreItem_AD : public engine::Cloneable<Button_SpecialStoreI
   std::string Get_Time() const;
   void Save_Time();
   void Refresh_Item();
-  void Refresh();
+  void Refresh() override;
   void SetTimerText(float seconds);
   void Update() override;
   void OnClick() override;

@@ -112,11 +112,11 @@ Button_SpecialStoreItem_AD* AdCard(GameObject* panel, Vector2 at) {
   ButtonPopup* button = ButtonPopup::Layout(go, "BtnAD", {270.0f, 84.0f});
   UiBuilder::Place(UiBuilder::RectOf(button), {0.5f, 0.0f}, {0.0f, 22.0f});
   // The ad icon keeps the left end; the label the rest.
-  if (button->m_imageIcon) UiBuilder::Place(UiBuilder::RectOf(button->m_imageIcon.get()), {0.0f, 0.5f}, {36.0f, 4.0f});
+  if (button->m_imageIcon) UiBuilder::Place(UiBuilder::RectOf(button->m_imageIcon.get()), {0.0f, 0.5f}, {30.0f, 4.0f});
   if (button->m_text) {
     button->m_text->fontSize = 28;
     UiBuilder::RectOf(button->m_text.get())->setSizeDelta({200.0f, 50.0f});
-    UiBuilder::Place(UiBuilder::RectOf(button->m_text.get()), {0.5f, 0.5f}, {30.0f, 6.0f});
+    UiBuilder::Place(UiBuilder::RectOf(button->m_text.get()), {0.5f, 0.5f}, {34.0f, 6.0f});
   }
   engine::Ref<Button_SpecialStoreItem_AD> slot(card);
   button->onClick.AddListener([slot] { if (slot) slot->OnClick(); });
