@@ -150,7 +150,9 @@ void SpecialShop_CategoryButton::OnClick() {
     const CATEGORY category = m_category;
     screen->Invoke([self, category] {
       if (!self) return;
-      if (SpecialShopUI* ui = self->Screen()) ui->Open_Pack(category, self->m_packData);
+      SpecialShopUI* ui = self->Screen();
+      // Another tab tapped meanwhile has the screen now.
+      if (ui && ui->m_category == category) ui->Open_Pack(category, self->m_packData);
     }, 0.3f, "SpecialShop_OpenPack");
   }
   TurnOn_Selected();

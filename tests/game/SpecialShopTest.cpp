@@ -7,6 +7,8 @@
 
 #include "engine/core/DeviceClock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "game/core/TextFormat.h"
 #include "game/data/SpecialShopData.h"
 #include "game/data/TableReader.h"
@@ -309,6 +311,40 @@ TEST_F(SpecialShopStoreTest, AStoredGiftStaysUntilItsRenewalAndTheSpecialTeaIsTh
   slot->Initiate(CATEGORY::DOLL);
   EXPECT_EQ(slot->m_itemCode, Info("Cotton")->m_iItemCode);
   EXPECT_EQ(General("DOLL_AD_GIFT_TIME"), "20250106120000");
+}
+
+TEST_F(SpecialShopStoreTest, TheSaleNoticeShowsDuringASaleUntilThePlayerAsksNotToSeeItAgain) {
+  auto opened = [] {
+    size_t n = 0;
+    for (const std::string& line : engine::Log::Recent()) n += line.find("open simplepopup116") != std::string::npos;
+    return n;
+  };
+  game::SpecialShopUI ui;
+  ui.CheckAndDisplay_Season();
+  EXPECT_EQ(opened(), 0u);  // no sale: "end"
+  game::ReproductManager::instance()->m_currentPackageCode = "2501";
+  ui.CheckAndDisplay_Season();
+  ui.CheckAndDisplay_Season();
+  EXPECT_EQ(opened(), 2u);
+  ui.DontSee();
+  EXPECT_EQ(General("SpecialFirstOpen_2501"), "True");
+  ui.CheckAndDisplay_Season();
+  EXPECT_EQ(opened(), 2u);
+  // Another sale asks again.
+  game::ReproductManager::instance()->m_currentPackageCode = "2507";
+  ui.CheckAndDisplay_Season();
+  EXPECT_EQ(opened(), 3u);
+}
+
+TEST_F(SpecialShopStoreTest, AGoldGiftShowsItsCountInHundredths) {
+  store_->m_catalogue.m_specialShop_adDataDict.clear();
+  store_->m_catalogue.m_specialShop_adDataDict["harvest"].push_back({Info("Dollar")->m_iItemCode, "4529", ""});
+  engine::GameObject* go = engine::GameObject::Create("ADGift", static_cast<engine::Transform*>(nullptr), true);
+  auto* slot = go->AddComponent<game::Button_SpecialStoreItem_AD>();
+  engine::GameObject* countObject = engine::GameObject::Create("Count", go, true);
+  slot->m_itemCountText = countObject->AddComponent<engine::Text>();
+  slot->Initiate(CATEGORY::HARVEST);
+  EXPECT_EQ(slot->m_itemCountText->text, "45.29");
 }
 
 TEST_F(SpecialShopStoreTest, AnOfferIsFullOnlyAtItsCap) {
