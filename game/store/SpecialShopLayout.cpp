@@ -31,7 +31,8 @@ using engine::Vector2;
 using CATEGORY = SpecialShop_CategoryButton::CATEGORY;
 
 constexpr Color kInk{0.25f, 0.18f, 0.12f, 1.0f};
-constexpr Color kCard{1.0f, 0.99f, 0.96f, 1.0f};
+// A warm paper that stands out on every category colour, the free one's near-white too.
+constexpr Color kCard{0.98f, 0.94f, 0.86f, 1.0f};
 constexpr Color kCover{0.1f, 0.08f, 0.06f, 0.62f};
 constexpr Vector2 kCardSize{290.0f, 390.0f};
 constexpr float kColumns[3] = {-310.0f, 0.0f, 310.0f};
@@ -50,7 +51,7 @@ engine::Text* Label(GameObject* parent, const char* name, int size, Vector2 box,
 // The item picture of a card; the card, not the picture, takes the tap.
 Item_UI* CardItem(GameObject* card) {
   Item_UI* item = Item_UI::Layout(card, "Item", {170.0f, 170.0f}, false, true);
-  UiBuilder::Place(UiBuilder::RectOf(item), {0.5f, 1.0f}, {0.0f, -20.0f});
+  UiBuilder::Place(UiBuilder::RectOf(item), {0.5f, 1.0f}, {0.0f, -36.0f});
   if (auto* own = item->GetComponent<engine::Button>()) own->setEnabled(false);
   if (auto* hit = item->GetComponent<engine::Image>()) hit->raycastTarget = false;
   return item;
@@ -81,6 +82,8 @@ Button_SpecialStoreItem* OfferCard(GameObject* row, int index, Vector2 at) {
   auto* card = Card<Button_SpecialStoreItem>(row, "Item" + std::to_string(index + 1), at);
   GameObject* go = card->gameObject();
   card->m_itemUI = CardItem(go);
+  // Pictures come at their own size; this keeps the tall ones inside the card.
+  card->m_itemUI->transform()->setLocalScale({0.85f, 0.85f, 1.0f});
   card->m_itemCount = Label(go, "Count", 36, {120.0f, 50.0f}, {1.0f, 1.0f}, {-16.0f, -160.0f}, TextAnchor::MiddleRight);
   card->m_itemCount->bold = true;
   card->m_nameText = Label(go, "Name", 30, {kCardSize.x - 20.0f, 80.0f}, {0.5f, 1.0f}, {0.0f, -232.0f});
