@@ -91,8 +91,10 @@ void Button_SpecialStoreItem_AD::Set_Item() {
 }
 
 void Button_SpecialStoreItem_AD::Get_Item() {
-  const std::optional<std::pair<int, int>> gift = SpecialShopRules::ParseGift(SaveManager::instance()->Get_GeneralInfo(Key("_AD_GIFT")));
+  const std::string saved = SaveManager::instance()->Get_GeneralInfo(Key("_AD_GIFT"));
+  const std::optional<std::pair<int, int>> gift = SpecialShopRules::ParseGift(saved);
   if (!gift) {
+    if (!saved.empty()) engine::Log::Warning("SpecialShop: the saved ad gift \"" + saved + "\" cannot be read; a new one is drawn");
     Reset_Item();
     return;
   }
