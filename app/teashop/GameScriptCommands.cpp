@@ -53,6 +53,7 @@
 #include "app/teashop/ShopInfoScriptCommands.h"
 #include "app/teashop/ShopButtonScriptCommands.h"
 #include "app/teashop/BackendScriptCommands.h"
+#include "app/teashop/SpecialShopScriptCommands.h"
 
 namespace game {
 
@@ -174,6 +175,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   ShopButtonScriptCommands::Register(runner);
   BackendScriptCommands::Register(runner);
   MailScriptCommands::Register(runner);
+  SpecialShopScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);

@@ -11,6 +11,7 @@ namespace game {
 void MoPubManager::Update() {
   if (m_fCoolTimeHarvest > 0.0f) m_fCoolTimeHarvest -= engine::Time::deltaTime();
   if (m_fCoolTimeOther > 0.0f) m_fCoolTimeOther -= engine::Time::deltaTime();
+  if (m_fCoolTimePanguin > 0.0f) m_fCoolTimePanguin -= engine::Time::deltaTime();  // filled in by the special shop work
   if (m_pending.empty()) return;
   auto pending = std::move(m_pending);
   m_pending.clear();

@@ -25,10 +25,14 @@ class MoPubManager : public Singleton<MoPubManager> {
   void Show_Reward_Ad(Ad_Func success, Ad_Func failure, const std::string& successCode, const std::string& failCode);
   // Starts the shared 60-second cool-down of the other ads.
   void Other_CoolTime_Init() { m_fCoolTimeOther = 60.0f; }
+  // Starts the special shop's 30-second ad cool-down. filled in by the special shop work
+  void Panguin_CoolTime_Init() { m_fCoolTimePanguin = 30.0f; }
 
   // Seconds left of the harvest ad cool-down; 15 after a harvest ad, 0 when none runs.
   float m_fCoolTimeHarvest = 0.0f;
   float m_fCoolTimeOther = 0.0f;
+  // Seconds left of the special shop's ad cool-down. filled in by the special shop work
+  float m_fCoolTimePanguin = 0.0f;
   // Whether the next ads earn their reward; tests set it.
   bool m_isAdSuccess = true;
 

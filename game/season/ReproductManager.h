@@ -27,6 +27,10 @@ class ReproductManager : public Singleton<ReproductManager> {
   const std::set<std::string>& PackageDict() const { return m_packageDict; }
   std::set<std::string> m_packageDict;
 
+  // The running sale's code ("2501"), or "end" while none runs. filled in by the special shop work
+  const std::string& CurrentPackageCode() const { return m_currentPackageCode; }
+  std::string m_currentPackageCode = "end";
+
   engine::Ref<engine::GameObject> m_listUI;
   engine::Ref<engine::GameObject> m_reproductUI;
 };

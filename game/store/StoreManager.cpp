@@ -19,6 +19,8 @@
 #include "game/store/PaperPatternSets.h"
 #include "game/store/PackageController.h"
 #include "game/store/ShopScroll.h"
+#include "game/store/SpecialShopUI.h"
+#include "game/widgets/NewIcon.h"
 #include "game/store/StorePurchase.h"
 #include "game/widgets/ButtonFilter.h"
 
@@ -30,6 +32,10 @@ void Show(const engine::Ref<engine::GameObject>& go, bool on) {
 }
 bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
 UI_Main* Main() { return UIManager::instance()->UI_MAIN(); }
+void Show_ChatBadge(engine::GameObject* chat, bool on) {
+  if (!chat) return;
+  if (NewIcon* badge = chat->GetComponentInChildren<NewIcon>(true)) badge->IsActive(on);
+}
 }  // namespace
 
 void StoreManager::Awake() {
@@ -167,18 +173,27 @@ void StoreManager::Close_Shop() {
   FirstTopChekcer().Display_Event();
 }
 
-void StoreManager::Open_SpecialShop() {
+void StoreManager::Open_SpecialShop(SpecialShop_CategoryButton::CATEGORY category) {
+  engine::Recorder::Record("StoreManager", "Open_SpecialShop", SpecialShop_CategoryButton::Name(category));
   Is_IOS_Package_Server();
   if (UIManager::instance()->IsTutorialActive()) return;
   if (UI_Main* main = Main()) main->Set_MainUI(true, false);
   TimeManager::instance()->Pause();
+  Show_ChatBadge(m_specialShopChat.get(), false);
+  SpecialShopUI* ui = m_specialShop ? m_specialShop->GetComponent<SpecialShopUI>() : nullptr;
+  const bool wasShown = Shown(m_specialShop);
+  // Chosen before the screen shows, so its first tap opens that category's offers.
+  if (ui && !wasShown && category != SpecialShop_CategoryButton::CATEGORY::NONE) ui->m_category = category;
   if (m_specialShop && m_specialShop->transform()->parent()) m_specialShop->transform()->parent()->gameObject()->SetActive(true);
   Show(m_specialShop, true);
+  if (ui && wasShown && category != SpecialShop_CategoryButton::CATEGORY::NONE) ui->ChangeUI(category);
   PackageController::instance()->Init_PackageUI(PackageController::TYPE::SPECIAL_SHOP);
 }
 
 void StoreManager::Close_SpecialShop() {
+  engine::Recorder::Record("StoreManager", "Close_SpecialShop");
   TimeManager::instance()->Resume();
+  Show_ChatBadge(m_specialShopChat.get(), false);
   Show(m_specialShop, false);
   PackageController::instance()->Clear_UI();
   if (UI_Main* main = Main()) main->Set_MainUI(true, true);

@@ -11,6 +11,7 @@
 #include "game/core/Singleton.h"
 #include "game/store/DailyShopController.h"
 #include "game/store/FirstTopupCheckController.h"
+#include "game/store/SpecialShop_CategoryButton.h"
 #include "game/store/StoreCatalogue.h"
 #include "game/store/StoreClock.h"
 
@@ -105,7 +106,10 @@ class StoreManager : public Singleton<StoreManager> {
   void Close_Shop();
   void Open_LongShopScroll(ItemManager::SHOP_TYPE type);
   void Open_BasicShopScroll(ItemManager::SHOP_TYPE type);
-  void Open_SpecialShop();
+  // Nothing while the tutorial screen shows; otherwise pauses the game time and shows the special
+  // shop, on the given category (NONE: the one it showed last).
+  void Open_SpecialShop(SpecialShop_CategoryButton::CATEGORY category);
+  void Open_SpecialShop() { Open_SpecialShop(SpecialShop_CategoryButton::CATEGORY::NONE); }
   void Close_SpecialShop();
   void Open_Bag();
   void Close_Bag();

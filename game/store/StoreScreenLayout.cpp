@@ -15,6 +15,7 @@
 #include "game/store/PopupShopInfoLayout.h"
 #include "game/store/ShopScroll.h"
 #include "game/store/ShopScrollLayout.h"
+#include "game/store/SpecialShopLayout.h"
 #include "game/store/StoreManager.h"
 #include "game/widgets/ButtonFilter.h"
 
@@ -162,8 +163,12 @@ StoreManager* StoreScreenLayout::Build(GameObject* parent) {
   info->gameObject()->SetActive(false);
   frame->SetActive(false);
 
-  store->m_specialShop = Inner(Inner(root, "SShop"), "SpecialShop");
-  store->m_specialShop->transform()->parent()->gameObject()->SetActive(false);
+  GameObject* specialRoot = Inner(root, "SShop");
+  specialRoot->SetActive(false);
+  // Under the shop frame, so the currency shop opened from the special shop (for a phone) stands over it.
+  specialRoot->transform()->SetSiblingIndex(shop->transform()->GetSiblingIndex());
+  store->m_specialShop = Inner(specialRoot, "SpecialShop");
+  SpecialShopLayout::Build(store->m_specialShop.get());
   store->m_inven = Inner(root, "Inven");
   store->m_inven->SetActive(false);
 

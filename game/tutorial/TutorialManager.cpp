@@ -43,6 +43,8 @@ void TutorialManager::Check_Condition(TUTO_CONDITION condition, int amount, bool
 }
 
 void TutorialManager::After_Wash() { Hook("After_Wash"); }
+// filled in by the special shop work
+void TutorialManager::Destroy_Objects(STATE state) { Hook("Destroy_Objects", std::to_string(static_cast<int>(state))); }
 void TutorialManager::Take_Dirty_toKitchen() { Hook("Take_Dirty_toKitchen"); }
 void TutorialManager::GoBack_Hall() { Hook("GoBack_Hall"); }
 

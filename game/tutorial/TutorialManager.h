@@ -13,7 +13,7 @@ class TutorialManager : public Singleton<TutorialManager> {
  public:
   static constexpr const char* kTypeName = "TutorialManager";
 
-  enum class STATE { start = 0, plant = 2, dollmake = 4, buff = 5, spinning = 8, adventure = 9, spinning_help = 10, dollrepair = 11, seatclose = 13 };
+  enum class STATE { start = 0, plant = 2, penguin = 3, dollmake = 4, buff = 5, spinning = 8, adventure = 9, spinning_help = 10, dollrepair = 11, seatclose = 13 };
 
   // The conditions the catalogue reports; only the values in use.
   enum class TUTO_CONDITION {
@@ -28,6 +28,9 @@ class TutorialManager : public Singleton<TutorialManager> {
   // Until the tutorials are built it only records the state (its number).
   bool Start_Tutorial(STATE state, bool isSpinArea, bool immediate);
 
+  // Destroys the guide objects of a state's tutorial; recorded (the state's number) until the tutorials
+  // are built. filled in by the special shop work
+  void Destroy_Objects(STATE state);
   // Hooks of the first tutorial after a cup went down the sink and after a dirty cup was paid for;
   // recorded until the tutorials are built.
   void After_Wash();
