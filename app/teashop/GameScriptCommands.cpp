@@ -27,6 +27,7 @@
 #include "app/teashop/AdventureScriptCommands.h"
 #include "app/teashop/GardenScriptCommands.h"
 #include "app/teashop/HanaScriptCommands.h"
+#include "app/teashop/MainScreenScriptCommands.h"
 #include "app/teashop/QuestScriptCommands.h"
 #include "app/teashop/StoryScriptCommands.h"
 #include "app/teashop/QuestPageScriptCommands.h"
@@ -166,6 +167,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   DailyQuestScriptCommands::Register(runner);
   HanaScriptCommands::Register(runner);
   BookScriptCommands::Register(runner);
+  MainScreenScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);

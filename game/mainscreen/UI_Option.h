@@ -10,6 +10,10 @@ class UI_Option : public engine::Component {
  public:
   // The how-to pages of the options.
   engine::Ref<engine::GameObject> m_HowTo;
+  // Opens the mailbox; turns the options to the account page. Recorded until the options are
+  // built. filled in by the options work
+  void OnClick_Post();
+  void OnClick_GoToAccountOption();
 };
 
 }  // namespace game

@@ -60,4 +60,8 @@ void TutorialManager::OnClick_TimeBuff() { Hook("OnClick_TimeBuff"); }
 void TutorialManager::OnClick_Suppliment() { Hook("OnClick_Suppliment"); }
 void TutorialManager::Clear_Plant() { Hook("Clear_Plant"); }
 
+// filled in by the tutorial work
+void TutorialManager::OnClick_Menu() { Hook("OnClick_Menu"); }
+void TutorialManager::OnClick_Shop() { Hook("OnClick_Shop"); }
+
 }  // namespace game
