@@ -38,13 +38,16 @@ void BuildButton(GameObject* row, Flag flag) {
   GameObject* go = button->gameObject();
   if (auto* label = go->GetComponentInChildren<engine::Text>(true)) {
     label->text = PopupManager::instance()->GetOutputContext("label_area_" + AreaManager::Name(flag));
-    label->fontSize = 28;
+    label->fontSize = 24;
+    // Clear of the lock in the left corner.
+    UiBuilder::RectOf(label)->setSizeDelta({kButtonWidth - 30.0f, kButtonHeight});
+    UiBuilder::Place(UiBuilder::RectOf(label), {1.0f, 0.5f}, {-6.0f, 0.0f});
   }
   // A veil that leaves the name readable, with the lock in its corner.
   engine::Image* lock = UiBuilder::CreateImage(go, "Lock", engine::Color{0.15f, 0.15f, 0.18f, 0.4f}, {kButtonWidth, kButtonHeight});
   lock->raycastTarget = false;
   engine::Image* icon =
-      UiBuilder::CreateImage(lock->gameObject(), "LockIcon", ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "icon_lock"), {20.0f, 24.0f});
+      UiBuilder::CreateImage(lock->gameObject(), "LockIcon", ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "icon_lock"), {16.0f, 20.0f});
   icon->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(icon), {0.0f, 1.0f}, {4.0f, -4.0f});
   engine::Image* mark = UiBuilder::CreateImage(go, "NewIcon", engine::Color{0.93f, 0.27f, 0.3f, 1.0f}, {16.0f, 16.0f});

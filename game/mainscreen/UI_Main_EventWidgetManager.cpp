@@ -33,7 +33,8 @@ engine::SpritePtr Sprite(ATLAS atlas, const std::string& name) { return Resource
 // One edge: widgets stack downwards from its top.
 GameObject* BuildEdge(GameObject* parent, const char* name, float anchorX, float x) {
   engine::RectTransform* edge = UiBuilder::CreateRect(parent, name, {kWidgetSize.x, 700.0f});
-  UiBuilder::Place(edge, {anchorX, 0.5f}, {x, 120.0f});
+  // Below the toasts' place, above the areas' bottom rows.
+  UiBuilder::Place(edge, {anchorX, 0.5f}, {x, -120.0f});
   auto* column = edge->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
   column->spacing = 12.0f;
   column->childAlignment = engine::TextAnchor::UpperCenter;
@@ -50,8 +51,8 @@ UI_Main_EventWidgetManager* UI_Main_EventWidgetManager::Layout(GameObject* paren
   UiBuilder::Fill(UiBuilder::RectOf(bar));
   auto* manager = bar->AddComponent<UI_Main_EventWidgetManager>();
   bar->AddComponent<SoundResource>();
-  manager->m_leftSide = BuildEdge(bar, "LeftSide", 0.0f, kWidgetSize.x / 2.0f + 10.0f);
-  manager->m_rightSide = BuildEdge(bar, "RightSide", 1.0f, -kWidgetSize.x / 2.0f - 10.0f);
+  manager->m_leftSide = BuildEdge(bar, "LeftSide", 0.0f, 10.0f);
+  manager->m_rightSide = BuildEdge(bar, "RightSide", 1.0f, -10.0f);
 
   engine::Button* bubble = UiBuilder::CreateButton(bar, "EventWidget", "", kWidgetSize);
   GameObject* go = bubble->gameObject();
