@@ -31,6 +31,12 @@ AreaManager::Area_Flag AreaByName(const ScriptArgs& a, size_t index) {
   return AreaManager::Area_Flag::Title;
 }
 
+// The navigation button of the area named by the first argument; none without a bar.
+NavigationButton* NaviButton(const ScriptArgs& a) {
+  UI_Main* main = UIManager::instance()->UI_MAIN();
+  return main && main->m_navigation ? main->m_navigation->Button(AreaByName(a, 0)) : nullptr;
+}
+
 UI_Main* Main(ScenarioRunner& r, const char* command) {
   if (!r.running()) throw engine::ScriptFailure(std::string(command) + ": the game is not running");
   UI_Main* main = UIManager::instance()->UI_MAIN();
@@ -66,8 +72,7 @@ void MainScreenScriptCommands::Register(ScenarioRunner& runner) {
     a.Expect(2, 2);
     const std::string want = "navi " + a.text(0) + " " + a.text(1);
     if (!r.running()) return ScriptCheckResult::Fail(want, "(the game is not running)");
-    UI_Main* main = UIManager::instance()->UI_MAIN();
-    NavigationButton* b = main && main->m_navigation ? main->m_navigation->Button(AreaByName(a, 0)) : nullptr;
+    NavigationButton* b = NaviButton(a);
     if (!b) return ScriptCheckResult::Fail(want, "(no button)");
     const std::string found = !b->m_isUse ? "locked" : b->IsOpen() ? "open" : "closed";
     return found == a.text(1) ? ScriptCheckResult::Pass() : ScriptCheckResult::Fail(want, found);
@@ -77,8 +82,7 @@ void MainScreenScriptCommands::Register(ScenarioRunner& runner) {
     a.Expect(2, 2);
     const std::string want = "navi-new " + a.text(0) + " " + a.text(1);
     if (!r.running()) return ScriptCheckResult::Fail(want, "(the game is not running)");
-    UI_Main* main = UIManager::instance()->UI_MAIN();
-    NavigationButton* b = main && main->m_navigation ? main->m_navigation->Button(AreaByName(a, 0)) : nullptr;
+    NavigationButton* b = NaviButton(a);
     if (!b) return ScriptCheckResult::Fail(want, "(no button)");
     const std::string found = b->NewIconShown() ? "true" : "false";
     return found == a.text(1) ? ScriptCheckResult::Pass() : ScriptCheckResult::Fail(want, found);

@@ -6,13 +6,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Recorder.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UIManager.h"
 #include "game/events/DailyCheckManager.h"
+#include "game/hall/Area.h"
 #include "game/hall/UI_Hall.h"
+#include "game/interior/InteriorManager.h"
+#include "game/mainscreen/UI_Main_EventWidget.h"
+#include "game/mainscreen/UI_Main_EventWidgetManager.h"
 #include "game/mainscreen/Navigation.h"
 #include "game/mainscreen/NavigationButton.h"
 #include "game/mainscreen/UI_Main.h"
@@ -312,6 +318,95 @@ TEST_F(NavigationBarTest, TheBarScrollsInEvenStepsToEachButton) {
   Bar()->Set_Value(8);
   EXPECT_FLOAT_EQ(Bar()->m_scrollbar->value(), 1.0f);
   EXPECT_FLOAT_EQ(game::Navigation::ScrollValue(0, 1), 0.0f);
+}
+
+// ---- the event widgets ----
+
+class EventWidgetTest : public MainScreenMenuTest {
+ protected:
+  void SetUp() override {
+    MainScreenMenuTest::SetUp();
+    areas_ = game::AreaManager::instance();
+    for (int n = 0; n < game::AreaManager::m_iAreaCount; ++n) {
+      const auto flag = static_cast<Flag>(1 << n);
+      auto* area = GameObject::Create(game::AreaManager::Name(flag), areas_->gameObject())->AddComponent<game::Area>();
+      area->m_area_UI = GameObject::Create(game::AreaManager::Name(flag) + "_UI");
+      areas_->m_Area[static_cast<size_t>(n)] = area;
+    }
+    areas_->Refresh_Area();
+    areas_->Set_Navigation(main_->m_navigation.get());
+    areas_->Change_Area(Flag::Hall_First);
+    Frame();
+    bar_ = main_->m_eventWidgets.get();
+  }
+  void Seconds(float s) {
+    for (int i = 0; i < static_cast<int>(s * 60.0f); ++i) Frame();
+  }
+  size_t On(const engine::Ref<GameObject>& edge) { return edge->transform()->childCount(); }
+
+  game::AreaManager* areas_ = nullptr;
+  game::UI_Main_EventWidgetManager* bar_ = nullptr;
+};
+
+TEST_F(EventWidgetTest, AnAreaWidgetStandsOnTheSideOfItsAreaAndMarksItsButton) {
+  ASSERT_EQ(areas_->CurrentArea(), Flag::Hall_First);
+  main_->Init_EventWidget("customer1", Flag::Hall_First, false, "");  // the hall in view: none
+  main_->Init_EventWidget("icon", Flag::Kitchen, true, "");           // a saving request: none
+  EXPECT_EQ(bar_->Widgets().size(), 0u);
+  main_->Init_EventWidget("icon_special_shop", Flag::Doll_Create, false, "");
+  main_->Init_EventWidget("pot_icon", Flag::Kitchen, false, "");
+  main_->Init_EventWidget("leaf", Flag::Tea_Harvest, false, "");  // closed: place -1, the left edge
+  EXPECT_EQ(On(bar_->m_leftSide), 2u);
+  EXPECT_EQ(On(bar_->m_rightSide), 1u);
+  EXPECT_TRUE(main_->m_navigation->Button(Flag::Kitchen)->NewIconShown());
+  EXPECT_LT(bar_->Widgets().front()->m_widgetBase->transform()->localScale().x, 0.0f);  // mirrored on the left
+
+  // Moving to the kitchen takes its widget away at once, long before its time.
+  areas_->Change_Area(Flag::Kitchen);
+  Frame();
+  Frame();
+  EXPECT_EQ(On(bar_->m_rightSide), 0u);
+  EXPECT_EQ(On(bar_->m_leftSide), 2u);
+  EXPECT_FALSE(main_->m_navigation->Button(Flag::Kitchen)->NewIconShown());
+  // The others go when their time is up.
+  Seconds(bar_->m_time + 0.5f);
+  EXPECT_EQ(bar_->Widgets().size(), 0u);
+}
+
+TEST_F(EventWidgetTest, QuestWidgetsLastTenSecondsAndInteriorEditingClearsEveryWidget) {
+  main_->Init_QuestWidget("q1", "customer1");
+  main_->Init_QuestClearWidget("q2", "Customer2");
+  ASSERT_EQ(On(bar_->m_leftSide), 2u);
+  EXPECT_EQ(bar_->Widgets()[0]->m_code, "q1");
+  EXPECT_TRUE(game::UIManager::instance()->IsNewActive_Note(game::BookType::QUEST));
+  Seconds(9.5f);
+  EXPECT_EQ(bar_->Widgets().size(), 2u);
+  Seconds(1.0f);
+  EXPECT_EQ(bar_->Widgets().size(), 0u);
+
+  // During a tutorial nothing is made.
+  game::TutorialManager::instance()->m_isTuto = true;
+  main_->Init_QuestWidget("q1", "customer1");
+  main_->Init_EventWidget("icon", Flag::Kitchen, false, "");
+  EXPECT_EQ(bar_->Widgets().size(), 0u);
+  game::TutorialManager::instance()->m_isTuto = false;
+
+  main_->Init_QuestWidget("q1", "customer1");
+  main_->Init_EventWidget("icon", Flag::Kitchen, false, "");
+  ASSERT_EQ(bar_->Widgets().size(), 2u);
+  game::InteriorManager::instance()->m_isMode = true;
+  Frame();
+  Frame();
+  EXPECT_EQ(bar_->Widgets().size(), 0u);
+}
+
+TEST_F(EventWidgetTest, TappingAnAreaWidgetMovesTheViewThere) {
+  main_->Init_EventWidget("pot_icon", Flag::Kitchen, false, "");
+  ASSERT_EQ(bar_->Widgets().size(), 1u);
+  bar_->Widgets()[0]->OnClick();
+  EXPECT_EQ(areas_->CurrentArea(), Flag::Kitchen);
+  Frame();
+  EXPECT_EQ(bar_->Widgets().size(), 0u);
 }
 
 }  // namespace
