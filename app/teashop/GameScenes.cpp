@@ -60,7 +60,9 @@
 #include "game/mainscreen/UI_Main.h"
 #include "game/popup/PopupLogin.h"
 #include "game/popup/PopupManager.h"
+#include "game/mainscreen/Navigation.h"
 #include "game/mainscreen/UI_Main_Money.h"
+#include "game/mainscreen/UI_TouchEffectManager.h"
 #include "game/store/StoreScreenLayout.h"
 #include "game/mainscreen/UI_Option.h"
 #include "game/mainscreen/UI_OptionLayout.h"
@@ -173,6 +175,7 @@ void BuildScreenRegistry() {
   // The mailbox opens from the options screen and from the hall's mail button, over either; its seen
   // list is read before the gift box comes.
   UI_Post::Layout(registry);
+  UI_TouchEffectManager::Layout(registry);
   registry->AddComponent<UIManager>();
 }
 
@@ -426,6 +429,8 @@ void BuildMainScene() {
   CutSceneManager::Layout(canvas);
   StoryManager::Layout(canvas);
   BuildAreaStrip();
+  // The bar takes the locks of the areas the strip opened so far.
+  AreaManager::instance()->Set_Navigation(UIManager::instance()->UI_MAIN()->m_navigation.get());
   // After the areas: the quests re-open the areas their features hold.
   QuestManager::instance()->Initiate();
   // After the quests and the halls: the event decides whether the event quest chain runs.
@@ -448,6 +453,11 @@ void BuildMainScene() {
 
   // The areas of the strip are the backdrop: the canvas draws over the world.
   engine::Camera::CreateMain();
+  // The share button's camera: it sees the world as the main camera does and renders only when asked.
+  GameObject* sharingCam = GameObject::Create("SharingCam");
+  sharingCam->setTag("SharingCam");
+  sharingCam->transform()->setPosition({0.0f, 0.0f, -10.0f});
+  sharingCam->AddComponent<engine::Camera>();
   VeilFirstFrame();
 }
 

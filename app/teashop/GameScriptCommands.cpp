@@ -27,6 +27,7 @@
 #include "app/teashop/AdventureScriptCommands.h"
 #include "app/teashop/GardenScriptCommands.h"
 #include "app/teashop/HanaScriptCommands.h"
+#include "app/teashop/MainScreenScriptCommands.h"
 #include "app/teashop/QuestScriptCommands.h"
 #include "app/teashop/StoryScriptCommands.h"
 #include "app/teashop/QuestPageScriptCommands.h"
@@ -176,6 +177,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   BackendScriptCommands::Register(runner);
   MailScriptCommands::Register(runner);
   SpecialShopScriptCommands::Register(runner);
+  MainScreenScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);

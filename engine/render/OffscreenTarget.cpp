@@ -110,6 +110,29 @@ bool OffscreenTarget::SavePngRegion(const std::string& path, const Rect& region)
   return ok;
 }
 
+bool OffscreenTarget::SavePngSideBySide(const std::string& path, const std::vector<OffscreenTarget*>& tiles) {
+  int width = 0, height = 0;
+  for (OffscreenTarget* t : tiles) {
+    if (!t || !t->ok()) return false;
+    width += t->width_;
+    height = std::max(height, t->height_);
+  }
+  if (width == 0) return false;
+  SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!whole) return false;
+  int x = 0;
+  for (OffscreenTarget* t : tiles) {
+    SDL_RenderFlush(t->impl_->renderer);
+    SDL_SetSurfaceBlendMode(t->impl_->surface, SDL_BLENDMODE_NONE);
+    SDL_Rect to{x, 0, t->width_, t->height_};
+    SDL_BlitSurface(t->impl_->surface, nullptr, whole, &to);
+    x += t->width_;
+  }
+  bool ok = Write(whole, path);
+  SDL_FreeSurface(whole);
+  return ok;
+}
+
 std::optional<std::pair<int, int>> OffscreenTarget::ReadPngSize(const std::string& path) {
   SDL_Surface* s = IMG_Load(path.c_str());
   if (!s) return std::nullopt;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -30,6 +31,9 @@ class OffscreenTarget {
   bool SavePng(const std::string& path);
   // A part of the picture in its pixels (origin lower left).
   bool SavePngRegion(const std::string& path, const Rect& region);
+
+  // The pictures side by side, left to right, as one PNG as tall as the tallest.
+  static bool SavePngSideBySide(const std::string& path, const std::vector<OffscreenTarget*>& tiles);
 
   // The size of a PNG on disk; nothing when it cannot be read.
   static std::optional<std::pair<int, int>> ReadPngSize(const std::string& path);

@@ -45,6 +45,14 @@ std::vector<WorldDrawable*> SceneRenderer::DrawablesInOrder() {
   return out;
 }
 
+void SceneRenderer::RenderWorld(Painter& painter, const Camera& camera) {
+  painter.Clear(camera.backgroundColor);
+  if (!Engine::TryGet()) return;
+  for (WorldDrawable* d : DrawablesInOrder()) {
+    Engine::Guard(d, "Draw", [&] { d->Draw(painter, camera); });
+  }
+}
+
 void SceneRenderer::Render(Painter& painter) {
   Camera* camera = Engine::TryGet() ? Camera::main() : nullptr;
   painter.Clear(camera ? camera->backgroundColor : kNeutral);

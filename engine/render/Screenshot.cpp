@@ -1,14 +1,20 @@
 #include "engine/render/Screenshot.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/core/Transform.h"
+#include "engine/world/Camera.h"
 
 namespace engine {
 
 namespace {
+
+constexpr int kScreenWidth = 1080;
 
 // The target of the last capture size, kept so pictures and text runs are not made again each time.
 std::unique_ptr<OffscreenTarget>& Shared() {
@@ -37,6 +43,28 @@ bool Screenshot::Capture(const std::string& pngPath, int width, int height) {
 bool Screenshot::CaptureRegion(const std::string& pngPath, const Rect& region) {
   OffscreenTarget* t = Draw(1080, 1920);
   if (!t || !t->SavePngRegion(pngPath, region)) return false;
+  Log::Info("Screenshot: wrote " + pngPath);
+  return true;
+}
+
+bool Screenshot::CaptureWorld(const std::string& pngPath, Camera& camera, int width, int height) {
+  if (width <= 0 || height <= 0) return false;
+  const int parts = std::max(1, (width + kScreenWidth - 1) / kScreenWidth);
+  const float step = 2.0f * camera.halfWidth();
+  const Vector3 home = camera.transform()->position();
+  std::vector<std::unique_ptr<OffscreenTarget>> targets;
+  std::vector<OffscreenTarget*> tiles;
+  for (int k = 0; k < parts; ++k) {
+    const int w = k + 1 < parts ? kScreenWidth : width - kScreenWidth * (parts - 1);
+    auto target = std::make_unique<OffscreenTarget>(w, height);
+    if (!target->ok()) return false;
+    camera.transform()->setPosition({home.x + (static_cast<float>(k) - static_cast<float>(parts - 1) / 2.0f) * step, home.y, home.z});
+    SceneRenderer::RenderWorld(target->painter(), camera);
+    tiles.push_back(target.get());
+    targets.push_back(std::move(target));
+  }
+  camera.transform()->setPosition(home);
+  if (!OffscreenTarget::SavePngSideBySide(pngPath, tiles)) return false;
   Log::Info("Screenshot: wrote " + pngPath);
   return true;
 }

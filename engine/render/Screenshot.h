@@ -6,12 +6,17 @@
 
 namespace engine {
 
+class Camera;
+
 class Screenshot {
  public:
   // The whole logical screen scaled to width x height (the 9:16 picture is kept, letterboxed).
   static bool Capture(const std::string& pngPath, int width = 1080, int height = 1920);
   // A part of the logical screen (points, origin lower left) at one pixel per point.
   static bool CaptureRegion(const std::string& pngPath, const Rect& region);
+  // The world alone as the camera sees it, width x height pixels at one pixel per screen point: a
+  // picture wider than the screen is drawn in screen-wide parts side by side, centred on the camera.
+  static bool CaptureWorld(const std::string& pngPath, Camera& camera, int width, int height);
   // Frees the off-screen surface and the textures kept between captures.
   static void Release();
 };

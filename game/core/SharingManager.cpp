@@ -26,6 +26,14 @@ void SharingManager::shareImageWithText(const std::string& _title, const std::st
   Share(_title, _body, engine::Screenshot::CaptureRegion(ShareImagePath(), region));
 }
 
+void SharingManager::shareImageFile(const std::string& _title, const std::string& _body, const std::string& picturePath) {
+  std::error_code ec;
+  std::filesystem::create_directories(engine::Application::persistentDataPath(), ec);
+  std::filesystem::copy_file(picturePath, ShareImagePath(), std::filesystem::copy_options::overwrite_existing, ec);
+  if (ec) engine::Log::Error("SharingManager: could not copy " + picturePath + ": " + ec.message());
+  Share(_title, _body, !ec);
+}
+
 void SharingManager::Share(const std::string& title, const std::string& body, bool written) {
   if (!written) {
     engine::Log::Error("SharingManager: could not write " + ShareImagePath() + "; nothing shared");

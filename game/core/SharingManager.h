@@ -19,6 +19,8 @@ class SharingManager : public Singleton<SharingManager> {
   void shareImageWithText(const std::string& _title, const std::string& _body);
   // The same with a part of the logical screen (points, origin lower left) as the picture.
   void shareImageWithText(const std::string& _title, const std::string& _body, const engine::Rect& region);
+  // The same with a picture already taken: the PNG at picturePath is written as the shared file.
+  void shareImageFile(const std::string& _title, const std::string& _body, const std::string& picturePath);
   // A plain-text share: subject and title both the title.
   void shareText(const std::string& _title, const std::string& _text);
 

@@ -1,6 +1,7 @@
 #include "game/events/DailyCheckManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Recorder.h"
 
 namespace game {
 
@@ -13,5 +14,8 @@ bool DailyCheckManager::Back_ButtonClick() {
   }
   return false;
 }
+
+// filled in by the check-in work
+void DailyCheckManager::Display_DailyCheckPopup() { engine::Recorder::Record("DailyCheckManager", "Display_DailyCheckPopup"); }
 
 }  // namespace game

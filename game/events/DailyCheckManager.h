@@ -20,6 +20,11 @@ class DailyCheckManager : public Singleton<DailyCheckManager> {
   bool Back_ButtonClick();
 
   std::vector<engine::Ref<engine::GameObject>> m_checkScreens;
+  // True while a dated check-in calendar is active (m_canDisplay until the calendars are built);
+  // the popup of the first active calendar, recorded. filled in by the check-in work
+  bool CanDisplay() const { return m_canDisplay; }
+  void Display_DailyCheckPopup();
+  bool m_canDisplay = false;
 };
 
 }  // namespace game

@@ -105,6 +105,13 @@ void AreaManager::Set_Area(Area_Flag flag, bool open) {
   if (m_navi) m_navi->Active_Button(flag, open);
 }
 
+void AreaManager::Set_Navigation(Navigation* navi) {
+  m_navi = navi;
+  if (!navi) return;
+  for (int n = 0; n < m_iAreaCount; ++n) navi->Active_Button(static_cast<Area_Flag>(1 << n), (m_iUseAreaFlag & (1 << n)) != 0);
+  if (CurrentArea() != static_cast<Area_Flag>(0)) navi->Change_ButtonState(CurrentArea());
+}
+
 void AreaManager::Refresh_Area() {
   for (Area* area : m_UseAreaList) area->gameObject()->SetActive(false);
   m_UseAreaList = UnlockedAreas();

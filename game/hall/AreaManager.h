@@ -55,6 +55,9 @@ class AreaManager : public Singleton<AreaManager> {
   int Get_UseAreaIndex(Area_Flag flag) const;
   // Sets or clears the area's unlocked bit and its navigation button; the strip is not rebuilt.
   void Set_Area(Area_Flag flag, bool open);
+  // Hands the strip its navigation bar, which takes the locks of the areas unlocked so far and the
+  // area in view.
+  void Set_Navigation(Navigation* navi);
   // Rebuilds the strip from the unlocked bits; the current position is kept.
   void Refresh_Area();
   // Shows the area at that strip position; below 0 wraps to the last, past the end to the first.

@@ -12,7 +12,11 @@
 #include "game/core/UIManager.h"
 #include "game/hall/Inventory.h"
 #include "game/interior/InteriorManager.h"
+#include "game/mainscreen/Navigation.h"
+#include "game/mainscreen/UI_Main_EventWidgetManager.h"
 #include "game/mainscreen/UI_Main_Money.h"
+#include "game/mainscreen/UI_Main_More.h"
+#include "game/mainscreen/UI_Main_Sharing.h"
 #include "game/online/ServerManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/season/SeasonPassManager.h"
@@ -83,6 +87,12 @@ UI_Main* UI_Main::Layout(GameObject* parent) {
   main->m_btnShopText = main->m_btnSpecial->GetComponentInChildren<engine::Text>(true);
   main->m_btnSeasonPass->SetActive(false);
   main->m_firstTopupCheckBtn->SetActive(false);
+  // The bar along the bottom edge, below the areas' own bottom rows.
+  main->m_navigation = Navigation::Layout(go);
+  UiBuilder::Place(UiBuilder::RectOf(main->m_navigation->transform()->parent()->parent()->gameObject()), {0.5f, 0.0f}, {0.0f, 2.0f});
+  main->m_eventWidgets = UI_Main_EventWidgetManager::Layout(go);
+  main->m_more = UI_Main_More::Layout(main->m_btnSpecial.get(), go);
+  main->m_sharing = UI_Main_Sharing::Layout(main->m_btnCamera.get(), parent);
   return main;
 }
 
@@ -99,14 +109,6 @@ void UI_Main::Start() {
   MainDeco_Move(0);
   Bind(m_btnNote, &UI_Main::On_NoteButtonClick);
   Bind(m_btnAchive, &UI_Main::On_AchiveButtonClick);
-  // The more menu's shop entry stands on the button itself until the menu is built.
-  engine::Button* shop = m_btnSpecial ? m_btnSpecial->GetComponent<engine::Button>() : nullptr;
-  if (shop) {
-    shop->onClick.AddListener([] {
-      SoundManager::instance()->Play_Audio("sfx_button2");
-      StoreManager::instance()->Open_Shop(ItemManager::SHOP_TYPE::material);
-    });
-  }
   engine::Button* topUp = m_firstTopupCheckBtn ? m_firstTopupCheckBtn->GetComponent<engine::Button>() : nullptr;
   if (topUp) topUp->onClick.AddListener([] { engine::Recorder::Record("PopupManager", "Display_FirstTopupPopup"); });
   if (m_btnNoteText) m_btnNoteText->text = Word("system_0097");
@@ -268,11 +270,10 @@ void UI_Main::Instantiate_Toast(const std::string& currency, int amount) {
   GetToastEffect::Instantiate_At(nullptr, money->gameObject(), at)->Init_Toast(currency, amount);
 }
 
-void UI_Main::Init_EventWidget(const std::string& image, AreaManager::Area_Flag area, bool /*saving*/,
-                               const std::string& /*colour*/) {
+void UI_Main::Init_EventWidget(const std::string& image, AreaManager::Area_Flag area, bool saving, const std::string& colour) {
   if (InteriorMode()) return;
   Note("Init_EventWidget", engine::Recorder::Join({image, AreaManager::Name(area)}));
-  engine::Log::Info("UI_Main: event widget " + image + " to " + AreaManager::Name(area));
+  if (m_eventWidgets) m_eventWidgets->Init_Widget(image, area, saving, colour);
 }
 
 void UI_Main::Init_StoryWidget(const std::string& chapter) {
@@ -282,11 +283,15 @@ void UI_Main::Init_StoryWidget(const std::string& chapter) {
 }
 
 void UI_Main::Init_QuestWidget(const std::string& code, const std::string& owner) {
-  if (!InteriorMode()) Note("Init_QuestWidget", engine::Recorder::Join({code, owner}));
+  if (InteriorMode()) return;
+  Note("Init_QuestWidget", engine::Recorder::Join({code, owner}));
+  if (m_eventWidgets) m_eventWidgets->Init_QuestWidget(code, owner);
 }
 
 void UI_Main::Init_QuestClearWidget(const std::string& code, const std::string& owner) {
-  if (!InteriorMode()) Note("Init_QuestClearWidget", engine::Recorder::Join({code, owner}));
+  if (InteriorMode()) return;
+  Note("Init_QuestClearWidget", engine::Recorder::Join({code, owner}));
+  if (m_eventWidgets) m_eventWidgets->Init_QuestClearWidget(code, owner);
 }
 
 void UI_Main::Display_FirstTopRewardButton() {

@@ -19,7 +19,11 @@ namespace game {
 
 class ItemData;
 class Item_InventorySlot;
+class Navigation;
+class UI_Main_EventWidgetManager;
 class UI_Main_Money;
+class UI_Main_More;
+class UI_Main_Sharing;
 
 class UI_Main : public engine::Component {
  public:
@@ -67,9 +71,8 @@ class UI_Main : public engine::Component {
   void On_NoteButtonClick();
   void Open_Note();
 
-  // A heads-up widget with the image that leads to the area, a story widget for a chapter, a quest
-  // widget for the code and its owner: nothing in interior editing, else recorded until the widget bar
-  // is built.
+  // An event widget that leads to the area, a story widget for a chapter, a quest (clear) widget for
+  // the code and its owner: nothing in interior editing.
   void Init_EventWidget(const std::string& image, AreaManager::Area_Flag area, bool saving, const std::string& colour);
   void Init_StoryWidget(const std::string& chapter);
   void Init_QuestWidget(const std::string& code, const std::string& owner);
@@ -104,6 +107,12 @@ class UI_Main : public engine::Component {
   engine::Ref<engine::GameObject> m_adventureUI;
   engine::Ref<engine::GameObject> m_yarnbowlUI;
   engine::Ref<UI_Main_Money> m_main_Money;
+  // The area navigation bar, the more menu (on m_btnSpecial), the event widget bar and the share
+  // button's capture (on m_btnCamera).
+  engine::Ref<Navigation> m_navigation;
+  engine::Ref<UI_Main_More> m_more;
+  engine::Ref<UI_Main_EventWidgetManager> m_eventWidgets;
+  engine::Ref<UI_Main_Sharing> m_sharing;
   bool m_canOpenInterior = true;
   engine::Ref<engine::GameObject> m_firstTopupCheckBtn;
   AreaManager::Area_Flag m_eArea = AreaManager::Area_Flag::Title;

@@ -20,4 +20,7 @@ bool ReproductManager::Buy_Product(const std::string& name, bool checkCount) {
   return false;
 }
 
+// filled in by the re-release sale work
+void ReproductManager::Open_Reproduct() { engine::Recorder::Record("ReproductManager", "Open_Reproduct"); }
+
 }  // namespace game

@@ -31,6 +31,12 @@ class ReproductManager : public Singleton<ReproductManager> {
   const std::string& CurrentPackageCode() const { return m_currentPackageCode; }
   std::string m_currentPackageCode = "end";
 
+  // The re-release packages by sale window; END while no sale runs. filled in by the re-release sale work
+  enum class PACKAGE_NAME { package_all_2501 = 0, package_all_2502 = 1, package_all_2503 = 2, package_all_2504 = 3, package_all_2505 = 4, END = 5 };
+  PACKAGE_NAME m_currentPackageName = PACKAGE_NAME::END;
+  // Shows the sale screen; recorded until it is built. filled in by the re-release sale work
+  void Open_Reproduct();
+
   engine::Ref<engine::GameObject> m_listUI;
   engine::Ref<engine::GameObject> m_reproductUI;
 };

@@ -17,6 +17,8 @@ void SeasonPassManager::Get_Star(int count) { Get_Star_forPopup(count); }
 void SeasonPassManager::Refresh_Get_New() { engine::Recorder::Record("SeasonPassManager", "Refresh_Get_New"); }
 
 // filled in by the season pass work
+void SeasonPassManager::Display_SeasonPass() { engine::Recorder::Record("SeasonPassManager", "Display_SeasonPass"); }
+
 void SeasonPassManager::Refresh_SeasonPassUI() { engine::Recorder::Record("SeasonPassManager", "Refresh_SeasonPassUI"); }
 
 // filled in by the mailbox work

@@ -30,7 +30,13 @@ class SeasonPassManager : public Singleton<SeasonPassManager> {
   void Get_Star(int count);
   // The mileage getting effect for that count; adds nothing. Recorded until the effect is built.
   void Get_Mileage_forPopup(int count);
+  // Shows the season-pass screen; recorded until the screen is built. filled in by the season pass work
+  void Display_SeasonPass();
   engine::Ref<engine::GameObject> m_seasonPass;
+  // The season data has arrived from the server; the lowest stage whose reward can be taken, -1
+  // for none. filled in by the season pass work
+  bool m_reciveServerData = false;
+  int m_canGetNewOne = 0;
   std::string m_currentSeasonCode;
 
   // True exactly for the current season code.

@@ -64,4 +64,8 @@ void TutorialManager::Clear_Plant() { Hook("Clear_Plant"); }
 // filled in by the tutorial work
 void TutorialManager::OnClick_Buy() { Hook("OnClick_Buy"); }
 
+// filled in by the tutorial work
+void TutorialManager::OnClick_Menu() { Hook("OnClick_Menu"); }
+void TutorialManager::OnClick_Shop() { Hook("OnClick_Shop"); }
+
 }  // namespace game

@@ -34,6 +34,10 @@ class TutorialManager : public Singleton<TutorialManager> {
   // Hooks of the first tutorial after a cup went down the sink and after a dirty cup was paid for;
   // recorded until the tutorials are built.
   void After_Wash();
+  // Hooks of the shop tutorial: the more menu opened and its shop button tapped; recorded until
+  // the tutorials are built. filled in by the tutorial work
+  void OnClick_Menu();
+  void OnClick_Shop();
   void Take_Dirty_toKitchen();
   // The running tutorial's step.
   int m_index = 0;

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/widgets/ScrollbarLayout.h"
 
 namespace game {
 
@@ -22,16 +23,7 @@ Scroller* Scroller::Layout(GameObject* parent, const std::string& name, GameObje
   UiBuilder::RectOf(go)->setSizeDelta({1080.0f, 300.0f});
   GameObject* row = UiBuilder::CreateRect(go, "Row", {width, 240.0f})->gameObject();
   GameObject* middle = UiBuilder::CreateRect(go, "Middle", {10.0f, 10.0f})->gameObject();
-  engine::RectTransform* barRect = UiBuilder::CreateRect(go, "Scrollbar", {880.0f, 16.0f});
-  UiBuilder::Place(barRect, {0.5f, 0.0f}, {0.0f, 20.0f});
-  barRect->gameObject()->AddComponent<engine::Image>()->color = engine::Color{0.8f, 0.8f, 0.8f, 1.0f};
-  engine::RectTransform* area = UiBuilder::CreateRect(barRect->gameObject(), "SlidingArea", {0.0f, 0.0f});
-  UiBuilder::Fill(area);
-  engine::Image* handle = UiBuilder::CreateImage(area->gameObject(), "Handle", engine::Color{0.31f, 0.475f, 0.416f, 1.0f}, {0.0f, 0.0f});
-  UiBuilder::Fill(UiBuilder::RectOf(handle));
-  auto* bar = barRect->gameObject()->AddComponent<engine::Scrollbar>();
-  bar->setHandleRect(UiBuilder::RectOf(handle));
-  bar->targetGraphic = handle;
+  engine::Scrollbar* bar = ScrollbarLayout::Build(go, {880.0f, 16.0f}, {0.0f, 20.0f}, engine::Color{0.8f, 0.8f, 0.8f, 1.0f});
   if (itemOrigin) {
     itemOrigin->transform()->SetParent(go->transform(), false);
     itemOrigin->SetActive(false);

@@ -21,6 +21,7 @@
 #include "game/widgets/SelectScroll_Category.h"
 #include "game/widgets/Item_UI_Doll.h"
 #include "game/widgets/UI_ScrollAddIcon.h"
+#include "game/widgets/ScrollbarLayout.h"
 
 namespace game {
 
@@ -84,17 +85,8 @@ void SelectScroll::BuildTree(GameObject* go) {
   view->setContent(root);
   view->setViewport(UiBuilder::RectOf(viewport));
 
-  engine::RectTransform* barRect = UiBuilder::CreateRect(go, "Scrollbar", {kStripWidth - 200.0f, 16.0f});
-  UiBuilder::Place(barRect, {0.5f, 0.0f}, {0.0f, -12.0f});
-  barRect->gameObject()->AddComponent<engine::Image>()->color = engine::Color{0.8f, 0.8f, 0.8f, 1.0f};
-  engine::RectTransform* area = UiBuilder::CreateRect(barRect->gameObject(), "SlidingArea", {0.0f, 0.0f});
-  UiBuilder::Fill(area);
-  engine::Image* handle = UiBuilder::CreateImage(area->gameObject(), "Handle", engine::Color{0.31f, 0.475f, 0.416f, 1.0f}, {0.0f, 0.0f});
-  UiBuilder::Fill(UiBuilder::RectOf(handle));
-  auto* bar = barRect->gameObject()->AddComponent<engine::Scrollbar>();
-  bar->setHandleRect(UiBuilder::RectOf(handle));
-  bar->targetGraphic = handle;
-  view->setHorizontalScrollbar(bar);
+  view->setHorizontalScrollbar(
+      ScrollbarLayout::Build(go, {kStripWidth - 200.0f, 16.0f}, {0.0f, -12.0f}, engine::Color{0.8f, 0.8f, 0.8f, 1.0f}));
 
   // Inside the panel, above the cells: across its edge the name was hard to read over busy scenes.
   engine::Text* label = UiBuilder::CreateText(go, "Text", "", 34, engine::TextAnchor::MiddleCenter, {700.0f, 44.0f});

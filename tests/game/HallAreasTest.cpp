@@ -19,6 +19,7 @@
 #include "game/hall/Area.h"
 #include "game/hall/AreaManager.h"
 #include "game/mainscreen/Navigation.h"
+#include "game/mainscreen/NavigationButton.h"
 #include "game/mainscreen/UI_Main.h"
 #include "tests/game/RecordedCalls.h"
 
@@ -69,7 +70,7 @@ class HallAreasTest : public ::testing::Test {
     registry->AddComponent<game::UIManager>();
 
     areas_ = AreaManager::instance();
-    areas_->m_navi = GameObject::Create("Navigation")->AddComponent<game::Navigation>();
+    areas_->Set_Navigation(game::Navigation::Layout(GameObject::Create("NavigationRoot")));
     for (Flag flag : kAll) {
       GameObject* go = GameObject::Create(AreaManager::Name(flag), areas_->gameObject());
       auto* area = go->AddComponent<RecordingArea>();
@@ -133,7 +134,7 @@ TEST_F(HallAreasTest, NextAndPreviousWrapAroundTheStripBothWays) {
   EXPECT_EQ(recorded::Details("UI_Main", "MainDeco_Move"), std::vector<std::string>{"1"});  // "go_right" past the last area
   EXPECT_FALSE(PanelShown(Flag::Kitchen));
   EXPECT_TRUE(PanelShown(Flag::Title));
-  EXPECT_EQ(areas_->m_navi->m_selected, Flag::Title);
+  EXPECT_TRUE(areas_->m_navi->Button(Flag::Title)->IsOpen());
   EXPECT_FLOAT_EQ(X(Flag::Kitchen), -10.8f);  // the last lies left of the first
 
   areas_->ChangeBefore();
@@ -188,7 +189,7 @@ TEST_F(HallAreasTest, OpeningAnAreaLeavesThePositionInViewUnselected) {
   EXPECT_TRUE(AreaOf(Flag::Hall_Sceond)->gameObject()->activeSelf());
   EXPECT_FLOAT_EQ(X(Flag::Hall_Sceond), 0.0f);
   EXPECT_FLOAT_EQ(X(Flag::Kitchen), 10.8f);
-  EXPECT_TRUE(areas_->m_navi->m_buttons.at(Flag::Hall_Sceond));
+  EXPECT_TRUE(areas_->m_navi->Button(Flag::Hall_Sceond)->m_isUse);
   // The next change selects again.
   areas_->ChangeNext();
   EXPECT_EQ(calls_, (std::vector<std::string>{"-Kitchen", "-Hall_Sceond", "+Kitchen"}));
@@ -197,7 +198,7 @@ TEST_F(HallAreasTest, OpeningAnAreaLeavesThePositionInViewUnselected) {
 TEST_F(HallAreasTest, ClearingABitTakesTheAreaOutOfTheStripAtTheNextRebuild) {
   areas_->Set_Area(Flag::Doll_Create, false);
   EXPECT_EQ(areas_->m_UseAreaList.size(), 4u);  // not rebuilt yet
-  EXPECT_FALSE(areas_->m_navi->m_buttons.at(Flag::Doll_Create));
+  EXPECT_FALSE(areas_->m_navi->Button(Flag::Doll_Create)->m_isUse);
   areas_->Refresh_Area();
   EXPECT_EQ(areas_->m_UseAreaList.size(), 3u);
   EXPECT_FALSE(AreaOf(Flag::Doll_Create)->gameObject()->activeSelf());

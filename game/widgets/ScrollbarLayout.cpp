@@ -1,0 +1,26 @@
+#include "game/widgets/ScrollbarLayout.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/UiBuilder.h"
+
+namespace game {
+
+engine::Scrollbar* ScrollbarLayout::Build(engine::GameObject* parent, engine::Vector2 size, engine::Vector2 offset, engine::Color track) {
+  using engine::UiBuilder;
+  engine::RectTransform* barRect = UiBuilder::CreateRect(parent, "Scrollbar", size);
+  UiBuilder::Place(barRect, {0.5f, 0.0f}, offset);
+  barRect->gameObject()->AddComponent<engine::Image>()->color = track;
+  engine::RectTransform* area = UiBuilder::CreateRect(barRect->gameObject(), "SlidingArea", {0.0f, 0.0f});
+  UiBuilder::Fill(area);
+  engine::Image* handle = UiBuilder::CreateImage(area->gameObject(), "Handle", engine::Color{0.31f, 0.475f, 0.416f, 1.0f}, {0.0f, 0.0f});
+  UiBuilder::Fill(UiBuilder::RectOf(handle));
+  auto* bar = barRect->gameObject()->AddComponent<engine::Scrollbar>();
+  bar->setHandleRect(UiBuilder::RectOf(handle));
+  bar->targetGraphic = handle;
+  return bar;
+}
+
+}  // namespace game
