@@ -26,6 +26,11 @@ void ServerManager::Cloud_Save(bool toastOnFailure) {
   engine::Log::Info(std::string("ServerManager: cloud save asked") + (toastOnFailure ? " (toast on failure)" : ""));
 }
 
+void ServerManager::Cloud_Save_Item() {
+  engine::Recorder::Record("ServerManager", "Cloud_Save_Item");
+  engine::Log::Info("ServerManager: cloud save of the item file asked");
+}
+
 std::string ServerManager::Get_CloudSaveTime() const { return SaveManager::instance()->Get_GeneralInfo("SaveTime"); }
 
 void ServerManager::Get_Vote(const std::string& code, std::function<void(const std::string&, int)> reply) {

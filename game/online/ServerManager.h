@@ -18,6 +18,8 @@ class ServerManager : public Singleton<ServerManager> {
   void Acheive(AchieveController::ACHICVE achieve);
   // Uploads the save files (recorded); the flag asks for a toast on failure.
   void Cloud_Save(bool toastOnFailure);
+  // Uploads the item file alone (recorded); started and never awaited. Filled in by the bag work.
+  void Cloud_Save_Item();
 
   // Adds one to the general counter under the key (missing, empty or unreadable counts as 0), saves
   // it and gives the new value.
