@@ -2,14 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/popup/PopupManager.h"
 #include "game/store/UI_DollAccShop.h"
 #include "game/store/UI_DollAccShop_Percent.h"
@@ -75,29 +71,12 @@ UI_DollAccShop_Percent* PercentPage(GameObject* root) {
   engine::Ref<GameObject> self(go);
   close->onClick.AddListener([self]() { if (self) self->SetActive(false); });
 
-  constexpr Vector2 kView{700.0f, 960.0f};
-  GameObject* scroll = UiBuilder::CreateRect(go, "Scroll", kView)->gameObject();
-  scroll->transform()->setLocalPosition({0.0f, -60.0f, 0.0f});
-  auto* view = scroll->AddComponent<engine::ScrollRect>();
-  view->horizontal = false;
-  GameObject* viewport = UiBuilder::CreateRect(scroll, "Viewport", kView)->gameObject();
-  UiBuilder::Fill(UiBuilder::RectOf(viewport));
-  viewport->AddComponent<engine::Image>()->color = Color::clear();
-  viewport->AddComponent<engine::RectMask2D>();
-  engine::RectTransform* content = UiBuilder::CreateRect(viewport, "Content", {kView.x, 0.0f});
-  content->setAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-  content->setPivot({0.5f, 1.0f});
-  content->setSizeDelta({0.0f, 0.0f});
-  auto* rows = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-  rows->spacing = 10.0f;
-  rows->childControlHeight = false;
-  rows->childForceExpandHeight = false;
-  content->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-  view->setContent(content);
-  view->setViewport(UiBuilder::RectOf(viewport));
-  percent->m_textRoot = content->gameObject();
+  // The lines stand one under the other from the top of this box.
+  engine::RectTransform* lines = UiBuilder::CreateRect(go, "Lines", {700.0f, 960.0f});
+  lines->setLocalPosition({0.0f, -60.0f, 0.0f});
+  percent->m_textRoot = lines->gameObject();
 
-  engine::Text* line = Label(go, "Line", "", 26, {650.0f, 30.0f}, {0.0f, 0.0f}, engine::TextAnchor::MiddleLeft);
+  engine::Text* line = Label(go, "Line", "", 22, {650.0f, 30.0f}, {0.0f, 0.0f}, engine::TextAnchor::MiddleLeft);
   line->gameObject()->SetActive(false);
   percent->m_textObject = line->gameObject();
   go->SetActive(false);

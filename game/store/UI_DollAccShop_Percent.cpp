@@ -12,6 +12,7 @@
 namespace game {
 
 namespace {
+constexpr float kLineStep = 42.0f;
 const char* kCategoryNames[UI_DollAccShop::kTypeCount] = {"system_0136", "system_0366", "system_0367", "system_0368"};
 }  // namespace
 
@@ -38,12 +39,19 @@ void UI_DollAccShop_Percent::Set_RateList(UI_DollAccShop::TYPE type, UI_DollAccS
 
 void UI_DollAccShop_Percent::Set_RateText(const std::string& name, float percent) {
   if (!m_textObject || !m_textRoot) return;
-  engine::GameObject* line = engine::GameObject::Instantiate(m_textObject.get(), m_textRoot->transform());
-  line->SetActive(true);
-  line->transform()->setLocalScale({1.0f, 1.0f, 1.0f});
-  engine::UiBuilder::RectOf(line)->setSizeDelta({650.0f, 30.0f});
-  if (auto* text = line->GetComponent<engine::Text>()) text->text = name + " : " + PercentText(percent) + "%";
-  m_textObjectList.emplace_back(line);
+  // A new line in the look of the template, one under the other from the top of the box.
+  const auto* look = m_textObject->GetComponent<engine::Text>();
+  engine::Text* line = engine::UiBuilder::CreateText(m_textRoot.get(), "Line" + std::to_string(m_textObjectList.size()),
+                                                     name + " : " + PercentText(percent) + "%", look ? look->fontSize : 22,
+                                                     engine::TextAnchor::MiddleLeft, {650.0f, 30.0f});
+  if (look) line->color = look->color;
+  line->raycastTarget = false;
+  engine::RectTransform* rect = engine::UiBuilder::RectOf(line);
+  rect->setLocalScale({1.0f, 1.0f, 1.0f});
+  rect->setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+  rect->setPivot({0.5f, 1.0f});
+  rect->setAnchoredPosition({0.0f, -static_cast<float>(m_textObjectList.size()) * kLineStep});
+  m_textObjectList.emplace_back(line->gameObject());
 }
 
 void UI_DollAccShop_Percent::Clear_Text() {
