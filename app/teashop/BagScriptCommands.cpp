@@ -79,7 +79,8 @@ void BagScriptCommands::Register(ScenarioRunner& runner) {
       bag->gameObject()->SetActive(false);
     } else if (what == "tab") {
       a.Expect(2, 3);
-      TapTab(a, bag, a.text(1), std::string());
+      // The sub-category tab of the category shown is tapped alone; another category's tab first.
+      if (a.size() == 2 || bag->CATEGORY() != a.text(1)) TapTab(a, bag, a.text(1), std::string());
       if (a.size() == 3) TapTab(a, bag, a.text(1), a.text(2));
     } else {
       a.Fail("expected open, close or tab, found '" + what + "'");

@@ -1,6 +1,7 @@
 // Scenario script commands over the bag and the doll-accessory draw:
 //   bag open | bag close                  shows the bag as the more menu's bag button does / hides it as its close button does
-//   bag tab CATEGORY [SUB]                taps the bag's category tab (then the sub-category tab)
+//   bag tab CATEGORY [SUB]                taps the bag's category tab, or the sub-category tab (of the category
+//                                         shown, else after that category's tab)
 //   shop-buy NAME [COUNT]                 buys COUNT (1 unless told) of the item at its shop price, as the shop's
 //                                         info popup buy button does: a new tea material is greeted and placed first
 //   check bag-list NAME...|none           the bag lists exactly those items (variable names), in order

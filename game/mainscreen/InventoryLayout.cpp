@@ -57,11 +57,10 @@ engine::Text* Label(GameObject* parent, const char* name, const std::string& tex
   return t;
 }
 
-void Badge(GameObject* parent, Vector2 size) {
+void Badge(GameObject* parent) {
   engine::Image* mark = UiBuilder::CreateImage(parent, "NewIcon", Color{0.95f, 0.3f, 0.3f, 1.0f}, {26.0f, 26.0f});
   mark->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(mark), {1.0f, 1.0f}, {-16.0f, -16.0f});
-  (void)size;
   mark->gameObject()->AddComponent<NewIcon>()->IsActive(false);
 }
 
@@ -72,7 +71,7 @@ engine::Button* TabButton(GameObject* parent, const std::string& name, Vector2 s
     text->color = kInk;
     text->fontSize = 30;
   }
-  Badge(button->gameObject(), size);
+  Badge(button->gameObject());
   return button;
 }
 
@@ -94,7 +93,7 @@ GameObject* CellTemplate(GameObject* parent) {
   UiBuilder::Place(UiBuilder::RectOf(name), {0.5f, 0.0f}, {0.0f, 62.0f});
   engine::Text* count = Label(go, "Count", "", 26, {210.0f, 40.0f}, engine::TextAnchor::MiddleRight);
   UiBuilder::Place(UiBuilder::RectOf(count), {0.5f, 0.0f}, {0.0f, 22.0f});
-  Badge(go, kCell);
+  Badge(go);
   return go;
 }
 
@@ -210,9 +209,7 @@ InventoryScroll* InventoryLayout::Build(GameObject* parent) {
   return bag;
 }
 
-void InventoryLayout::Place_Tab(GameObject* tab, const std::string& category, const std::string& subCategory, int index,
-                                int count) {
-  (void)category;
+void InventoryLayout::Place_Tab(GameObject* tab, const std::string& subCategory, int index, int count) {
   if (!tab) return;
   // The row shares its width between the tabs, at most seven tabs' worth each.
   const float slot = kSubRowWidth / static_cast<float>(std::max(count, 7));

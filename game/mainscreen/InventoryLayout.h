@@ -18,8 +18,7 @@ class InventoryLayout {
   static InventoryScroll* Build(engine::GameObject* parent);
 
   // Places a sub-category tab made from the template as entry index of count and labels it.
-  static void Place_Tab(engine::GameObject* tab, const std::string& category, const std::string& subCategory, int index,
-                        int count);
+  static void Place_Tab(engine::GameObject* tab, const std::string& subCategory, int index, int count);
   static void Tint_Tab(engine::GameObject* tab, bool selected);
   static void Set_Selected(engine::GameObject* cell, bool selected);
   // The cell's own name and count, drawn while the store button has no bag form of its own.

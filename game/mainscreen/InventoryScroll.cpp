@@ -135,7 +135,7 @@ void InventoryScroll::Rebuild_SubCategoryTabs(const std::string& _category) {
         self->TurnOff_New(category, subCategory);
       });
     }
-    InventoryLayout::Place_Tab(tab, _category, m_subCategoryList[i], static_cast<int>(i), static_cast<int>(m_subCategoryList.size()));
+    InventoryLayout::Place_Tab(tab, m_subCategoryList[i], static_cast<int>(i), static_cast<int>(m_subCategoryList.size()));
     m_subCategoryButtonList.emplace_back(tab);
   }
 }
