@@ -83,6 +83,8 @@ void InventoryScroll::OnEnable() {
 }
 
 void InventoryScroll::OnDisable() {
+  // Going with its scene, the bag has nothing to give back.
+  if (gameObject()->destroyPending()) return;
   if (UI_Main* main = Main()) main->Set_MainUI(true, true);
   StoreManager::instance()->Close_Bag();
   m_newCategory.clear();

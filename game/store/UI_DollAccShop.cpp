@@ -172,7 +172,6 @@ void UI_DollAccShop::OnClick_Buy() {
     landed(prize);
   }
   UIManager::instance()->Refresh();
-  Set_Buttons(m_priceType, m_cost);
 }
 
 void UI_DollAccShop::Getting_Item(int itemCode) {
