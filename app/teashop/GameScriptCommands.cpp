@@ -45,6 +45,7 @@
 #include "app/teashop/PopupScriptCommands.h"
 #include "app/teashop/SetScriptCommands.h"
 #include "app/teashop/StoreScriptCommands.h"
+#include "app/teashop/BagScriptCommands.h"
 #include "app/teashop/TimeScriptCommands.h"
 #include "app/teashop/StartScriptCommands.h"
 #include "app/teashop/RoastScriptCommands.h"
@@ -178,6 +179,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   MailScriptCommands::Register(runner);
   SpecialShopScriptCommands::Register(runner);
   MainScreenScriptCommands::Register(runner);
+  BagScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);

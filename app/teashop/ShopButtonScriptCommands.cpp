@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/store/ButtonStoreItem.h"
-#include "game/store/InventoryScroll.h"
+#include "game/mainscreen/InventoryScroll.h"
 #include "game/store/Item_Store.h"
 #include "game/store/StoreManager.h"
 

@@ -109,7 +109,7 @@ void UI_Doll::OnClick_ButtonShelfUI() {
   if (m_shelf) m_shelf->SetActive(true);
 }
 
-void UI_Doll::OnClick_DecoShop() { StoreManager::instance()->Open_Shop(ItemManager::SHOP_TYPE::doll_deco); }
+void UI_Doll::OnClick_DecoShop() { StoreManager::instance()->Open_DollDecoShop(); }
 
 void UI_Doll::OnClick_DollAcc() {
   if (UIManager::instance()->IsTutorialActive() || !Open(QuestOpen::DOLL_DECO)) return;

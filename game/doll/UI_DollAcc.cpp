@@ -122,7 +122,7 @@ void UI_DollAcc::OnClick_Info() {
 }
 
 void UI_DollAcc::OnClick_GotoDecoShop() {
-  StoreManager::instance()->Open_Shop(ItemManager::SHOP_TYPE::doll_deco);
+  StoreManager::instance()->Open_DollDecoShop();
   gameObject()->SetActive(false);
 }
 

@@ -83,6 +83,11 @@ void ServerManager::RemoveAccount() {
   SaveManager::instance()->Save_GeneralInfo("Login", "None");
 }
 
+void ServerManager::Cloud_Save_Item() {
+  engine::Recorder::Record("ServerManager", "Cloud_Save_Item");
+  engine::Log::Info("ServerManager: cloud save of the item file asked");
+}
+
 std::string ServerManager::Get_CloudSaveTime() const { return SaveManager::instance()->Get_GeneralInfo("SaveTime"); }
 
 void ServerManager::Get_Vote(const std::string& code, std::function<void(const std::string&, int)> reply) {

@@ -38,6 +38,8 @@ class ServerManager : public Singleton<ServerManager> {
   bool m_cloudSaveFails = false;
   // The server notices of the player's language, title to content, in the order given. // filled in by the options work
   std::vector<std::pair<std::string, std::string>> m_dicNotic;
+  // Uploads the item file alone (recorded); started and never awaited. Filled in by the bag work.
+  void Cloud_Save_Item();
 
   // Adds one to the general counter under the key (missing, empty or unreadable counts as 0), saves
   // it and gives the new value.

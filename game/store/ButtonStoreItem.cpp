@@ -17,7 +17,7 @@
 #include "game/kitchen/Area_Kitchen.h"
 #include "game/online/PurchaseManager.h"
 #include "game/popup/PopupManager.h"
-#include "game/store/InventoryScroll.h"
+#include "game/mainscreen/InventoryScroll.h"
 #include "game/store/Item_Store.h"
 #include "game/store/PopupShopInfo.h"
 #include "game/store/ShopScroll.h"

@@ -11,10 +11,13 @@
 #include "game/data/TableReader.h"
 #include "game/kitchen/Area_Kitchen.h"
 #include "game/core/UIManager.h"
+#include "game/kitchen/Kitchen_Display.h"
+#include "game/mainscreen/InventoryScroll.h"
+#include "game/doll/UI_Doll.h"
 #include "game/mainscreen/UI_Main.h"
+#include "game/quest/QuestManager.h"
 #include "game/online/ServerManager.h"
 #include "game/popup/PopupManager.h"
-#include "game/store/MaterialBag.h"
 #include "game/store/PackGranter.h"
 #include "game/store/PaperPatternSets.h"
 #include "game/store/PackageController.h"
@@ -168,7 +171,11 @@ void StoreManager::Close_Shop() {
     if (engine::Transform* parent = list->transform()->parent()) parent->gameObject()->SetActive(false);
   }
   Show(m_specialShop, false);
-  if (Shown(m_inven)) return;  // the bag keeps the main screen reduced
+  if (Shown(m_inven)) {
+    // The bag keeps the main screen reduced and shows what the shop changed.
+    if (InventoryScroll* bag = m_inven->GetComponent<InventoryScroll>()) bag->Init_Datas();
+    return;
+  }
   if (UI_Main* main = Main()) main->Set_MainUI(true, true);
   FirstTopChekcer().Display_Event();
 }
@@ -210,19 +217,34 @@ void StoreManager::Close_Bag() {
   Show(m_inven, false);
 }
 
+void StoreManager::Open_DollDecoShop() {
+  engine::Recorder::Record("StoreManager", "Open_DollDecoShop");
+  Show(m_dollDecoShop, true);
+}
+
+void StoreManager::Open_DollDeco() {
+  if (!QuestManager::instance()->CanUseHere(QuestOpen::DOLL_DECO)) {
+    PopupManager::instance()->Initiate_ToastPopup(PopupManager::instance()->GetOutputContext("toast_0226"));
+    return;
+  }
+  if (UI_Doll* doll = UIManager::instance()->UI_DOLL(); doll && doll->m_dollAccUI) doll->m_dollAccUI->SetActive(true);
+  UIManager::instance()->TurnOff_NewIcon_Store(ItemManager::SHOP_TYPE::doll_deco);
+}
+
 void StoreManager::Open_Shop_forKitchenDisplay(int slotIndex) {
   PackageController::instance()->Clear_UI();
+  Open_Bag();
+  if (InventoryScroll* bag = m_inven ? m_inven->GetComponent<InventoryScroll>() : nullptr) bag->ChangeCategory("tea_mat");
   m_displayIndex = slotIndex;
   m_isOpenForDisplay = true;
-  // The material bag stands in for the bag on the tea materials until the bag is built.
-  if (MaterialBag* bag = MaterialBag::Find()) bag->Open();
+  engine::Log::Info("StoreManager: bag opened for display slot " + std::to_string(slotIndex));
 }
 
 void StoreManager::Close_AllShopUI() {
   Show(m_shopUI, false);
   Show(m_specialShop, false);
   Show(m_inven, false);
-  if (MaterialBag* bag = MaterialBag::Find(); bag && bag->IsOpen()) bag->gameObject()->SetActive(false);
+  Show(m_dollDecoShop, false);
   UIManager::instance()->Set_Active_MainUI(true);
   if (UI_Main* main = Main()) main->Set_MainUI(true, true);
 }
@@ -296,7 +318,8 @@ engine::GameObject* StoreManager::ListFrame() const {
 bool StoreManager::IsTurnOff_All() const {
   if (!Shown(m_shopUI)) return true;
   engine::GameObject* frame = ListFrame();
-  return !Shown(m_specialShop) && !(frame && frame->activeInHierarchy()) && !Shown(m_inven);
+  if (Shown(m_specialShop) || (frame && frame->activeInHierarchy()) || Shown(m_inven)) return false;
+  return !Shown(m_dollDecoShop);
 }
 
 bool StoreManager::IsTurnOff_Shop() const {
@@ -308,7 +331,46 @@ bool StoreManager::IsTurnOff_Shop() const {
 void StoreManager::Init_Popup(const std::string& variableName, bool isHarvest) {
   engine::Recorder::Record("StoreManager", "Init_Popup", engine::Recorder::Join({variableName, engine::Recorder::Flag(isHarvest)}));
   engine::Log::Info("StoreManager: bought " + variableName + (isHarvest ? " in the garden" : ""));
+  ItemManager* items = ItemManager::instance();
+  ItemManager::ItemInfo* info = items->Get_ItemInfo(variableName);
+  // A tea material is new until it was first held; callers greet before they add. The item's record in
+  // memory answers this, so the purchase never waits on a read of the item file.
+  if (info && info->m_strCategory == "tea_mat" && !info->m_isBuying && info->m_iItemCount <= 0) {
+    PopupManager* popups = PopupManager::instance();
+    popups->Initiate_GettingPopup(popups->GetOutputContext(isHarvest ? "system_0029" : "system_0031"),
+                                  popups->GetOutputContext(isHarvest ? "system_0030" : "system_0032"), info->m_iItemCode,
+                                  PopupNotice::POPUP_TYPE::NORMAL);
+    if (!CannotDisplay(variableName)) {
+      // The caller adds the material after this greeting, and a display slot keeps only what is held:
+      // the material goes onto the display once the caller's step is over.
+      const bool forSlot = m_isOpenForDisplay;
+      const int slot = m_displayIndex;
+      engine::Ref<StoreManager> self(this);
+      Invoke([self, info, isHarvest, forSlot, slot]() {
+        if (self) self->Place_NewMaterial(info, isHarvest, forSlot, slot);
+      }, 0.0f);
+    }
+  }
   UIManager::instance()->Refresh();
+}
+
+void StoreManager::Place_NewMaterial(ItemManager::ItemInfo* info, bool isHarvest, bool forSlot, int slot) {
+  // A purchase that was refused after the greeting leaves nothing to place.
+  if (info->m_iItemCount <= 0 && !info->m_isBuying) return;
+  Area_Kitchen* kitchen = Area_Kitchen::Get();
+  if (!kitchen) return;
+  Kitchen_Display* display = kitchen->m_display.get();
+  if (!isHarvest && forSlot && display) {
+    // The bag was opened for this slot: the new material goes there and the bag closes.
+    const bool placed = display->Display_Menu(slot, info->m_iItemCode);
+    engine::Log::Info("StoreManager: " + info->m_strVariableName + (placed ? " placed on slot " : " refused by slot ") + std::to_string(slot));
+    Close_Bag();
+    display->Set_AllAddButton(true);
+  } else if (!kitchen->Set_Display_Menu(info->m_iItemCode, true, ItemManager::instance()->Is_RefrigeratorMat(info))) {
+    PopupManager::instance()->Initiate_ToastPopup(PopupManager::instance()->GetOutputContext("toast_0170"));
+  }
+  // A new material may make new teas orderable.
+  kitchen->Initialize_Recipe();
 }
 
 void StoreManager::Display_Item(const std::string& itemName) {

@@ -113,6 +113,10 @@ class StoreManager : public Singleton<StoreManager> {
   void Close_SpecialShop();
   void Open_Bag();
   void Close_Bag();
+  // The doll-accessory draw.
+  void Open_DollDecoShop();
+  // The doll decoration screen once the quests have opened it; else the toast "toast_0226".
+  void Open_DollDeco();
   // Opens the bag on tea materials for an empty slot of the shown kitchen display.
   void Open_Shop_forKitchenDisplay(int slotIndex);
   // Hides every shop screen, then shows the whole main screen; the time is left as it is.
@@ -208,6 +212,7 @@ class StoreManager : public Singleton<StoreManager> {
   engine::Ref<engine::GameObject> m_specialShop;
   engine::Ref<engine::GameObject> m_specialShopChat;
   engine::Ref<engine::GameObject> m_inven;
+  engine::Ref<engine::GameObject> m_dollDecoShop;
   engine::Ref<engine::GameObject> m_currentSlotScroll;
   engine::Ref<engine::GameObject> m_prevSlotScroll;
   std::vector<int> m_matItemCodeList;
@@ -223,6 +228,8 @@ class StoreManager : public Singleton<StoreManager> {
   // The first filter button among the store's shown children goes back to "everything".
   void Reset_Filter();
   void Show_ListTitle(const char* code);
+  // A new tea material onto the slot the bag was opened for (forSlot), or wherever the kitchen finds room.
+  void Place_NewMaterial(ItemManager::ItemInfo* info, bool isHarvest, bool forSlot, int slot);
   // The frame both lists lie in; none before the screen is laid out.
   engine::GameObject* ListFrame() const;
 };

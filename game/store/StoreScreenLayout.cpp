@@ -8,6 +8,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/mainscreen/InventoryLayout.h"
+#include "game/store/DollAccShopLayout.h"
+#include "game/store/UI_DollAccShop.h"
 #include "game/popup/PopupManager.h"
 #include "game/store/PackageController.h"
 #include "game/store/PackageUI.h"
@@ -25,7 +28,7 @@ namespace {
 using engine::GameObject;
 using engine::UiBuilder;
 
-// Over the areas, the tray (20) and the main screen's buttons (22); under the bag (30), the money
+// Over the areas, the tray (20), the main screen's buttons (22) and the bag (24); under the money
 // (40) and the popups (50).
 constexpr int kSortingOrder = 25;
 const engine::Color kCard{1.0f, 0.97f, 0.92f, 1.0f};
@@ -171,6 +174,8 @@ StoreManager* StoreScreenLayout::Build(GameObject* parent) {
   SpecialShopLayout::Build(store->m_specialShop.get());
   store->m_inven = Inner(root, "Inven");
   store->m_inven->SetActive(false);
+  InventoryLayout::Build(store->m_inven.get());
+  store->m_dollDecoShop = DollAccShopLayout::Build(root)->gameObject();
 
   // The offer buttons stand at the right edge under the mail button, clear of the areas' controls.
   PackageController* offers = PackageController::instance();

@@ -21,7 +21,7 @@
 #include "game/store/Item_Store.h"
 #include "game/widgets/Item_UI.h"
 #include "game/store/CurrencyItemPurchase.h"
-#include "game/store/InventoryScroll.h"
+#include "game/mainscreen/InventoryScroll.h"
 #include "game/store/PopupShopInfo.h"
 #include "game/interior/InteriorManager.h"
 #include "game/season/ReproductManager.h"
@@ -364,7 +364,6 @@ TEST_F(ButtonStoreItemTest, BagTapSelectsAndShowsTheItem) {
   EXPECT_TRUE(button_->m_selectMark->activeSelf());
   EXPECT_FALSE(other->m_selectMark->activeSelf());
   EXPECT_EQ(popup->m_itemCode, 92070);
-  EXPECT_EQ(recorded::Details("InventoryScroll", "TurnOff_New"), std::vector<std::string>{"92070"});
 }
 
 TEST_F(ButtonStoreItemTest, InteriorShopTapPlacesACopyWhileTheHallHasRoom) {

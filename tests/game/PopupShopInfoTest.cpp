@@ -374,12 +374,12 @@ TEST_F(PopupShopInfoTest, TheBagPopupSellsNothingAndFollowsItsList) {
   EXPECT_EQ(Info("Test_BagSeed")->m_iItemCount, 5);
   EXPECT_EQ(items_->Dollar(), 10000);
   // After a change the bag popup shows the list's first item, or closes when the list is empty.
-  bag->m_firstSlotCode = 93010;
+  bag->m_currentItemsCodes = {93010};
   inBag->Reset();
   EXPECT_EQ(inBag->m_itemCode, 93010);
-  bag->m_firstSlotCode = -1;
+  bag->m_currentItemsCodes.clear();
   inBag->Reset();
-  EXPECT_EQ(recorded::Details("InventoryScroll", "Set_PopupAnim").back(), "False");
+  EXPECT_FALSE(bag->IsPanelOpen());
 }
 
 TEST_F(PopupShopInfoTest, ARestingPotGoesBackToAFreeGardenSlotOrStaysWhenThereIsNone) {

@@ -122,10 +122,33 @@ def adventure_problems(save):
     return [] if ok else ["collected: doll away %r, on the shelf %r, items %r" % (away, back, paid)]
 
 
+TICKET = "6021"
+ACCESSORIES = ("8321", "8322", "8323", "8401", "8402", "8403", "8404", "8405", "8406", "8407")
+DRAW_DOLLARS, DRAW_PRICE = 100000, 15000
+
+
+def dolldraw_problems(save):
+    """The draw's two states: nothing paid, or paid once with one accessory and one ticket; the prize
+    and the ticket are kept at the draw, so a kill while the reel turns is no state of its own."""
+    items = save.get("ItemInfo.json") or {}
+
+    def count(code):
+        return (items.get(code) or {}).get("Count", 0)
+
+    dollars, tickets = count("101"), count(TICKET)
+    prizes = {code: count(code) for code in ACCESSORIES if count(code)}
+    if dollars == DRAW_DOLLARS:
+        ok = tickets == 0 and not prizes
+    else:
+        ok = dollars == DRAW_DOLLARS - DRAW_PRICE and tickets == 1 and list(prizes.values()) == [1]
+    return [] if ok else ["dollars %r, tickets %r, accessories %r" % (dollars, tickets, prizes)]
+
+
 ROADS = {
     "first-launch": (None, "first-launch.txt", first_launch_problems),
     "serve": ("serve-setup.txt", "serve-road.txt", serve_problems),
     "adventure": ("adventure-setup.txt", "adventure-road.txt", adventure_problems),
+    "dolldraw": ("dolldraw-setup.txt", "dolldraw-road.txt", dolldraw_problems),
 }
 
 
