@@ -4,17 +4,21 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "engine/script/ScenarioRunner.h"
 #include "engine/script/ScriptFailure.h"
 #include "game/core/ItemManager.h"
 #include "game/mainscreen/InventoryScroll.h"
 #include "game/popup/PopupManager.h"
 #include "game/store/ButtonCategory.h"
+#include "game/store/ButtonStoreItem.h"
 #include "game/store/ButtonSubCategory.h"
+#include "game/store/PopupShopInfo.h"
 #include "game/store/StoreManager.h"
 #include "game/store/UI_DollAccShop.h"
 #include "game/store/UI_DollAcc_Category.h"
 #include "game/widgets/RandomScrollEffect.h"
+#include "game/widgets/RecycleScrollRect.h"
 
 namespace game {
 
@@ -62,6 +66,17 @@ std::string Names(const std::vector<int>& codes) {
   return out.empty() ? "none" : out;
 }
 
+// The store buttons of the bag's cells in view.
+std::vector<ButtonStoreItem*> Cells(InventoryScroll* bag) {
+  std::vector<ButtonStoreItem*> out;
+  if (!bag->m_scrollRect) return out;
+  for (auto& cell : bag->m_scrollRect->AllCells()) {
+    auto* button = cell.Item && cell.Item->activeInHierarchy() ? cell.Item->GetComponent<ButtonStoreItem>() : nullptr;
+    if (button) out.push_back(button);
+  }
+  return out;
+}
+
 }  // namespace
 
 void BagScriptCommands::Register(ScenarioRunner& runner) {
@@ -82,10 +97,18 @@ void BagScriptCommands::Register(ScenarioRunner& runner) {
       // The sub-category tab of the category shown is tapped alone; another category's tab first.
       if (a.size() == 2 || bag->CATEGORY() != a.text(1)) TapTab(a, bag, a.text(1), std::string());
       if (a.size() == 3) TapTab(a, bag, a.text(1), a.text(2));
+    } else if (what == "cell") {
+      a.Expect(2, 2);
+      // A real tap on the cell that shows the item.
+      for (ButtonStoreItem* button : Cells(bag)) {
+        const ItemManager::ItemInfo* info = button->ITEM_INFO();
+        if (info && info->m_strVariableName == a.text(1)) return r.Tap(r.ScreenPointOf(button->gameObject()));
+      }
+      a.Fail("the bag shows no cell of '" + a.text(1) + "'");
     } else {
-      a.Fail("expected open, close or tab, found '" + what + "'");
+      a.Fail("expected open, close, tab or cell, found '" + what + "'");
     }
-  }, "bag open|close|tab CATEGORY [SUB]");
+  }, "bag open|close|tab CATEGORY [SUB]|cell NAME");
 
   t.AddCommand("shop-buy", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(1, 2);
@@ -115,6 +138,27 @@ void BagScriptCommands::Register(ScenarioRunner& runner) {
     const std::string found = Bag(a)->IsPanelOpen() ? "open" : "closed";
     return found == a.text(0) ? ScriptCheckResult::Pass() : ScriptCheckResult::Fail(a.text(0), found);
   }, "check bag-panel open|closed");
+
+  // The info panel shows the item under its name, and only that item's cell is marked selected.
+  t.AddCheck("bag-info", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(1, 1);
+    if (!r.running()) return ScriptCheckResult::Fail(a.text(0), "(the game is not running)");
+    InventoryScroll* bag = Bag(a);
+    PopupShopInfo* popup = bag->popup();
+    if (!popup || !popup->gameObject()->activeInHierarchy()) return ScriptCheckResult::Fail(a.text(0), "(no info panel shown)");
+    const ItemManager::ItemInfo* shown = ItemManager::instance()->Get_ItemInfo(popup->m_itemCode);
+    std::string found = shown ? shown->m_strVariableName : std::to_string(popup->m_itemCode);
+    if (shown && (!popup->m_titleText || popup->m_titleText->text != shown->m_strKorName))
+      found += " titled '" + (popup->m_titleText ? popup->m_titleText->text : std::string()) + "'";
+    std::string selected;
+    for (ButtonStoreItem* button : Cells(bag)) {
+      const ItemManager::ItemInfo* info = button->ITEM_INFO();
+      if (info && button->m_selectMark && button->m_selectMark->activeSelf())
+        selected += (selected.empty() ? "" : " ") + info->m_strVariableName;
+    }
+    if (selected != a.text(0)) found += " with selected cells '" + selected + "'";
+    return found == a.text(0) ? ScriptCheckResult::Pass() : ScriptCheckResult::Fail(a.text(0), found);
+  }, "check bag-info NAME");
 
   t.AddCommand("dolldraw", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(1, 2);

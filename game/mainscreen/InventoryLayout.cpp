@@ -9,8 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/ItemManager.h"
-#include "game/core/ResourceManager.h"
 #include "game/core/SoundManager.h"
 #include "game/mainscreen/AddIcon_Inven.h"
 #include "game/mainscreen/InventoryScroll.h"
@@ -18,8 +16,8 @@
 #include "game/store/ButtonCategory.h"
 #include "game/store/ButtonStoreItem.h"
 #include "game/store/ButtonSubCategory.h"
-#include "game/store/Item_Store.h"
 #include "game/store/PopupShopInfo.h"
+#include "game/store/PopupShopInfoLayout.h"
 #include "game/widgets/NewIcon.h"
 #include "game/widgets/RecycleScrollRect.h"
 
@@ -44,7 +42,6 @@ const Color kCard{1.0f, 0.97f, 0.92f, 1.0f};
 const Color kInk{0.2f, 0.15f, 0.1f, 1.0f};
 const Color kTab{0.93f, 0.87f, 0.78f, 1.0f};
 const Color kTabSelected{0.95f, 0.66f, 0.45f, 1.0f};
-const Color kCellBack{1.0f, 1.0f, 1.0f, 1.0f};
 const Color kPanel{0.99f, 0.93f, 0.84f, 1.0f};
 
 std::string Word(const std::string& code) { return PopupManager::instance()->GetOutputContext(code); }
@@ -73,33 +70,6 @@ engine::Button* TabButton(GameObject* parent, const std::string& name, Vector2 s
   }
   Badge(button->gameObject());
   return button;
-}
-
-// One cell of the list: the store button over the item view, with the cell's own name and count
-// beneath the picture, a selection frame and the new badge.
-GameObject* CellTemplate(GameObject* parent) {
-  engine::Image* back = UiBuilder::CreatePanel(parent, "Cell", kCell, kCellBack);
-  GameObject* go = back->gameObject();
-  go->AddComponent<engine::Button>();
-  go->AddComponent<Item_Store>();
-  go->AddComponent<ButtonStoreItem>();
-  engine::Image* select = UiBuilder::CreateImage(go, "Select", Color{0.95f, 0.66f, 0.45f, 0.45f}, kCell);
-  select->raycastTarget = false;
-  select->gameObject()->SetActive(false);
-  engine::Image* picture = UiBuilder::CreateImage(go, "Picture", Color{1.0f, 1.0f, 1.0f, 1.0f}, {120.0f, 120.0f});
-  picture->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(picture), {0.5f, 1.0f}, {0.0f, -14.0f});
-  engine::Text* name = Label(go, "Name", "", 26, {220.0f, 50.0f});
-  UiBuilder::Place(UiBuilder::RectOf(name), {0.5f, 0.0f}, {0.0f, 62.0f});
-  engine::Text* count = Label(go, "Count", "", 26, {210.0f, 40.0f}, engine::TextAnchor::MiddleRight);
-  UiBuilder::Place(UiBuilder::RectOf(count), {0.5f, 0.0f}, {0.0f, 22.0f});
-  Badge(go);
-  return go;
-}
-
-engine::Text* ChildText(GameObject* go, const char* name) {
-  engine::Transform* found = go ? go->transform()->Find(name) : nullptr;
-  return found ? found->gameObject()->GetComponent<engine::Text>() : nullptr;
 }
 
 }  // namespace
@@ -160,7 +130,7 @@ InventoryScroll* InventoryLayout::Build(GameObject* parent) {
   subTemplate->gameObject()->SetActive(false);
 
   GameObject* holder = GameObject::Create("CellHolder", card, true);
-  GameObject* cell = CellTemplate(holder);
+  GameObject* cell = ButtonStoreItem::Layout(holder, "Cell", ButtonStoreItem::Look::Bag, kCell)->gameObject();
   RecycleScrollRect* list = RecycleScrollRect::Layout(card, "List", {kListWidth, kListHeight}, cell);
   GameObject::Destroy(holder);
   UiBuilder::Place(UiBuilder::RectOf(list), {0.5f, 1.0f}, {0.0f, -325.0f});
@@ -180,10 +150,11 @@ InventoryScroll* InventoryLayout::Build(GameObject* parent) {
   addButton->gameObject()->SetActive(false);
 
   // The info panel over the lower part of the card, with its handle; it is shown and hidden without an
-  // animation of its own.
+  // animation of its own. The item info popup without a count picker fills it.
   engine::Image* panel = UiBuilder::CreatePanel(card, "InfoPanel", {1000.0f, InventoryScroll::kPanelInset - 20.0f}, kPanel);
   UiBuilder::Place(UiBuilder::RectOf(panel), {0.5f, 0.0f}, {0.0f, 10.0f});
-  auto* popup = panel->gameObject()->AddComponent<PopupShopInfo>();
+  PopupShopInfo* popup = PopupShopInfoLayout::Build(panel->gameObject(), false);
+  UiBuilder::Fill(UiBuilder::RectOf(popup), 20.0f, 20.0f, 20.0f, 20.0f);
   engine::Button* handle = UiBuilder::CreateButton(card, "PopHandle", "", {200.0f, 40.0f});
   UiBuilder::Place(UiBuilder::RectOf(handle), {0.5f, 0.0f}, {0.0f, InventoryScroll::kPanelInset - 6.0f});
   if (auto* image = handle->GetComponent<engine::Image>()) image->color = kTab;
@@ -235,25 +206,6 @@ void InventoryLayout::Place_Tab(GameObject* tab, const std::string& subCategory,
 
 void InventoryLayout::Tint_Tab(GameObject* tab, bool selected) {
   if (auto* image = tab ? tab->GetComponent<engine::Image>() : nullptr) image->color = selected ? kTabSelected : kTab;
-}
-
-void InventoryLayout::Set_Selected(GameObject* cell, bool selected) {
-  engine::Transform* mark = cell ? cell->transform()->Find("Select") : nullptr;
-  if (mark) mark->gameObject()->SetActive(selected);
-}
-
-void InventoryLayout::Draw(GameObject* cell, int itemCode) {
-  ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(itemCode);
-  if (engine::Text* name = ChildText(cell, "Name")) name->text = info ? info->m_strKorName : std::string();
-  if (engine::Text* count = ChildText(cell, "Count")) {
-    // Items held once show no count.
-    count->text = info && info->m_iItemMaxCount >= 0 ? "x" + std::to_string(info->m_iItemCount) : std::string();
-  }
-  engine::Transform* picture = cell ? cell->transform()->Find("Picture") : nullptr;
-  auto* image = picture ? picture->gameObject()->GetComponent<engine::Image>() : nullptr;
-  if (image && info) {
-    image->sprite = ResourceManager::instance()->Get_Sprite_By_Category(ResourceManager::CATEGORY::ITEM, info->m_strMainSpriteName, false);
-  }
 }
 
 void InventoryLayout::Set_ListInset(RecycleScrollRect* list, float inset) {

@@ -1,5 +1,5 @@
 // Lays out the bag screen (tabs, the recycled list of item cells, the shop shortcut and the info panel)
-// and keeps the looks the bag changes: tab tints and badges, cell selection, the list's lower inset.
+// and keeps the looks the bag changes: tab tints and badges, the list's lower inset.
 #pragma once
 #include <string>
 
@@ -20,9 +20,6 @@ class InventoryLayout {
   // Places a sub-category tab made from the template as entry index of count and labels it.
   static void Place_Tab(engine::GameObject* tab, const std::string& subCategory, int index, int count);
   static void Tint_Tab(engine::GameObject* tab, bool selected);
-  static void Set_Selected(engine::GameObject* cell, bool selected);
-  // The cell's own name and count, drawn while the store button has no bag form of its own.
-  static void Draw(engine::GameObject* cell, int itemCode);
   static void Set_ListInset(RecycleScrollRect* list, float inset);
   // The label of a category or sub-category key in the player's language.
   static std::string TabLabel(const std::string& key);

@@ -292,10 +292,6 @@ void InventoryScroll::TurnOff_New(int _itemCode) {
 
 void InventoryScroll::Item_UnselectedMode() {
   for (ButtonStoreItem* button : gameObject()->GetComponentsInChildren<ButtonStoreItem>(true)) button->Set_Selected(false);
-  if (!m_scrollRect) return;
-  for (auto& cell : m_scrollRect->AllCells()) {
-    if (cell.Item) InventoryLayout::Set_Selected(cell.Item.get(), false);
-  }
 }
 
 // ---- the list ----
@@ -323,7 +319,6 @@ void InventoryScroll::SetCell(engine::RectTransform* cell, int index) {
     badge->IsActive(Has(UIManager::instance()->GetItemCodes(), code));
   }
   if (auto* item = go->GetComponent<Item_Store>()) item->SetItemInfo_Inven(code);
-  InventoryLayout::Draw(go, code);
 }
 
 void InventoryScroll::Set_PopupAnim(bool _isOpen) {

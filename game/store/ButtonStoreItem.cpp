@@ -91,6 +91,34 @@ void Forward_Drag(engine::Component* from, engine::PointerEventData& eventData,
   engine::ExecuteEvents::ExecuteHierarchy<Handler>(parent->gameObject(), [&](Handler& h) { (h.*handle)(eventData); });
 }
 
+// The bag look is a grid cell: the picture on top with its count in the corner, the name in two lines
+// below it; no description and no price.
+void Arrange_BagCell(ButtonStoreItem* button, engine::Vector2 size) {
+  const float picture = std::max(40.0f, std::min(size.x - 40.0f, size.y - 100.0f));
+  if (Item_UI* item = button->m_itemUI.get()) {
+    UiBuilder::Place(UiBuilder::RectOf(item), {0.5f, 1.0f}, {0.0f, -12.0f});
+    item->transform()->setLocalScale({picture / 200.0f, picture / 200.0f, 1.0f});
+    // A tap on the picture is the cell's.
+    if (auto* hit = item->GetComponent<engine::Image>()) hit->raycastTarget = false;
+  }
+  if (engine::Text* count = button->m_itemCount.get()) {
+    count->fontSize = 26;
+    count->alignment = engine::TextAnchor::MiddleRight;
+    count->rectTransform()->setSizeDelta({size.x - 24.0f, 36.0f});
+    UiBuilder::Place(count->rectTransform(), {0.5f, 1.0f}, {0.0f, 22.0f - picture});
+  }
+  if (engine::Text* title = button->m_ItemTitle.get()) {
+    title->fontSize = 24;
+    title->alignment = engine::TextAnchor::MiddleCenter;
+    title->rectTransform()->setSizeDelta({size.x - 16.0f, 66.0f});
+    UiBuilder::Place(title->rectTransform(), {0.5f, 0.0f}, {0.0f, 12.0f});
+  }
+  if (engine::Text* info = button->m_itemInfo.get()) GameObject::Destroy(info->gameObject());
+  button->m_itemInfo = nullptr;
+  if (GameObject* block = button->m_moneyText ? button->m_moneyText->transform()->parent()->gameObject() : nullptr)
+    block->SetActive(false);
+}
+
 }  // namespace
 
 // ---- layout ----
@@ -181,6 +209,7 @@ ButtonStoreItem* ButtonStoreItem::Layout(GameObject* parent, const std::string& 
   button->m_selectMark = select->gameObject();
   button->m_soldOut = soldOut;
   select->gameObject()->SetActive(false);
+  if (bag) Arrange_BagCell(button, size);
   return button;
 }
 

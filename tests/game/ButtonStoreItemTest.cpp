@@ -366,6 +366,34 @@ TEST_F(ButtonStoreItemTest, BagTapSelectsAndShowsTheItem) {
   EXPECT_EQ(popup->m_itemCode, 92070);
 }
 
+TEST_F(ButtonStoreItemTest, BagCellShowsNameAndHeldCountOnly) {
+  ButtonStoreItem* cell = ButtonStoreItem::Layout(root_, "Cell", ButtonStoreItem::Look::Bag, {230.0f, 250.0f});
+  auto* view = cell->gameObject()->GetComponent<game::Item_Store>();
+  struct Case {
+    const char* name;
+    int count;
+    int max;
+    bool counted;
+  };
+  // Goods without a most-owned count (the heart tea, special cotton) show no count, even at none held.
+  for (const Case& c : {Case{"Bag_Capped", 3, 5, true}, Case{"Bag_Uncapped", 0, 0, false}}) {
+    SCOPED_TRACE(c.name);
+    auto* info = Item(92100 + c.count, c.name, c.count, c.max);
+    info->m_strKorName = std::string("name of ") + c.name;
+    info->m_strKorInfo = "a description";
+    view->SetItemInfo_Inven(info->m_iItemCode);
+    EXPECT_EQ(cell->m_ItemTitle->text, info->m_strKorName);
+    EXPECT_EQ(cell->m_itemCount->gameObject()->activeSelf(), c.counted);
+    if (c.counted) {
+      EXPECT_EQ(cell->m_itemCount->text, std::to_string(c.count));
+    }
+    EXPECT_FALSE(cell->m_moneyText->transform()->parent()->gameObject()->activeSelf());
+  }
+  EXPECT_EQ(cell->m_itemInfo.get(), nullptr);
+  // A tap on the picture reaches the cell.
+  EXPECT_FALSE(cell->m_itemUI->GetComponent<engine::Image>()->raycastTarget);
+}
+
 TEST_F(ButtonStoreItemTest, InteriorShopTapPlacesACopyWhileTheHallHasRoom) {
   auto* lamp = Item(92080, "Btn_Lamp", 0, 1);
   lamp->m_strCategory = "interior";
