@@ -53,7 +53,6 @@
 #include "app/teashop/EventQuestScriptCommands.h"
 #include "app/teashop/BookScriptCommands.h"
 #include "app/teashop/ShopInfoScriptCommands.h"
-#include "app/teashop/ShopButtonScriptCommands.h"
 #include "app/teashop/BackendScriptCommands.h"
 #include "app/teashop/SpecialShopScriptCommands.h"
 
@@ -174,7 +173,6 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   DailyQuestScriptCommands::Register(runner);
   HanaScriptCommands::Register(runner);
   BookScriptCommands::Register(runner);
-  ShopButtonScriptCommands::Register(runner);
   BackendScriptCommands::Register(runner);
   MailScriptCommands::Register(runner);
   SpecialShopScriptCommands::Register(runner);

@@ -1,11 +1,14 @@
 #include "app/teashop/StoreScriptCommands.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/script/ScenarioRunner.h"
 #include "engine/core/GameObject.h"
 #include "engine/script/ScriptFailure.h"
+#include "engine/ui/RectTransform.h"
 #include "game/online/ServerManager.h"
+#include "game/store/ButtonStoreItem.h"
 #include "game/store/PackageController.h"
 #include "game/store/ShopScroll.h"
 #include "game/store/StoreManager.h"
@@ -64,10 +67,29 @@ void StoreScriptCommands::Register(ScenarioRunner& runner) {
       ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(a.text(1));
       if (!info) a.Fail("no item named '" + a.text(1) + "'");
       store->Pack_Item(info->m_iItemCode);
+    } else if (what == "show") {
+      // Scrolls the open list so the item's slot stands in the middle of its view, as a player's drag would.
+      a.Expect(2, 2);
+      engine::GameObject* list = store->Get_CurrentSlotScroll();
+      ShopScroll* scroll = list && list->activeInHierarchy() ? list->GetComponent<ShopScroll>() : nullptr;
+      if (!scroll || !scroll->m_slotRoot) a.Fail("no shop list is open");
+      engine::Transform* found = nullptr;
+      for (ButtonStoreItem* slot : scroll->m_slotRoot->GetComponentsInChildren<ButtonStoreItem>(false)) {
+        if (slot->gameObject()->name() == a.text(1)) found = slot->transform();
+      }
+      auto* content = dynamic_cast<engine::RectTransform*>(scroll->m_slotRoot->transform());
+      engine::Transform* viewport = content ? content->parent() : nullptr;
+      if (!found || !viewport) a.Fail("the open list shows no slot of '" + a.text(1) + "'");
+      const float offset = viewport->InverseTransformPoint(found->position()).y;
+      // Within the list's travel, so the list does not spring back under the tap.
+      auto* view = dynamic_cast<engine::RectTransform*>(viewport);
+      const float travel = view ? std::max(0.0f, content->size().y - view->size().y) : 0.0f;
+      const float y = std::clamp(content->anchoredPosition().y - offset, 0.0f, travel);
+      content->setAnchoredPosition({content->anchoredPosition().x, y});
     } else {
-      a.Fail("expected open, close, tab, activity, offers, vote or grant, found '" + what + "'");
+      a.Fail("expected open, close, tab, activity, offers, vote, grant or show, found '" + what + "'");
     }
-  }, "store open|close|tab|activity|offers|vote|grant ...");
+  }, "store open|close|tab|activity|offers|vote|grant|show ...");
 
   // The open shop list shows (or does not show) a slot of the item.
   runner.commands().AddCheck("shop-row", [](ScenarioRunner& r, const ScriptArgs& a) {

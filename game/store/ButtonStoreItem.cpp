@@ -127,16 +127,20 @@ ButtonStoreItem* ButtonStoreItem::Layout(GameObject* parent, const std::string& 
   engine::Image* back = UiBuilder::CreatePanel(parent, name, size, kCard);
   GameObject* go = back->gameObject();
   const bool bag = look == Look::Bag;
+  // A slot taller than wide is a tile: picture on top, name under it, price along the bottom.
+  const bool tile = size.y > size.x;
 
-  // Picture on the left; name, description below it; owned label and price on the right.
-  const float picture = size.y - 40.0f;
+  // A row: picture on the left; name, description beside it; owned label and price on the right.
+  const float picture = tile ? size.x - 60.0f : size.y - 40.0f;
   const float textLeft = picture + 40.0f;
-  const float column = 210.0f;
-  const float textWidth = size.x - textLeft - column - 30.0f;
+  const float column = tile ? size.x - 20.0f : 210.0f;
+  const float textWidth = tile ? size.x - 12.0f : size.x - textLeft - column - 30.0f;
+  const float titleTop = tile ? -(picture + 14.0f) : -20.0f;
   GameObject* ribbon = nullptr;
   if (!bag) {
-    engine::Image* band = Plain(go, "Ribbon", Constant::g_colMain, {textWidth + 20.0f, 60.0f});
-    UiBuilder::Place(UiBuilder::RectOf(band), {0.0f, 1.0f}, {textLeft - 10.0f, -18.0f});
+    engine::Image* band = Plain(go, "Ribbon", Constant::g_colMain, {textWidth + (tile ? 4.0f : 20.0f), tile ? 44.0f : 60.0f});
+    if (tile) UiBuilder::Place(UiBuilder::RectOf(band), {0.5f, 1.0f}, {0.0f, titleTop + 4.0f});
+    else UiBuilder::Place(UiBuilder::RectOf(band), {0.0f, 1.0f}, {textLeft - 10.0f, -18.0f});
     ribbon = band->gameObject();
   }
   engine::Image* select = Plain(go, "SelectMark", kSelect, size);
@@ -144,29 +148,39 @@ ButtonStoreItem* ButtonStoreItem::Layout(GameObject* parent, const std::string& 
 
   // The pictures come at their own size (200); the slot scales them to fit.
   Item_UI* item = Item_UI::Layout(go, "Item", {200.0f, 200.0f}, false, true);
-  UiBuilder::Place(UiBuilder::RectOf(item), {0.0f, 0.5f}, {20.0f, 0.0f});
+  if (tile) UiBuilder::Place(UiBuilder::RectOf(item), {0.5f, 1.0f}, {0.0f, -10.0f});
+  else UiBuilder::Place(UiBuilder::RectOf(item), {0.0f, 0.5f}, {20.0f, 0.0f});
   item->transform()->setLocalScale({picture / 200.0f, picture / 200.0f, 1.0f});
 
-  engine::Text* title = Label(go, "Title", 34, engine::TextAnchor::MiddleLeft, {textWidth, 56.0f}, {0.0f, 1.0f},
-                              {textLeft, -20.0f});
+  engine::Text* title = tile ? Label(go, "Title", 24, engine::TextAnchor::MiddleCenter, {textWidth, 36.0f},
+                                     {0.5f, 1.0f}, {0.0f, titleTop})
+                             : Label(go, "Title", 34, engine::TextAnchor::MiddleLeft, {textWidth, 56.0f},
+                                     {0.0f, 1.0f}, {textLeft, titleTop});
   title->bold = true;
   engine::Text* info = Label(go, "Info", 26, engine::TextAnchor::UpperLeft, {textWidth, size.y - 100.0f}, {0.0f, 1.0f},
                              {textLeft, -86.0f});
-  engine::Text* count = Label(go, "Count", 28, engine::TextAnchor::MiddleCenter, {picture, 40.0f}, {0.0f, 0.0f},
-                              {20.0f, 24.0f});
+  // A tile has no room for the description: the info popup shows it.
+  if (tile) info->gameObject()->SetActive(false);
+  engine::Text* count = tile ? Label(go, "Count", 24, engine::TextAnchor::MiddleRight, {90.0f, 34.0f}, {1.0f, 1.0f},
+                                     {-10.0f, -8.0f})
+                             : Label(go, "Count", 28, engine::TextAnchor::MiddleCenter, {picture, 40.0f},
+                                     {0.0f, 0.0f}, {20.0f, 24.0f});
   count->bold = true;
   engine::Text* owned = nullptr;
-  if (!bag) {
+  if (!bag && !tile) {
     owned = Label(go, "Owned", 26, engine::TextAnchor::MiddleRight, {column, 40.0f}, {1.0f, 1.0f}, {-24.0f, -28.0f});
   }
 
-  engine::RectTransform* block = UiBuilder::CreateRect(go, "Price", {column, 80.0f});
-  UiBuilder::Place(block, {1.0f, 0.0f}, {-24.0f, 30.0f});
-  engine::Image* icon = UiBuilder::CreateImage(block->gameObject(), "Icon", engine::Color::white(), {60.0f, 60.0f});
-  UiBuilder::Place(UiBuilder::RectOf(icon), {0.0f, 0.5f}, {0.0f, 0.0f});
+  const float blockHeight = tile ? 56.0f : 80.0f;
+  engine::RectTransform* block = UiBuilder::CreateRect(go, "Price", {column, blockHeight});
+  if (tile) UiBuilder::Place(block, {0.5f, 0.0f}, {0.0f, 10.0f});
+  else UiBuilder::Place(block, {1.0f, 0.0f}, {-24.0f, 30.0f});
+  const float iconSize = tile ? 44.0f : 60.0f;
+  engine::Image* icon = UiBuilder::CreateImage(block->gameObject(), "Icon", engine::Color::white(), {iconSize, iconSize});
+  UiBuilder::Place(UiBuilder::RectOf(icon), {0.0f, 0.5f}, {tile ? 6.0f : 0.0f, 0.0f});
   icon->raycastTarget = false;
-  engine::Text* price = Label(block->gameObject(), "Text", 36, engine::TextAnchor::MiddleRight, {column, 70.0f},
-                              {0.5f, 0.5f}, {0.0f, 0.0f});
+  engine::Text* price = Label(block->gameObject(), "Text", tile ? 28 : 36, engine::TextAnchor::MiddleRight,
+                              {column - (tile ? 12.0f : 0.0f), blockHeight - 10.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
   price->bold = true;
 
   GameObject* soldOut = nullptr;
@@ -174,9 +188,10 @@ ButtonStoreItem* ButtonStoreItem::Layout(GameObject* parent, const std::string& 
     engine::Image* dim = Plain(go, "SoldOut", kSoldOut, size);
     UiBuilder::Fill(UiBuilder::RectOf(dim));
     // A stamp over the dimmed slot.
-    engine::Image* stamp = Plain(dim->gameObject(), "Stamp", Constant::g_colDarkMain, {360.0f, 90.0f});
-    engine::Text* mark = Label(stamp->gameObject(), "Text", 40, engine::TextAnchor::MiddleCenter, {360.0f, 80.0f},
-                               {0.5f, 0.5f}, {0.0f, 0.0f});
+    const float stampWidth = std::min(360.0f, size.x - 16.0f);
+    engine::Image* stamp = Plain(dim->gameObject(), "Stamp", Constant::g_colDarkMain, {stampWidth, tile ? 64.0f : 90.0f});
+    engine::Text* mark = Label(stamp->gameObject(), "Text", tile ? 28 : 40, engine::TextAnchor::MiddleCenter,
+                               {stampWidth, tile ? 56.0f : 80.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
     mark->text = Text_Of("label_shop_soldout");
     mark->bold = true;
     mark->color = Constant::g_colRealWhite;
@@ -184,8 +199,9 @@ ButtonStoreItem* ButtonStoreItem::Layout(GameObject* parent, const std::string& 
     soldOut->SetActive(false);
   }
 
-  engine::Image* badge = Plain(go, "NewIcon", Constant::g_colRed, {44.0f, 44.0f});
-  UiBuilder::Place(UiBuilder::RectOf(badge), {0.0f, 1.0f}, {26.0f, -26.0f});
+  const float badgeSize = tile ? 34.0f : 44.0f;
+  engine::Image* badge = Plain(go, "NewIcon", Constant::g_colRed, {badgeSize, badgeSize});
+  UiBuilder::Place(UiBuilder::RectOf(badge), {0.0f, 1.0f}, {tile ? 10.0f : 26.0f, tile ? -10.0f : -26.0f});
   badge->sprite = UiBuilder::PlainDisc();
   badge->gameObject()->AddComponent<NewIcon>();
   badge->gameObject()->SetActive(false);
@@ -364,10 +380,12 @@ void ButtonStoreItem::Draw_Price(ItemManager::ItemInfo* info, const std::vector<
       in, [](const std::string& product) { return PurchaseManager::instance()->Get_Pricing(product); });
   Show(PriceBlock(), block.shown);
   if (m_moneyTypeImage) {
-    m_moneyTypeImage->gameObject()->SetActive(block.icon != Icon::Hidden);
-    const char* sprite = block.icon == Icon::Money ? "icon_money" : block.icon == Icon::Cash ? "icon_cash" : "none";
-    if (block.icon != Icon::Hidden)
-      m_moneyTypeImage->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, sprite);
+    // A price without a money icon (a store price text) leaves the icon's place empty.
+    const bool icon = block.icon == Icon::Money || block.icon == Icon::Cash;
+    m_moneyTypeImage->gameObject()->SetActive(icon);
+    if (icon)
+      m_moneyTypeImage->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon,
+                                                                         block.icon == Icon::Money ? "icon_money" : "icon_cash");
   }
   if (m_moneyText) {
     m_moneyText->text = Text_Of(block.text);

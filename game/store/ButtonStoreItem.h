@@ -32,7 +32,8 @@ class ButtonStoreItem : public engine::Cloneable<ButtonStoreItem, engine::Button
   // A slot template under parent: the Item_Store view and this button on one object, with the picture
   // "Item", the texts "Title", "Info", "Count", "Owned", the price block "Price" (icon "Price/Icon",
   // text "Price/Text"), "Ribbon", "SelectMark", "SoldOut", the badge "NewIcon" and the hidden drag
-  // preview "InteriorPreview". The bag look has no ribbon, owned label or sold-out mark.
+  // preview "InteriorPreview". The bag look has no ribbon, owned label or sold-out mark. A size taller
+  // than wide lays a tile (the material list's grid): no description or owned label, the count in a corner.
   static ButtonStoreItem* Layout(engine::GameObject* parent, const std::string& name, Look look = Look::Shop,
                                  engine::Vector2 size = {900.0f, 220.0f});
 

@@ -107,6 +107,8 @@ void CurrencyItemPurchase::Refresh_Dependents(ItemManager::ItemInfo* info) {
 }
 
 void CurrencyItemPurchase::Money_Effect(const std::string& currency, int amount) {
+  // A free item moves no money: no "-0" floats over the counter.
+  if (amount == 0) return;
   if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Instantiate_Toast(currency, amount);
 }
 

@@ -64,6 +64,11 @@ int ButtonCode(const GameObject* slot) {
   return view ? view->ITEM_CODE() : 0;
 }
 
+// A filled slot goes by its item's name, so a log line or a test finds it without counting rows.
+void Name_After(GameObject* slot, int itemCode) {
+  if (const ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(itemCode)) slot->setName(info->m_strVariableName);
+}
+
 void Badge(GameObject* tab, bool on) {
   if (!tab) return;
   if (auto* badge = tab->GetComponentInChildren<NewIcon>(true)) badge->IsActive(on);
@@ -147,6 +152,7 @@ void ShopScroll::ClearStore() {
   for (auto& slot : m_slotList) {
     if (!slot) continue;
     slot->SetActive(false);
+    slot->setName("Empty");
     if (Item* view = slot->GetComponent<Item>()) view->Reset_ItemInfo();
   }
   m_hideSlotList.clear();
@@ -187,6 +193,7 @@ void ShopScroll::AddItem(int itemCode, const std::string& layoutType, int positi
   Banner* banner = slot->GetComponent<Banner>();
   if (view) view->SetItemInfo(itemCode, m_shopType);
   else if (banner) banner->Init(itemCode);
+  Name_After(slot, itemCode);
 
   StoreManager* store = StoreManager::instance();
   ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(itemCode);
@@ -214,6 +221,7 @@ void ShopScroll::AddItem(int itemCode, int position) {
   Item_Store* view = slot->GetComponent<Item_Store>();
   if (!view) view = slot->AddComponent<Item_Store>();
   view->SetItemInfo(itemCode, m_shopType);
+  Name_After(slot, itemCode);
 
   const CurrencyShopData* row = StoreManager::instance()->Get_CurrencyShopData(itemCode);
   if (!row) return;

@@ -18,9 +18,7 @@
 #include "game/store/ButtonCategory.h"
 #include "game/store/ButtonStoreItem.h"
 #include "game/store/ButtonSubCategory.h"
-#include "game/store/Item_Store.h"
 #include "game/store/ShopScroll.h"
-#include "game/widgets/Item_UI.h"
 #include "game/widgets/NewIcon.h"
 
 namespace game {
@@ -37,19 +35,12 @@ constexpr float kWidth = 940.0f;
 constexpr float kCategoryHeight = 86.0f;
 constexpr float kSubHeight = 64.0f;
 constexpr float kTabsHeight = kCategoryHeight + kSubHeight + 24.0f;
-constexpr Vector2 kPlainSlot{900.0f, 170.0f};
-constexpr Vector2 kLongSlot{900.0f, 190.0f};
+constexpr Vector2 kPlainSlot{900.0f, 200.0f};
+constexpr Vector2 kLongSlot{900.0f, 200.0f};
 constexpr Vector2 kBannerSlot{900.0f, 260.0f};
 constexpr Vector2 kBasicSlot{212.0f, 290.0f};
 const Color kSlotBack{1.0f, 1.0f, 1.0f, 0.95f};
 const Color kTabBack{0.93f, 0.89f, 0.83f, 1.0f};
-
-engine::Text* Label(GameObject* parent, const char* name, int size, Vector2 box, engine::TextAnchor anchor) {
-  engine::Text* t = UiBuilder::CreateText(parent, name, "", size, anchor, box);
-  t->color = Constant::g_colBalck;
-  t->raycastTarget = false;
-  return t;
-}
 
 void Badge(GameObject* parent) {
   engine::Image* mark = UiBuilder::CreateImage(parent, "NewIcon", Color{0.95f, 0.3f, 0.3f, 1.0f}, {22.0f, 22.0f});
@@ -64,57 +55,9 @@ GameObject* Holder(GameObject* go) {
   return holder;
 }
 
-// The store slot's widgets, named after what the store button draws in them: the picture, the ribbon
-// behind the name, the name, the description, the price block (currency icon and amount), the owned
-// count, the owned label, the selection mark and the sold-out cover.
-GameObject* StoreSlot(GameObject* holder, const char* name, Vector2 size, bool tall) {
-  engine::Image* back = UiBuilder::CreatePanel(holder, name, size, kSlotBack);
-  GameObject* slot = back->gameObject();
-  const float picture = tall ? size.x - 40.0f : size.y - 30.0f;
-  Item_UI* item = Item_UI::Layout(slot, "ItemUI", {picture, picture}, false, false);
-  engine::Image* ribbon = UiBuilder::CreatePanel(slot, "Ribbon", {tall ? size.x - 10.0f : 420.0f, 44.0f}, Constant::g_colMain);
-  ribbon->raycastTarget = false;
-  ribbon->gameObject()->SetActive(false);
-  engine::Text* title = Label(slot, "Title", tall ? 24 : 34, {tall ? size.x - 10.0f : 440.0f, 44.0f},
-                              tall ? engine::TextAnchor::MiddleCenter : engine::TextAnchor::MiddleLeft);
-  engine::Text* info = Label(slot, "Info", 24, {440.0f, 70.0f}, engine::TextAnchor::UpperLeft);
-  engine::Image* price = UiBuilder::CreatePanel(slot, "Price", {tall ? size.x - 24.0f : 220.0f, tall ? 50.0f : 80.0f}, Constant::g_colMain);
-  engine::Image* money = UiBuilder::CreateImage(price->gameObject(), "MoneyType", Color::white(), {36.0f, 36.0f});
-  money->raycastTarget = false;
-  engine::Text* amount = Label(price->gameObject(), "Money", tall ? 24 : 30, {tall ? 140.0f : 160.0f, 44.0f}, engine::TextAnchor::MiddleRight);
-  amount->color = Constant::g_colRealWhite;
-  engine::Text* count = Label(slot, "Count", 22, {tall ? size.x - 10.0f : 200.0f, 32.0f}, engine::TextAnchor::MiddleRight);
-  engine::Text* owned = Label(slot, "Owned", 22, {200.0f, 32.0f}, engine::TextAnchor::MiddleLeft);
-  engine::Image* select = UiBuilder::CreatePanel(slot, "Select", size, Color{1.0f, 0.81f, 0.29f, 0.35f});
-  select->raycastTarget = false;
-  select->gameObject()->SetActive(false);
-  engine::Image* soldOut = UiBuilder::CreatePanel(slot, "SoldOut", size, Color{0.2f, 0.2f, 0.2f, 0.45f});
-  soldOut->raycastTarget = false;
-  soldOut->gameObject()->SetActive(false);
-  if (tall) {
-    UiBuilder::Place(UiBuilder::RectOf(item), {0.5f, 1.0f}, {0.0f, -10.0f});
-    UiBuilder::Place(UiBuilder::RectOf(ribbon), {0.5f, 0.0f}, {0.0f, 66.0f});
-    UiBuilder::Place(UiBuilder::RectOf(title), {0.5f, 0.0f}, {0.0f, 66.0f});
-    info->gameObject()->SetActive(false);
-    UiBuilder::Place(UiBuilder::RectOf(price), {0.5f, 0.0f}, {0.0f, 10.0f});
-    UiBuilder::Place(UiBuilder::RectOf(money), {0.0f, 0.5f}, {8.0f, 0.0f});
-    UiBuilder::Place(UiBuilder::RectOf(amount), {1.0f, 0.5f}, {-10.0f, 0.0f});
-    UiBuilder::Place(UiBuilder::RectOf(count), {1.0f, 1.0f}, {-6.0f, -4.0f});
-    owned->gameObject()->SetActive(false);
-  } else {
-    UiBuilder::Place(UiBuilder::RectOf(item), {0.0f, 0.5f}, {15.0f, 0.0f});
-    UiBuilder::Place(UiBuilder::RectOf(ribbon), {0.0f, 1.0f}, {picture + 30.0f, -14.0f});
-    UiBuilder::Place(UiBuilder::RectOf(title), {0.0f, 1.0f}, {picture + 40.0f, -14.0f});
-    UiBuilder::Place(UiBuilder::RectOf(info), {0.0f, 1.0f}, {picture + 40.0f, -62.0f});
-    UiBuilder::Place(UiBuilder::RectOf(price), {1.0f, 0.5f}, {-20.0f, 0.0f});
-    UiBuilder::Place(UiBuilder::RectOf(money), {0.0f, 0.5f}, {14.0f, 0.0f});
-    UiBuilder::Place(UiBuilder::RectOf(amount), {1.0f, 0.5f}, {-14.0f, 0.0f});
-    UiBuilder::Place(UiBuilder::RectOf(count), {1.0f, 0.0f}, {-20.0f, 8.0f});
-    UiBuilder::Place(UiBuilder::RectOf(owned), {0.0f, 0.0f}, {picture + 40.0f, 8.0f});
-  }
-  slot->AddComponent<Item_Store>();
-  slot->AddComponent<ButtonStoreItem>();
-  return slot;
+// A store slot: the store button's own template at the slot's size.
+GameObject* StoreSlot(GameObject* holder, const char* name, Vector2 size) {
+  return ButtonStoreItem::Layout(holder, name, ButtonStoreItem::Look::Shop, size)->gameObject();
 }
 
 GameObject* BannerSlot(GameObject* holder) {
@@ -254,10 +197,10 @@ ShopScroll* ShopScrollLayout::Build(GameObject* go, ItemManager::SHOP_TYPE type)
     grid->childAlignment = engine::TextAnchor::UpperCenter;
     list->m_basicRoot = basic->gameObject();
     list->m_banner = BannerSlot(holder);
-    list->m_storeSlot_long = StoreSlot(holder, "Long", kLongSlot, false);
-    list->m_storeSlot = StoreSlot(holder, "Item", kBasicSlot, true);
+    list->m_storeSlot_long = StoreSlot(holder, "Long", kLongSlot);
+    list->m_storeSlot = StoreSlot(holder, "Item", kBasicSlot);
   } else {
-    list->m_storeSlot = StoreSlot(holder, "Slot", kPlainSlot, false);
+    list->m_storeSlot = StoreSlot(holder, "Slot", kPlainSlot);
   }
   return list;
 }

@@ -164,7 +164,8 @@ bool Item_UI::Draw(int itemCode, bool store) {
       setMain(ATLAS::Item_Kitchen, spriteName);
     } else if (var == "Ice") {
       setMain(ATLAS::Item_Dummy, "machine_ice");
-    } else if (!store && spine.empty()) {
+    } else if (spine.empty()) {
+      // Without an animated picture the material keeps its plain one, in the lists as elsewhere.
       setMain(ATLAS::Item_Kitchen, spriteName);
       if (m_spriteIcon) m_spriteIcon->gameObject()->SetActive(false);
     } else {

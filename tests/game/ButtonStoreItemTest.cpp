@@ -104,7 +104,7 @@ TEST_F(ButtonStoreItemTest, BindingDrawsPriceCountsAndMarks) {
   SetGeneral("kit_subscription", "20250115093000");
   Bind(kit);
   EXPECT_EQ(button_->m_itemCount->text, "~2025/01/15");
-  EXPECT_EQ(Price(), "Retry");
+  EXPECT_EQ(Price(), Text("Retry"));
 
   // The bag shows no price at all.
   view_->SetItemInfo_Inven(goods->m_iItemCode);

@@ -193,19 +193,10 @@ TEST(ShippedSpritesTest, EveryPictureTheCodeAsksForIsInTheManifest) {
     const std::vector<int> codes = game::ItemManager::instance()->Get_ItemCodes_By_CategoryContains("");
     ASSERT_GT(codes.size(), 100u);
     std::vector<std::string> missed;
-    int storeFallbacks = 0;
+    // The shop's drawing of a material without an animated picture uses its plain one, so it misses nothing either.
     const auto collect = [&](const std::string& what) {
       for (const auto& line : engine::Log::Recent()) {
-        const size_t at = line.find(kMissLine);
-        if (at == std::string::npos) continue;
-        const std::string name = line.substr(at + std::string(kMissLine).size());
-        const bool store = what.find("(store)") != std::string::npos;
-        if (store && (name.empty() || name == "_icon")) {
-          ++storeFallbacks;
-          EXPECT_EQ(slot->m_sprite->sprite, res->NONE()) << what;
-        } else {
-          missed.push_back(what + ": " + line);
-        }
+        if (line.find(kMissLine) != std::string::npos) missed.push_back(what + ": " + line);
       }
       engine::Log::ClearRecent();
     };
@@ -240,7 +231,6 @@ TEST(ShippedSpritesTest, EveryPictureTheCodeAsksForIsInTheManifest) {
     for (const auto& [atlas, name] : direct) {
       EXPECT_NE(res->Get_Sprite(atlas, name, true), nullptr) << name;
     }
-    EXPECT_GT(storeFallbacks, 0);
     EXPECT_TRUE(missed.empty()) << missed.size() << " misses, first: " << (missed.empty() ? "" : missed.front());
   }
   fs::remove_all(data);
