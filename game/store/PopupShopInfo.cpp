@@ -132,7 +132,7 @@ void PopupShopInfo::PricedRow(const ItemManager::ItemInfo& info, const MateriorS
     IconSprite("none");
     const std::string product = info.m_strVariableName == "SeasonPass" ? "seasonpass" : info.m_strVariableName;
     const std::string price = PurchaseManager::instance()->Get_Pricing(product);
-    PriceText(price.empty() ? "Retry" : price, true, false);
+    PriceText(price.empty() ? Text("Retry") : price, true, false);
   } else if (data.pricetype == "init") {
     ShowIcon(false);
     PriceText(Text("toast_0056"), true, true);
