@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
 
@@ -118,6 +119,16 @@ SpritePtr UiBuilder::PlainDisc() {
     return SpritePtr(s);
   }();
   return disc;
+}
+
+void UiBuilder::StackChildren(GameObject* go, float spacing) {
+  auto* column = go->AddComponent<VerticalLayoutGroup>();
+  column->spacing = spacing;
+  column->childAlignment = TextAnchor::UpperCenter;
+  column->childControlWidth = false;
+  column->childControlHeight = false;
+  column->childForceExpandWidth = false;
+  column->childForceExpandHeight = false;
 }
 
 }  // namespace engine

@@ -48,6 +48,8 @@ class UiBuilder {
   // Puts the anchors and pivot at one normalised point of the parent (0,0 lower left, 1,1 upper
   // right) and the widget at an offset from it.
   static void Place(RectTransform* rt, Vector2 anchor, Vector2 offset = {});
+  // Stacks the object's children top to bottom at their own sizes, spaced, centred across.
+  static void StackChildren(GameObject* go, float spacing);
   // Stretches to fill the parent with insets.
   static void Fill(RectTransform* rt, float left = 0, float right = 0, float bottom = 0, float top = 0);
 };

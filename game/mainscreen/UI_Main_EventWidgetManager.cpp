@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SoundResource.h"
 #include "game/interior/InteriorManager.h"
@@ -35,13 +34,7 @@ GameObject* BuildEdge(GameObject* parent, const char* name, float anchorX, float
   engine::RectTransform* edge = UiBuilder::CreateRect(parent, name, {kWidgetSize.x, 700.0f});
   // Below the toasts' place, above the areas' bottom rows.
   UiBuilder::Place(edge, {anchorX, 0.5f}, {x, -120.0f});
-  auto* column = edge->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-  column->spacing = 12.0f;
-  column->childAlignment = engine::TextAnchor::UpperCenter;
-  column->childControlWidth = false;
-  column->childControlHeight = false;
-  column->childForceExpandWidth = false;
-  column->childForceExpandHeight = false;
+  UiBuilder::StackChildren(edge->gameObject(), 12.0f);
   return edge->gameObject();
 }
 }  // namespace

@@ -121,13 +121,7 @@ GameObject* TabRow(GameObject* go, const char* name, float height, float top) {
 
 GameObject* Section(GameObject* content, const char* name) {
   RectTransform* rt = UiBuilder::CreateRect(content, name, {kWidth, 0.0f});
-  auto* column = rt->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-  column->spacing = 12.0f;
-  column->childAlignment = engine::TextAnchor::UpperCenter;
-  column->childControlWidth = false;
-  column->childControlHeight = false;
-  column->childForceExpandWidth = false;
-  column->childForceExpandHeight = false;
+  UiBuilder::StackChildren(rt->gameObject(), 12.0f);
   return rt->gameObject();
 }
 
