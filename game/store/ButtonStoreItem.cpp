@@ -98,8 +98,6 @@ void Arrange_BagCell(ButtonStoreItem* button, engine::Vector2 size) {
   if (Item_UI* item = button->m_itemUI.get()) {
     UiBuilder::Place(UiBuilder::RectOf(item), {0.5f, 1.0f}, {0.0f, -12.0f});
     item->transform()->setLocalScale({picture / 200.0f, picture / 200.0f, 1.0f});
-    // A tap on the picture is the cell's.
-    if (auto* hit = item->GetComponent<engine::Image>()) hit->raycastTarget = false;
   }
   if (engine::Text* count = button->m_itemCount.get()) {
     count->fontSize = 26;
@@ -214,6 +212,8 @@ ButtonStoreItem* ButtonStoreItem::Layout(GameObject* parent, const std::string& 
   auto* button = go->AddComponent<ButtonStoreItem>();
   button->targetGraphic = back;
   button->m_itemUI = item;
+  // A tap on the picture is the slot's.
+  if (auto* hit = item->GetComponent<engine::Image>()) hit->raycastTarget = false;
   button->m_interiorPreviewImage = preview->gameObject();
   button->m_ribbon = ribbon;
   button->m_moneyTypeImage = icon;
