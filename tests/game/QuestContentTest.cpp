@@ -143,7 +143,10 @@ TEST_F(QuestContentTest, EveryQuestAsksForWhatItsGoalTestCanBeMetByAndThePlayerC
           EXPECT_TRUE(kGoalEvents.count(code) != 0) << "\"" << needs[i] << "\" can never be held";
           continue;
         }
-        EXPECT_NE(Of(needs[i], "SubInfo"), "spine") << "the item test never counts a doll";
+        // The item test never counts a doll: only a quest that an event meets may show one.
+        if (kGoalEvents.count(code) == 0) {
+          EXPECT_NE(Of(needs[i], "SubInfo"), "spine") << needs[i];
+        }
         EXPECT_TRUE(PositiveCount(counts[i])) << needs[i];
         EXPECT_TRUE(Obtainable(needs[i])) << needs[i] << " cannot be come by in play";
       }

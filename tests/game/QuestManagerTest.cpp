@@ -180,6 +180,8 @@ TEST_F(QuestManagerTest, AfterTheStartUpRestoreTheOpenQuestsHoldTheFirstSlotsSoA
   const std::vector<std::string> open = quests_->m_currentQuestCodes;
   engine_.reset();
   engine_.emplace();
+  engine::Resources::setResourcesDir((root_ / "resources").string());
+  engine::Application::setPersistentDataPath((root_ / "data").string());
   engine_->clock().SetZoneOffsetMinutes(0);
   engine_->clock().Set(sys_days{year{2026} / December / 28} + hours{10});
   quests_ = QuestManager::instance();
