@@ -181,9 +181,9 @@ void DailyQuestDay::Apply(const std::string& text) {
 }
 
 void DailyQuestDay::Rollover() {
+  // Every midnight builds the next day's list: a game left running for days gets each day's quests.
   BeginDay();
   Apply(DailyQuestList(m_quests).Make());
-  m_quests.m_isFirst = false;
 }
 
 bool DailyQuestDay::Reroll() {
@@ -275,7 +275,6 @@ void DailyQuestDay::Tick(float deltaTime) {
     m_quests.m_time = SecondsToDayEnd();
     return;
   }
-  if (!m_quests.m_isFirst) return;
   Rollover();
   engine::Log::Info("QuestManager: the game day turned, new daily quests");
   m_quests.StartCoroutine(RefreshQuestUI(), "RefreshQuestUI");

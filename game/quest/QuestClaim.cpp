@@ -26,11 +26,6 @@ int CountOf(const std::string& text, int fallback) { return TableReader::WholeNu
 
 bool IsDoll(const ItemManager::ItemInfo& info) { return Item_Quest::IsDoll(info); }
 
-// Goods that a quest uses up; machines, cups and upgrades stay with the player.
-bool IsUsedUp(const ItemManager::ItemInfo& info) {
-  return info.m_strCategory == "Tea" || (info.m_strCategory == "tea_mat" && info.m_strSubCategory != "cup");
-}
-
 // These main quests only show what they need; the player keeps it.
 bool KeepsItsNeeds(const std::string& code) { return code == "MQuest_0028" || code == "MQuest_0029" || code == "MQuest_0033"; }
 
@@ -85,9 +80,9 @@ void QuestClaim::GetReward(const std::string& code) {
     if (countText.empty()) countText.push_back('1');  // (not = "1": gcc 12 warns falsely on that)
     int count = CountOf(countText, 1);
     if (name == "Dollar") {
-      // The table counts gold in whole coins; the purse keeps hundredths.
-      items->Dollar(items->Dollar() + count * 100);
-      items->Dollar_Achivement(count * 100);
+      // Counted in hundredths, like the purse.
+      items->Dollar(items->Dollar() + count);
+      items->Dollar_Achivement(count);
     } else if (name == "Heart") {
       count = std::min(CountOf(countText, 0), kMaxHeartReward);
       if (count == kMaxHeartReward) countText = std::to_string(kMaxHeartReward);
@@ -172,7 +167,7 @@ void QuestClaim::ClearQuest(const std::string& code) {
         if (!info) continue;
         const int n = CountOf(countText, 1);
         if (IsDoll(*info)) TakeDolls(info->m_iItemCode, n);
-        else if (IsUsedUp(*info)) TakeItem(info->m_iItemCode, n, n, row.owner);
+        else TakeItem(info->m_iItemCode, n, n, row.owner);
       } else {
         const ItemManager::ItemInfo* random = items->Get_ItemInfo(r);
         const int n = CountOf(countText, 1);
@@ -185,7 +180,7 @@ void QuestClaim::ClearQuest(const std::string& code) {
     if (KeepsItsNeeds(code)) return;
     const int n = CountOf(countText, 1);
     if (IsDoll(*info)) TakeDolls(info->m_iItemCode, n);
-    else if (IsUsedUp(*info)) TakeItem(info->m_iItemCode, n, n, row.owner);
+    else TakeItem(info->m_iItemCode, n, n, row.owner);
   }
 }
 

@@ -158,9 +158,8 @@ void QuestDetailView::FillItems(questData& row) {
     }
     if (row.kind == kDaily && row.code == "DQuest_0001") row.gainitemcount[i] = "0";
     const int count = Count(row.gainitemcount, i);
-    // The table counts gold in whole coins; the icon shows hundredths.
-    CreateItemUI(row.gainitem[i], row.gainitem[i] == "Dollar" ? count * 100 : count, TYPE::GAIN, page.m_gainItemRoot,
-                 page.m_gainItemList, kind);
+    // A "Dollar" count is in hundredths; the icon shows it as money.
+    CreateItemUI(row.gainitem[i], count, TYPE::GAIN, page.m_gainItemRoot, page.m_gainItemList, kind);
   }
 
   // Needs.

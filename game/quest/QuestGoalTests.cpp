@@ -17,7 +17,6 @@
 #include "game/hall/Area_Hall.h"
 #include "game/hall/Inventory.h"
 #include "game/mainscreen/UI_Main.h"
-#include "game/popup/PopupManager.h"
 #include "game/quest/QuestClaim.h"
 #include "game/quest/QuestManager.h"
 
@@ -94,27 +93,29 @@ void QuestGoalTests::Pass() {
     if (code.empty() || m_quests.m_questDataDic.count(code) == 0) continue;
     bool& flag = m_quests.m_clearDatas[code];
     const bool wasMet = flag;
-    Special(code);
+    // The special check and the item tests may disagree within one pass; the quest is announced once,
+    // when the pass as a whole finds it newly met, not each time one test flips the flag.
+    Special(code, false);
     if (wasMet) ++metCount;
-    if (IsDollQuest(code)) continue;
-    questData& row = m_quests.m_questDataDic[code];
-    for (size_t i = 0; i < row.needitemcount.size(); ++i) {
-      if (row.needitemcount[i].empty()) continue;
-      const bool before = flag;
-      const std::string name = i < row.needitem.size() ? row.needitem[i] : std::string();
-      if (ItemManager::instance()->Get_ItemInfo(name)) {
-        flag = ItemsMet(row.needitem, row.needitemcount);
-      } else {
-        const int item = m_quests.Get_RandomItemCode(code);
-        if (m_quests.m_QuestRandomItems.count(code) == 0 || item < 0) continue;
-        const int needed = row.needitemcount[i].find('{') != std::string::npos ? m_quests.Get_RandomItemCount(code)
-                                                                                : ParseCount(row.needitemcount[i]);
-        const ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(item);
-        flag = Owned(item, info ? info->m_iItemCount : 0, needed);
+    if (!IsDollQuest(code)) {
+      questData& row = m_quests.m_questDataDic[code];
+      for (size_t i = 0; i < row.needitemcount.size(); ++i) {
+        if (row.needitemcount[i].empty()) continue;
+        const std::string name = i < row.needitem.size() ? row.needitem[i] : std::string();
+        if (ItemManager::instance()->Get_ItemInfo(name)) {
+          flag = ItemsMet(row.needitem, row.needitemcount);
+        } else {
+          const int item = m_quests.Get_RandomItemCode(code);
+          if (m_quests.m_QuestRandomItems.count(code) == 0 || item < 0) continue;
+          const int needed = row.needitemcount[i].find('{') != std::string::npos ? m_quests.Get_RandomItemCount(code)
+                                                                                  : ParseCount(row.needitemcount[i]);
+          const ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(item);
+          flag = Owned(item, info ? info->m_iItemCount : 0, needed);
+        }
+        if (flag) ++metCount;
       }
-      if (flag && !before) Announce(code);
-      if (flag) ++metCount;
     }
+    if (flag && !wasMet) Announce(code);
   }
   if (metCount > 0) UIManager::instance()->SetActive_NewIcon_inNote(BookType::QUEST, true, 0);
 }
@@ -181,10 +182,10 @@ void QuestGoalTests::Harvest(const std::string& code) {
   m_quests.Check_ClearQuest(code);
 }
 
-int QuestGoalTests::Special(const std::string& code) {
+int QuestGoalTests::Special(const std::string& code, bool announce) {
   bool& flag = m_quests.m_clearDatas[code];
   auto meet = [&]() {
-    if (!flag) Announce(code);
+    if (!flag && announce) Announce(code);
     flag = true;
     return 1;
   };
@@ -220,11 +221,10 @@ bool QuestGoalTests::LockedDollsWouldDo(const std::string& code) {
 void QuestGoalTests::Announce(const std::string& code) {
   auto row = m_quests.m_questDataDic.find(code);
   if (row == m_quests.m_questDataDic.end()) return;
-  PopupManager* popups = PopupManager::instance();
-  std::string text = popups->GetOutputContext("quest_clear_toast");
-  if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, row->second.questname);
-  popups->Initiate_ToastPopup(text);
-  UIManager::instance()->SetActive_NewIcon_inNote(BookType::QUEST, true, 0);
+  // The main screen's quest-clear widget; a tap on it opens the quest in the book.
+  UIManager* ui = UIManager::instance();
+  if (UI_Main* main = ui ? ui->UI_MAIN() : nullptr) main->Init_QuestClearWidget(code, row->second.owner);
+  if (ui) ui->SetActive_NewIcon_inNote(BookType::QUEST, true, 0);
   engine::Log::Info("QuestManager: goal met for " + code);
 }
 

@@ -25,8 +25,10 @@ class QuestGoalTests {
   bool DollsByName(const std::vector<std::string>& names, std::vector<std::string>& counts, bool special, bool includeLock);
   void DollQuests();
   void Harvest(const std::string& code);
-  int Special(const std::string& code);
+  // The special check of the code; a newly met goal is announced unless the caller does it.
+  int Special(const std::string& code, bool announce = true);
   bool LockedDollsWouldDo(const std::string& code);
+  // A newly met goal: the main screen's quest-clear widget and the quest tab's badge.
   void Announce(const std::string& code);
   bool Claim(const std::string& code);
 

@@ -74,23 +74,42 @@ void QuestManager::Initiate() {
   Create_QuestSaveData();
 
   SaveManager* save = SaveManager::instance();
-  for (int slot = 0; slot < kMaxOpenQuests; ++slot) {
-    const std::optional<QuestSaveInfo> record = save->Get_QuestInfo(slot);
-    if (!record || m_questDataDic.count(record->m_strCode) == 0) continue;
-    const std::string& code = record->m_strCode;
-    if (m_questDataDic[code].kind != "RepeatQuest" && record->m_iCompleteCount > 0) m_clearDatas[code] = true;
+  // An open quest comes back while its deadline lies ahead; a passed one closes with the start-up toast.
+  auto restore = [&](const QuestSaveInfo& record) {
+    const std::string& code = record.m_strCode;
+    if (m_questDataDic[code].kind != "RepeatQuest" && record.m_iCompleteCount > 0) m_clearDatas[code] = true;
     // A time that does not read as a date counts as passed: the quest ends, the game goes on.
-    if (!record->m_strTime.empty() && TimeManager::Calculate_TimeDiff(record->m_strTime) <= 0.0) {
-      save->Save_Quest(code, "", -1, record->m_iCompleteCount, record->m_iRequireCount, record->m_iCurrentCount);
+    if (!record.m_strTime.empty() && TimeManager::Calculate_TimeDiff(record.m_strTime) <= 0.0) {
+      save->Save_Quest(code, "", -1, record.m_iCompleteCount, record.m_iRequireCount, record.m_iCurrentCount);
       isRemoveQuest = true;
       engine::Log::Info("QuestManager: quest " + code + " ran out of time while the game was closed");
-      continue;
+      return;
     }
-    if (IsCurrentQuest(code)) continue;
+    if (IsCurrentQuest(code)) return;
     m_currentQuestCodes.push_back(code);
     Load_RandomItemCodes(code);
     Open_Something(code);
+  };
+  for (int slot = 0; slot < kMaxOpenQuests; ++slot) {
+    const std::optional<QuestSaveInfo> record = save->Get_QuestInfo(slot);
+    if (record && m_questDataDic.count(record->m_strCode) != 0) restore(*record);
   }
+  // Records that shared a slot with a later one (a save from before the slots were renumbered at start)
+  // are open quests too: they come back while a slot is free, rather than vanish unseen.
+  for (const std::string& code : m_tableOrder) {
+    const std::optional<QuestSaveInfo> record = save->Get_QuestInfo(code);
+    if (!record || record->m_iNumber < 0 || record->m_iNumber >= kMaxOpenQuests || IsCurrentQuest(code)) continue;
+    if (static_cast<int>(m_currentQuestCodes.size()) < kMaxOpenQuests) {
+      engine::Log::Warning("QuestManager: quest " + code + " shared slot " + std::to_string(record->m_iNumber) +
+                           " with another; it stays open");
+      restore(*record);
+    } else {
+      engine::Log::Warning("QuestManager: quest " + code + " shared a slot and five quests are open; it is let go");
+      save->Save_Quest(code, "", -1, record->m_iCompleteCount, record->m_iRequireCount, record->m_iCurrentCount);
+    }
+  }
+  // The open quests take the slots 0 to n-1, so a quest accepted later never lands in a slot still held.
+  Reset_QuestNum();
   // The running daily quest goes on while its deadline lies ahead; any other record there is let go.
   std::string runningDaily;
   if (const std::optional<QuestSaveInfo> daily = save->Get_QuestInfo(kDailySlot)) {

@@ -140,7 +140,7 @@ class QuestManager : public Singleton<QuestManager> {
   bool Have_Doll_itemCode(const std::vector<int>& itemCodes, const std::vector<int>& counts);
   bool Check_HaveDoll(const std::string& code, const std::vector<std::string>& names, std::vector<std::string>& counts,
                       bool special);
-  // Shows that a quest's goal is met: a toast with its name and the book's quest-tab badge.
+  // Shows that a quest's goal is met: the main screen's quest-clear widget and the quest tab's badge.
   void Show_QuestClear(const std::string& code);
 
   // The shelf dolls of an item code (special ones only when asked, locked ones only when asked); the
@@ -153,7 +153,7 @@ class QuestManager : public Singleton<QuestManager> {
   static constexpr int m_maxDailyQuestCount = 5;
   // The start of the day's daily quests; the code is the saved running one whose deadline lies ahead.
   void Set_DailyQuest(const std::string& code);
-  // The rollover at the end of the game day while the game runs.
+  // The rollover at every end of the game day while the game runs.
   void Init_DailyQuest();
   std::string Make_DailyQuestList();
   std::string Get_RandomDailyQuestCode_byCategoryNum(const std::vector<std::string>& codes, int category);
@@ -239,6 +239,7 @@ class QuestManager : public Singleton<QuestManager> {
   float m_time = 0.0f;
   // The game day (yyyyMMdd) the daily quests in hand belong to.
   int m_dailyDay = 0;
+  // Whether the three-doll repeat quest may still announce its goal; the daily rollover does not wait on it.
   bool m_isFirst = true;
   // The tea a serving daily asks for; the kitchen's quest draw unless a test sets another.
   std::function<int()> m_dailyTeaDraw;

@@ -117,14 +117,12 @@ TEST_F(DailyQuestTest, TheRolloverWaitsForMidnightAndBuildsTheNewDaysList) {
   EXPECT_EQ(DailyQuestList::Day(List()), 20261228);
   EXPECT_EQ(quests_->m_currentDailyQuestCode, running);
   EXPECT_EQ(Count(running), progress) << "progress of the day is kept until midnight";
-  EXPECT_TRUE(quests_->m_isFirst);
   EXPECT_GT(quests_->m_time, 0.0f);
 
   // At midnight the list of the new day comes, with deadlines at its own end.
   SetClock(GameClock(2026, 12, 29, 0, 0, 0));
   day.Tick(0.1f);
   EXPECT_EQ(DailyQuestList::Day(List()), 20261229);
-  EXPECT_FALSE(quests_->m_isFirst);
   EXPECT_FLOAT_EQ(quests_->m_time, 86400.0f);
   const auto fresh = Record(quests_->m_currentDailyQuestCode);
   ASSERT_TRUE(fresh);
@@ -133,6 +131,15 @@ TEST_F(DailyQuestTest, TheRolloverWaitsForMidnightAndBuildsTheNewDaysList) {
   EXPECT_EQ(Count(quests_->m_currentDailyQuestCode), 0);
   EXPECT_EQ(Record("DQuest_0001")->m_iNumber, QuestManager::kFinalDailySlot);
   EXPECT_EQ(Record("DQuest_0001")->m_strTime, "20261229150000");
+
+  // The next midnight of the same run builds the next day's list too, whatever the doll quest's notice did.
+  quests_->m_isFirst = false;
+  SetClock(GameClock(2026, 12, 30, 0, 0, 0));
+  day.Tick(0.1f);
+  EXPECT_EQ(DailyQuestList::Day(List()), 20261230);
+  ASSERT_FALSE(quests_->m_currentDailyQuestCode.empty());
+  EXPECT_EQ(Record(quests_->m_currentDailyQuestCode)->m_strTime, "20261230150000");
+  EXPECT_EQ(Record(quests_->m_currentDailyQuestCode)->m_iNumber, QuestManager::kDailySlot);
 }
 
 TEST_F(DailyQuestTest, AClockMovedPastMidnightRollsTheDayOverThoughTheCountDownIsNotDone) {

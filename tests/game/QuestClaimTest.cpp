@@ -25,7 +25,9 @@ constexpr const char* kItems = R"({
   "101": {"IsUse": 1, "ItemCode": 101, "VariableName": "Dollar", "Category": "Currency", "SubCategory": "", "SubInfo": "", "KorName": "Dollar", "ItemInfo": "", "SpineName": "", "SpriteName": "", "ColorTint": "", "Delete": "False", "DollarPrice": 0, "HeartPrice": 0, "SpeDollarPrice": "", "SpeHeartPrice": "", "UsePrice": 0, "Note": "", "Prerequisite": "", "ItemMaxCount": 0, "ShopType": ""},
   "102": {"IsUse": 1, "ItemCode": 102, "VariableName": "Heart", "Category": "Currency", "SubCategory": "", "SubInfo": "", "KorName": "Heart", "ItemInfo": "", "SpineName": "", "SpriteName": "", "ColorTint": "", "Delete": "False", "DollarPrice": 0, "HeartPrice": 0, "SpeDollarPrice": "", "SpeHeartPrice": "", "UsePrice": 0, "Note": "", "Prerequisite": "", "ItemMaxCount": 0, "ShopType": ""},
   "3101": {"IsUse": 1, "ItemCode": 3101, "VariableName": "Greentea_1", "Category": "Tea", "SubCategory": "tea", "SubInfo": "", "KorName": "Greentea_1", "ItemInfo": "", "SpineName": "", "SpriteName": "", "ColorTint": "", "Delete": "False", "DollarPrice": 1250, "HeartPrice": 0, "SpeDollarPrice": "", "SpeHeartPrice": "", "UsePrice": 0, "Note": "", "Prerequisite": "", "ItemMaxCount": 0, "ShopType": ""},
-  "1501": {"IsUse": 1, "ItemCode": 1501, "VariableName": "Coffee", "Category": "tea_mat", "SubCategory": "nontea", "SubInfo": "", "KorName": "Coffee", "ItemInfo": "", "SpineName": "", "SpriteName": "", "ColorTint": "", "Delete": "False", "DollarPrice": 0, "HeartPrice": 0, "SpeDollarPrice": "", "SpeHeartPrice": "", "UsePrice": 0, "Note": "", "Prerequisite": "", "ItemMaxCount": 0, "ShopType": ""}
+  "1501": {"IsUse": 1, "ItemCode": 1501, "VariableName": "Coffee", "Category": "tea_mat", "SubCategory": "nontea", "SubInfo": "", "KorName": "Coffee", "ItemInfo": "", "SpineName": "", "SpriteName": "", "ColorTint": "", "Delete": "False", "DollarPrice": 0, "HeartPrice": 0, "SpeDollarPrice": "", "SpeHeartPrice": "", "UsePrice": 0, "Note": "", "Prerequisite": "", "ItemMaxCount": 0, "ShopType": ""},
+  "1602": {"IsUse": 1, "ItemCode": 1602, "VariableName": "Cup_Middle_1", "Category": "Cup", "SubCategory": "cup", "SubInfo": "Middle", "KorName": "Cup_Middle_1", "ItemInfo": "", "SpineName": "", "SpriteName": "", "ColorTint": "", "Delete": "False", "DollarPrice": 1500, "HeartPrice": 0, "SpeDollarPrice": "", "SpeHeartPrice": "", "UsePrice": 0, "Note": "", "Prerequisite": "", "ItemMaxCount": 0, "ShopType": ""},
+  "5001": {"IsUse": 1, "ItemCode": 5001, "VariableName": "machine_ice", "Category": "machine", "SubCategory": "machine", "SubInfo": "", "KorName": "machine_ice", "ItemInfo": "", "SpineName": "", "SpriteName": "", "ColorTint": "", "Delete": "False", "DollarPrice": 20000, "HeartPrice": 0, "SpeDollarPrice": "", "SpeHeartPrice": "", "UsePrice": 0, "Note": "", "Prerequisite": "", "ItemMaxCount": 0, "ShopType": ""}
 })";
 
 questData Row(const std::string& code, const std::string& kind, std::vector<std::string> gain, std::vector<std::string> gainCounts,
@@ -73,8 +75,8 @@ TEST_F(QuestClaimTest, RewardsPayTheirCountsWithHeartsCappedAndShortCountListsPa
   const std::vector<Case> cases = {
       {"hearts above the cap pay 20", {"Heart"}, {"35"}, 0, 20, 0, {"20"}},
       {"hearts below the cap pay in full", {"Heart"}, {"19"}, 0, 19, 0, {"19"}},
-      // The table counts gold in whole coins; the purse keeps hundredths.
-      {"gold in coins", {"Dollar"}, {"50"}, 5000, 0, 0, {"50"}},
+      // Gold is counted in hundredths, in the table as in the purse: "5025" pays 50.25.
+      {"gold in hundredths", {"Dollar"}, {"5025"}, 5025, 0, 0, {"5025"}},
       {"a count list shorter than the rewards pays one of each", {"Heart", "Coffee"}, {"3"}, 0, 1, 1, {"1", "1"}},
       {"an empty count pays one", {"Coffee"}, {""}, 0, 0, 1, {"1"}},
       {"an unknown reward pays nothing", {"Nothing_1", "Heart"}, {"4", "2"}, 0, 2, 0, {"4", "2"}},
@@ -128,6 +130,22 @@ TEST_F(QuestClaimTest, NeedsComeFromTheStockWhenItHoldsThemAndAreSkippedOtherwis
   // This main quest only shows what it asks for.
   QuestClaim(*quests_).ClearQuest("MQuest_0028");
   EXPECT_EQ(Held("Greentea_1"), 3);
+}
+
+TEST_F(QuestClaimTest, EveryCountedNeedIsTakenAndANeedShownWithoutACountIsKept) {
+  // A cup is taken like a tea; a machine a quest only asks to own carries no count and stays.
+  quests_->Load_JsonRows({Row("MQuest_0003", "MandatoryQuest", {"Heart"}, {"1"}, {"Cup_Middle_1"}, {"1"}),
+                          Row("MQuest_0013", "MandatoryQuest", {"Heart"}, {"1"}, {"machine_ice"}, {""}),
+                          Row("RQuest_0016", "RepeatQuest", {"Heart"}, {"1"}, {"machine_ice", "Cup_Middle_1"}, {"1", "2"})});
+  Stock("Cup_Middle_1", 4);
+  Stock("machine_ice", 1);
+  QuestClaim(*quests_).ClearQuest("MQuest_0003");
+  EXPECT_EQ(Held("Cup_Middle_1"), 3);
+  QuestClaim(*quests_).ClearQuest("MQuest_0013");
+  EXPECT_EQ(Held("machine_ice"), 1);
+  QuestClaim(*quests_).ClearQuest("RQuest_0016");
+  EXPECT_EQ(Held("machine_ice"), 0);
+  EXPECT_EQ(Held("Cup_Middle_1"), 1);
 }
 
 TEST_F(QuestClaimTest, ADailyQuestWhoseDayRanOutIsNotClaimedAndARunningOneIsPaidOnce) {

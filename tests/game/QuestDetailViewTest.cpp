@@ -99,9 +99,9 @@ TEST_F(QuestDetailViewTest, RowsFillThePagesRowsAndTheMissingCountsAreWrittenBac
   // A need written as "kind/item" shows the item.
   EXPECT_EQ(Icons(page_->m_needItemList), (std::vector<IconShown>{{Code("Doll_1"), "2"}}));
   // A reward count list shorter than the rewards counts each reward once, in the table too; gold is
-  // counted in whole coins.
+  // counted in hundredths, so one shows as 0.01.
   EXPECT_EQ(Icons(page_->m_gainItemList),
-            (std::vector<IconShown>{{Code("Dollar"), game::TextFormat::Money(100)}, {Code("Heart"), "1"}}));
+            (std::vector<IconShown>{{Code("Dollar"), game::TextFormat::Money(1)}, {Code("Heart"), "1"}}));
   EXPECT_EQ(Table("NQuest_0901").gainitemcount, (std::vector<std::string>{"1", "1"}));
   EXPECT_EQ(Table("NQuest_0901").giveitemcount, std::vector<std::string>{"0"});
   EXPECT_TRUE(page_->m_giveItemIcon->activeSelf());

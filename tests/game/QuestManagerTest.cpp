@@ -163,6 +163,34 @@ TEST_F(QuestManagerTest, AtStartOpenQuestsComeBackAndPassedOrUnreadableDeadlines
   }
 }
 
+TEST_F(QuestManagerTest, AfterTheStartUpRestoreTheOpenQuestsHoldTheFirstSlotsSoANewQuestNeverSharesOne) {
+  Line();
+  // Slot 0 ran out while the game was closed; slot 2 holds two records, as a save of an older build could.
+  save_->Save_Quest("MQuest_0001", "20261228090000", 0, 0, std::nullopt, std::nullopt);
+  save_->Save_Quest("NQuest_0001", "", 2, 0, std::nullopt, std::nullopt);
+  save_->Save_Quest("MQuest_0002", "", 2, 0, std::nullopt, std::nullopt);
+  quests_->Initiate();
+  EXPECT_TRUE(quests_->isRemoveQuest);
+  ASSERT_EQ(quests_->m_currentQuestCodes.size(), 2u) << "neither record of the shared slot is lost";
+  for (size_t i = 0; i < quests_->m_currentQuestCodes.size(); ++i) EXPECT_EQ(Slot(quests_->m_currentQuestCodes[i]), static_cast<int>(i));
+  quests_->Add_Quest("MQuest_0003");
+  EXPECT_EQ(Slot("MQuest_0003"), 2);
+
+  // The next start finds the same three open quests, none closed unseen.
+  const std::vector<std::string> open = quests_->m_currentQuestCodes;
+  engine_.reset();
+  engine_.emplace();
+  engine::Resources::setResourcesDir((root_ / "resources").string());
+  engine::Application::setPersistentDataPath((root_ / "data").string());
+  engine_->clock().SetZoneOffsetMinutes(0);
+  engine_->clock().Set(sys_days{year{2026} / December / 28} + hours{10});
+  quests_ = QuestManager::instance();
+  save_ = SaveManager::instance();
+  Line();
+  quests_->Initiate();
+  EXPECT_EQ(quests_->m_currentQuestCodes, open);
+}
+
 TEST_F(QuestManagerTest, TheQueuesHoldWhatIsReadyAndTheFirstOfferIsTheMainHead) {
   Line();
   save_->Save_Quest("MQuest_0001", "", -1, 1, std::nullopt, std::nullopt);

@@ -1,0 +1,171 @@
+// The shipped quest table read against the tests that judge each quest: every main, normal and repeat
+// quest asks for something its goal test can be met by, and the player can come by it in play.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/resources/Resources.h"
+#include "game/core/JsonManager.h"
+#include "game/core/JsonNode.h"
+#include "game/core/TextUtil.h"
+#include "game/data/TableReader.h"
+
+namespace {
+
+using game::JsonManager;
+using game::JsonNode;
+using game::TableReader;
+using game::TextUtil;
+
+// Quests met by an event another screen reports (the sign board, a photo, a hint, fever...).
+const std::set<std::string> kGoalEvents = {
+    "MQuest_0001", "MQuest_0002", "MQuest_0003", "MQuest_0005", "MQuest_0007", "MQuest_0008", "MQuest_0010",
+    "MQuest_0011", "MQuest_0012", "MQuest_0014", "MQuest_0015", "MQuest_0016", "MQuest_0018", "MQuest_0021",
+    "MQuest_0023", "MQuest_0024", "MQuest_0025", "MQuest_0026", "MQuest_0030", "MQuest_0031", "MQuest_0034",
+    "NQuest_0003", "NQuest_0004", "NQuest_0006", "NQuest_0012", "NQuest_0013", "NQuest_0014", "NQuest_0015",
+    "NQuest_0016", "NQuest_0017", "NQuest_0018", "NQuest_0019", "NQuest_0020"};
+// Quests met while the player owns one thing; their rows name it without a count, so a claim keeps it.
+const std::map<std::string, std::string> kOwning = {
+    {"NQuest_0001", "item_addtea1"}, {"NQuest_0002", "machine_refridgerator"}, {"NQuest_0005", "item_addharvest1"},
+    {"NQuest_0007", "item_dry"},     {"NQuest_0008", "machine_roast"},         {"NQuest_0009", "item_adddoll1"},
+    {"MQuest_0013", "machine_ice"},  {"MQuest_0011", "item_faster"}};
+// Quests met by dolls on the workshop shelf.
+const std::set<std::string> kDollQuests = {"RQuest_0008", "RQuest_0009", "RQuest_0010", "RQuest_0011", "MQuest_0020",
+                                           "MQuest_0029", "MQuest_0033", "MQuest_0032"};
+const char* const kParts[] = {"head", "body", "ear", "leg", "tail"};
+
+class QuestContentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    JsonManager* tables = JsonManager::instance();
+    quests_ = tables->Get_JsonData("JsonQuest.json", true);
+    ASSERT_TRUE(quests_.IsObject()) << engine::Resources::resourcesDir();
+    const JsonNode items = tables->Get_JsonData("JsonItemData.json", true);
+    for (const JsonNode& row : items.Children()) items_[row["VariableName"].Value()] = row;
+    for (const char* shop : {"JsonShopData_Materior.json", "JsonShopData_CurrencyShop.json"}) {
+      for (const JsonNode& row : tables->Get_JsonData(shop, true).Children()) sold_.insert(row["ItemCode"].Value());
+    }
+    for (const JsonNode& row : tables->Get_JsonData("JsonRecipeData.json", true).Children()) {
+      recipes_.emplace(row["ItemCode"].Value(), row);
+    }
+    for (const JsonNode& row : items.Children()) names_[row["ItemCode"].Value()] = row["VariableName"].Value();
+  }
+
+  std::string Cell(const JsonNode& row, const char* column) const { return row[column].Value(); }
+  std::vector<std::string> List(const JsonNode& row, const char* column) const { return TableReader::Split(Cell(row, column)); }
+  bool IsItem(const std::string& name) const { return items_.count(name) != 0; }
+  std::string Of(const std::string& name, const char* column) const { return items_.at(name)[column].Value(); }
+  bool Sold(const std::string& name) const { return IsItem(name) && sold_.count(Of(name, "ItemCode")) != 0; }
+
+  // A material comes from a shop, or from the roaster that the shop sells.
+  bool MaterialObtainable(const std::string& code) const {
+    auto name = names_.find(code);
+    if (name == names_.end()) return false;
+    return Sold(name->second) || (name->second.rfind("Roasted", 0) == 0 && Sold("machine_roast"));
+  }
+  // A tea is brewed from a recipe whose materials the player can come by.
+  bool TeaObtainable(const std::string& name) const {
+    auto recipe = recipes_.find(Of(name, "ItemCode"));
+    if (recipe == recipes_.end()) return false;
+    for (int i = 1; i <= 5; ++i) {
+      const std::string material = recipe->second["Material" + std::to_string(i)].Value();
+      if (!material.empty() && material != "0" && !MaterialObtainable(material)) return false;
+    }
+    return true;
+  }
+  // A set doll is sewn from the five patterns of its species, all on sale.
+  bool DollMakeable(const std::string& name) const {
+    if (!IsItem(name) || Of(name, "SubInfo") != "spine") return false;
+    const std::string species = name.substr(name.rfind('_') + 1);
+    for (const char* part : kParts) {
+      if (!Sold(std::string("paper_") + part + "_" + species)) return false;
+    }
+    return true;
+  }
+  bool Obtainable(const std::string& name) const {
+    if (Of(name, "SubInfo") == "spine") return DollMakeable(name);
+    if (Of(name, "Category") == "Tea") return TeaObtainable(name);
+    return Sold(name);
+  }
+  static bool PositiveCount(const std::string& text) { return TableReader::WholeNumber(text).value_or(0) >= 1; }
+
+  engine::Engine engine_;
+  JsonNode quests_;
+  std::map<std::string, JsonNode> items_;
+  std::map<std::string, std::string> names_;
+  std::map<std::string, JsonNode> recipes_;
+  std::set<std::string> sold_;
+};
+
+TEST_F(QuestContentTest, EveryQuestAsksForWhatItsGoalTestCanBeMetByAndThePlayerCanGet) {
+  int checked = 0;
+  for (const std::string& code : quests_.Keys()) {
+    const JsonNode row = quests_[code];
+    const std::string kind = Cell(row, "Kind");
+    if (kind != "MandatoryQuest" && kind != "NormalQuest" && kind != "RepeatQuest") continue;
+    SCOPED_TRACE(code);
+    ++checked;
+    const std::vector<std::string> needs = List(row, "NeedItem");
+    const std::vector<std::string> counts = List(row, "NeedItemCount");
+    ASSERT_EQ(needs.size(), code == "RQuest_0020" ? 1u : counts.size()) << "one count per need";
+
+    if (code == "RQuest_0020") {
+      // Three dolls drawn among the plain catalogue dolls, one count each.
+      EXPECT_EQ(counts.size(), 3u);
+      for (const std::string& count : counts) EXPECT_TRUE(PositiveCount(count));
+      int makeable = 0;
+      for (const auto& [name, item] : items_) {
+        if (item["SubInfo"].Value() == "spine" && item["Note"].Value().empty() && name != "Doll_74" && DollMakeable(name)) ++makeable;
+      }
+      EXPECT_GE(makeable, 3);
+    } else if (kDollQuests.count(code) != 0) {
+      for (size_t i = 0; i < needs.size(); ++i) {
+        EXPECT_TRUE(DollMakeable(needs[i])) << needs[i] << " is no doll the workshop can make";
+        EXPECT_TRUE(PositiveCount(counts[i]));
+      }
+    } else if (TextUtil::Contains(Cell(row, "NeedItem"), "완성차")) {
+      // A tea the customer asks for, drawn when it is offered; the braces let the page and the bubble
+      // name the drawn tea and its count.
+      EXPECT_TRUE(TextUtil::Contains(needs[0], "{")) << "the drawn tea";
+      EXPECT_TRUE(TextUtil::Contains(counts[0], "{")) << "the drawn count";
+    } else if (auto owning = kOwning.find(code); owning != kOwning.end()) {
+      EXPECT_EQ(needs, std::vector<std::string>{owning->second});
+      EXPECT_EQ(counts, std::vector<std::string>{""}) << "shown, and kept by the claim";
+      EXPECT_TRUE(Sold(owning->second));
+    } else {
+      for (size_t i = 0; i < needs.size(); ++i) {
+        if (needs[i].empty() || !IsItem(needs[i])) {
+          // No item: only a reported event can meet it.
+          EXPECT_TRUE(kGoalEvents.count(code) != 0) << "\"" << needs[i] << "\" can never be held";
+          continue;
+        }
+        // The item test never counts a doll: only a quest that an event meets may show one.
+        if (kGoalEvents.count(code) == 0) {
+          EXPECT_NE(Of(needs[i], "SubInfo"), "spine") << needs[i];
+        }
+        EXPECT_TRUE(PositiveCount(counts[i])) << needs[i];
+        EXPECT_TRUE(Obtainable(needs[i])) << needs[i] << " cannot be come by in play";
+      }
+    }
+  }
+  EXPECT_GT(checked, 50);
+}
+
+TEST_F(QuestContentTest, RepeatDollQuestsWaitForDollMakingAndPricedRewardsFollowTheirTea) {
+  for (const char* code : {"RQuest_0008", "RQuest_0009", "RQuest_0010", "RQuest_0011", "RQuest_0020"}) {
+    SCOPED_TRACE(code);
+    EXPECT_EQ(List(quests_[code], "Require"), std::vector<std::string>{"MQuest_0020"}) << "offered once dolls can be made";
+  }
+  for (int n = 1; n <= 7; ++n) {
+    const std::string code = "RQuest_000" + std::to_string(n);
+    SCOPED_TRACE(code);
+    EXPECT_EQ(Cell(quests_[code], "GainItem"), "Dollar");
+    EXPECT_TRUE(TextUtil::Contains(Cell(quests_[code], "GainItemCount"), "완성"));
+  }
+}
+
+}  // namespace
