@@ -230,12 +230,17 @@ void PackGranter::Start_Subscription() {
   popups->Initiate_GettingPopup(popups->GetOutputContext("system_0237"), "system_0238", heart ? heart->m_iItemCode : 0,
                                 PopupNotice::POPUP_TYPE::NORMAL);
   const std::string now = TimeManager::instance()->Get_LocalTime_By_String();
-  // Every start of the kit sends today's mail, bought from the shop or from the package row alike;
-  // marking the day as taken without it would lose the first day's hearts.
-  UI_Post::Add_Mail_forKit(StoreClock::Parse_Date(now));
   SaveManager* save = SaveManager::instance();
   save->Save_GeneralInfo("kit_subscription", TimeManager::Calculate_DestTime(kKitSeconds));
-  save->Save_GeneralInfo("kit_subscription_Take", now);
+  // Every start of the kit sends today's mail, bought from the shop or from the package row alike;
+  // marking the day as taken without it would lose the first day's hearts. A day already paid (the
+  // last day of a kit that ended today, or a kit bought again) is not paid twice, and the last paid
+  // day never moves back.
+  const int today = StoreClock::Parse_Date(now);
+  if (StoreClock::Parse_Date(save->Get_GeneralInfo("kit_subscription_Take")) < today) {
+    UI_Post::Add_Mail_forKit(today);
+    save->Save_GeneralInfo("kit_subscription_Take", now);
+  }
 }
 
 void PackGranter::Give_Buff(float seconds, bool extend) {
