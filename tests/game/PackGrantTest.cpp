@@ -193,6 +193,36 @@ TEST_F(PackGrantTest, AKitDayIsPaidOnceWhateverStartsOrEndsTheKitThatDay) {
   EXPECT_EQ(game::UI_Post::Kit_Days(), std::vector<int>{20250106});
 }
 
+TEST_F(PackGrantTest, APackIsSpentOnceItsCappedGoodsHaveNoRoom) {
+  Item(200, "item_addtea3", 0, 1);
+  Item(201, "pack_addtea3");
+  Item(202, "Test_CappedLeaf", 3, 5);
+  Item(203, "pack_leaftest");
+  Row("pack_addtea3", {{"item_addtea3", "1"}, {"Heart", "30"}});
+  Row("pack_leaftest", {{"Test_CappedLeaf", "3"}});
+  Row("kit_startertea2", {{"Heart", "300"}, {"item_addtea3", "1"}});
+  Row("pack_adddoll1", {{"paper_set_1", "1"}, {"", ""}});
+  struct Case {
+    const char* what;
+    const char* pack;
+    int shelves;
+    bool spent;
+  } cases[] = {
+      {"the shelf not built yet", "pack_addtea3", 0, false},
+      {"the shelf already built", "pack_addtea3", 1, true},
+      {"only two of three fit", "pack_leaftest", 0, true},
+      // A managed offer is judged by its own listing rules.
+      {"a managed offer", "kit_startertea2", 1, false},
+      {"a row of pattern sets", "pack_adddoll1", 1, false},
+      {"the twin of that row", "pack_adddoll1_IOS", 1, false},
+      {"no row at all", "item_heart3", 1, false},
+  };
+  for (const Case& c : cases) {
+    Info("item_addtea3")->m_iItemCount = c.shelves;
+    EXPECT_EQ(store_->Is_SpentPack(Code(c.pack)), c.spent) << c.what;
+  }
+}
+
 TEST_F(PackGrantTest, KitRowsMarkWhatTheyGave) {
   Row("kit_startertea2", {{"item_hint", "3"}});
   EXPECT_TRUE(store_->Pack_Item(Code("kit_startertea2")));
