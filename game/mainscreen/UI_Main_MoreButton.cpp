@@ -17,7 +17,6 @@
 #include "game/mainscreen/UI_Option.h"
 #include "game/online/ServerManager.h"
 #include "game/popup/PopupManager.h"
-#include "game/quest/QuestManager.h"
 #include "game/season/ReproductManager.h"
 #include "game/season/SeasonPassManager.h"
 #include "game/store/StoreManager.h"
@@ -190,10 +189,7 @@ void UI_Main_MoreButton::OnClick_Save() {
   if (UI_Main_More* more = More()) more->Disable_More();
 }
 
-void UI_Main_MoreButton::Save() {
-  ServerManager::instance()->Cloud_Save(true);
-  QuestManager::instance()->Check_ClearQuest("NQuest_0006");
-}
+void UI_Main_MoreButton::Save() { UI_Option::Save(); }
 
 void UI_Main_MoreButton::Load() { engine::Recorder::Record("ServerManager", "Cloud_Load_InGame"); }
 

@@ -39,6 +39,7 @@ class UI_Main_MoreButton : public engine::Component {
   void OnClick_DailyCheck();
   void OnClick_Reproduct();
   void GoTo_Interior();
+  // The options window's upload: the cloud-save quest waits for its answer.
   void Save();
   void Load();
 

@@ -53,8 +53,9 @@ class UI_Option : public UI_Main_Option {
   // ---- cloud ----
   void OnClick_CloudSave();
   void Load();
-  // The upload; the cloud-save quest counts only once the upload went through.
-  void Save();
+  // The upload, shared with the more menu's save; the cloud-save quest counts only once the upload
+  // went through.
+  static void Save();
 
   // ---- account removal ----
   void OnClick_RemoveAccount();

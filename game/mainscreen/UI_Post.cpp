@@ -254,6 +254,12 @@ void UI_Post::Set_LocalMail(const std::string& _code, const std::string& _title,
 
 void UI_Post::Add_Mail_forKit(int date) {
   engine::Recorder::Record("UI_Post", "Add_Mail_forKit", std::to_string(date));
+  // One mail per kit day: a second mail of the same id would pay the day twice.
+  const std::vector<int> days = Kit_Days();
+  if (std::find(days.begin(), days.end(), date) != days.end()) {
+    engine::Log::Warning("UI_Post: the kit mail for " + std::to_string(date) + " is already in the mailbox");
+    return;
+  }
   SaveManager* save = SaveManager::instance();
   save->Save_GeneralInfo(m_subscriptionKitCode, save->Get_GeneralInfo(m_subscriptionKitCode) + "/" + std::to_string(date));
   if (UI_DisplayMail* indicator = Indicator()) indicator->Init_MailList("pack");

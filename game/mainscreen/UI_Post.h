@@ -67,7 +67,7 @@ class UI_Post : public engine::Component {
                      std::optional<std::vector<std::string>> _itemNames, std::optional<std::vector<int>> _itemCounts);
 
   // Appends "/" and the day (yyyyMMdd) to "kit_subscription_Mail" and saves it; the hall indicator
-  // gets "pack". Recorded.
+  // gets "pack". A day already waiting in the mailbox is not added again. Recorded.
   static void Add_Mail_forKit(int date);
   // Drops that day and every empty part from "kit_subscription_Mail".
   static void Take_Mail_forKit(const std::string& date);

@@ -14,6 +14,7 @@
 #include "game/mainscreen/UI_Main.h"
 #include "game/online/PurchaseManager.h"
 #include "game/popup/PopupManager.h"
+#include "game/store/CurrencyItemPurchase.h"
 #include "game/store/StoreManager.h"
 
 namespace game {
@@ -77,6 +78,12 @@ void Banner::Buy_CurrencyItem() {
     return;
   }
   if (!m_info) return;
+  // An item at its cap, or a pack whose goods are, is refused before the money is taken.
+  if (!CurrencyItemPurchase::Has_Room(m_info)) {
+    PopupManager::instance()->Initiate_ToastPopup(PopupManager::instance()->GetOutputContext("toast_0035"));
+    refresh();
+    return;
+  }
   const int cost = TableReader::WholeNumber(price.empty() ? "" : price.front()).value_or(0);
   const int held = dollar ? items->Dollar() : items->Heart();
   if (held < cost) {

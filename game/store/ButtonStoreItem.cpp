@@ -416,7 +416,7 @@ void ButtonStoreItem::Display_ItemPopup() {
   } else if (name == "item_22halloweenbuff") {
     simple("simplepopup35", [] { Display_EventToast(); });
     popups->Change_ButtonType_inSimplePopup("", "button_null");
-  } else if (info->m_iItemMaxCount >= 1 && info->m_iItemCount >= info->m_iItemMaxCount) {
+  } else if (!CurrencyItemPurchase::Has_Room(info)) {
     simple("simplepopup45", nullptr);
   } else if (name == "item_buff") {
     const int first = m_price.empty() ? 0 : TableReader::WholeNumber(m_price.front()).value_or(0);
@@ -513,7 +513,9 @@ void ButtonStoreItem::Buy_CurrencyItem() {
   }
   if (!ownStep) {
     const int first = row->price.empty() ? 0 : TableReader::WholeNumber(row->price.front()).value_or(0);
-    const bool room = info->m_iItemMaxCount < 1 || info->m_iItemCount < info->m_iItemMaxCount;
+    // At the cap nothing is bought and nothing said (the popup already offered no buy); a spent pack
+    // is refused with its reason by the purchase itself.
+    const bool room = StorePurchase::Fitting(info, 1) == 1;
     if (row->pricetype == "dollar" || row->pricetype == "heart") {
       const bool dollar = row->pricetype == "dollar";
       ItemManager* items = ItemManager::instance();

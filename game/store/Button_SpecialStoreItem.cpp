@@ -11,6 +11,7 @@
 #include "game/popup/PopupManager.h"
 #include "game/store/SpecialShopUI.h"
 #include "game/store/StoreManager.h"
+#include "game/store/StorePurchase.h"
 
 namespace game {
 
@@ -47,6 +48,7 @@ void Button_SpecialStoreItem::Initiate(CATEGORY category, int itemCode, int coun
   if (m_soldOut) m_soldOut->SetActive(false);
   m_totalCount = count;
   m_priceType = priceType;
+  m_unitPrice = unitPrice;
   m_totalCost = unitPrice * count;
 }
 
@@ -81,7 +83,11 @@ void Button_SpecialStoreItem::OnClick() {
         if (free) self->Get();
         else self->Buy();
       },
-      ResourceManager::ATLAS::Item_Dummy, m_priceType, m_totalCost);
+      ResourceManager::ATLAS::Item_Dummy, m_priceType, free ? m_totalCost : static_cast<int>(Cost_OfFitting(*info)));
+}
+
+int64_t Button_SpecialStoreItem::Cost_OfFitting(const ItemManager::ItemInfo& info) const {
+  return static_cast<int64_t>(m_unitPrice) * StorePurchase::Fitting(&info, m_totalCount);
 }
 
 void Button_SpecialStoreItem::Buy() {
@@ -89,24 +95,34 @@ void Button_SpecialStoreItem::Buy() {
   // A second confirm of the same offer (or one of a category sold out meanwhile) takes nothing.
   if (!info || Is_Covered()) return;
   ItemManager* items = ItemManager::instance();
+  // The cap may let only part of the offer in: that part is bought and paid for, and a full item
+  // is refused before anything is taken.
+  const int granted = StorePurchase::Fitting(info, m_totalCount);
+  if (granted < 1) {
+    PopupManager::instance()->Initiate_ToastPopup("toast_0035");
+    Set_Full();
+    return;
+  }
+  const int64_t cost = Cost_OfFitting(*info);
   const bool dollar = m_priceType == "Dollar";
   const int have = dollar ? items->Dollar() : items->Heart();
-  if (have < m_totalCost) {
+  if (have < cost) {
     PopupManager::instance()->Initiate_ToastPopup("toast_0121");
     StoreManager* store = StoreManager::instance();
     store->Open_Shop(ItemManager::SHOP_TYPE::currency);
     store->ChangeCategory("currency");
     return;
   }
-  if (dollar) items->Dollar(have - m_totalCost);
-  else items->Heart(have - m_totalCost);
+  if (dollar) items->Dollar(have - static_cast<int>(cost));
+  else items->Heart(have - static_cast<int>(cost));
   // The goods first, so a tea material can go straight onto a kitchen display.
-  items->Add_Item(info, m_totalCount);
+  items->Add_Item(info, granted);
   StoreManager::instance()->Display_Item(info->m_strVariableName);
-  engine::Log::Info("SpecialShop: bought " + std::to_string(m_totalCount) + " " + info->m_strVariableName + " for " +
-                    std::to_string(m_totalCost) + " " + m_priceType);
+  engine::Log::Info("SpecialShop: bought " + std::to_string(granted) + " of " + std::to_string(m_totalCount) + " " +
+                    info->m_strVariableName + " for " + std::to_string(cost) + " " + m_priceType);
   if (m_soldOut) m_soldOut->SetActive(true);
   PopupManager::instance()->Initiate_ToastPopup(TextFormat::Format(Text("toast_0156"), {info->m_strKorName}));
+  if (granted < m_totalCount) StorePurchase::Toast_Capped(granted);
   Close_Category("toast_0083", "toast_0106", SpecialShopUI::SoldOutKey(m_category));
   UIManager::instance()->Refresh();
 }

@@ -1,6 +1,7 @@
 // One offer of the special shop: the drawn good with its count and total price, bought for gold or
 // hearts (or taken for nothing in the free category); taking one sells out the whole category.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -48,9 +49,13 @@ class Button_SpecialStoreItem : public engine::Cloneable<Button_SpecialStoreItem
   int m_totalCost = 0;
   int m_totalCount = 0;
   std::string m_priceType;
+  int m_unitPrice = 0;
 
  private:
   ItemManager::ItemInfo* Info() const;
+  // The price of the part of the offer that the item's cap still lets in: what the confirm asks and
+  // what a purchase takes.
+  int64_t Cost_OfFitting(const ItemManager::ItemInfo& info) const;
   // The getting popup of what was taken, its sound, and the category sold out.
   void Close_Category(const char* title, const char* body, const std::string& soldOutKey);
 };

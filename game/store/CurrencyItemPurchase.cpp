@@ -48,11 +48,16 @@ bool CurrencyItemPurchase::Buy(ItemManager::ItemInfo* info, bool dollar, int pri
     return false;
   }
   ItemManager* items = ItemManager::instance();
+  StoreManager* store = StoreManager::instance();
+  // Before the money: the goods of a spent pack would be lost to their caps.
+  if (store->Is_SpentPack(info->m_iItemCode)) {
+    PopupManager::instance()->Initiate_ToastPopup("toast_0035");
+    return false;
+  }
   if ((dollar ? items->Dollar() : items->Heart()) < price) {
     PopupManager::instance()->Initiate_ToastPopup(dollar ? "toast_0001" : "toast_0002");
     return false;
   }
-  StoreManager* store = StoreManager::instance();
   if (store->Pack_Item(info->m_iItemCode)) {
     // Read after the grant: a pack may have given some of the money it is paid in.
     if (dollar) items->Dollar(items->Dollar() - price);
@@ -63,6 +68,10 @@ bool CurrencyItemPurchase::Buy(ItemManager::ItemInfo* info, bool dollar, int pri
   store->Achivement();
   Greet(info, dollar, price);
   return true;
+}
+
+bool CurrencyItemPurchase::Has_Room(const ItemManager::ItemInfo* info) {
+  return info && StorePurchase::Fitting(info, 1) == 1 && !StoreManager::instance()->Is_SpentPack(info->m_iItemCode);
 }
 
 bool CurrencyItemPurchase::Buy_Buff(ItemManager::ItemInfo* info, int firstPrice) {

@@ -1,5 +1,6 @@
 #include "game/store/PackGranter.h"
 
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "game/store/PackageController.h"
 #include "game/store/StoreClock.h"
 #include "game/store/StoreManager.h"
+#include "game/store/StorePurchase.h"
 
 namespace game {
 
@@ -98,6 +100,13 @@ std::string NameOf(int code) {
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
+// The seven name and count cells of a row, in order.
+std::array<std::pair<const std::string*, const std::string*>, 7> Pairs(const PackageData& row) {
+  return {{{&row.itemcode1, &row.count1}, {&row.itemcode2, &row.count2}, {&row.itemcode3, &row.count3},
+           {&row.itemcode4, &row.count4}, {&row.itemcode5, &row.count5}, {&row.itemcode6, &row.count6},
+           {&row.itemcode7, &row.count7}}};
+}
+
 Area_Hall* Hall() {
   return dynamic_cast<Area_Hall*>(AreaManager::instance()->Get_Area(AreaManager::Area_Flag::Hall_First));
 }
@@ -132,11 +141,7 @@ PackGranter::RowResult PackGranter::Grant_Row(StoreManager& store, int itemCode)
   if (!found) return RowResult::NoRow;
   // A copy: a grant may reach code that reads the tables again.
   const PackageData row = *found;
-  const std::pair<const std::string*, const std::string*> pairs[] = {
-      {&row.itemcode1, &row.count1}, {&row.itemcode2, &row.count2}, {&row.itemcode3, &row.count3},
-      {&row.itemcode4, &row.count4}, {&row.itemcode5, &row.count5}, {&row.itemcode6, &row.count6},
-      {&row.itemcode7, &row.count7}};
-  for (const auto& [item, countText] : pairs) {
+  for (const auto& [item, countText] : Pairs(row)) {
     const std::optional<int> count = TableReader::WholeNumber(countText->empty() ? "1" : *countText);
     if (!count || !Add_Item_fromData(store, *item, *count)) {
       engine::Log::Warning("Store: package " + std::to_string(base) + " pair \"" + *item + "\" x \"" + *countText +
@@ -162,6 +167,20 @@ PackGranter::RowResult PackGranter::Grant_Row(StoreManager& store, int itemCode)
   if (PackageController::Is_Package(baseName)) Add_PairCode(store, itemCode);
   engine::Log::Info("구성품 다 잘 들어왔다!");
   return RowResult::Granted;
+}
+
+bool PackGranter::Is_Spent(const StoreManager& store, int itemCode) {
+  const int base = store.Revert_IOS(itemCode);
+  const PackageData* row = store.m_catalogue.m_packageDataDict.Find(base);
+  if (!row || PackageController::Is_Package(NameOf(base))) return false;
+  ItemManager* items = ItemManager::instance();
+  for (const auto& [item, countText] : Pairs(*row)) {
+    ItemManager::ItemInfo* info = item->empty() ? nullptr : items->Get_ItemInfo(*item);
+    if (!info || store.Is_PackDollItem(info->m_iItemCode)) continue;
+    const int count = TableReader::WholeNumber(countText->empty() ? "1" : *countText).value_or(0);
+    if (count > 0 && StorePurchase::Fitting(info, count) < count) return true;
+  }
+  return false;
 }
 
 bool PackGranter::Add_Item_fromData(StoreManager& store, const std::string& itemName, int itemCount) {
@@ -230,12 +249,17 @@ void PackGranter::Start_Subscription() {
   popups->Initiate_GettingPopup(popups->GetOutputContext("system_0237"), "system_0238", heart ? heart->m_iItemCode : 0,
                                 PopupNotice::POPUP_TYPE::NORMAL);
   const std::string now = TimeManager::instance()->Get_LocalTime_By_String();
-  // Every start of the kit sends today's mail, bought from the shop or from the package row alike;
-  // marking the day as taken without it would lose the first day's hearts.
-  UI_Post::Add_Mail_forKit(StoreClock::Parse_Date(now));
   SaveManager* save = SaveManager::instance();
   save->Save_GeneralInfo("kit_subscription", TimeManager::Calculate_DestTime(kKitSeconds));
-  save->Save_GeneralInfo("kit_subscription_Take", now);
+  // Every start of the kit sends today's mail, bought from the shop or from the package row alike;
+  // marking the day as taken without it would lose the first day's hearts. A day already paid (the
+  // last day of a kit that ended today, or a kit bought again) is not paid twice, and the last paid
+  // day never moves back.
+  const int today = StoreClock::Parse_Date(now);
+  if (StoreClock::Parse_Date(save->Get_GeneralInfo("kit_subscription_Take")) < today) {
+    UI_Post::Add_Mail_forKit(today);
+    save->Save_GeneralInfo("kit_subscription_Take", now);
+  }
 }
 
 void PackGranter::Give_Buff(float seconds, bool extend) {

@@ -22,6 +22,10 @@ class PackGranter {
   static bool Add_Item_fromData(StoreManager& store, const std::string& itemName, int itemCount);
   // One of the product and one of its platform twin when that exists.
   static void Add_PairCode(StoreManager& store, int itemCode);
+  // A package row that can no longer give what it is sold for: one of its capped goods has no room left
+  // for its count (a shelf pack whose shelf is already built). Managed offers answer to their own
+  // listing rules, pattern sets to their own checks, and a code without a row is never spent.
+  static bool Is_Spent(const StoreManager& store, int itemCode);
   // The products the game itself knows; false (nothing granted) for any other name.
   static bool Grant_BuiltIn(const std::string& name);
 

@@ -96,9 +96,10 @@ bool UnpackWhole(const std::string& number) {
   return true;
 }
 
-bool UnpackPartByPart(const std::string& number) {
+// The patterns added; the doll is greeted when some were, or always when greetEmpty.
+int UnpackPartByPart(const std::string& number, bool greetEmpty) {
   ItemManager* items = ItemManager::instance();
-  if (!items->Get_ItemInfo("paper_set_" + number)) return false;
+  int added = 0;
   StoreManager* store = StoreManager::instance();
   for (const char* part : kPartOrder) {
     std::string name = "paper_" + std::string(part) + "_" + number;
@@ -113,12 +114,13 @@ bool UnpackPartByPart(const std::string& number) {
     }
     if (HasRoom(info)) {
       items->Add_Item(info, 1);
+      ++added;
     } else {
       ToastNamed("system_0346", info->m_strKorName);
     }
   }
-  ToastDoll(number);
-  return true;
+  if (added > 0 || greetEmpty) ToastDoll(number);
+  return added;
 }
 
 bool UnpackCotton(const CottonPack& pack, const ItemManager::ItemInfo* packInfo) {
@@ -136,6 +138,22 @@ bool UnpackCotton(const CottonPack& pack, const ItemManager::ItemInfo* packInfo)
   return true;
 }
 
+// One unpacking; with needGoods a part-by-part set that adds no pattern counts as failed.
+bool Unpack(int itemCode, bool needGoods) {
+  const ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(itemCode);
+  if (!info || !PaperPatternSets::Is_PackDollName(info->m_strVariableName)) return false;
+  const std::string& name = info->m_strVariableName;
+  for (const CottonPack& pack : kCottonPacks) {
+    if (name == pack.pack) return UnpackCotton(pack, info);
+  }
+  if (PartByPartSets().count(name)) {
+    // A set whose own paper-set item is missing fails without a word.
+    if (!ItemManager::instance()->Get_ItemInfo("paper_set_" + Number(name))) return false;
+    return UnpackPartByPart(Number(name), !needGoods) > 0 || !needGoods;
+  }
+  return UnpackWhole(Number(name));
+}
+
 }  // namespace
 
 bool PaperPatternSets::Is_PackDollName(const std::string& name) {
@@ -151,22 +169,20 @@ bool PaperPatternSets::Is_PackDollItem(int itemCode) {
   return info && Is_PackDollName(info->m_strVariableName);
 }
 
-bool PaperPatternSets::Pack_DollItem(int itemCode) {
-  const ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(itemCode);
-  if (!info || !Is_PackDollName(info->m_strVariableName)) return false;
-  const std::string& name = info->m_strVariableName;
-  for (const CottonPack& pack : kCottonPacks) {
-    if (name == pack.pack) return UnpackCotton(pack, info);
-  }
-  if (PartByPartSets().count(name)) return UnpackPartByPart(Number(name));
-  return UnpackWhole(Number(name));
-}
+bool PaperPatternSets::Pack_DollItem(int itemCode) { return Unpack(itemCode, false); }
 
 bool PaperPatternSets::Pack_DollItems(int itemCode, int count) {
   const bool first = Pack_DollItem(itemCode);
   if (!first) return false;
   for (int i = 1; i < count; ++i) Pack_DollItem(itemCode);
   return first;
+}
+
+int PaperPatternSets::Pack_DollItems_Bought(int itemCode, int count) {
+  int given = 0;
+  const int tries = count > 1 ? count : 1;
+  while (given < tries && Unpack(itemCode, true)) ++given;
+  return given;
 }
 
 }  // namespace game

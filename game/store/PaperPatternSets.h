@@ -15,6 +15,10 @@ class PaperPatternSets {
   static bool Pack_DollItem(int itemCode);
   // Unpacks count times (at least once) and answers the first result; stops after a first failure.
   static bool Pack_DollItems(int itemCode, int count);
+  // For a purchase: unpacks up to count times (at least once) and stops at the first unpacking that
+  // gives nothing, a part-by-part set whose patterns are all full included; answers how many gave
+  // something.
+  static int Pack_DollItems_Bought(int itemCode, int count);
 };
 
 }  // namespace game

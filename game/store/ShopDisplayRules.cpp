@@ -9,6 +9,7 @@
 #include "game/season/MileageShopManager.h"
 #include "game/season/SeasonPassManager.h"
 #include "game/store/DailyShopController.h"
+#include "game/store/StoreManager.h"
 
 namespace game {
 
@@ -46,6 +47,10 @@ ShopDisplayRules::Context ShopDisplayRules::Live() {
     return quest ? quest->m_iCompleteCount : 0;
   };
   c.isPrevSeason = [](const std::string& code) { return SeasonPassManager::instance()->Is_PrevSeasonItem(code); };
+  c.spent = [](const std::string& name) {
+    ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(name);
+    return info && StoreManager::instance()->Is_SpentPack(info->m_iItemCode);
+  };
   return c;
 }
 
@@ -69,6 +74,9 @@ bool ShopDisplayRules::Currency(const std::string& name, const CurrencyShopData*
                     "kit_2020xmase", "kit_startertea", "kit_servebuster1"}) &&
       c.owned(name))
     return false;
+  // A pack whose capped goods are all in (a shelf already built) is not offered again, however
+  // often the daily tab takes the pack itself back.
+  if (c.spent && c.spent(name)) return false;
   if (row && !row->note.empty()) {
     const std::string& note = row->note;
     // MileageShop_Type NEWYEAR 1, HALLOWEEN 0.

@@ -22,6 +22,8 @@ class ShopDisplayRules {
     std::function<bool(const std::string& name)> exists;
     std::function<int(const std::string& questCode)> completions;
     std::function<bool(const std::string& seasonCode)> isPrevSeason;
+    // A pack that can no longer give its goods (StoreManager::Is_SpentPack); none: no pack is.
+    std::function<bool(const std::string& name)> spent;
   };
   static Context Live();
 

@@ -29,6 +29,7 @@
 #include "game/store/PopupShopInfo.h"
 #include "game/store/ShopInfoRules.h"
 #include "game/store/StoreManager.h"
+#include "game/store/StorePurchase.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace game {
@@ -222,10 +223,14 @@ void ShopInfoActions::Buy(PopupShopInfo& popup, ItemManager::ItemInfo& info, con
         // The popup already says a refrigerator is needed.
         return;
       } else if (store->Is_PackDollItem(info.m_iItemCode)) {
-        if (store->Pack_DollItems(info.m_iItemCode, count)) {
+        // Only the sets that gave something are paid for: full patterns end the unpacking early.
+        const int given = store->Pack_DollItems_Bought(info.m_iItemCode, count);
+        if (given > 0) {
+          const int paid = price * given;
           store->Init_Popup(name, false);
-          Take(dollar, static_cast<int>(total));
-          popup.Instantiate_Toast(popup.MoneyPoint(), dollar ? "Dollar" : "Heart", -static_cast<int>(total));
+          Take(dollar, paid);
+          popup.Instantiate_Toast(popup.MoneyPoint(), dollar ? "Dollar" : "Heart", -paid);
+          if (given < count) StorePurchase::Toast_Capped(given);
         }
       } else {
         store->Init_Popup(name, false);

@@ -440,7 +440,15 @@ bool StoreManager::Pack_DollItems(int itemCode, int count) {
   return PaperPatternSets::Pack_DollItems(itemCode, count);
 }
 
+int StoreManager::Pack_DollItems_Bought(int itemCode, int count) {
+  engine::Recorder::Record("StoreManager", "Pack_DollItems_Bought",
+                           engine::Recorder::Join({std::to_string(itemCode), std::to_string(count)}));
+  return PaperPatternSets::Pack_DollItems_Bought(itemCode, count);
+}
+
 bool StoreManager::Pack_Item(int itemCode) { return PackGranter::Pack_Item(*this, itemCode); }
+
+bool StoreManager::Is_SpentPack(int itemCode) const { return PackGranter::Is_Spent(*this, itemCode); }
 
 bool StoreManager::Pack_Item_fromData(int itemCode) {
   return PackGranter::Grant_Row(*this, itemCode) == PackGranter::RowResult::Granted;

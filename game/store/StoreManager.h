@@ -176,6 +176,8 @@ class StoreManager : public Singleton<StoreManager> {
   bool Add_Item_fromData(const std::string& itemName, int itemCount);
   // Marks a bought package or kit as owned under both platform names.
   void Add_PairCode(int itemCode);
+  // A pack whose capped goods are already full: it is not sold.
+  bool Is_SpentPack(int itemCode) const;
 
   // ---- buying (StorePurchase does the work) ----
   // Gold at the item's gold price when above 0, else hearts at its heart price when 1 or more.
@@ -196,6 +198,9 @@ class StoreManager : public Singleton<StoreManager> {
   bool Pack_DollItem(int itemCode);
   // Unpacks count times (at least once); answers the first unpacking's result. Recorded.
   bool Pack_DollItems(int itemCode, int count);
+  // A purchase's unpacking: up to count times (at least once), stopping at the first that gives
+  // nothing; answers how many gave something, which is what the buyer pays for. Recorded.
+  int Pack_DollItems_Bought(int itemCode, int count);
 
   StoreCatalogue m_catalogue;
   StoreClock m_clock;

@@ -1,11 +1,13 @@
 #include "game/store/StorePurchase.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "game/core/SaveManager.h"
+#include "game/core/TextFormat.h"
 #include "game/online/AchieveController.h"
 #include "game/online/ServerManager.h"
 #include "game/popup/PopupManager.h"
@@ -52,14 +54,10 @@ bool StorePurchase::TryBuy(ItemManager::ItemInfo* info, bool dollar, int unitPri
   }
   PopupManager* popups = PopupManager::instance();
   // The player pays only for what the cap lets in; a full item is refused rather than charged.
-  int added = count;
-  if (info->m_iItemMaxCount > 0 && count > 0) {
-    const int room = info->m_iItemMaxCount - info->m_iItemCount;
-    if (room <= 0) {
-      popups->Initiate_ToastPopup("toast_0035");
-      return false;
-    }
-    if (added > room) added = room;
+  const int added = Fitting(info, count);
+  if (count > 0 && added == 0) {
+    popups->Initiate_ToastPopup("toast_0035");
+    return false;
   }
   const int64_t total = static_cast<int64_t>(unitPrice) * (added > 0 ? added : 0);
   ItemManager* items = ItemManager::instance();
@@ -77,7 +75,20 @@ bool StorePurchase::TryBuy(ItemManager::ItemInfo* info, bool dollar, int unitPri
       items->Heart(have - static_cast<int>(total));
     }
   }
+  if (added < count) Toast_Capped(added);
   return true;
+}
+
+void StorePurchase::Toast_Capped(int bought) {
+  PopupManager* popups = PopupManager::instance();
+  popups->Initiate_ToastPopup(TextFormat::Format(popups->GetOutputContext("toast_store_capped"), {static_cast<int64_t>(bought)}));
+}
+
+int StorePurchase::Fitting(const ItemManager::ItemInfo* info, int count) {
+  if (!info || count <= 0) return 0;
+  if (info->m_iItemMaxCount <= 0) return count;
+  const int64_t room = static_cast<int64_t>(info->m_iItemMaxCount) - info->m_iItemCount;
+  return room <= 0 ? 0 : static_cast<int>(std::min<int64_t>(room, count));
 }
 
 void StorePurchase::Achivement() {

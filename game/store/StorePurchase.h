@@ -18,9 +18,15 @@ class StorePurchase {
   static bool Purchase(ItemManager::ItemInfo* info, Money money, int count);
   // As above at the given unit price (the interior shop's row price).
   static bool Purchase(ItemManager::ItemInfo* info, Money money, int count, int cost);
-  // Adds the count and takes unit price times the count added. A cap that leaves no room refuses
-  // with "toast_0035"; too little money refuses with "toast_0001" (gold) or "toast_0002" (hearts).
+  // Adds the count and takes unit price times the count added (saying so when the cap cut it). A cap
+  // that leaves no room refuses with "toast_0035"; too little money refuses with "toast_0001" (gold)
+  // or "toast_0002" (hearts).
   static bool TryBuy(ItemManager::ItemInfo* info, bool dollar, int unitPrice, int count);
+  // How many of count the item's cap lets in: count itself for an uncapped item (a maximum of 0 or
+  // less), never below 0.
+  static int Fitting(const ItemManager::ItemInfo* info, int count);
+  // Tells the player that the cap let only bought of an offer in, and that only those were paid for.
+  static void Toast_Capped(int bought);
   // Saves "FirstBuyItem" and reports the first-purchase achievement, once.
   static void Achivement();
 };

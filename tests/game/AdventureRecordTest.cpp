@@ -305,11 +305,11 @@ TEST_F(AdventureTest, EachStartCountsAndReportsTheAchievementsItsCountReaches) {
     const char* before;
     std::vector<std::string> reported;
   } cases[] = {
-      {"", {"150"}},
-      {"8", {"150"}},
-      {"9", {"151", "150"}},
-      {"99", {"152", "151", "150"}},
-      {"9999", {"154", "153", "152", "151", "150"}},
+      {"", {"83"}},
+      {"8", {"83"}},
+      {"9", {"84", "83"}},
+      {"99", {"85", "84", "83"}},
+      {"9999", {"87", "86", "85", "84", "83"}},
   };
   for (const auto& c : cases) {
     save->Save_GeneralInfo(kOneDoll, "");

@@ -132,4 +132,29 @@ TEST_F(BannerSlotTest, ARealMoneyBannerStartsThePurchaseAndAddsNothingItself) {
   EXPECT_EQ(items_->Heart(), hearts);
 }
 
+TEST_F(BannerSlotTest, ABannerWhoseGoodsCannotComeInTakesNoMoney) {
+  Price("heart", "150");
+  items_->Heart(500);
+  // The pack's capped goods are full: nothing it is sold for would come.
+  game::ItemManager::ItemInfo* leaf = Info("Test_BannerLeaf");
+  leaf->m_iItemMaxCount = 3;
+  leaf->m_iItemCount = 1;
+  slot_->Buy_CurrencyItem();
+  EXPECT_EQ(items_->Heart(), 500);
+  EXPECT_EQ(leaf->m_iItemCount, 1);
+  // With room for them it sells.
+  leaf->m_iItemCount = 0;
+  slot_->Buy_CurrencyItem();
+  EXPECT_EQ(items_->Heart(), 350);
+  EXPECT_EQ(leaf->m_iItemCount, 3);
+  // A plain item at its cap is refused the same way.
+  store_->m_catalogue.m_packageDataDict.clear();
+  game::ItemManager::ItemInfo* pack = Info("pack_bannertest");
+  pack->m_iItemMaxCount = 1;
+  pack->m_iItemCount = 1;
+  slot_->Buy_CurrencyItem();
+  EXPECT_EQ(items_->Heart(), 350);
+  EXPECT_EQ(pack->m_iItemCount, 1);
+}
+
 }  // namespace

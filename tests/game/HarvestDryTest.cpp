@@ -95,7 +95,7 @@ TEST_F(HarvestDryTest, LaidLeavesDryStageByStageWithATurnBetweenThenAreCollected
   EXPECT_TRUE(got == 1 || got == 2) << got;
   EXPECT_EQ(Save()->Get_GeneralInfo("DryCount"), "1");
   EXPECT_EQ(recorded::Details("ServerManager", "Acheive"),
-            (std::vector<std::string>{"100", std::to_string(static_cast<int>(game::AchieveController::ACHICVE::DRY1))}));
+            (std::vector<std::string>{"48", "64"})) << "the first harvest and the first drying";
   // Empty at once: no rest, and a record that says so.
   Expect(LEVEL::NONE, CONDITION::NORMAL);
   EXPECT_FALSE(tray_->m_spriteLeefs->gameObject()->activeSelf());

@@ -160,9 +160,67 @@ TEST_F(PackGrantTest, TheSubscriptionKitStartsWithTodaysMailFromEitherSource) {
 
   // Bought through the game's own list, the first day's mail comes too.
   SetGeneral("kit_subscription_Mail", "");
+  SetGeneral("kit_subscription_Take", "");
   store_->m_catalogue.m_packageDataDict.clear();
   EXPECT_TRUE(store_->Pack_Item(Code("kit_subscription")));
   EXPECT_EQ(game::UI_Post::Kit_Days(), std::vector<int>{20250105});
+}
+
+TEST_F(PackGrantTest, AKitDayIsPaidOnceWhateverStartsOrEndsTheKitThatDay) {
+  // The old kit ended: its last day is paid as the store starts.
+  SetGeneral("kit_subscription", "20250101000000");
+  SetGeneral("kit_subscription_Take", "20250104120000");
+  store_->KitItemManage("20250105183000");
+  EXPECT_EQ(game::UI_Post::Kit_Days(), std::vector<int>{20250105});
+  // A new kit bought the same day starts running without paying that day again.
+  EXPECT_TRUE(store_->Pack_Item(Code("kit_subscription")));
+  EXPECT_EQ(General("kit_subscription"), "20250204093000");
+  EXPECT_EQ(game::UI_Post::Kit_Days(), std::vector<int>{20250105});
+  // Nor does one bought again while it runs, or a row's kit.
+  Row("kit_subscription", {{"item_AdSkip1", "80"}});
+  EXPECT_TRUE(store_->Pack_Item(Code("kit_subscription")));
+  EXPECT_EQ(game::UI_Post::Kit_Days(), std::vector<int>{20250105});
+  // Taken, the day stays paid.
+  game::UI_Post::Take_Mail_forKit("20250105");
+  EXPECT_TRUE(store_->Pack_Item(Code("kit_subscription")));
+  EXPECT_FALSE(store_->KitItemManage("20250105183000"));
+  EXPECT_TRUE(game::UI_Post::Kit_Days().empty());
+  // The next day pays once.
+  EXPECT_TRUE(store_->KitItemManage("20250106100000"));
+  EXPECT_EQ(game::UI_Post::Kit_Days(), std::vector<int>{20250106});
+  // The mailbox itself never holds a day twice.
+  game::UI_Post::Add_Mail_forKit(20250106);
+  EXPECT_EQ(game::UI_Post::Kit_Days(), std::vector<int>{20250106});
+}
+
+TEST_F(PackGrantTest, APackIsSpentOnceItsCappedGoodsHaveNoRoom) {
+  Item(200, "item_addtea3", 0, 1);
+  Item(201, "pack_addtea3");
+  Item(202, "Test_CappedLeaf", 3, 5);
+  Item(203, "pack_leaftest");
+  Row("pack_addtea3", {{"item_addtea3", "1"}, {"Heart", "30"}});
+  Row("pack_leaftest", {{"Test_CappedLeaf", "3"}});
+  Row("kit_startertea2", {{"Heart", "300"}, {"item_addtea3", "1"}});
+  Row("pack_adddoll1", {{"paper_set_1", "1"}, {"", ""}});
+  struct Case {
+    const char* what;
+    const char* pack;
+    int shelves;
+    bool spent;
+  } cases[] = {
+      {"the shelf not built yet", "pack_addtea3", 0, false},
+      {"the shelf already built", "pack_addtea3", 1, true},
+      {"only two of three fit", "pack_leaftest", 0, true},
+      // A managed offer is judged by its own listing rules.
+      {"a managed offer", "kit_startertea2", 1, false},
+      {"a row of pattern sets", "pack_adddoll1", 1, false},
+      {"the twin of that row", "pack_adddoll1_IOS", 1, false},
+      {"no row at all", "item_heart3", 1, false},
+  };
+  for (const Case& c : cases) {
+    Info("item_addtea3")->m_iItemCount = c.shelves;
+    EXPECT_EQ(store_->Is_SpentPack(Code(c.pack)), c.spent) << c.what;
+  }
 }
 
 TEST_F(PackGrantTest, KitRowsMarkWhatTheyGave) {

@@ -147,4 +147,31 @@ TEST_F(PaperPatternSetsTest, CottonPacksAddTheirCottonUntilItIsFull) {
   EXPECT_EQ(toasts(), std::vector<std::string>{game::PopupManager::instance()->GetOutputContext("toast_0035")});
 }
 
+TEST_F(PaperPatternSetsTest, APurchaseUnpacksOnlyWhatGivesSomething) {
+  // Whole sets: room for two of ten asked.
+  const int whole = Set(3, 2);
+  EXPECT_EQ(store_->Pack_DollItems_Bought(whole, 10), 2);
+  EXPECT_EQ(Counts(3), (std::vector<int>{2, 2, 2, 2, 2}));
+  EXPECT_EQ(store_->Pack_DollItems_Bought(whole, 1), 0);
+
+  // A part-by-part set gives what fits; once every pattern is full it gives nothing and greets no doll,
+  // though as a gift it still counts as unpacked.
+  Item(next_++, "Doll_66")->m_strKorName = "doll66";
+  for (const char* part : kParts) Pattern(std::string("paper_") + part + "_66", 1);
+  const int parts = Item(next_++, "paper_set_66")->m_iItemCode;
+  Info("paper_body_66")->m_iItemCount = 1;
+  EXPECT_EQ(store_->Pack_DollItems_Bought(parts, 3), 1);
+  EXPECT_EQ(Counts(66), (std::vector<int>{1, 1, 1, 1, 1}));
+  toasts().clear();
+  EXPECT_EQ(store_->Pack_DollItems_Bought(parts, 1), 0);
+  EXPECT_EQ(toasts().size(), 5u) << "one full pattern named per part, no doll greeting";
+  EXPECT_TRUE(store_->Pack_DollItem(parts));
+
+  // A full cotton stock gives nothing.
+  Item(next_++, "Cotton", 95, 100);
+  const int cotton = Item(next_++, "Cotton10")->m_iItemCode;
+  EXPECT_EQ(store_->Pack_DollItems_Bought(cotton, 3), 1);
+  EXPECT_EQ(Count("Cotton"), 100);
+}
+
 }  // namespace

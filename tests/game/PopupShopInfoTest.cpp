@@ -3,6 +3,7 @@
 // counts alone (a "set" refused for money keeps the count it had).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/core/TextFormat.h"
 #include "game/data/MateriorShopData.h"
 #include "game/mainscreen/InventoryScroll.h"
 #include "game/popup/PopupSimple.h"
@@ -256,6 +258,27 @@ TEST_F(PopupShopInfoTest, ASetRefusedForMoneyKeepsItsCountAndIsBoughtAgainWithIt
   popup_->OnClick_BuyButton();
   EXPECT_EQ(set->m_iItemCount, 3);
   EXPECT_EQ(items_->Dollar(), 0);
+}
+
+TEST_F(PopupShopInfoTest, PaperSetsBoughtByTheTenArePaidOnlyForTheSetsThatFit) {
+  game::QuestManager::instance()->m_openFeatures.insert(game::QuestManager::OPEN::MAKE_DOLL);
+  Item(93030, "Doll_21")->m_strKorName = "doll21";
+  int code = 93031;
+  for (const char* part : {"head", "body", "ear", "tail", "leg"}) Item(code++, std::string("paper_") + part + "_21", 0, 2);
+  Sold(93020, "paper_set_21", "doll", "paper", "dollar", "300");
+  SetMoney(10000, 0);
+  popup_->DisplayItemInfo(93020);
+  popup_->Set_Count(10);
+  ASSERT_EQ(popup_->Count(), 10);
+  popup_->OnClick_BuyButton();
+  EXPECT_EQ(Info("paper_head_21")->m_iItemCount, 2);
+  EXPECT_EQ(Info("paper_leg_21")->m_iItemCount, 2);
+  EXPECT_EQ(items_->Dollar(), 10000 - 2 * 300);
+  ASSERT_FALSE(Toasts().empty());
+  EXPECT_EQ(Toasts().back(), game::TextFormat::Format(Text("toast_store_capped"), {int64_t{2}}));
+  // Every pattern full: nothing is given and nothing is paid.
+  popup_->OnClick_BuyButton();
+  EXPECT_EQ(items_->Dollar(), 10000 - 2 * 300);
 }
 
 TEST_F(PopupShopInfoTest, TheIceMachineIsRepairedForItsWear) {

@@ -126,6 +126,12 @@ TEST(ShopDisplayRulesTest, CurrencyRows) {
   // An item without a row goes by the name rules alone.
   EXPECT_TRUE(ShopDisplayRules::Currency("item_hint", nullptr, march.Context()));
   EXPECT_FALSE(ShopDisplayRules::Currency("Starpowder", nullptr, march.Context()));
+  // A pack that can no longer give its goods is not offered, whether or not the pack itself is held.
+  ShopDisplayRules::Context spent = march.Context();
+  spent.spent = [](const std::string& n) { return n == "pack_addtea3"; };
+  const game::CurrencyShopData plain = CurrencyRow("");
+  EXPECT_FALSE(ShopDisplayRules::Currency("pack_addtea3", &plain, spent));
+  EXPECT_TRUE(ShopDisplayRules::Currency("pack_addtea4", &plain, spent));
 }
 
 TEST(ShopDisplayRulesTest, MaterialRows) {

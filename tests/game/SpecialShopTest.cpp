@@ -2,6 +2,7 @@
 // early refresh that must outlast a restart, the bought list, and the ad gift's renewal and bounds.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/TextFormat.h"
 #include "game/data/SpecialShopData.h"
+#include "game/popup/PopupManager.h"
 #include "game/data/TableReader.h"
 #include "game/season/ReproductManager.h"
 #include "game/season/SeasonPassManager.h"
@@ -363,6 +365,37 @@ TEST_F(SpecialShopStoreTest, AnOfferIsFullOnlyAtItsCap) {
     offer->Initiate(CATEGORY::TEA, code, 1, "Dollar", 100);
     offer->Set_Full();
     EXPECT_EQ(offer->Is_Covered(), c.full) << c.count << " of " << c.max;
+  }
+}
+
+TEST_F(SpecialShopStoreTest, AnOfferTheCapCutsIsBoughtAndPaidForWhatFits) {
+  struct Case {
+    int owned, max;
+    int got, paid;  // of an offer of 5 at 100 hundredths each
+    bool capToast;
+  } cases[] = {{7, 10, 3, 300, true}, {0, 10, 5, 500, false}, {40, 0, 5, 500, false}, {10, 10, 0, 0, false}};
+  int code = 99200;
+  for (const Case& c : cases) {
+    ++code;
+    game::ItemManager::ItemInfo* info = Item(code, "special_cap_" + std::to_string(code), c.owned, c.max);
+    engine::GameObject* go = engine::GameObject::Create("Offer");
+    engine::GameObject* cover = engine::GameObject::Create("SoldOut", go);
+    auto* offer = go->AddComponent<game::Button_SpecialStoreItem>();
+    offer->m_soldOut = cover;
+    offer->Initiate(CATEGORY::TEA, code, 5, "Dollar", 100);
+    cover->SetActive(false);
+    items_->Dollar(1000);
+    game::PopupManager::instance()->m_toasts.clear();
+    offer->Buy();
+    EXPECT_EQ(info->m_iItemCount, c.owned + c.got) << c.owned << "/" << c.max;
+    EXPECT_EQ(items_->Dollar(), 1000 - c.paid) << c.owned << "/" << c.max;
+    const std::vector<std::string>& toasts = game::PopupManager::instance()->m_toasts;
+    const std::string capped =
+        game::TextFormat::Format(game::PopupManager::instance()->GetOutputContext("toast_store_capped"), {int64_t{c.got}});
+    EXPECT_EQ(!toasts.empty() && toasts.back() == capped, c.capToast) << c.owned << "/" << c.max;
+    if (c.got == 0) {
+      EXPECT_EQ(toasts, std::vector<std::string>{game::PopupManager::instance()->GetOutputContext("toast_0035")});
+    }
   }
 }
 

@@ -2,12 +2,15 @@
 // what is paid for, the refusals that leave money and items alone, and the one-time first-purchase record.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "game/online/AchieveController.h"
+#include "game/core/TextFormat.h"
 #include "game/popup/PopupManager.h"
+#include "game/store/StorePurchase.h"
 #include "tests/game/RecordedCalls.h"
 #include "tests/game/StoreFixture.h"
 
@@ -102,10 +105,12 @@ TEST_F(StorePurchaseTest, RefusalsTakeNothingAndAddNothing) {
 
 TEST_F(StorePurchaseTest, TheCapLimitsWhatIsPaidForAndAFullItemIsRefused) {
   SetMoney(1000, 0);
-  // 9 of 10 owned: of 3 asked, one fits and one is paid for.
+  // 9 of 10 owned: of 3 asked, one fits and one is paid for, and the player is told so.
+  Toasts().clear();
   EXPECT_TRUE(store_->Purchase_Item(91004, 3));
   EXPECT_EQ(capped_->m_iItemCount, 10);
   EXPECT_EQ(items_->Dollar(), 900);
+  EXPECT_EQ(Toasts(), std::vector<std::string>{game::TextFormat::Format(Text("toast_store_capped"), {int64_t{1}})});
   Toasts().clear();
   EXPECT_FALSE(store_->Purchase_Item(91004, 1));
   EXPECT_EQ(capped_->m_iItemCount, 10);
@@ -116,6 +121,18 @@ TEST_F(StorePurchaseTest, TheCapLimitsWhatIsPaidForAndAFullItemIsRefused) {
   SetMoney(100, 0);
   EXPECT_TRUE(store_->Purchase_Item(91004, 3));
   EXPECT_EQ(items_->Dollar(), 0);
+}
+
+TEST_F(StorePurchaseTest, WhatFitsUnderTheCap) {
+  struct Case {
+    int owned, max, asked, fits;
+  } cases[] = {{9, 10, 3, 1}, {0, 10, 3, 3}, {10, 10, 1, 0}, {12, 10, 1, 0}, {5, 0, 50, 50}, {1, -1, 4, 4}, {0, 10, 0, 0}};
+  for (const Case& c : cases) {
+    capped_->m_iItemCount = c.owned;
+    capped_->m_iItemMaxCount = c.max;
+    EXPECT_EQ(game::StorePurchase::Fitting(capped_, c.asked), c.fits) << c.owned << "/" << c.max << " asked " << c.asked;
+  }
+  EXPECT_EQ(game::StorePurchase::Fitting(nullptr, 3), 0);
 }
 
 TEST_F(StorePurchaseTest, ACountOfZeroMarksTheItemBoughtForNothing) {
