@@ -116,7 +116,8 @@ TEST_F(StoryProgressTest, AChapterOpensOnceItsRequirementsAreServedAndStaysOpenA
   EXPECT_EQ(Value("customer6_present"), "");
   // The next chapter waits for its own teas.
   EXPECT_EQ(stories->Open_Chapter("customer6"), "");
-  EXPECT_EQ(stories->Get_CustomerStoryPercent("customer6"), 50);
+  // One of its ten chapters.
+  EXPECT_EQ(stories->Get_CustomerStoryPercent("customer6"), 10);
   EXPECT_EQ(stories->Get_CustomerStoryPercent("Customer6"), 0);
 
   // The chat opens on its drinks and leaves its records as they are.
@@ -145,7 +146,8 @@ TEST_F(StoryProgressTest, GiftsOpenAndCloseChaptersByBitAndIgnoreUnknownNamesAnd
   stories->Restore_Story("customer7", -2);
   EXPECT_EQ(Value("customer7_StoryChapter"), "1");
   EXPECT_FALSE(stories->IsOpen("customer7", "Chapter2"));
-  stories->Restore_Story("customer7", 9);
+  // Past its last chapter (the tenth, number 9).
+  stories->Restore_Story("customer7", 10);
   stories->Restore_Story("Customer7", 1);
   stories->Restore_Story("stranger", 0);
   EXPECT_EQ(Value("customer7_StoryChapter"), "1");
