@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "game/core/ItemManager.h"
+#include "game/core/JsonManager.h"
+#include "game/core/JsonNode.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/ResourceManager.h"
 #include "game/data/DataBaseManager.h"
@@ -135,6 +138,54 @@ TEST_F(StoryContentTest, EveryHanaChapterHasItsTitleAndFourPagesInBothLanguages)
       EXPECT_EQ(db->DIC_HANA().Find(code + "_05"), nullptr) << code;
     }
   });
+}
+
+// The seventh third chapter opens Hana's first one, so no customer's third chapter asks for a tea that
+// needs more of the shop than its first two chapters did: no machine, refrigerator or workshop product
+// beyond theirs.
+TEST_F(StoryContentTest, AThirdChapterNeedsNothingTheFirstTwoDidNot) {
+  game::ItemManager* items = game::ItemManager::instance();
+  std::map<int, std::vector<int>> recipes;
+  game::JsonNode table = game::JsonManager::instance()->Get_JsonData("JsonRecipeData.json", true);
+  for (int i = 0; i < table.Count(); ++i) {
+    game::JsonNode row = table[i];
+    for (int m = 1; m <= 5; ++m) {
+      if (const int code = row["Material" + std::to_string(m)].AsInt(); code > 0) recipes[row["ItemCode"].AsInt()].push_back(code);
+    }
+  }
+  // What a tea's materials ask of the shop beyond money.
+  auto gates = [&](const std::string& tea) {
+    std::set<std::string> out;
+    game::ItemManager::ItemInfo* info = items->Get_ItemInfo(tea);
+    if (!info) return out;
+    for (int code : recipes[info->m_iItemCode]) {
+      game::ItemManager::ItemInfo* material = items->Get_ItemInfo(code);
+      if (!material) continue;
+      if (!material->m_strPrerequisite.empty()) out.insert(material->m_strPrerequisite);
+      if (items->Is_RefrigeratorMat(code)) out.insert("refrigerator");
+      if (material->m_iPriceDollar <= 0 && material->m_iPriceHeart <= 0) out.insert("made: " + material->m_strVariableName);
+    }
+    return out;
+  };
+  DataBaseManager* db = DataBaseManager::instance();
+  for (int n = 6; n <= 12; ++n) {
+    const std::string customer = "customer" + std::to_string(n);
+    auto needs = [&](const std::string& chapter) {
+      std::set<std::string> out;
+      const auto require = db->Get_RequireInfo(customer, chapter);
+      if (const std::vector<std::string>* list = require.Find("RequireItem")) {
+        for (const std::string& need : *list) {
+          const std::set<std::string> g = gates(need.substr(0, need.find(',')));
+          out.insert(g.begin(), g.end());
+        }
+      }
+      return out;
+    };
+    std::set<std::string> before = needs("Chapter1");
+    const std::set<std::string> second = needs("Chapter2");
+    before.insert(second.begin(), second.end());
+    for (const std::string& gate : needs("Chapter3")) EXPECT_EQ(before.count(gate), 1u) << customer << " Chapter3 needs " << gate;
+  }
 }
 
 }  // namespace
