@@ -479,9 +479,7 @@ void Hall_Customer::OnMouseUp() {
   InputManager* input = InputManager::instance();
   if (input->RayCast() != gameObject() || input->m_isActingCancle) return;
   if (m_isStory) {
-    if (!m_chapterName.empty()) StoryManager::instance()->Play_Story(LowerName(), m_chapterName, true, m_isChat);
-    m_chapterName.clear();
-    m_isStory = false;
+    Hall_CustomerArrival(*this).Play_Chapter();
     return;
   }
   UI_Main* main = MainScreen("take the tray's selection");

@@ -218,6 +218,25 @@ void Hall_CustomerArrival::Open_ChapterRibbon(const std::string& chapter, bool i
   m_customer.m_isStory = true;
 }
 
+void Hall_CustomerArrival::Play_Chapter() {
+  Hall_Customer& c = m_customer;
+  const std::string chapter = c.m_chapterName;
+  const bool isChat = c.m_isChat;
+  c.m_chapterName.clear();
+  c.m_isStory = false;
+  if (c.m_storyStartButton) c.m_storyStartButton->SetActive(false);
+  // The order is saved with the seat before the talk scene takes the hall over, so the seat it gives
+  // back at its end (or after a restart) is a customer waiting for that tea.
+  c.m_iMenuCode = Get_Menu(c.CustomerName());
+  c.Save_Customer();
+  StoryManager* stories = StoryManager::instance();
+  if (!chapter.empty()) stories->Play_Story(c.LowerName(), chapter, true, isChat);
+  if (stories->IsStory()) return;
+  // No scene started (a chapter without rows): the order shows at once.
+  if (c.m_eState == Hall_Customer::State::WAIT) c.Change_State(Hall_Customer::State::WAIT);
+  if (c.m_UI_Hall) c.m_UI_Hall->Init_Bill("", c.m_iIndexNum, c.m_iMenuCode, "", "");
+}
+
 void Hall_CustomerArrival::Init_Quest(const std::string& questCode, const std::string& kind) {
   if (questCode.empty()) return;
   QuestManager* quests = QuestManager::instance();

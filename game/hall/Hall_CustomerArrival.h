@@ -16,6 +16,8 @@ class Hall_CustomerArrival {
   std::string Get_DollKey() const;
   void Spawn_Soul();
   void Open_ChapterRibbon(const std::string& chapter, bool isChat);
+  // A tap on the ribbon: the chapter plays, and the customer stays on to order a tea once it is told.
+  void Play_Chapter();
   void Init_Quest(const std::string& questCode, const std::string& kind);
   void CustomerInit_Quest(const std::string& questCode);
 

@@ -249,9 +249,8 @@ void UI_TodayMenuPopup::Make_List(const std::string& category) {
     if (it == recipes.end()) continue;
     if (!save->Book_Contain(SaveManager::m_strBookTea, code) || !CanTodayMenu(code)) continue;
     if (std::any_of(m_itemCodes.begin(), m_itemCodes.end(), [code](const auto& p) { return p.first == code; })) continue;
-    // Our recipe table marks iced teas with "1" (m_isHot holds that flag), so the hot tab takes the others.
-    if (category == "Hot" && it->second.m_isHot) continue;
-    if (category == "Ice" && !it->second.m_isHot) continue;
+    if (category == "Hot" && !it->second.m_isHot) continue;
+    if (category == "Ice" && it->second.m_isHot) continue;
     if (category == "Season") {
       ItemManager::ItemInfo* info = items->Get_ItemInfo(code);
       if (!info || info->m_strNote.find("SP_") == std::string::npos) continue;

@@ -22,6 +22,7 @@
 #include "game/season/SeasonPassManager.h"
 #include "game/store/StoreManager.h"
 #include "game/story/HanaStoryWidget.h"
+#include "game/story/UI_Book.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/widgets/GetToastEffect.h"
 #include "game/widgets/NewIcon.h"
@@ -257,8 +258,11 @@ void UI_Main::On_NoteButtonClick() {
   Open_Note();
 }
 
-// The book reopens its last tab once it can; until then the opening is recorded.
-void UI_Main::Open_Note() { Note("Open_Note", ""); }
+// The book reopens its last tab (the quest page on the first opening).
+void UI_Main::Open_Note() {
+  Note("Open_Note", "");
+  if (UI_Book* book = m_noteUI ? m_noteUI->GetComponent<UI_Book>() : nullptr) book->Open_Note();
+}
 
 void UI_Main::Instantiate_Toast(const std::string& currency, int amount) {
   Note("Instantiate_Toast", engine::Recorder::Join({currency, std::to_string(amount)}));

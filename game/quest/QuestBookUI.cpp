@@ -78,7 +78,7 @@ questData* QuestBookUI::GetQuestData(const std::string& code) {
 void QuestBookUI::ShowingStep() {
   QuestManager* quests = QuestManager::instance();
   m_needItemText->text = Text("system_0155");
-  m_rewardItemText->text = Text("quest_page_reward");
+  m_rewardItemText->text = Text("system_0156");
   m_questRibbonText->text = Text("system_0157");
   m_currentQuestCodeList = &quests->m_currentQuestCodes;
   // The entries first: the quest chosen to show depends on which daily quests are still listed.

@@ -241,8 +241,8 @@ void StoryScene::Start_StoryMode(bool isHall) {
     hall->Stop_Buff();
     GameObject* screen = HallScreen(hall);
     ShowChild(screen, "Bill", false);
-    for (int i = 0; i < 2; ++i) {
-      Hall_Customer* seat = Seat(hall, i);
+    // Every seat, the second hall's too: their customers are frozen and given back at the end.
+    for (const engine::Ref<Hall_Customer>& seat : hall->m_customers) {
       if (!seat) continue;
       seat->Save_Customer();
       seat->Set_Empty();
@@ -563,15 +563,17 @@ void StoryScene::Restore_Hall() {
   areas->MOVEABLE(true);
   GameObject* screen = HallScreen(hall);
   ShowChild(screen, "Bill", true);
-  for (int i = 0; i < 2; ++i) {
-    Hall_Customer* seat = Seat(hall, i);
-    if (!seat) continue;
-    seat->IsDoingStory(false);
-    seat->gameObject()->SetActive(false);
-    seat->Set_Empty();
-    seat->Load_Customer();
+  if (hall) {
+    // Each seat comes back as it was saved when the scene began (the story customer with its order).
+    for (const engine::Ref<Hall_Customer>& seat : hall->m_customers) {
+      if (!seat) continue;
+      seat->IsDoingStory(false);
+      seat->gameObject()->SetActive(false);
+      seat->Set_Empty();
+      seat->Load_Customer();
+    }
+    if (hall->UI()) hall->UI()->setEnabled(true);
   }
-  if (hall && hall->UI()) hall->UI()->setEnabled(true);
   UIManager::instance()->Set_StoryMode_UI(true);
   if (areas->m_navi) areas->m_navi->gameObject()->SetActive(true);
   // The sign board decides whether the hall takes customers again (a closed sign keeps it closed).

@@ -35,6 +35,8 @@ using engine::UiBuilder;
 
 constexpr engine::Color kPaper{0.98f, 0.95f, 0.88f, 1.0f};
 constexpr engine::Color kInk{0.25f, 0.18f, 0.12f, 1.0f};
+// The book is the note the main screen's button names.
+constexpr const char* kTitleText = "system_0097";
 const char* const kTabTexts[] = {"book_tab_item", "book_tab_doll", "book_tab_customer", "book_tab_quest"};
 
 std::string Text(const std::string& code) { return PopupManager::instance()->GetOutputContext(code); }
@@ -81,16 +83,6 @@ engine::GameObject* ItemPopupPanel(engine::GameObject* book) {
 UI_Book* UI_Book::Layout(UI_Main* main) {
   engine::GameObject* host = main ? main->gameObject() : nullptr;
 
-  // The book button of the main screen, in its own layer over the areas.
-  engine::RectTransform* buttonLayer = UiBuilder::CreateRect(host, "BookButton", {1080.0f, 1920.0f});
-  // Centred on the main screen, which is itself centred on the canvas.
-  buttonLayer->setAnchoredPosition({0.0f, 0.0f});
-  buttonLayer->gameObject()->AddComponent<engine::Canvas>()->sortingOrder = 21;
-  // Beside the money panels, clear of the shelves and the seats.
-  engine::Button* open = LabelledButton(buttonLayer->gameObject(), "BtnBook", "book_title", {180.0f, 105.0f}, 34);
-  UiBuilder::Place(UiBuilder::RectOf(open), {1.0f, 1.0f}, {-14.0f, -198.0f});
-  AddNewIcon(open->gameObject());
-
   // The screen: a full page of paper over everything but the popups.
   engine::RectTransform* rt = UiBuilder::CreateRect(host, "UI_Book", {1080.0f, 1920.0f});
   rt->setAnchoredPosition({0.0f, 0.0f});
@@ -105,7 +97,7 @@ UI_Book* UI_Book::Layout(UI_Main* main) {
   go->SetActive(false);
   auto* book = go->AddComponent<UI_Book>();
 
-  book->m_titleText = UiBuilder::CreateText(go, "Title", Text("book_title"), 56, engine::TextAnchor::MiddleCenter, {800.0f, 110.0f});
+  book->m_titleText = UiBuilder::CreateText(go, "Title", Text(kTitleText), 56, engine::TextAnchor::MiddleCenter, {800.0f, 110.0f});
   book->m_titleText->color = kInk;
   UiBuilder::Place(UiBuilder::RectOf(book->m_titleText.get()), {0.5f, 1.0f}, {0.0f, -70.0f});
 
@@ -161,19 +153,13 @@ UI_Book* UI_Book::Layout(UI_Main* main) {
   auto* backBook = back->gameObject()->AddComponent<ButtonBackBook>();
   backBook->m_noteUI = go;
 
-  open->onClick.AddListener([go, book] {
-    go->SetActive(true);
-    book->Open_Note();
-  });
   // The slot package bought from the doll tab's add-slot cell comes back through the store.
   engine::Ref<UI_Book> self(book);
   PurchaseManager::instance()->m_onGranted = [self](const std::string& productId) {
     if (self && TextUtil::ToLower(productId) == "pack_mydoll") self->Refresh_CustomDollSlot();
   };
-  if (main) {
-    main->m_noteUI = go;
-    main->m_btnNote = open->gameObject();
-  }
+  // The main screen's note button opens it.
+  if (main) main->m_noteUI = go;
   return book;
 }
 
@@ -269,7 +255,7 @@ void UI_Book::OnEnable() {
   AreaManager* areas = AreaManager::instance();
   m_lockedSwipe = areas->MOVEABLE();
   areas->MOVEABLE(false);
-  if (m_titleText) m_titleText->text = PopupManager::instance()->GetOutputContext("book_title");
+  if (m_titleText) m_titleText->text = PopupManager::instance()->GetOutputContext(kTitleText);
   if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Set_MainUI(true, false);
 }
 

@@ -190,8 +190,9 @@ TEST_F(CustomerBookTest, OnlyAFullStoryTurnsThePercentageYellow) {
 TEST_F(CustomerBookTest, StoryPercentCountsOpenChaptersAndIgnoresCapitals) {
   StoryManager* stories = StoryManager::instance();
   EXPECT_EQ(stories->Get_CustomerStoryPercent("customer6"), 0);
-  SetOpen("customer6", "Chapter1", true);
-  EXPECT_EQ(stories->Get_CustomerStoryPercent("customer6"), 50);
+  // Three of its ten chapters.
+  for (const char* chapter : {"Chapter1", "Chapter2", "Chapter3"}) SetOpen("customer6", chapter, true);
+  EXPECT_EQ(stories->Get_CustomerStoryPercent("customer6"), 30);
   EXPECT_EQ(stories->Get_CustomerStoryPercent("Customer6"), 0);
 }
 

@@ -9,6 +9,10 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/SaveManager.h"
 #include "game/data/DataBaseManager.h"
+#include "game/hall/AreaManager.h"
+#include "game/hall/Area_Hall.h"
+#include "game/hall/Hall_Customer.h"
+#include "game/hall/Hall_CustomerArrival.h"
 #include "game/story/Item_Story.h"
 #include "game/story/StoryChapterRules.h"
 #include "game/story/StoryManager.h"
@@ -112,7 +116,8 @@ TEST_F(StoryProgressTest, AChapterOpensOnceItsRequirementsAreServedAndStaysOpenA
   EXPECT_EQ(Value("customer6_present"), "");
   // The next chapter waits for its own teas.
   EXPECT_EQ(stories->Open_Chapter("customer6"), "");
-  EXPECT_EQ(stories->Get_CustomerStoryPercent("customer6"), 50);
+  // One of its ten chapters.
+  EXPECT_EQ(stories->Get_CustomerStoryPercent("customer6"), 10);
   EXPECT_EQ(stories->Get_CustomerStoryPercent("Customer6"), 0);
 
   // The chat opens on its drinks and leaves its records as they are.
@@ -141,7 +146,8 @@ TEST_F(StoryProgressTest, GiftsOpenAndCloseChaptersByBitAndIgnoreUnknownNamesAnd
   stories->Restore_Story("customer7", -2);
   EXPECT_EQ(Value("customer7_StoryChapter"), "1");
   EXPECT_FALSE(stories->IsOpen("customer7", "Chapter2"));
-  stories->Restore_Story("customer7", 9);
+  // Past its last chapter (the tenth, number 9).
+  stories->Restore_Story("customer7", 10);
   stories->Restore_Story("Customer7", 1);
   stories->Restore_Story("stranger", 0);
   EXPECT_EQ(Value("customer7_StoryChapter"), "1");
@@ -193,15 +199,23 @@ TEST_F(StoryProgressTest, TheEndingPlaysOnceWhenEveryChapterIsOpen) {
 
 class StorySceneTest : public StoryProgressTest {
  protected:
+  using RowList = std::vector<std::array<std::string, 3>>;
   // customer10's chapter (the first unless named) with these rows (template, resource, text).
-  void Rows(const std::vector<std::array<std::string, 3>>& rows, const std::string& chapter = "Chapter1") {
+  void Rows(const RowList& rows, const std::string& chapter = "Chapter1") { Chapters({{chapter, rows}}); }
+  // customer10's story table holding only these chapters, none asking for anything unless its title
+  // rows ask for that item (one of it).
+  void Chapters(const std::vector<std::pair<std::string, RowList>>& chapters, const std::string& requireItem = "") {
     std::string json = "{";
-    for (size_t i = 0; i < rows.size(); ++i) {
-      json += std::string(i ? "," : "") + "\"" + chapter + "_" + std::to_string(i) + "\": {\"Key\": \"" + std::to_string(i) +
-              "\", \"Chapter\": \"" + chapter + "\", \"TitleCode\": \"customer10_" + chapter + "\", \"SubInfo\": \"\", \"KorContext\": \"" +
-              rows[i][2] + "\", \"EngContext\": \"\", \"Templet\": \"" + rows[i][0] + "\", \"Resource\": \"" + rows[i][1] +
-              "\", \"RequireStory\": \"\", \"RequireItem\": \"\", \"RequireItemCount\": \"\", \"RequirePresent\": \"\", "
-              "\"RequirePresentCount\": \"\", \"Note\": \"\"}";
+    for (const auto& [chapter, rows] : chapters) {
+      for (size_t i = 0; i < rows.size(); ++i) {
+        json += std::string(json.size() > 1 ? "," : "") + "\"" + chapter + "_" + std::to_string(i) + "\": {\"Key\": \"" +
+                std::to_string(i) + "\", \"Chapter\": \"" + chapter + "\", \"TitleCode\": \"customer10_" + chapter +
+                "\", \"SubInfo\": \"\", \"KorContext\": \"" + rows[i][2] + "\", \"EngContext\": \"\", \"Templet\": \"" +
+                rows[i][0] + "\", \"Resource\": \"" + rows[i][1] +
+                "\", \"RequireStory\": \"\", \"RequireItem\": \"" + (rows[i][0] == "Title" ? requireItem : "") +
+                "\", \"RequireItemCount\": \"\", \"RequirePresent\": \"\", "
+                "\"RequirePresentCount\": \"\", \"Note\": \"\"}";
+      }
     }
     // The same rows in both languages; the kor rows name the reward's main character.
     TableOverride("Json_customer10_Story_jp.json", json + "}");
@@ -300,6 +314,97 @@ TEST_F(StorySceneTest, TheRewardIsPaidOncePerCustomerAndChapterWhateverTheLangua
   StoryManager::instance()->OnClick_Go();
   StoryManager::instance()->OnClick_Go();
   EXPECT_EQ(Held("Water_1"), before + 1);
+}
+
+// ---- the hall around a talk scene ----
+
+class StorySeatTest : public StorySceneTest {
+ protected:
+  // The first hall in the area strip with its four seats (two of them the second hall's).
+  void MakeHall() {
+    game::AreaManager* areas = game::AreaManager::instance();
+    hallArea_ = engine::GameObject::Create("Hall_First")->AddComponent<game::Area_Hall>();
+    // The hall screen is the area's own, so the seats keep it when the hall sets them up.
+    hallArea_->m_area_UI = hallScreen_->gameObject();
+    areas->m_Area[static_cast<size_t>(game::AreaManager::Get_AreaIndex(Flag::Hall_First))] = hallArea_;
+    areas->m_iUseAreaFlag |= static_cast<int>(Flag::Hall_First);
+    for (int i = 0; i < 4; ++i) {
+      game::Hall_Customer* seat = game::Hall_Customer::Create_Seat(hall_, i);
+      seat->Initialize(hallArea_, hallScreen_, i);
+      hallArea_->m_customers[static_cast<size_t>(i)] = seat;
+    }
+    Frames(2);
+  }
+  // That customer sits down at the seat and has walked in.
+  game::Hall_Customer* Arrives(int index, const std::string& customer) {
+    game::Hall_Customer* seat = hallArea_->m_customers[static_cast<size_t>(index)].get();
+    seat->gameObject()->SetActive(true);
+    seat->m_iNextKind = game::Area_Hall::Get_CustomerNum(customer);
+    seat->Customer_Initialize();
+    seat->m_iNextKind = -1;
+    return seat;
+  }
+  // Taps the ribbon and steps through to the end row.
+  void Talk(game::Hall_Customer* seat, int steps) {
+    game::Hall_CustomerArrival(*seat).Play_Chapter();
+    ASSERT_TRUE(Playing());
+    for (int i = 0; i < steps; ++i) StoryManager::instance()->OnClick_Go();
+    ASSERT_FALSE(Playing());
+  }
+  using Flag = game::AreaManager::Area_Flag;
+  game::Area_Hall* hallArea_ = nullptr;
+};
+
+TEST_F(StorySeatTest, AfterItsTalkTheStoryCustomerWaitsForATeaAndTheOtherSeatsComeBackAsTheyWere) {
+  const RowList rows = {{"Title", "", "제목/니나"}, {"TalkLeft", "customer10", "안녕"}, {"End", "", ""}};
+  // Each chapter waits for a cocoa, so neither opens at the start.
+  Chapters({{"Chapter1", rows}, {"Chapter2", rows}}, "Cocoa_1");
+  MakeHall();
+  // A story customer on a seat of the second hall, which the talk scene does not use as an actor, and
+  // one on the left actor's seat; an ordinary customer waits on the right one.
+  for (int storySeat : {2, 0}) {
+    SCOPED_TRACE("story customer on seat " + std::to_string(storySeat));
+    const int other = storySeat == 2 ? 1 : 3;
+    Put("customer10_require", "Cocoa_1,1");
+    game::Hall_Customer* story = Arrives(storySeat, "customer10");
+    ASSERT_TRUE(story->IsStory());
+    game::Hall_Customer* waiting = Arrives(other, "customer1");
+    Seconds(2.0f);
+    ASSERT_EQ(waiting->STATE(), State::WAIT);
+    const int ordered = waiting->MENUCODE();
+    ASSERT_GT(ordered, 0);
+    EXPECT_EQ(story->MENUCODE(), -1);
+
+    // Tapped while it still walks in.
+    Talk(story, 2);
+    // The story customer stays on as a customer waiting for a tea, its bill up and its patience full.
+    EXPECT_FALSE(story->IsStory());
+    EXPECT_TRUE(story->gameObject()->activeSelf());
+    EXPECT_EQ(story->STATE(), State::ENTER);
+    Seconds(2.0f);
+    EXPECT_EQ(story->STATE(), State::WAIT);
+    EXPECT_GT(story->MENUCODE(), 0);
+    EXPECT_EQ(hallScreen_->m_bills[static_cast<size_t>(storySeat)].teaCode, story->MENUCODE());
+    EXPECT_TRUE(story->CanRecive_Order());
+    // The other customer is back with its own order.
+    EXPECT_TRUE(waiting->gameObject()->activeSelf());
+    EXPECT_EQ(waiting->STATE(), State::WAIT);
+    EXPECT_EQ(waiting->MENUCODE(), ordered);
+    // It waits: not gone a few seconds later, as a seat with nothing ordered would be.
+    Seconds(5.0f);
+    EXPECT_EQ(story->STATE(), State::WAIT);
+
+    // Saved with its order: a restart of the hall brings it back waiting for the same tea.
+    const int tea = story->MENUCODE();
+    story->Set_Empty();
+    story->Load_Customer();
+    EXPECT_EQ(story->STATE(), State::WAIT);
+    EXPECT_EQ(story->MENUCODE(), tea);
+    for (game::Hall_Customer* seat : {story, waiting}) {
+      seat->Change_State(State::Empty);
+      seat->gameObject()->SetActive(false);
+    }
+  }
 }
 
 }  // namespace
