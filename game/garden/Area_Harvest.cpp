@@ -112,16 +112,17 @@ void Area_Harvest::Start() {
   Read_BuffKeys();
   LoadData();
   Init_AdventureTimer();
+  // An adventure that ended while the game was closed is announced at once; the alarm only waits
+  // for the ends still to come.
+  if (Any_AdventureReady()) Announce_AdventureEnd();
 }
 
 void Area_Harvest::Update() {
   if (m_time > 0.0f) m_time -= TimeManager::instance()->DELTA_TIME();
   if (m_time > 0.0f || m_time == -1.0f || !m_isFirst) return;
-  if (UI_Main* main = UIManager::instance()->UI_MAIN()) {
-    main->Init_EventWidget("icon_adventure", AreaManager::Area_Flag::Tea_Harvest, false, "adventure");
-  }
+  Announce_AdventureEnd();
+  // Armed again on the next end still to come, which is announced in its turn.
   Init_AdventureTimer();
-  m_isFirst = false;
 }
 
 void Area_Harvest::Select_Area() {
@@ -265,8 +266,12 @@ void Area_Harvest::Forced_Complete_Harvest() {
 }
 
 void Area_Harvest::Forced_Complete_Adventure() {
-  for (const std::string& code : DataBaseManager::instance()->Get_AdventureCodes()) AdventureRecord::Forced_Complete(code);
+  bool forced = false;
+  for (const std::string& code : DataBaseManager::instance()->Get_AdventureCodes()) {
+    forced = AdventureRecord::Forced_Complete(code) || forced;
+  }
   Init_AdventureTimer();
+  if (forced) Announce_AdventureEnd();
 }
 
 void Area_Harvest::FocusOut_Slots() {
@@ -382,6 +387,22 @@ void Area_Harvest::Init_AdventureTimer() {
     if (left > 0.0f && (m_time == -1.0f || left < m_time)) m_time = left;
   }
   m_isFirst = true;
+}
+
+bool Area_Harvest::Any_AdventureReady() {
+  for (const std::string& code : DataBaseManager::instance()->Get_AdventureCodes()) {
+    if (AdventureRecord::Remaining(code) == 0.0f) return true;
+  }
+  return false;
+}
+
+void Area_Harvest::Announce_AdventureEnd() {
+  engine::Log::Info("Area_Harvest: an adventure is over");
+  if (UI_Main* main = UIManager::instance()->UI_MAIN()) {
+    main->Init_EventWidget("icon_adventure", AreaManager::Area_Flag::Tea_Harvest, false, "adventure");
+  }
+  if (!m_uiHarvest && m_area_UI) m_uiHarvest = m_area_UI->GetComponentInChildren<UI_Harvest>(true);
+  if (m_uiHarvest) m_uiHarvest->TurnOn_AdventureNew();
 }
 
 void Area_Harvest::Set_Time(float seconds) {

@@ -51,6 +51,10 @@ class Area_Harvest : public engine::Cloneable<Area_Harvest, Area> {
   float Get_LastTimeBuff_Time() const;
   float Get_LastSupplyBuff_Time() const;
   void Set_Time(float seconds);
+  // Some adventure's time is up and it waits to be collected.
+  static bool Any_AdventureReady();
+  // The main screen's adventure widget and the adventure button's NEW badge.
+  void Announce_AdventureEnd();
   bool Is_Contain(int itemCode);
   void Forced_Complete_Harvest();
   void Forced_Complete_Adventure();

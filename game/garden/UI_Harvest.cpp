@@ -21,7 +21,7 @@
 #include "game/garden/Harvest_Slot.h"
 #include "game/garden/HarvestScrollText.h"
 #include "game/garden/Harvest_Slot_Plant.h"
-#include "game/garden/UI_Adventure.h"
+#include "game/garden/AdventureUIButton.h"
 #include "game/garden/UI_HarvestBuffButton.h"
 #include "game/garden/UI_Harvest_Section.h"
 #include "game/garden/UI_Harvest_Slot.h"
@@ -178,9 +178,9 @@ void UI_Harvest::Build() {
     this->*g.fill = fill;
     group->SetActive(false);
   }
-  m_adventureButton =
-      Clickable(root, "Adventure", "garden_adventure", {220.0f, 160.0f}, {930.0f, 300.0f}, this, &UI_Harvest::OnClick_Adventure)
-          ->gameObject();
+  AdventureUIButton* adventure = AdventureUIButton::Layout(root, "Adventure", Word("garden_adventure"));
+  At(adventure, {930.0f, 300.0f});
+  m_adventureButton = adventure->gameObject();
   Clickable(root, "HowTo", "garden_howto", {200.0f, 90.0f}, {960.0f, 1600.0f}, this, &UI_Harvest::OnClick_HowTo);
   // A tap beside the open lamp panel closes it.
   engine::Image* box = UiBuilder::CreateImage(root, "RightBox", engine::Color{0.0f, 0.0f, 0.0f, 0.25f}, {1080.0f, 1920.0f});
@@ -684,14 +684,10 @@ void UI_Harvest::OnClick_HowTo() {
   PopupManager::instance()->Display_HowTo("Howto_Harvest");
 }
 
-void UI_Harvest::OnClick_Adventure() {
-  UIManager* ui = UIManager::instance();
-  UI_Adventure* adventure = ui->gameObject()->GetComponentInChildren<UI_Adventure>(true);
-  if (!adventure) {
-    engine::Log::Warning("UI_Harvest: no adventure window to open");
-    return;
+void UI_Harvest::TurnOn_AdventureNew() {
+  if (AdventureUIButton* button = m_adventureButton ? m_adventureButton->GetComponent<AdventureUIButton>() : nullptr) {
+    button->TurnOn_New();
   }
-  adventure->gameObject()->SetActive(true);
 }
 
 }  // namespace game

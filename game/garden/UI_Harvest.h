@@ -68,6 +68,8 @@ class UI_Harvest : public engine::Cloneable<UI_Harvest> {
   void Set_Battery_timer(float seconds);
   void Set_Battery_suppl(float seconds);
   void Active_Adventure();
+  // An adventure is over: the adventure button's NEW badge lights until the button is next pressed.
+  void TurnOn_AdventureNew();
   void Reset_Buttons();
   // Waits for the frame's end, then opens the picker again on what the slot takes next.
   engine::Routine Set_Select_Again();
@@ -77,7 +79,6 @@ class UI_Harvest : public engine::Cloneable<UI_Harvest> {
   void OnClick_Supplement();
   void OnClick_Lamp();
   void OnClick_RightBox();
-  void OnClick_Adventure();
   void Buff();
   void Buy_BuffItem();
   void Supplement();

@@ -30,6 +30,11 @@ bool TutoRuns() { return TutorialManager::instance()->m_isTuto; }
 engine::Color Html(const std::string& colour) { return engine::Color::FromHex(colour).value_or(engine::Color::white()); }
 }  // namespace
 
+void UI_Main_EventWidget::RemapReferences(const engine::CloneMap& map) {
+  m_widgetBase = map.Map(m_widgetBase.get());
+  m_contextImage = map.Map(m_contextImage.get());
+}
+
 void UI_Main_EventWidget::Mirror(bool leftSide) {
   if (!m_widgetBase) return;
   engine::Transform* t = m_widgetBase->transform();

@@ -24,6 +24,8 @@ class UI_Main_EventWidget : public engine::Cloneable<UI_Main_EventWidget> {
   void Init_QuestWidget(const std::string& code, const engine::SpritePtr& head, const std::string& bubbleColour, bool showIcon,
                         float time);
 
+  // A copy of the template draws on its own images.
+  void RemapReferences(const engine::CloneMap& map) override;
   // Binds the tap (copies of the template bind their own).
   void Start() override;
   // Gone while interior editing is on.

@@ -16,6 +16,7 @@
 #include "game/core/TimeManager.h"
 #include "game/data/AdventureData.h"
 #include "game/data/DataBaseManager.h"
+#include "game/data/MateriorShopData.h"
 #include "game/doll/Area_Doll.h"
 #include "game/doll/DollShelf.h"
 #include "game/garden/AdventureRecord.h"
@@ -23,6 +24,7 @@
 #include "game/hall/AreaManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/season/SeasonPassManager.h"
+#include "game/store/StoreManager.h"
 #include "platform/LocalNotificationService.h"
 #include "tests/game/ManagerTestFixture.h"
 
@@ -36,8 +38,9 @@ const std::vector<int> kParts = {8106, 8107, 8108, 8109, 8110};
 const std::vector<int> kThreads = {8005, 8005, 8005, 8005, 8005};
 // One doll, 1800 s, 5 hit points a trip; Cotton, a paper pattern, fresh leaves and gold.
 constexpr const char* kOneDoll = "Adventure_Kitty";
-// Two dolls, 7200 s, 15 hit points a trip.
-constexpr const char* kTwoDolls = "Adventure_steampunk";
+// Two dolls, 14400 s, 25 hit points a trip; the fourth page while no season runs.
+constexpr const char* kTwoDolls = "Adventure_Support";
+constexpr int kTwoDollsPage = 3;
 
 // Device UTC 03:00 is noon in UTC+9: notices are not held back for the night.
 class AdventureTest : public manager_test::ManagerTestFixture {
@@ -192,7 +195,7 @@ TEST_F(AdventureTest, TwoDollsGoTogetherAndAPageWithOneSeatFilledDoesNotStart) {
   Doll("13", 100);
   Doll("12", 40);
   game::UI_Adventure* ui = Window();
-  ui->Set_ScrollCenter(2);
+  ui->Set_ScrollCenter(kTwoDollsPage);
   ASSERT_EQ(ui->m_currentCode, kTwoDolls);
   ui->Next_Doll(0);
   ui->OnClick_Go();
@@ -200,13 +203,13 @@ TEST_F(AdventureTest, TwoDollsGoTogetherAndAPageWithOneSeatFilledDoesNotStart) {
   ui->Next_Doll(1);
   ui->OnClick_Go();
   EXPECT_EQ(AdventureRecord::Get_DollCode_FromData(kTwoDolls),
-            (std::vector<std::string>{"Adventure_steampunk_1", "Adventure_steampunk_2"}));
-  Later(7200.0);
+            (std::vector<std::string>{"Adventure_Support_1", "Adventure_Support_2"}));
+  Later(14400.0);
   ui->Init(kTwoDolls);
   ui->OnClick_Go();
   // The first seat's doll (40) to the first free place, the second seat's (100) to the next.
-  EXPECT_EQ(Hp("11"), 25);
-  EXPECT_EQ(Hp("12"), 85);
+  EXPECT_EQ(Hp("11"), 15);
+  EXPECT_EQ(Hp("12"), 75);
 }
 
 TEST_F(AdventureTest, ShorteningUsesATimerAndMovesTheNoticeOrWithdrawsIt) {
@@ -347,8 +350,80 @@ TEST_F(AdventureTest, ASeasonAdventureOfAnotherSeasonStaysListedWhileItRunsAndLe
   row.subinfo.clear();
 }
 
+// ---- season adventures ----
+
+// The ticket a season adventure asks for: the item named like its code, but for the dog walk's.
+std::string TicketOf(const std::string& code) { return code == "Adventure_doggy" ? "Adventure_Doggy" : code; }
+
+TEST_F(AdventureTest, EverySeasonAdventureNamesItsSeasonAndItsTicketIsSoldInThatSeason) {
+  game::DataBaseManager* data = game::DataBaseManager::instance();
+  game::ItemManager* items = game::ItemManager::instance();
+  std::vector<std::string> seasonal;
+  for (const std::string& code : data->Get_AdventureCodes()) {
+    const std::string& season = data->Get_AdventureData(code).subinfo;
+    if (season.find("SP") == std::string::npos) continue;
+    SCOPED_TRACE(code);
+    seasonal.push_back(code);
+    EXPECT_EQ(season.rfind("SP_", 0), 0u) << "a season code";
+    game::ItemManager::ItemInfo* ticket = items->Get_ItemInfo(TicketOf(code));
+    ASSERT_NE(ticket, nullptr);
+    EXPECT_EQ(ticket->m_iItemMaxCount, 1);
+    const game::MateriorShopData* row = game::StoreManager::instance()->Get_MateriorShopData(ticket->m_iItemCode);
+    ASSERT_NE(row, nullptr) << "the garden shop sells it";
+    EXPECT_EQ(row->note, season);
+  }
+  EXPECT_EQ(seasonal, (std::vector<std::string>{"Adventure_doggy", "Adventure_steampunk", "Adventure_closedschool",
+                                                "Adventure_potioncrafting", "Adventure_cozychristmas"}));
+}
+
+TEST_F(AdventureTest, TheListHoldsTheStandingAdventuresAndThoseOfTheCurrentSeason) {
+  const std::vector<std::string> standing{"Adventure_Kitty", "Adventure_hana", "Adventure_cotton", "Adventure_Support",
+                                          "Adventure_Sincerity", "Adventure_Brave"};
+  struct Case {
+    const char* season;
+    std::vector<std::string> extra;  // listed after the standing ones, in table order
+    size_t at;                       // where the season's adventure stands
+  };
+  const Case cases[] = {
+      {"", {}, 0},
+      {"SP_2211", {"Adventure_steampunk"}, 1},
+      {"SP_2501", {"Adventure_cozychristmas"}, 6},
+      {"SP_9999", {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.season);
+    game::SeasonPassManager::instance()->m_currentSeasonCode = c.season;
+    std::vector<std::string> want = standing;
+    for (const std::string& code : c.extra) want.insert(want.begin() + static_cast<std::ptrdiff_t>(c.at), code);
+    game::UI_Adventure* ui = Window();
+    EXPECT_EQ(ui->CodeList(), want);
+    EXPECT_EQ(ui->CURRENT_CODE(), "Adventure_Kitty") << "the window opens on the first listed";
+    ui->gameObject()->SetActive(false);
+  }
+  game::SeasonPassManager::instance()->m_currentSeasonCode.clear();
+}
+
+TEST_F(AdventureTest, ASeasonAdventureStartsOnlyWithItsTicketWhichStaysAfterTheStart) {
+  game::SeasonPassManager::instance()->m_currentSeasonCode = "SP_2105";
+  Doll("11", 100);
+  game::UI_Adventure* ui = Window();
+  ui->Init("Adventure_doggy");
+  ui->Next_Doll(0);
+  ui->OnClick_Go();
+  EXPECT_EQ(AdventureRecord::Remaining("Adventure_doggy"), -1.0f);
+  EXPECT_EQ(game::PopupManager::instance()->m_toasts.back(), game::PopupManager::instance()->GetOutputContext("toast_0250"));
+  EXPECT_EQ(Hp("11"), 100) << "the doll stays on its shelf";
+  // The ticket named like the code does not open the dog walk; its own ticket does.
+  game::ItemManager* items = game::ItemManager::instance();
+  items->Add_Item(items->Get_ItemInfo(std::string("Adventure_Doggy")), 1);
+  ui->OnClick_Go();
+  EXPECT_GT(AdventureRecord::Remaining("Adventure_doggy"), 3599.0f);
+  EXPECT_EQ(Count(items->Get_ItemInfo(std::string("Adventure_Doggy"))->m_iItemCode), 1);
+  game::SeasonPassManager::instance()->m_currentSeasonCode.clear();
+}
+
 TEST_F(AdventureTest, ADollBackWithFewerThanTwentyFiveHitPointsAsksForTheRepairTutorial) {
-  // The last doll returned decides: Adventure_Kitty takes 5, Adventure_steampunk 15.
+  // The last doll returned decides: Adventure_Kitty takes 5, Adventure_Support 25.
   const struct {
     const char* code;
     int page;
@@ -357,8 +432,8 @@ TEST_F(AdventureTest, ADollBackWithFewerThanTwentyFiveHitPointsAsksForTheRepairT
   } cases[] = {
       {kOneDoll, 0, {29}, true},
       {kOneDoll, 0, {30}, false},
-      {kTwoDolls, 2, {25, 55}, false},
-      {kTwoDolls, 2, {55, 39}, true},
+      {kTwoDolls, kTwoDollsPage, {25, 55}, false},
+      {kTwoDolls, kTwoDollsPage, {55, 39}, true},
   };
   for (const auto& c : cases) {
     for (int slot = 1; slot <= DollShelf::kSlots; ++slot) DollShelf::Free(DollShelf::Key(1, slot));
@@ -368,7 +443,7 @@ TEST_F(AdventureTest, ADollBackWithFewerThanTwentyFiveHitPointsAsksForTheRepairT
     ui->Next_Doll(0);
     if (c.hps.size() > 1) ui->Next_Doll(1);
     ui->OnClick_Go();
-    Later(7200.0);
+    Later(14400.0);
     ui->Init(c.code);
     engine::Recorder::Get().Clear();
     ui->OnClick_Go();

@@ -142,7 +142,7 @@ TEST_F(AdventureWindowTest, TheSlotOffersOnlyShelfDollsTheOtherSlotDoesNotHold) 
   Doll("13", 100);
   Doll("12", 100);
   game::UI_Adventure* ui = Window();
-  ui->Init("Adventure_steampunk");  // two dolls
+  ui->Init("Adventure_Support");  // two dolls
   ui->m_dollSlots[1]->Select_Doll("12");
   EXPECT_EQ(ui->m_btnGoText->text, "인형을 골라 주세요");
   ui->m_dollSlots[0]->OnClick();

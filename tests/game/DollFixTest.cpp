@@ -71,16 +71,6 @@ class DollFixTest : public manager_test::ManagerTestFixture {
     screen->m_dollFixUI->SetActive(true);
     fix = screen->m_dollFixUI->GetComponent<UI_DollFix>();
     ASSERT_NE(fix, nullptr);
-    // A Repair item of species 21, whose head tint is that of a special thread.
-    auto info = std::make_unique<ItemManager::ItemInfo>();
-    info->m_iItemCode = 98001;
-    info->m_strVariableName = "Repair_21";
-    info->m_strKorName = "수선 인형";
-    info->m_strCategory = "doll";
-    info->m_strSubCategory = "Repair";
-    items->m_itemDict[info->m_iItemCode] = info.get();
-    items->m_itemKeyDict[info->m_strVariableName] = info->m_iItemCode;
-    items->m_itemList.push_back(std::move(info));
   }
 
   ItemManager::ItemInfo& Item(const std::string& name) { return *items->Get_ItemInfo(name); }
@@ -175,7 +165,7 @@ TEST_F(DollFixTest, ARepairItemSewsANewDollAndUsesOneUnitOfItsStack) {
   fix->OnClick_DollFix();
   std::shared_ptr<SaveManager::SaveDollInfo> doll = save->Get_SaveDollInfo(key);
   ASSERT_NE(doll, nullptr);
-  EXPECT_EQ(doll->m_strDollName, "수선 인형");
+  EXPECT_EQ(doll->m_strDollName, "잠든 햇살 병아리");
   EXPECT_EQ(doll->m_hp, 100);
   EXPECT_FALSE(doll->m_isLock);
   EXPECT_EQ(doll->Part(SaveManager::SaveDollInfo::PART::head), Code("paper_head_21"));

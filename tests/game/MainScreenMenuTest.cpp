@@ -363,6 +363,17 @@ TEST_F(EventWidgetTest, AnAreaWidgetStandsOnTheSideOfItsAreaAndMarksItsButton) {
   EXPECT_EQ(On(bar_->m_rightSide), 1u);
   EXPECT_TRUE(main_->m_navigation->Button(Flag::Kitchen)->NewIconShown());
   EXPECT_LT(bar_->Widgets().front()->m_widgetBase->transform()->localScale().x, 0.0f);  // mirrored on the left
+  // Each copy draws its own area's picture on its own images; the template keeps its own.
+  for (game::UI_Main_EventWidget* widget : bar_->Widgets()) {
+    EXPECT_EQ(widget->m_contextImage->transform()->parent(), widget->transform());
+    EXPECT_EQ(widget->m_widgetBase->gameObject(), widget->gameObject());
+  }
+  game::UI_Main_EventWidget* workshop = bar_->Widgets().front();
+  ASSERT_EQ(workshop->GetFlag(), Flag::Doll_Create);
+  EXPECT_NE(workshop->m_contextImage->sprite->name, "icon_event") << "the copy shows its area's picture";
+  auto* original = bar_->m_widget->GetComponent<game::UI_Main_EventWidget>();
+  EXPECT_EQ(original->m_contextImage->sprite->name, "icon_event");
+  EXPECT_GT(original->m_widgetBase->transform()->localScale().x, 0.0f);
 
   // Moving to the kitchen takes its widget away at once, long before its time.
   areas_->Change_Area(Flag::Kitchen);
