@@ -137,7 +137,8 @@ PackGranter::RowResult PackGranter::Grant_Row(StoreManager& store, int itemCode)
       {&row.itemcode4, &row.count4}, {&row.itemcode5, &row.count5}, {&row.itemcode6, &row.count6},
       {&row.itemcode7, &row.count7}};
   for (const auto& [item, countText] : pairs) {
-    const std::optional<int> count = TableReader::WholeNumber(countText->empty() ? "1" : *countText);
+    const std::optional<int> count =
+        countText->empty() ? 1 : TableReader::Amount(*countText, "a count of package " + std::to_string(base));
     if (!count || !Add_Item_fromData(store, *item, *count)) {
       engine::Log::Warning("Store: package " + std::to_string(base) + " pair \"" + *item + "\" x \"" + *countText +
                            "\" cannot be granted");
