@@ -1,6 +1,7 @@
 #include "app/teashop/GameScriptCommands.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -216,6 +217,23 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
       }
     }
   }, "dump-save [FILE]");
+
+  t.AddCommand("disk", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(1, 1);
+    const std::string& how = a.text(0);
+    if (how != "full" && how != "readonly" && how != "free") a.Fail("expected full, readonly or free");
+    if (how == "free") {
+      engine::SafeFile::SetMadeFailure(nullptr);
+      return;
+    }
+    // The save folder's writes fail as the system's would; the back end's stand-in box is not the
+    // player's disk and keeps working.
+    const std::string folder = (fs::path(r.options().dataDir) / "Json").string() + "/";
+    const int error = how == "full" ? ENOSPC : EROFS;
+    engine::SafeFile::SetMadeFailure([folder, error](const std::string& path) {
+      return path.compare(0, folder.size(), folder) == 0 ? error : 0;
+    });
+  }, "disk full|readonly|free");
 
   t.AddCheck("save-file", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);

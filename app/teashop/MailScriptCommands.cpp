@@ -114,10 +114,14 @@ void MailScriptCommands::Register(ScenarioRunner& runner) {
     a.Expect(2, 2);
     const std::string want = "gift " + a.text(0) + " " + a.text(1);
     if (!r.running()) return ScriptCheckResult::Fail(want, "(the game is not running)");
-    const auto& box = ServerManager::instance()->GiftBox();
-    const bool held = std::any_of(box.begin(), box.end(), [&a](const ServerManager::GiftMail& g) { return g.m_id == a.text(0); });
-    const std::string found = held ? "held" : "gone";
-    return found == a.text(1) ? ScriptCheckResult::Pass() : ScriptCheckResult::Fail(want, "gift " + a.text(0) + " " + found);
+    ServerManager* server = ServerManager::instance();
+    const auto holds = [&a](const std::vector<ServerManager::GiftMail>& gifts) {
+      return std::any_of(gifts.begin(), gifts.end(), [&a](const ServerManager::GiftMail& g) { return g.m_id == a.text(0); });
+    };
+    const std::string found = holds(server->GiftBox()) ? "held" : holds(server->Consumed_Gifts()) ? "consumed" : "gone";
+    // A consumed gift has left the box too.
+    const bool pass = found == a.text(1) || (a.text(1) == "gone" && found == "consumed");
+    return pass ? ScriptCheckResult::Pass() : ScriptCheckResult::Fail(want, "gift " + a.text(0) + " " + found);
   });
 }
 

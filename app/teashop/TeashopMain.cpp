@@ -14,6 +14,7 @@
 #include "app/teashop/GameScriptCommands.h"
 #include "engine/app/Application.h"
 #include "engine/app/DeepLinkEvents.h"
+#include "engine/app/FileWriter.h"
 #include "engine/app/SafeFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -49,6 +50,16 @@ std::string DefaultDataDir() {
 // The exit code of a start refused because the game could not keep its save or has no tables: playing on
 // would lose every save, or show an empty shop.
 constexpr int kCannotStart = 2;
+// The exit code of a run whose last progress never reached the disk (a full disk, a folder that
+// refused writes until the end): it did not end as if all were well.
+constexpr int kSaveNotKept = 3;
+
+// A run's own result, or kSaveNotKept when it ended well but its save did not.
+int WithSaveKept(int result) {
+  if (engine::FileWriter::LostWrites() == 0) return result;
+  std::cerr << "teashop: error: the save could not be written, so the last progress is not kept\n";
+  return result == 0 ? kSaveNotKept : result;
+}
 
 // Why the data folder cannot hold the save, or nothing: the folder is made, and a file written there and
 // removed as the save would be.
@@ -209,7 +220,8 @@ int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
     options.onEngine = [registerScenes](engine::Engine& engine) { registerScenes(engine.scenes()); };
     engine::ScenarioRunner runner(options);
     game::GameScriptCommands::Register(runner);
-    return runner.RunFile(script, std::cout, std::cerr);
+    const int result = runner.RunFile(script, std::cout, std::cerr);
+    return WithSaveKept(result);
   }
 
   engine::HostConfig config;
@@ -218,32 +230,38 @@ int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
   config.frameLogSeconds = frameLog;
 
   if (headless) {
-    engine::Engine engine;
-    engine::HeadlessHost host(config);
-    if (!Prepare(engine, registerScenes, scene, link, language)) return 1;
-    InteractiveWatch watch(started);
-    for (int ran = 0; frames <= 0 || ran < frames; ++ran) {
-      if (host.Step(1) != 1) break;
-      if (exitWhenInteractive && watch.Check()) break;
+    {
+      engine::Engine engine;
+      engine::HeadlessHost host(config);
+      if (!Prepare(engine, registerScenes, scene, link, language)) return 1;
+      InteractiveWatch watch(started);
+      for (int ran = 0; frames <= 0 || ran < frames; ++ran) {
+        if (host.Step(1) != 1) break;
+        if (exitWhenInteractive && watch.Check()) break;
+      }
+      engine.SendQuit();
     }
-    engine.SendQuit();
-    return 0;
+    return WithSaveKept(0);
   }
 
-  engine::Engine engine;
-  engine::WindowHost window(config);
-  if (!window.ok()) {
-    std::cerr << "teashop: cannot open a window (try --headless)\n";
-    return 1;
+  int result = 0;
+  {
+    engine::Engine engine;
+    engine::WindowHost window(config);
+    if (!window.ok()) {
+      std::cerr << "teashop: cannot open a window (try --headless)\n";
+      return 1;
+    }
+    if (!Prepare(engine, registerScenes, scene, link, language)) return 1;
+    InteractiveWatch watch(started);
+    int left = frames;
+    // Asked before each frame, so the watch sees the frame before it has run and drawn.
+    bool ranOne = false;
+    result = window.Run([&] {
+      if (exitWhenInteractive && ranOne && watch.Check()) return false;
+      ranOne = true;
+      return frames <= 0 || left-- > 0;
+    });
   }
-  if (!Prepare(engine, registerScenes, scene, link, language)) return 1;
-  InteractiveWatch watch(started);
-  int left = frames;
-  // Asked before each frame, so the watch sees the frame before it has run and drawn.
-  bool ranOne = false;
-  return window.Run([&] {
-    if (exitWhenInteractive && ranOne && watch.Check()) return false;
-    ranOne = true;
-    return frames <= 0 || left-- > 0;
-  });
+  return WithSaveKept(result);
 }

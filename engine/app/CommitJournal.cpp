@@ -26,6 +26,11 @@ bool PlainName(const std::string& name) {
          name.find('\0') == std::string::npos;
 }
 
+std::string ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 }  // namespace
 
 void CommitJournal::Commit(const std::string& journal, const std::vector<File>& files) {
@@ -69,13 +74,13 @@ void CommitJournal::Commit(const std::string& journal, const std::vector<File>& 
 }
 
 CommitJournal::Recovery CommitJournal::RollForward(const std::string& journal,
-                                                   const std::function<bool(const std::string&)>& accept) {
+                                                   const std::function<bool(const std::string&)>& accept,
+                                                   const Check& check) {
   Recovery r;
   std::error_code ec;
   if (!fs::is_regular_file(journal, ec)) return r;
   r.found = true;
-  std::ifstream in(journal, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string text = ReadWhole(journal);
   std::vector<std::string> lines;
   std::istringstream split(text);
   for (std::string line; std::getline(split, line);) lines.push_back(line);
@@ -84,16 +89,38 @@ CommitJournal::Recovery CommitJournal::RollForward(const std::string& journal,
     r.problem = "not a commit journal";
   } else {
     const std::string folder = FolderOf(journal);
+    std::vector<std::string> named;
+    std::vector<std::string> waiting;  // named files whose temporary file is still there
     for (size_t i = 1; i + 1 < lines.size(); ++i) {
       const std::string& name = lines[i];
       if (!PlainName(name) || !accept(name)) {
         r.refused.push_back(name);
         continue;
       }
+      named.push_back(name);
+      const std::string temp = SafeFile::TempPathOf((fs::path(folder) / name).string());
+      if (fs::is_regular_file(temp, ec)) waiting.push_back(name);  // else renamed before the kill
+    }
+    std::vector<std::string> sound;
+    for (const std::string& name : waiting) {
+      const std::string temp = SafeFile::TempPathOf((fs::path(folder) / name).string());
+      if (!check || check(name, ReadWhole(temp))) {
+        sound.push_back(name);
+        continue;
+      }
+      SafeFile::MoveAside(temp);
+      r.keptAside.push_back(name);
+    }
+    // Before the first rename every file still holds the old state: dropping the commit keeps it one.
+    const bool untouched = waiting.size() == named.size();
+    for (const std::string& name : sound) {
       const std::string target = (fs::path(folder) / name).string();
-      const std::string temp = SafeFile::TempPathOf(target);
-      if (!fs::is_regular_file(temp, ec)) continue;  // renamed before the kill
-      SafeFile::Replace(temp, target);
+      if (!r.keptAside.empty() && untouched) {
+        fs::remove(SafeFile::TempPathOf(target), ec);
+        r.dropped.push_back(name);
+        continue;
+      }
+      SafeFile::Replace(SafeFile::TempPathOf(target), target);
       r.finished.push_back(name);
     }
     if (!r.finished.empty()) SafeFile::SyncFolder(folder);

@@ -1,6 +1,7 @@
 #include "engine/app/FileWriter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 
 #include "engine/app/CommitJournal.h"
@@ -9,6 +10,14 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+
+namespace {
+
+std::atomic<int> g_lostWrites{0};
+// About a second at 60 frames a second.
+constexpr int kMaxRetryWait = 64;
+
+}  // namespace
 
 FileWriter::FileWriter() {
   // Last in the frame, after every system and routine that may have changed a file.
@@ -19,6 +28,9 @@ FileWriter::~FileWriter() {
   if (hook_ != 0) {
     if (Engine* engine = Engine::TryGet()) engine->RemoveHook(hook_);
   }
+  // The disk may have room again by now: what failed gets one last try.
+  ReportFailures(false);
+  RetryFailed();
   {
     std::unique_lock lock(mutex_);
     ended_.wait(lock, [this] { return queue_.empty() && !busy_; });
@@ -26,15 +38,19 @@ FileWriter::~FileWriter() {
   }
   wake_.notify_all();
   if (thread_.joinable()) thread_.join();
-  for (const std::vector<Failure>* list : {&failures_, &waiting_}) {
-    for (const Failure& f : *list) {
-      for (const Entry& e : f.job.entries) Log::Error("FileWriter: " + e.path + " was not written: " + f.why);
-    }
+  ReportFailures(false);
+  std::set<std::string> lost;
+  for (const Failure& f : waiting_) {
+    for (const Entry& e : f.job.entries) lost.insert(e.path);
   }
   for (const auto& [journal, job] : stalled_) {
-    for (const Entry& e : job.entries) Log::Error("FileWriter: " + e.path + " was not written");
+    for (const Entry& e : job.entries) lost.insert(e.path);
   }
+  for (const std::string& path : lost) Log::Error("FileWriter: " + path + " was not written: " + lastWhy_);
+  g_lostWrites += static_cast<int>(lost.size());
 }
+
+int FileWriter::LostWrites() { return g_lostWrites; }
 
 FileWriter& FileWriter::Get() { return Engine::Get().Service<FileWriter>(); }
 
@@ -72,9 +88,14 @@ void FileWriter::Commit(std::string journal, std::vector<std::pair<std::string, 
       latest_[path] = job.serial;
       job.entries.push_back(Entry{std::move(path), std::move(make), {}});
     }
-    // What failed before this commit goes with it, or this one would land without it.
+    // What failed before this commit goes with it, or this one would land without it; while the
+    // tries pause, the stalled commit takes the newer bytes and waits on.
     if (auto stalled = stalled_.find(job.journal); stalled != stalled_.end()) {
       JoinUnder(job, std::move(stalled->second));
+      if (retryCountdown_ > 0) {
+        stalled->second = std::move(job);
+        return;
+      }
       stalled_.erase(stalled);
     }
     if (!queue_.empty() && queue_.back().journal == job.journal) {
@@ -142,18 +163,51 @@ void FileWriter::EndOfFrame() {
 
 void FileWriter::ReportFailures(bool retry) {
   std::vector<Failure> fresh;
+  std::vector<std::string> landed;
+  std::vector<std::pair<std::string, std::string>> told;
   {
     std::lock_guard lock(mutex_);
     fresh.swap(failures_);
-  }
-  // The log is the main thread's, so failures are told here rather than on the writer thread.
-  for (Failure& f : fresh) {
-    for (const Entry& e : f.job.entries) {
-      Log::Error("FileWriter: " + e.path + " could not be written (" + f.why + "); trying again next frame");
+    landed.swap(landed_);
+    for (const Failure& f : fresh) {
+      for (const Entry& e : f.job.entries) {
+        if (failing_.insert(e.path).second) told.emplace_back(e.path, f.why);
+      }
     }
+  }
+  // The log is the main thread's, so failures are told here rather than on the writer thread; a
+  // path that goes on failing is told once.
+  for (const std::string& path : landed) Log::Info("FileWriter: " + path + " written again");
+  for (const auto& [path, why] : told) {
+    Log::Error("FileWriter: " + path + " could not be written (" + why + "); trying again until it is");
+  }
+  for (Failure& f : fresh) {
     if (f.retry) waiting_.push_back(std::move(f));
   }
   if (!retry) return;
+  bool waiting = !waiting_.empty();
+  bool failing = false;
+  {
+    std::lock_guard lock(mutex_);
+    waiting = waiting || !stalled_.empty();
+    failing = !failing_.empty();
+  }
+  // The pause grows only while the same writes keep failing, a try in flight included.
+  if (!failing) {
+    retryWait_ = 0;
+    retryCountdown_ = 0;
+  }
+  if (!waiting) return;
+  if (retryCountdown_ > 0) {
+    --retryCountdown_;
+    return;
+  }
+  retryWait_ = retryWait_ == 0 ? 1 : std::min(retryWait_ * 2, kMaxRetryWait);
+  retryCountdown_ = retryWait_;
+  RetryFailed();
+}
+
+void FileWriter::RetryFailed() {
   bool requeued = false;
   {
     std::lock_guard lock(mutex_);
@@ -195,6 +249,16 @@ bool FileWriter::Queued(const std::string& path) const {
   return std::any_of(queue_.begin(), queue_.end(), [&path](const Job& j) {
     return std::any_of(j.entries.begin(), j.entries.end(), [&path](const Entry& e) { return e.path == path; });
   });
+}
+
+bool FileWriter::Failing() const {
+  std::lock_guard lock(mutex_);
+  return !failing_.empty();
+}
+
+std::string FileWriter::FailureReason() const {
+  std::lock_guard lock(mutex_);
+  return lastWhy_;
 }
 
 std::vector<std::string> FileWriter::Failed() const {
@@ -249,7 +313,12 @@ void FileWriter::Run() {
     }
     {
       std::lock_guard lock(mutex_);
-      if (!why.empty()) {
+      if (why.empty()) {
+        for (const Entry& e : job.entries) {
+          if (failing_.erase(e.path) > 0) landed_.push_back(e.path);
+        }
+      } else {
+        lastWhy_ = why;
         if (job.journal.empty()) {
           failures_.push_back({std::move(job), std::move(why), true});
         } else {

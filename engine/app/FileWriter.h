@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -20,7 +21,8 @@ class FileWriter {
   using Bytes = std::function<std::string()>;
 
   FileWriter();
-  // Waits for every write given, then ends the thread.
+  // Tries once more what failed, waits for every write given, then ends the thread; what still did
+  // not land is logged and counts as lost (LostWrites).
   ~FileWriter();
   FileWriter(const FileWriter&) = delete;
   FileWriter& operator=(const FileWriter&) = delete;
@@ -47,7 +49,9 @@ class FileWriter {
   void RemoveSource(int id);
 
   // Asks every source, then waits until every write given has ended. A write that failed is
-  // logged; it is tried again at the end of the next frame unless a later write of its path came.
+  // logged (once while its path keeps failing); it is tried again at the end of a later frame
+  // unless a later write of its path came: at the next one, then after waits that double up to
+  // about a second while the failures go on, so a full disk is not hammered every frame.
   void Drain();
   // What the end of a frame does: reports and retries the failed writes, then asks every source.
   void EndOfFrame();
@@ -59,6 +63,13 @@ class FileWriter {
   bool Queued(const std::string& path) const;
   // Paths whose last write failed and waits to be tried again.
   std::vector<std::string> Failed() const;
+  // Whether writes are failing: from the end of the frame that told a failure until every path told
+  // has been written, tries in flight included.
+  bool Failing() const;
+  // Why the last failed write failed ("cannot write ...: No space left on device"), or "".
+  std::string FailureReason() const;
+  // How many files the writers of this process ended without writing.
+  static int LostWrites();
 
  private:
   struct Entry {
@@ -81,6 +92,9 @@ class FileWriter {
   void Write(Job& job);
   void AskSources();
   void ReportFailures(bool retry);
+  // Puts every failed write and stalled commit back in line (a lone write only while it is the
+  // newest of its path).
+  void RetryFailed();
   // Adds the entries of an older job whose files the newer one does not write. Under the lock.
   static void JoinUnder(Job& newer, Job&& older);
   // Puts a failed or stalled commit back in line: under a queued commit of its journal, or as
@@ -98,6 +112,11 @@ class FileWriter {
   std::vector<Failure> waiting_;  // failed, reported, to be tried at the next frame's end
   std::map<std::string, Job> stalled_;  // failed commits by journal, waiting for a frame's end
   std::map<std::string, uint64_t> latest_;
+  std::set<std::string> failing_;     // paths told as failing, until a write of theirs lands
+  std::vector<std::string> landed_;   // failing paths whose write has landed since, to be told
+  std::string lastWhy_;
+  int retryWait_ = 0;       // frames between tries while failures go on
+  int retryCountdown_ = 0;  // frames left before the next try
   uint64_t serial_ = 0;
   std::thread thread_;
 

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/core/DeviceClock.h"
@@ -36,8 +38,22 @@ std::string SafeFile::TempPathOf(const std::string& path) { return path + ".tmp"
 
 namespace {
 
+// Set from the main thread, asked on the writer's.
+std::mutex g_madeFailureLock;
+std::shared_ptr<const std::function<int(const std::string&)>> g_madeFailure;
+
+int MadeFailure(const std::string& path) {
+  std::shared_ptr<const std::function<int(const std::string&)>> fail;
+  {
+    std::lock_guard lock(g_madeFailureLock);
+    fail = g_madeFailure;
+  }
+  return fail ? (*fail)(path) : 0;
+}
+
 // Errors name the file the caller meant, which for a temporary file is its target.
 void WriteAndFlush(const std::string& path, std::string_view bytes, const std::string& named) {
+  if (const int made = MadeFailure(path)) throw std::runtime_error(Failure("cannot write", named, made));
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) throw std::runtime_error(Failure("cannot write", named, errno));
   const auto fail = [&](const char* what, int error) {
@@ -90,6 +106,11 @@ void SafeFile::WriteAtomic(const std::string& path, std::string_view bytes) {
     ::unlink(temp.c_str());
     throw;
   }
+}
+
+void SafeFile::SetMadeFailure(std::function<int(const std::string& path)> fail) {
+  std::lock_guard lock(g_madeFailureLock);
+  g_madeFailure = fail ? std::make_shared<const std::function<int(const std::string&)>>(std::move(fail)) : nullptr;
 }
 
 std::string SafeFile::MoveAside(const std::string& path) {

@@ -1,6 +1,7 @@
 // File writes a crash cannot tear, and keeping aside a file that could not be read, so that game
 // code needs no system calls of its own.
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,10 @@ class SafeFile {
   // added when taken) and gives the new path. Throws when it cannot, so nothing is written over a
   // file that was not kept.
   static std::string MoveAside(const std::string& path);
+
+  // For tests of a full disk or a read-only folder: every write of a file for whose path fail gives
+  // an error number (ENOSPC, EROFS) fails with it as the system's would; an empty function ends it.
+  static void SetMadeFailure(std::function<int(const std::string& path)> fail);
 };
 
 }  // namespace engine

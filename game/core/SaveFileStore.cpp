@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/core/SaveTemplate.h"
+#include "game/core/TextCipher.h"
 
 namespace game {
 
@@ -88,35 +89,65 @@ std::vector<std::string> SaveFileStore::FileNames() {
 void SaveFileStore::FinishInterruptedCommit() {
   engine::FileWriter::Get().Drain();  // a commit still under way is this game's own, not a kill's
   const std::vector<std::string> names = FileNames();
+  const std::string key = m_strKey;
+  const auto list = [](const std::vector<std::string>& all) {
+    std::string text;
+    for (const std::string& name : all) text += (text.empty() ? "" : ", ") + name;
+    return text;
+  };
   try {
     const engine::CommitJournal::Recovery r = engine::CommitJournal::RollForward(
         PathOf(kCommitJournal),
-        [&names](const std::string& name) { return std::find(names.begin(), names.end(), name) != names.end(); });
+        [&names](const std::string& name) { return std::find(names.begin(), names.end(), name) != names.end(); },
+        [&key](const std::string&, const std::string& bytes) { return IsWholeSave(bytes, key); });
     if (!r.found) return;
     if (!r.problem.empty()) engine::Log::Warning(std::string("SaveManager: ") + kCommitJournal + " is " + r.problem + "; removed");
     for (const std::string& name : r.refused) {
       engine::Log::Warning(std::string("SaveManager: ") + kCommitJournal + " names \"" + name + "\", not a save file; left alone");
     }
-    std::string finished;
-    for (const std::string& name : r.finished) finished += (finished.empty() ? "" : ", ") + name;
-    if (!finished.empty()) engine::Log::Info("SaveManager: finished the save a kill interrupted: " + finished);
+    if (!r.keptAside.empty()) {
+      engine::Log::Warning("SaveManager: the new " + list(r.keptAside) +
+                           " of the save a kill interrupted cannot be read; kept aside, the old one stays");
+    }
+    if (!r.dropped.empty()) {
+      engine::Log::Warning("SaveManager: the rest of that save is dropped, so the files stay as they were: " + list(r.dropped));
+    }
+    if (!r.finished.empty()) engine::Log::Info("SaveManager: finished the save a kill interrupted: " + list(r.finished));
   } catch (const std::exception& ex) {
     engine::Log::Error(std::string("SaveManager: cannot finish the save a kill interrupted: ") + ex.what());
   }
 }
 
+bool SaveFileStore::IsWholeSave(const std::string& bytes, const std::string& passPhrase) {
+  const std::optional<std::string> plain = TextCipher::Decrypt(bytes, passPhrase);
+  if (!plain) return false;
+  std::string why;
+  return JsonNode::ParseStrict(*plain, why).IsObject();
+}
+
 void SaveFileStore::RemoveLeftoverTemps() {
   engine::FileWriter::Get().Drain();  // a write still under way has its temporary file open
-  std::vector<std::string> names = FileNames();
-  names.push_back(kCommitJournal);
-  for (const std::string& name : names) {
-    const std::string temp = engine::SafeFile::TempPathOf(PathOf(name));
-    std::error_code ec;
-    if (!fs::is_regular_file(temp, ec)) continue;
+  // The whole data folder when the save folder is its own, else (a test's folder) that folder alone.
+  std::string root = m_strFolder;
+  const std::string data = engine::Application::persistentDataPath();
+  std::error_code ec;
+  if (!data.empty() && fs::equivalent(fs::path(data) / "Json", m_strFolder, ec)) root = data;
+  const std::string suffix = engine::SafeFile::TempPathOf("");
+  std::vector<fs::path> temps;
+  for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+        it->is_regular_file(ec) && !it->is_symlink(ec)) {
+      temps.push_back(it->path());
+    }
+  }
+  for (const fs::path& temp : temps) {
+    const std::string shown = fs::relative(temp, root, ec).string();
     if (fs::remove(temp, ec)) {
-      engine::Log::Info("SaveManager: removed " + fs::path(temp).filename().string() + ", left by a write that never finished");
+      engine::Log::Info("SaveManager: removed " + shown + ", left by a write that never finished");
     } else {
-      engine::Log::Warning("SaveManager: cannot remove " + fs::path(temp).filename().string() + ": " + ec.message());
+      engine::Log::Warning("SaveManager: cannot remove " + shown + ": " + ec.message());
     }
   }
 }
@@ -290,6 +321,7 @@ void SaveFileStore::Save(SAVE_FILES kind, const JsonNode& doc) {
 // ---- the writer ---------------------------------------------------------------------------------
 
 void SaveFileStore::Flush() {
+  if (m_holds > 0) return;
   // Everything changed since the last flush is one commit: the files of one player action land
   // together, so a kill never leaves a payment without its cleared seat.
   std::vector<std::pair<std::string, engine::FileWriter::Bytes>> files;

@@ -54,12 +54,16 @@ class SaveFileStore {
   bool Open(const std::string& folder);
   const std::string& Folder() const { return m_strFolder; }
   // Finishes the renames of a commit the game was killed in the middle of, so the files a frame
-  // changed land together; a journal naming files that are not save files touches nothing.
+  // changed land together; a journal naming files that are not save files touches nothing. Each
+  // temporary file is decrypted and parsed first: one that is torn or not the game's is kept aside
+  // and its file stays as it is.
   void FinishInterruptedCommit();
-  // Deletes the temporary files a write of the save files left when the game was killed before
-  // its commit landed, logging each; nothing else in the folder is touched. After
+  // Deletes the temporary files ("*.tmp") that writes left anywhere in the data folder when the game
+  // was killed before they landed, logging each; nothing else is touched. After
   // FinishInterruptedCommit, which still wants the temporary files its journal names.
   void RemoveLeftoverTemps();
+  // Whether bytes are a whole save file: they decrypt with the save pass phrase into a JSON object.
+  static bool IsWholeSave(const std::string& bytes, const std::string& passPhrase);
   // Every file of the save folder the game writes: the main file and the sections.
   static std::vector<std::string> FileNames();
 
@@ -111,8 +115,13 @@ class SaveFileStore {
   // The cache itself, whatever it holds.
   JsonNode& Cache(SAVE_FILES kind) { return m_sections[static_cast<size_t>(kind)]; }
 
-  // Hands every changed document to the writer thread; the end of each frame does it too.
+  // Hands every changed document to the writer thread; the end of each frame does it too. Nothing
+  // while commits are held.
   void Flush();
+  // While held (the holds nest), changes wait for the end of the frame whatever drains the writer
+  // meanwhile, so the changes of one player action cannot be split over two commits.
+  void HoldCommits() { ++m_holds; }
+  void ReleaseCommits() { --m_holds; }
   // Flushes, then waits until every write has landed on disk.
   void Drain();
 
@@ -134,6 +143,7 @@ class SaveFileStore {
   std::string m_strKey;
   std::map<std::string, Document> m_documents;
   int m_source = 0;
+  int m_holds = 0;
   JsonNode m_main;
   std::array<JsonNode, static_cast<size_t>(SAVE_FILES::END)> m_sections;
 };

@@ -165,6 +165,14 @@ void SaveManager::Drain_Saves() { m_files.Drain(); }
 
 void SaveManager::OnApplicationQuit() { m_files.Drain(); }
 
+void SaveManager::LateUpdate() { m_writeWatch.Check(); }
+
+SaveManager::OneCommit::OneCommit() : m_store(SaveManager::instance()) { m_store->m_files.HoldCommits(); }
+
+SaveManager::OneCommit::~OneCommit() {
+  if (m_store) m_store->m_files.ReleaseCommits();
+}
+
 engine::Routine SaveManager::ReadFromStreamingAssets() {
   const std::string path = m_strOriginPath;
   if (path.find("://") != std::string::npos) {

@@ -20,6 +20,7 @@
 #include "game/core/SaveItemInfo.h"
 #include "game/core/SaveKichenDisplayInfo.h"
 #include "game/core/SaveKichenManufactoryInfo.h"
+#include "game/core/SaveWriteWatch.h"
 #include "game/core/Save_General.h"
 #include "game/core/Singleton.h"
 #include "game/core/TextUtil.h"
@@ -91,9 +92,23 @@ class SaveManager : public Singleton<SaveManager> {
   void Awake() override;
   // Every changed save file written before the game quits.
   void OnApplicationQuit() override;
+  // Tells the player when the save cannot be written, and when it can again.
+  void LateUpdate() override;
   // Hands every changed save file to the writer and waits until all of them are on disk; what
   // reads the files from disk behind the store calls it first.
   void Drain_Saves();
+  // While one lives, the changes made to the save land in one commit at the end of the frame, even
+  // when something drains the writer meanwhile: a take and its grant, a payment and its goods.
+  class OneCommit {
+   public:
+    OneCommit();
+    ~OneCommit();
+    OneCommit(const OneCommit&) = delete;
+    OneCommit& operator=(const OneCommit&) = delete;
+
+   private:
+    SaveManager* m_store;
+  };
 
   // ---- the general section ----
   // The text stored under the key in "General"; "" when it is absent.
@@ -320,6 +335,7 @@ class SaveManager : public Singleton<SaveManager> {
 
   // The files and the cached document of each.
   SaveFileStore m_files;
+  SaveWriteWatch m_writeWatch;
 };
 
 }  // namespace game

@@ -196,5 +196,20 @@ std::optional<int> TableReader::WholeNumber(const std::string& text) {
   return static_cast<int>(v);
 }
 
+std::optional<int> TableReader::Amount(const std::string& text, const std::string& what) {
+  const std::optional<int> value = WholeNumber(text);
+  if (value && *value >= 0) return value;
+  engine::Log::Warning("Table: " + what + " \"" + text + "\" is no whole number from 0 up; not sold");
+  return std::nullopt;
+}
+
+std::optional<int> TableReader::Price(const std::string& price, const std::string& what) {
+  return price.empty() ? 0 : Amount(price, what);
+}
+
+std::optional<int> TableReader::Price(const std::vector<std::string>& prices, const std::string& what) {
+  return prices.empty() ? 0 : Price(prices.front(), what);
+}
+
 
 }  // namespace game

@@ -28,6 +28,13 @@ class TableReader {
   static std::vector<std::string> Split(const std::string& text);
   // A whole number as the runtime's integer parse takes it (blanks around, a sign, 32 bits).
   static std::optional<int> WholeNumber(const std::string& text);
+  // A price or a count a shop sells by: a whole number from 0 up. Anything else is none, with a
+  // log line naming what it belongs to, so the row is not sold rather than sold for nothing.
+  static std::optional<int> Amount(const std::string& text, const std::string& what);
+  // A shop row's price as Amount reads it, where no price at all (empty text) is 0: the table's
+  // free goods. The list form reads its first price.
+  static std::optional<int> Price(const std::string& price, const std::string& what);
+  static std::optional<int> Price(const std::vector<std::string>& prices, const std::string& what);
 };
 
 }  // namespace game

@@ -274,11 +274,8 @@ void UI_Kitchen::Buy_Item() {
   const std::string first = row->price.empty() ? std::string() : row->price.front();
   if (row->pricetype == "dollar" || row->pricetype == "heart") {
     if (first.empty()) return;
-    const std::optional<int> price = TableReader::WholeNumber(first);
-    if (!price) {
-      engine::Log::Warning("UI_Kitchen: unreadable price for " + m_itemName);
-      return;
-    }
+    const std::optional<int> price = TableReader::Amount(first, "the price of " + m_itemName);
+    if (!price) return;
     if (!Pay(row->pricetype == "dollar", *price)) return;
     ItemManager::instance()->Add_Item(info, 1);
     if (Area_Kitchen* kitchen = Area_Kitchen::Get()) kitchen->Refresh_ShelfCount();

@@ -578,11 +578,12 @@ void UI_Roasting::OnClick_AddIcon() {
     engine::Log::Warning("UI_Roasting: the roasting machine has no shop row");
     return;
   }
+  const std::optional<int> price = TableReader::Price(row->price, "the price of the roasting machine");
+  if (!price) return;
   engine::Ref<UI_Roasting> self(this);
   const std::string kind = row->pricetype == "dollar" ? "Dollar" : "Heart";
   PopupManager::instance()->Initiate_SimplePopup(machine, "simplepopup31", nullptr, [self]() { if (self) self->Buy_Machine(); },
-                                                 ResourceManager::ATLAS::UIButton, kind,
-                                                 TableReader::WholeNumber(row->price.front()).value_or(0));
+                                                 ResourceManager::ATLAS::UIButton, kind, *price);
 }
 
 void UI_Roasting::Buy_Machine() {
@@ -593,7 +594,9 @@ void UI_Roasting::Buy_Machine() {
     engine::Log::Warning("UI_Roasting: the roasting machine cannot be sold without its shop row");
     return;
   }
-  const int price = TableReader::WholeNumber(row->price.front()).value_or(0);
+  const std::optional<int> priced = TableReader::Price(row->price, "the price of the roasting machine");
+  if (!priced) return;
+  const int price = *priced;
   UI_Main* main = UIManager::instance()->UI_MAIN();
   if (row->pricetype == "dollar") {
     if (items->Dollar() < price) {

@@ -4,6 +4,7 @@
 #include "engine/core/Recorder.h"
 #include "game/core/ItemManager.h"
 #include "game/mainscreen/MailCommand.h"
+#include "game/popup/PopupManager.h"
 #include "game/store/StoreManager.h"
 
 namespace game {
@@ -53,6 +54,15 @@ MailGrant::Result MailGrant::Grant(const UI_Post::MAILINFO& info) {
   }
   engine::Log::Info("Mail: " + info.m_id + " taken");
   return result;
+}
+
+void MailGrant::Show_Reward(const Result& result) {
+  if (!result.m_granted) return;
+  std::string names;
+  for (size_t i = 0; i < result.m_rewardNames.size(); ++i) names += (i == 0 ? "" : ", ") + result.m_rewardNames[i];
+  PopupManager* popups = PopupManager::instance();
+  popups->Initiate_GettingPopup(popups->GetOutputContext("toast_0153"), "system_0233", result.m_rewardCodes,
+                                PopupNotice::POPUP_TYPE::NORMAL, names);
 }
 
 }  // namespace game

@@ -25,6 +25,8 @@ class MailGrant {
   static bool CanGrant(const UI_Post::MAILINFO& info);
   // Grants and runs the mail's names in order; nothing for a mail that cannot be granted.
   static Result Grant(const UI_Post::MAILINFO& info);
+  // The reward popup of a take that granted something ("toast_0153" over the rewards).
+  static void Show_Reward(const Result& result);
 };
 
 }  // namespace game

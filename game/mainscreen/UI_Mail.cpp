@@ -10,6 +10,7 @@
 #include "game/core/SaveManager.h"
 #include "game/core/TextUtil.h"
 #include "game/core/UIManager.h"
+#include "game/mainscreen/MailGiftLedger.h"
 #include "game/mainscreen/MailGrant.h"
 #include "game/mainscreen/UI_MailInfoPage.h"
 #include "game/online/ServerManager.h"
@@ -56,18 +57,28 @@ void UI_Mail::Take_Item(bool _refresh, std::function<void(bool granted)> done) {
     if (done) done(granted);
   };
   if (TextUtil::Contains(info.m_id, UI_Post::m_subscriptionKitCode)) {
-    UI_Post::Take_Mail_forKit(info.m_id.substr(info.m_id.rfind('_') + 1));
-    finish(MailGrant::Grant(info).m_granted);
+    // The day's removal and its grant land together, or neither does.
+    bool granted = false;
+    {
+      SaveManager::OneCommit one;
+      UI_Post::Take_Mail_forKit(info.m_id.substr(info.m_id.rfind('_') + 1));
+      granted = MailGrant::Grant(info).m_granted;
+    }
+    finish(granted);
   } else if (info.m_id.rfind(UI_Post::kLocalPrefix, 0) == 0) {
-    const bool granted = MailGrant::Grant(info).m_granted;
-    SaveManager::instance()->Save_GeneralInfo(info.m_id, TextUtil::kTrue);
+    bool granted = false;
+    {
+      SaveManager::OneCommit one;
+      granted = MailGrant::Grant(info).m_granted;
+      SaveManager::instance()->Save_GeneralInfo(info.m_id, TextUtil::kTrue);
+    }
     finish(granted);
   } else {
     // The gifts follow the back end's acceptance, so a refused completion never grants.
     ServerManager::instance()->Post_Complete(
         info.m_id,
         [info, finish] {
-          const bool granted = MailGrant::Grant(info).m_granted;
+          const bool granted = MailGiftLedger::Grant_Once(info).m_granted;
           if (UI_Post* post = UI_Post::Get()) post->Remove_Mail(info.m_id);
           finish(granted);
         },

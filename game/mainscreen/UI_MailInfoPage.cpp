@@ -16,6 +16,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/TextUtil.h"
 #include "game/core/UIManager.h"
+#include "game/mainscreen/MailGiftLedger.h"
 #include "game/mainscreen/MailGrant.h"
 #include "game/mainscreen/UI_MailItemButton.h"
 #include "game/mainscreen/UI_TextMail.h"
@@ -185,19 +186,28 @@ void UI_MailInfoPage::OnClick_TakeGift() {
   if (!MailGrant::CanTake(m_info)) return;
   const std::string id = m_info.m_id;
   if (IsLocal(id)) {
+    // The grant and the mark that it was taken land together, or neither does.
+    SaveManager::OneCommit one;
     Take_Gift();
     SaveManager::instance()->Save_GeneralInfo(id, TextUtil::kTrue);
   } else if (IsKit(id)) {
+    SaveManager::OneCommit one;
     UI_Post::Take_Mail_forKit(id.substr(id.rfind('_') + 1));
     Take_Gift();
   } else {
     engine::Ref<UI_MailInfoPage> self(this);
     const UI_Post::MAILINFO info = m_info;
-    // The page may have moved on to another mail by the time the back end answers.
     ServerManager::instance()->Post_Complete(id, [self, info] {
-      if (!self) return;
-      self->m_info = info;
-      self->Take_Gift();
+      // The back end has let the gift go: it is granted whether or not the page still shows it.
+      const MailGrant::Result result = MailGiftLedger::Grant_Once(info);
+      if (self) {
+        // The page may have moved on to another mail by the time the back end answers.
+        self->m_info = info;
+        self->Show_Taken(result);
+        return;
+      }
+      UIManager::instance()->Refresh();
+      if (UI_Post* post = UI_Post::Get()) post->Remove_Mail(info.m_id);
     });
     // Not twice while the answer is on its way.
     m_info.m_itemNames.reset();
@@ -205,16 +215,11 @@ void UI_MailInfoPage::OnClick_TakeGift() {
   }
 }
 
-void UI_MailInfoPage::Take_Gift() {
+void UI_MailInfoPage::Take_Gift() { Show_Taken(MailGrant::Grant(m_info)); }
+
+void UI_MailInfoPage::Show_Taken(const MailGrant::Result& result) {
   const UI_Post::MAILINFO info = m_info;
-  const MailGrant::Result result = MailGrant::Grant(info);
-  PopupManager* popups = PopupManager::instance();
-  if (result.m_granted) {
-    std::string names;
-    for (size_t i = 0; i < result.m_rewardNames.size(); ++i) names += (i == 0 ? "" : ", ") + result.m_rewardNames[i];
-    popups->Initiate_GettingPopup(popups->GetOutputContext("toast_0153"), "system_0233", result.m_rewardCodes,
-                                  PopupNotice::POPUP_TYPE::NORMAL, names);
-  }
+  MailGrant::Show_Reward(result);
   if (m_itemRoot) {
     for (UI_MailItemButton* slot : m_itemRoot->GetComponentsInChildren<UI_MailItemButton>(true)) slot->gameObject()->SetActive(false);
   }
@@ -244,7 +249,7 @@ void UI_MailInfoPage::Dump() {
   } else if (IsKit(id)) {
     UI_Post::Take_Mail_forKit(id.substr(id.rfind('_') + 1));
   } else {
-    ServerManager::instance()->Post_Complete(id, nullptr);
+    ServerManager::instance()->Post_Dump(id);
   }
   if (UI_Post* post = UI_Post::Get()) post->Remove_Mail(id);
   gameObject()->SetActive(false);

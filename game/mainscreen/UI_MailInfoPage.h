@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/mainscreen/MailGrant.h"
 #include "game/mainscreen/UI_Post.h"
 
 namespace engine {
@@ -35,11 +36,13 @@ class UI_MailInfoPage : public engine::Component {
   int CalculateStringLength(const std::string& _str) const;
   void Init_ItemSlot(const UI_Post::MAILINFO& _info);
   void Set_TakeGift(bool _canTake);
-  // Local and kit mails complete here; a gift-box mail is granted in the back end's success answer.
+  // Local and kit mails complete here; a gift-box mail is granted in the back end's success answer,
+  // once (MailGiftLedger).
   void OnClick_TakeGift();
-  // Grants the gifts and runs the command words, shows the reward popup, and takes the mail off the
-  // mailbox list.
+  // Grants the gifts and runs the command words, then shows it (Show_Taken).
   void Take_Gift();
+  // The reward popup, the slots hidden, the take button greyed and the mail off the mailbox list.
+  void Show_Taken(const MailGrant::Result& result);
   // Asks first ("simplepopup50" for a mail with gifts, else "simplepopup62").
   void OnClick_Dump();
   // Completes the mail without granting it and takes it off the list.

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/app/Application.h"
-#include "engine/app/FileWriter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Recorder.h"
@@ -19,6 +18,7 @@
 #include "game/mainscreen/UI_Option.h"
 #include "game/popup/PopupManager.h"
 #include "game/core/TextFormat.h"
+#include "game/mainscreen/MailGiftLedger.h"
 #include "game/mainscreen/UI_Post.h"
 #include "game/popup/PopupBan.h"
 #include "game/popup/PopupLogin.h"
@@ -151,33 +151,11 @@ void ServerManager::BanUser() {
 
 // ---- gift box ------------------------------------------------------------------------------------
 
-const std::vector<ServerManager::GiftMail>& ServerManager::GiftBox() {
-  if (m_giftBoxLoaded) return m_giftBox;
-  m_giftBoxLoaded = true;
-  JsonManager::ReadResult read = JsonManager::instance()->ReadSave(std::string(kGiftBoxFile) + ".json", engine::Application::persistentDataPath());
-  if (read.state == JsonManager::ReadState::Unreadable) {
-    engine::Log::Error("ServerManager: the gift box cannot be read (" + read.reason + "); it starts empty");
-    return m_giftBox;
-  }
-  if (read.state != JsonManager::ReadState::Read) return m_giftBox;
-  for (const JsonNode& row : read.node["Gifts"].Children()) {
-    GiftMail gift{row["Id"].Value(), row["Title"].Value(), row["Context"].Value(), row["Image"].Value(), {}, {},
-                  row["Expire"].Value()};
-    for (const JsonNode& name : row["Items"].Children()) gift.m_itemNames.push_back(name.Value());
-    for (const JsonNode& count : row["Counts"].Children()) gift.m_itemCounts.push_back(count.AsInt());
-    if (gift.m_id.empty()) {
-      engine::Log::Warning("ServerManager: a gift without an id is skipped");
-      continue;
-    }
-    m_giftBox.push_back(std::move(gift));
-  }
-  engine::Log::Info("ServerManager: " + std::to_string(m_giftBox.size()) + " gift(s) in the box");
-  return m_giftBox;
-}
+namespace {
 
-void ServerManager::Save_GiftBox() {
-  JsonNode gifts = JsonNode::Array();
-  for (const GiftMail& gift : m_giftBox) {
+JsonNode GiftRows(const std::vector<ServerManager::GiftMail>& gifts) {
+  JsonNode rows = JsonNode::Array();
+  for (const ServerManager::GiftMail& gift : gifts) {
     JsonNode row = JsonNode::Object();
     row.Set("Id", gift.m_id);
     row.Set("Title", gift.m_title);
@@ -190,25 +168,101 @@ void ServerManager::Save_GiftBox() {
     for (int count : gift.m_itemCounts) counts.Add(count);
     row.Set("Counts", counts);
     row.Set("Expire", gift.m_expireDate);
-    gifts.Add(row);
+    rows.Add(row);
   }
-  JsonNode doc = JsonNode::Object();
-  doc.Set("Gifts", gifts);
-  const std::string bytes = JsonManager::instance()->EncryptionString_SaveData(doc.ToString());
-  engine::FileWriter::Get().Submit(engine::Application::persistentDataPath() + "/" + kGiftBoxFile + ".json",
-                                   [bytes] { return bytes; });
+  return rows;
 }
 
-void ServerManager::Add_GiftMail(const GiftMail& gift) {
+std::vector<ServerManager::GiftMail> GiftsOf(const JsonNode& rows) {
+  std::vector<ServerManager::GiftMail> gifts;
+  for (const JsonNode& row : rows.Children()) {
+    ServerManager::GiftMail gift{row["Id"].Value(), row["Title"].Value(), row["Context"].Value(), row["Image"].Value(),
+                                 {}, {}, row["Expire"].Value()};
+    for (const JsonNode& name : row["Items"].Children()) gift.m_itemNames.push_back(name.Value());
+    for (const JsonNode& count : row["Counts"].Children()) gift.m_itemCounts.push_back(count.AsInt());
+    if (gift.m_id.empty()) {
+      engine::Log::Warning("ServerManager: a gift without an id is skipped");
+      continue;
+    }
+    gifts.push_back(std::move(gift));
+  }
+  return gifts;
+}
+
+auto WithId(const std::string& id) {
+  return [id](const ServerManager::GiftMail& g) { return g.m_id == id; };
+}
+
+}  // namespace
+
+void ServerManager::Load_GiftBox() {
+  if (m_giftBoxLoaded) return;
+  m_giftBoxLoaded = true;
+  const std::string folder = engine::Application::persistentDataPath();
+  const std::string file = std::string(kGiftBoxFile) + ".json";
+  JsonManager::ReadResult read = JsonManager::instance()->ReadSave(file, folder);
+  if (read.state == JsonManager::ReadState::Read && !read.node.IsObject()) {
+    read.state = JsonManager::ReadState::Unreadable;
+    read.reason = "holds no JSON object";
+  }
+  if (read.state == JsonManager::ReadState::Unreadable) {
+    engine::Log::Error("ServerManager: the gift box " + read.reason + "; it starts empty");
+    try {
+      JsonManager::MoveAside(folder + "/" + file, read.reason);
+    } catch (const std::exception& ex) {
+      m_giftBoxWritable = false;
+      engine::Log::Error(std::string("ServerManager: the gift box cannot be kept aside (") + ex.what() +
+                         "); nothing is written over it");
+    }
+    return;
+  }
+  if (read.state != JsonManager::ReadState::Read) return;
+  m_giftBox = GiftsOf(read.node["Gifts"]);
+  m_consumed = GiftsOf(read.node["Consumed"]);
+  engine::Log::Info("ServerManager: " + std::to_string(m_giftBox.size()) + " gift(s) in the box, " +
+                    std::to_string(m_consumed.size()) + " consumed and not acknowledged");
+}
+
+const std::vector<ServerManager::GiftMail>& ServerManager::GiftBox() {
+  Load_GiftBox();
+  return m_giftBox;
+}
+
+const std::vector<ServerManager::GiftMail>& ServerManager::Consumed_Gifts() {
+  Load_GiftBox();
+  return m_consumed;
+}
+
+bool ServerManager::Save_GiftBox() {
+  if (!m_giftBoxWritable) {
+    engine::Log::Error("ServerManager: the gift box is not written over the one that could not be kept aside");
+    return false;
+  }
+  JsonNode doc = JsonNode::Object();
+  doc.Set("Gifts", GiftRows(m_giftBox));
+  doc.Set("Consumed", GiftRows(m_consumed));
+  try {
+    return JsonManager::instance()->Save(kGiftBoxFile, doc, engine::Application::persistentDataPath());
+  } catch (const std::exception& ex) {
+    engine::Log::Error(std::string("ServerManager: the gift box cannot be kept: ") + ex.what());
+    return false;
+  }
+}
+
+bool ServerManager::Add_GiftMail(const GiftMail& gift) {
   engine::Recorder::Record("ServerManager", "Add_GiftMail", gift.m_id);
-  GiftBox();
+  Load_GiftBox();
   m_giftBox.push_back(gift);
-  Save_GiftBox();
+  if (Save_GiftBox()) return true;
+  m_giftBox.pop_back();
+  return false;
 }
 
 void ServerManager::Deliver_GiftBox() {
   engine::Recorder::Record("ServerManager", "Deliver_GiftBox");
   Invoke([this] {
+    // Before the mails: a gift whose take a kill cut off is granted, not listed.
+    MailGiftLedger::Complete(Consumed_Gifts());
     UI_Post* post = UI_Post::Get();
     if (!post) {
       engine::Log::Warning("ServerManager: no mailbox to deliver the gift box to");
@@ -226,17 +280,62 @@ void ServerManager::Deliver_GiftBox() {
 void ServerManager::Post_Complete(const std::string& id, std::function<void()> success, std::function<void()> refused) {
   engine::Recorder::Record("ServerManager", "Post_Complete", id);
   Invoke([this, id, success = std::move(success), refused = std::move(refused)] {
-    GiftBox();
-    auto it = std::find_if(m_giftBox.begin(), m_giftBox.end(), [&id](const GiftMail& g) { return g.m_id == id; });
-    if (m_completeFails || it == m_giftBox.end()) {
+    Load_GiftBox();
+    auto it = std::find_if(m_giftBox.begin(), m_giftBox.end(), WithId(id));
+    bool kept = false;
+    if (!m_completeFails && it != m_giftBox.end()) {
+      // Consumed on the back end's disk before the answer: the device grants only what is gone.
+      const GiftMail gift = *it;
+      const auto at = m_giftBox.erase(it);
+      m_consumed.push_back(gift);
+      kept = Save_GiftBox();
+      if (!kept) {
+        m_consumed.pop_back();
+        m_giftBox.insert(at, gift);
+      }
+    }
+    if (!kept) {
       engine::Log::Error("ServerManager: the completion of gift " + id + " was refused");
       if (refused) refused();
       return;
     }
-    m_giftBox.erase(it);
-    Save_GiftBox();
     engine::Log::Info("ServerManager: gift " + id + " completed");
     if (success) success();
+  }, 0.0f);
+}
+
+void ServerManager::Post_Dump(const std::string& id) {
+  engine::Recorder::Record("ServerManager", "Post_Dump", id);
+  Invoke([this, id] {
+    Load_GiftBox();
+    auto it = std::find_if(m_giftBox.begin(), m_giftBox.end(), WithId(id));
+    if (m_completeFails || it == m_giftBox.end()) {
+      engine::Log::Error("ServerManager: the completion of gift " + id + " was refused");
+      return;
+    }
+    const GiftMail gift = *it;
+    const auto at = m_giftBox.erase(it);
+    if (!Save_GiftBox()) {
+      m_giftBox.insert(at, gift);
+      return;
+    }
+    engine::Log::Info("ServerManager: gift " + id + " deleted");
+  }, 0.0f);
+}
+
+void ServerManager::Acknowledge_Gift(const std::string& id, std::function<void(bool forgotten)> done) {
+  engine::Recorder::Record("ServerManager", "Acknowledge_Gift", id);
+  Invoke([this, id, done = std::move(done)] {
+    Load_GiftBox();
+    auto it = std::find_if(m_consumed.begin(), m_consumed.end(), WithId(id));
+    bool forgotten = it == m_consumed.end();
+    if (!forgotten) {
+      const GiftMail gift = *it;
+      const auto at = m_consumed.erase(it);
+      forgotten = Save_GiftBox();
+      if (!forgotten) m_consumed.insert(at, gift);
+    }
+    if (done) done(forgotten);
   }, 0.0f);
 }
 

@@ -69,8 +69,11 @@ class ServerManager : public Singleton<ServerManager> {
   bool m_voteFails = false;
   bool m_loginFails = false;
 
-  // ---- the gift box: the back end's per-player gifts, kept in the data folder as "GiftBox" ----
-  // filled in by the mailbox work
+  // ---- the gift box: the back end's per-player gifts ----
+  // The stand-in keeps the box in the data folder as "GiftBox.json", each change on disk before the
+  // call answers, as the back end's own store would have it. A gift completed for a take stays
+  // among the consumed gifts until the device acknowledges that its grant is saved, so a grant a
+  // kill cut off is made at the next start (MailGiftLedger).
   struct GiftMail {
     std::string m_id;
     std::string m_title;
@@ -81,22 +84,39 @@ class ServerManager : public Singleton<ServerManager> {
     std::string m_expireDate;  // "yyyyMMddHHmmss" UTC, or "" for none
   };
   static constexpr const char* kGiftBoxFile = "GiftBox";
-  // Puts a gift in the player's box (the back end's own tools do this); saved off the frame.
-  void Add_GiftMail(const GiftMail& gift);
-  // Hands every gift of the box to the mailbox, as kind "letter", on a later frame; recorded.
+  // Puts a gift in the player's box (the back end's own tools do this); false, and logged, when the
+  // box cannot be kept.
+  bool Add_GiftMail(const GiftMail& gift);
+  // On a later frame: the consumed gifts to the device's ledger (granted there unless granted
+  // before), then every gift of the box to the mailbox as kind "letter". Recorded.
   void Deliver_GiftBox();
-  // Completes the gift of that id on a later frame: when the box holds it, it leaves the box and
-  // success runs; otherwise (already completed, or m_completeFails) the refusal is logged and
-  // refused runs when given. Recorded.
+  // Completes the gift of that id for a take, on a later frame: when the box holds it and the box
+  // can be kept without it, it moves to the consumed gifts and success runs; otherwise (already
+  // completed, m_completeFails, the box not kept) the refusal is logged and refused runs when
+  // given. Recorded.
   void Post_Complete(const std::string& id, std::function<void()> success, std::function<void()> refused = {});
+  // Completes the gift without a take (the mail deleted), on a later frame: it leaves the box for
+  // good. Recorded.
+  void Post_Dump(const std::string& id);
+  // The device holds the grant of a consumed gift on its disk: on a later frame the back end
+  // forgets it and done learns whether it did. Recorded.
+  void Acknowledge_Gift(const std::string& id, std::function<void(bool forgotten)> done);
   const std::vector<GiftMail>& GiftBox();
+  // Gifts completed for a take and not acknowledged yet.
+  const std::vector<GiftMail>& Consumed_Gifts();
   bool m_completeFails = false;
 
  private:
   void FinishLogin(LoginKind kind);
-  void Save_GiftBox();
+  // Loads the box once; an unreadable one is kept aside (never written over) and the box starts empty.
+  void Load_GiftBox();
+  // Writes the box and its consumed gifts; false, and logged, when they cannot be kept.
+  bool Save_GiftBox();
   std::vector<GiftMail> m_giftBox;
+  std::vector<GiftMail> m_consumed;
   bool m_giftBoxLoaded = false;
+  // False while an unreadable box could not be kept aside: nothing may be written over it.
+  bool m_giftBoxWritable = true;
 };
 
 }  // namespace game

@@ -84,7 +84,12 @@ void Banner::Buy_CurrencyItem() {
     refresh();
     return;
   }
-  const int cost = TableReader::WholeNumber(price.empty() ? "" : price.front()).value_or(0);
+  const std::optional<int> priced = TableReader::Price(price, "the price of " + m_info->m_strVariableName);
+  if (!priced) {
+    refresh();
+    return;
+  }
+  const int cost = *priced;
   const int held = dollar ? items->Dollar() : items->Heart();
   if (held < cost) {
     PopupManager::instance()->Initiate_ToastPopup(PopupManager::instance()->GetOutputContext(dollar ? "toast_0001" : "toast_0002"));

@@ -419,8 +419,9 @@ void ButtonStoreItem::Display_ItemPopup() {
   } else if (!CurrencyItemPurchase::Has_Room(info)) {
     simple("simplepopup45", nullptr);
   } else if (name == "item_buff") {
-    const int first = m_price.empty() ? 0 : TableReader::WholeNumber(m_price.front()).value_or(0);
-    const int grown = StoreItemRules::Buff_Price(first, info->m_iItemCount);
+    const std::optional<int> first = TableReader::Price(m_price, "the price of " + name);
+    if (!first) return;
+    const int grown = StoreItemRules::Buff_Price(*first, info->m_iItemCount);
     popups->Initiate_SimplePopup(code, "simplepopup35", nullptr, Popup_Action(&ButtonStoreItem::Buy_CurrencyItem), atlas,
                                  "Dollar", grown,
                                  std::vector<std::string>{StoreItemRules::Buff_Seconds(info->m_iItemCount),
@@ -512,14 +513,17 @@ void ButtonStoreItem::Buy_CurrencyItem() {
     else PopupManager::instance()->Initiate_ToastPopup("toast_0244");
   }
   if (!ownStep) {
-    const int first = row->price.empty() ? 0 : TableReader::WholeNumber(row->price.front()).value_or(0);
     // At the cap nothing is bought and nothing said (the popup already offered no buy); a spent pack
     // is refused with its reason by the purchase itself.
     const bool room = StorePurchase::Fitting(info, 1) == 1;
     if (row->pricetype == "dollar" || row->pricetype == "heart") {
       const bool dollar = row->pricetype == "dollar";
       ItemManager* items = ItemManager::instance();
-      if ((dollar ? items->Dollar() : items->Heart()) < first) {
+      const std::optional<int> priced = TableReader::Price(row->price, "the price of " + name);
+      const int first = priced.value_or(0);
+      if (!priced) {
+        // Not sold: a price that cannot be read (logged) never gives the goods for nothing.
+      } else if ((dollar ? items->Dollar() : items->Heart()) < first) {
         PopupManager::instance()->Initiate_ToastPopup(dollar ? "toast_0001" : "toast_0002");
       } else if (room) {
         // Short of the grown price: the purchase ends at the toast.
@@ -623,9 +627,9 @@ void ButtonStoreItem::Interior_Buy() {
       m_type == ItemManager::SHOP_TYPE::interior ? StoreManager::instance()->Get_InteriorShopData(info->m_iItemCode) : nullptr;
   if (row && (row->pricetype == "dollar" || row->pricetype == "heart")) {
     const bool dollar = row->pricetype == "dollar";
-    auto price = TableReader::WholeNumber(row->price.empty() ? "0" : row->price);
-    if (!price || *price < 0) {
-      engine::Log::Warning("ButtonStoreItem: " + info->m_strVariableName + " has no price to buy by: \"" + row->price + "\"");
+    const std::optional<int> price = TableReader::Price(row->price, "the price of " + info->m_strVariableName);
+    if (!price) {
+      // Not sold; the reader has said why.
     } else if (StorePurchase::TryBuy(info, dollar, *price, 1)) {
       CurrencyItemPurchase::Money_Effect(dollar ? "Dollar" : "Heart", -*price);
       popups->Initiate_ToastPopup("toast_0072");
@@ -641,10 +645,12 @@ void ButtonStoreItem::Sell() {
   ItemManager::ItemInfo* info = ITEM_INFO();
   const InteriorShopData* row = info ? StoreManager::instance()->Get_InteriorShopData(info->m_iItemCode) : nullptr;
   if (row && info->m_iItemCount >= 1 && row->pricetype == "dollar") {
-    const int price = TableReader::WholeNumber(row->price.empty() ? "0" : row->price).value_or(0);
+    // An item whose price cannot be read is kept rather than sold back for nothing.
+    const std::optional<int> price = TableReader::Price(row->price, "the price of " + info->m_strVariableName);
+    if (!price) return StoreManager::instance()->Refresh();
     ItemManager* items = ItemManager::instance();
     items->Remove_Item(info, 1);
-    const int refund = StoreItemRules::Sell_Refund(std::max(0, price));
+    const int refund = StoreItemRules::Sell_Refund(*price);
     items->Dollar(items->Dollar() + refund);
     CurrencyItemPurchase::Money_Effect("Dollar", refund);
   }

@@ -142,7 +142,8 @@ PackGranter::RowResult PackGranter::Grant_Row(StoreManager& store, int itemCode)
   // A copy: a grant may reach code that reads the tables again.
   const PackageData row = *found;
   for (const auto& [item, countText] : Pairs(row)) {
-    const std::optional<int> count = TableReader::WholeNumber(countText->empty() ? "1" : *countText);
+    const std::optional<int> count =
+        countText->empty() ? 1 : TableReader::Amount(*countText, "a count of package " + std::to_string(base));
     if (!count || !Add_Item_fromData(store, *item, *count)) {
       engine::Log::Warning("Store: package " + std::to_string(base) + " pair \"" + *item + "\" x \"" + *countText +
                            "\" cannot be granted");

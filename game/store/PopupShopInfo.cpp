@@ -127,7 +127,8 @@ void PopupShopInfo::PricedRow(const ItemManager::ItemInfo& info, const MateriorS
   if (data.pricetype == "dollar" || data.pricetype == "heart") {
     ShowIcon(true);
     IconSprite(data.pricetype == "dollar" ? "icon_money" : "icon_cash");
-    PriceText(*ShopInfoRules::PriceLine(data.pricetype, first, 1), false, false);
+    // A price that cannot be read shows none: the row is not sold.
+    PriceText(first < 0 ? std::string() : *ShopInfoRules::PriceLine(data.pricetype, first, 1), false, false);
   } else if (data.pricetype == "cash") {
     IconSprite("none");
     const std::string product = info.m_strVariableName == "SeasonPass" ? "seasonpass" : info.m_strVariableName;

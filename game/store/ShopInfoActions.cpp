@@ -217,7 +217,7 @@ void ShopInfoActions::Buy(PopupShopInfo& popup, ItemManager::ItemInfo& info, con
       Toast("toast_0035");
     } else if (refusal == ShopInfoRules::Refusal::None) {
       if (price < 0 || total > std::numeric_limits<int>::max() || Have(dollar) < total) {
-        if (price < 0) engine::Log::Error("PopupShopInfo: the row of " + name + " has a negative price");
+        if (price < 0) engine::Log::Error("PopupShopInfo: the row of " + name + " has no price it can be sold at");
         Toast(dollar ? "toast_0001" : "toast_0002");
       } else if (items->Is_RefrigeratorMat(&info) && !Owned("machine_refridgerator")) {
         // The popup already says a refrigerator is needed.

@@ -15,9 +15,7 @@ std::optional<std::string> ShopInfoRules::PriceLine(const std::string& priceType
 }
 
 int ShopInfoRules::FirstPrice(const std::vector<std::string>& prices) {
-  if (prices.empty()) return 0;
-  auto value = TableReader::WholeNumber(prices.front());
-  return value ? static_cast<int>(*value) : 0;
+  return TableReader::Price(prices, "a material shop price").value_or(-1);
 }
 
 std::optional<std::string> ShopInfoRules::CountFraction(int owned, int maxCount) {

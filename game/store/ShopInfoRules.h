@@ -13,7 +13,8 @@ class ShopInfoRules {
   // The price line of a "dollar" (hundredths) or "heart" (whole) row for count items, "{0:N2}"
   // from integers so large totals keep their cents; none for any other price type.
   static std::optional<std::string> PriceLine(const std::string& priceType, int firstPrice, int count);
-  // The first price of a row as an integer; 0 when there is none or it is not a whole number.
+  // The first price of a row as an integer; 0 when there is none, -1 (logged) when it is no whole
+  // number from 0 up, which every purchase refuses rather than give the goods for nothing.
   static int FirstPrice(const std::vector<std::string>& prices);
   // "owned/max" when the item has a cap; none (the owned or not-owned text then) without one.
   static std::optional<std::string> CountFraction(int owned, int maxCount);

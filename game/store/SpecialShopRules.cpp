@@ -76,16 +76,16 @@ int SpecialShopRules::PickFromList(const std::vector<int>& values, const RangeFu
   return range(low, high + 1);
 }
 
-std::vector<int> SpecialShopRules::ReadList(const std::vector<std::string>& texts) {
+std::optional<std::vector<int>> SpecialShopRules::ReadList(const std::vector<std::string>& texts) {
   std::vector<int> values;
   for (const std::string& text : texts) {
     if (text.empty()) {
       values.push_back(1);
       continue;
     }
-    const std::optional<int> value = TableReader::WholeNumber(text);
-    if (!value) engine::Log::Warning("SpecialShop: \"" + text + "\" is no number in a price or count");
-    values.push_back(value.value_or(0));
+    const std::optional<int> value = TableReader::Amount(text, "a special shop price or count");
+    if (!value) return std::nullopt;
+    values.push_back(*value);
   }
   return values;
 }
@@ -99,9 +99,17 @@ std::optional<SpecialShopRules::Offer> SpecialShopRules::PriceOffer(int code, co
   Offer offer;
   offer.code = code;
   offer.priceType = useDollar ? "Dollar" : "Heart";
-  offer.price = PickFromList(ReadList(useDollar ? row.spedollarprice : row.speheartprice), range);
+  const std::optional<std::vector<int>> prices = ReadList(useDollar ? row.spedollarprice : row.speheartprice);
+  if (!prices) return std::nullopt;
+  offer.price = PickFromList(*prices, range);
   const std::vector<std::string>& counts = useDollar ? row.dollarcount : row.heartcount;
-  offer.count = FirstEntrySet(counts) ? PickFromList(ReadList(counts), range) : 1;
+  if (FirstEntrySet(counts)) {
+    const std::optional<std::vector<int>> read = ReadList(counts);
+    if (!read) return std::nullopt;
+    offer.count = PickFromList(*read, range);
+  } else {
+    offer.count = 1;
+  }
   return offer;
 }
 

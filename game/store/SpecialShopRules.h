@@ -56,8 +56,9 @@ class SpecialShopRules {
 
   // A list of one entry gives it; two or more a whole number from the first to the second, both in.
   static int PickFromList(const std::vector<int>& values, const RangeFunc& range);
-  // The table's price or count texts as numbers; an empty entry reads as 1, an unreadable one as 0.
-  static std::vector<int> ReadList(const std::vector<std::string>& texts);
+  // The table's price or count texts as numbers; an empty entry reads as 1. None (logged) when an
+  // entry is no whole number from 0 up: the row is not offered rather than offered for nothing.
+  static std::optional<std::vector<int>> ReadList(const std::vector<std::string>& texts);
   // The offer of one row: the price type (even odds when both are priced), its price and count; none
   // for a row that has no price.
   static std::optional<Offer> PriceOffer(int code, const SpecialShopData& row, const RangeFunc& range);

@@ -104,6 +104,50 @@ TEST_F(CommitJournalTest, AJournalNotWrittenByTheGameTouchesNothingOutsideWhatIt
   }
 }
 
+// A temporary file the journal names that is not whole (torn, or not the game's) never replaces the
+// good file: it is kept aside. Before any rename the commit is dropped whole, so the files stay one
+// old state; once renames had begun, the sound files are finished.
+TEST_F(CommitJournalTest, AnUnsoundTemporaryIsKeptAsideAndItsGoodFileStays) {
+  const auto sound = [](const std::string&, const std::string& bytes) { return bytes.rfind("new", 0) == 0; };
+  struct Case {
+    const char* step;
+    std::string journal;
+    std::vector<std::pair<std::string, std::string>> temps;  // name, contents
+    std::vector<std::string> renamed;
+    std::string a, b;
+    std::vector<std::string> finished, keptAside, dropped;
+  };
+  const std::vector<Case> cases = {
+      {"no rename yet, one torn", "a.json\nb.json\n", {{"a.json", "new a"}, {"b.json", "ne"}}, {}, "old a", "old b", {}, {"b.json"}, {"a.json"}},
+      {"no rename yet, both foreign", "a.json\nb.json\n", {{"a.json", "x"}, {"b.json", "y"}}, {}, "old a", "old b", {}, {"a.json", "b.json"}, {}},
+      {"the first renamed, the second torn", "a.json\nb.json\n", {{"b.json", "torn"}}, {"a.json"}, "new a", "old b", {}, {"b.json"}, {}},
+      {"the first renamed, then a sound and a torn one", "a.json\nb.json\nc.json\n",
+       {{"b.json", "new b"}, {"c.json", "torn"}}, {"a.json"}, "new a", "new b", {"b.json"}, {"c.json"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    for (const char* name : {"a.json", "b.json", "c.json"}) WriteAll(dir_ / name, std::string("old ") + name[0]);
+    for (const auto& [name, bytes] : c.temps) WriteAll(dir_ / (name + ".tmp"), bytes);
+    for (const std::string& name : c.renamed) WriteAll(dir_ / name, "new " + name.substr(0, 1));
+    WriteAll(Journal(), "commit 1\n" + c.journal + "end\n");
+    const CommitJournal::Recovery r = CommitJournal::RollForward(Journal(), Ours, sound);
+    EXPECT_EQ(ReadAll(dir_ / "a.json"), c.a);
+    EXPECT_EQ(ReadAll(dir_ / "b.json"), c.b);
+    EXPECT_EQ(r.finished, c.finished);
+    EXPECT_EQ(r.keptAside, c.keptAside);
+    EXPECT_EQ(r.dropped, c.dropped);
+    for (const std::string& name : Names()) EXPECT_EQ(name.find(".tmp", name.size() - 4), std::string::npos) << name;
+    for (const std::string& name : c.keptAside) {
+      const auto names = Names();
+      EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n.rfind(name + ".tmp.bad-", 0) == 0; }))
+          << name;
+    }
+    EXPECT_FALSE(fs::exists(Journal()));
+  }
+}
+
 TEST_F(CommitJournalTest, ACommitThatFailsBeforeItsJournalLeavesTheOldFilesAndNoTemporary) {
   WriteAll(dir_ / "a.json", "old a");
   WriteAll(dir_ / "b.json", "old b");

@@ -2,6 +2,8 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "engine/app/FileWriter.h"
+#include "engine/app/SafeFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -38,8 +41,25 @@ class FileWriterTest : public ::testing::Test {
     engine::Log::ClearRecent();
   }
   void TearDown() override {
+    engine::SafeFile::SetMadeFailure(nullptr);
     engine_.reset();
     fs::remove_all(dir_);
+  }
+  // The disk full for the files of the folder until Free(); counts the writes tried meanwhile.
+  void Full() {
+    const std::string folder = dir_.string() + "/";
+    engine::SafeFile::SetMadeFailure([folder, tries = tries_](const std::string& path) {
+      if (path.rfind(folder, 0) != 0) return 0;
+      ++*tries;
+      return ENOSPC;
+    });
+  }
+  void Free() { engine::SafeFile::SetMadeFailure(nullptr); }
+  int Tries() const { return *tries_; }
+  int LogLines(const std::string& fragment) const {
+    int n = 0;
+    for (const std::string& line : engine::Log::Recent()) n += line.find(fragment) != std::string::npos;
+    return n;
   }
   FileWriter& Writer() { return FileWriter::Get(); }
   std::string At(const std::string& name) const { return (dir_ / name).string(); }
@@ -47,6 +67,7 @@ class FileWriterTest : public ::testing::Test {
 
   std::optional<engine::Engine> engine_;
   fs::path dir_;
+  std::shared_ptr<std::atomic<int>> tries_ = std::make_shared<std::atomic<int>>(0);
 };
 
 TEST_F(FileWriterTest, WritesLandInTheOrderGivenSoTheLastStateOfEachFileWins) {
@@ -207,6 +228,85 @@ TEST_F(FileWriterTest, AFailedCommitLandsWithTheNextOneOrAtTheNextFrame) {
     EXPECT_EQ(ReadAll(dir_ / "b"), "b1");
     EXPECT_TRUE(Writer().Failed().empty());
   }
+}
+
+// A full disk: the failure is told once however long it lasts, the tries thin out to about one a
+// second rather than one a frame, and the write lands (told too) once there is room again.
+TEST_F(FileWriterTest, AWriteThatGoesOnFailingIsToldOnceAndTriedLessAndLessOften) {
+  Full();
+  Writer().Commit(At("save.commit"), {{At("a"), Text("a1")}, {At("b"), Text("b1")}});
+  for (int i = 0; i < 200; ++i) {
+    Frame();
+    Writer().Drain();  // each try has ended before the next frame
+  }
+  EXPECT_EQ(LogLines(At("a") + " could not be written"), 1);
+  EXPECT_NE(Writer().FailureReason().find("No space left on device"), std::string::npos) << Writer().FailureReason();
+  // Each try writes the first file and stops there; a try a frame would be 200.
+  EXPECT_GE(Tries(), 5);
+  EXPECT_LE(Tries(), 12);
+  EXPECT_TRUE(Writer().Queued(At("b")));
+  EXPECT_TRUE(Writer().Failing());
+  Free();
+  for (int i = 0; i < 70 && Writer().Queued(At("b")); ++i) {
+    Frame();
+    Writer().Drain();
+  }
+  EXPECT_EQ(ReadAll(dir_ / "a"), "a1");
+  EXPECT_EQ(ReadAll(dir_ / "b"), "b1");
+  EXPECT_TRUE(Writer().Failed().empty());
+  EXPECT_FALSE(Writer().Failing());
+  Frame();
+  EXPECT_EQ(LogLines(At("a") + " written again"), 1);
+}
+
+// Commits given while the tries pause wait with the stalled one, the newest bytes of each file
+// taking the place of the older: once there is room, what lands is the last state, never an older
+// commit over a newer one.
+TEST_F(FileWriterTest, CommitsGivenWhileTheDiskIsFullLandAsTheLastStateOnly) {
+  Full();
+  Writer().Commit(At("save.commit"), {{At("a"), Text("a1")}, {At("b"), Text("b1")}});
+  Writer().Drain();
+  for (int i = 0; i < 30; ++i) {
+    Frame();
+    Writer().Commit(At("save.commit"), {{At("a"), Text("a" + std::to_string(i + 2))}});
+    Writer().Drain();
+  }
+  Writer().Commit(At("save.commit"), {{At("c"), Text("c1")}});
+  Writer().Drain();
+  EXPECT_FALSE(fs::exists(dir_ / "a"));
+  Free();
+  for (int i = 0; i < 70 && !Writer().Failed().empty(); ++i) {
+    Frame();
+    Writer().Drain();
+  }
+  EXPECT_EQ(ReadAll(dir_ / "a"), "a31");
+  EXPECT_EQ(ReadAll(dir_ / "b"), "b1");
+  EXPECT_EQ(ReadAll(dir_ / "c"), "c1");
+  EXPECT_FALSE(fs::exists(dir_ / "save.commit"));
+}
+
+// The end of the engine tries once more what failed; what still cannot land marks the writes lost,
+// so the game does not end as if all were well.
+TEST_F(FileWriterTest, TheEndTriesTheFailedWritesOnceMoreAndTellsWhatWasLost) {
+  Full();
+  Writer().Commit(At("save.commit"), {{At("a"), Text("a1")}, {At("b"), Text("b1")}});
+  Writer().Submit(At("lone"), Text("l1"));
+  Writer().Drain();
+  Free();
+  const int lost = FileWriter::LostWrites();
+  engine_.reset();
+  EXPECT_EQ(ReadAll(dir_ / "a"), "a1");
+  EXPECT_EQ(ReadAll(dir_ / "lone"), "l1");
+  EXPECT_EQ(FileWriter::LostWrites(), lost);
+
+  engine_.emplace();
+  Full();
+  Writer().Commit(At("save.commit"), {{At("a"), Text("a2")}, {At("b"), Text("b2")}});
+  Writer().Drain();
+  engine_.reset();
+  EXPECT_EQ(ReadAll(dir_ / "a"), "a1");
+  EXPECT_TRUE(engine::Log::Contains(At("b") + " was not written"));
+  EXPECT_EQ(FileWriter::LostWrites(), lost + 2);
 }
 
 }  // namespace

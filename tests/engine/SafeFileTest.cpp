@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -83,6 +86,39 @@ TEST_F(SafeFileTest, MovingAsideKeepsTheBytesUnderAFreeStampedName) {
 TEST_F(SafeFileTest, MovingAsideAMissingFileThrows) {
   EXPECT_THROW(SafeFile::MoveAside((dir_ / "Missing.json").string()), std::runtime_error);
   EXPECT_TRUE(Names().empty());
+}
+
+// A full disk or a read-only folder, made for a test: the write fails as the system's would and the
+// old file stays whole; writes elsewhere go on.
+TEST_F(SafeFileTest, AMadeFailureFailsTheWritesOfItsPathsAsTheSystemWould) {
+  const fs::path file = dir_ / "SaveData.json";
+  SafeFile::WriteAtomic(file.string(), "old");
+  const std::string full = file.string();
+  SafeFile::SetMadeFailure([full](const std::string& path) { return path.rfind(full, 0) == 0 ? ENOSPC : 0; });
+  try {
+    SafeFile::WriteAtomic(file.string(), "new");
+    ADD_FAILURE() << "the write went through";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("No space left on device"), std::string::npos) << e.what();
+  }
+  SafeFile::WriteAtomic((dir_ / "other").string(), "elsewhere");
+  SafeFile::SetMadeFailure(nullptr);
+  EXPECT_EQ(ReadAll(file), "old");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"SaveData.json", "other"}));
+  SafeFile::WriteAtomic(file.string(), "new");
+  EXPECT_EQ(ReadAll(file), "new");
+}
+
+// The same on a real read-only folder; root writes there anyway, so the check needs another user.
+TEST_F(SafeFileTest, AReadOnlyFolderRefusesTheWriteAndKeepsTheOldFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
+  const fs::path file = dir_ / "SaveData.json";
+  SafeFile::WriteAtomic(file.string(), "old");
+  ::chmod(dir_.c_str(), 0555);
+  EXPECT_THROW(SafeFile::WriteAtomic(file.string(), "new"), std::runtime_error);
+  ::chmod(dir_.c_str(), 0755);
+  EXPECT_EQ(ReadAll(file), "old");
+  EXPECT_EQ(Names(), std::vector<std::string>{"SaveData.json"});
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/online/MoPubManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/popup/PopupSimple.h"
+#include "engine/core/Log.h"
 #include "game/store/ButtonStoreItem.h"
 #include "game/store/Item_Store.h"
 #include "game/widgets/Item_UI.h"
@@ -55,6 +56,15 @@ class ButtonStoreItemTest : public store_test::StoreFixture {
     row.pricetype = type;
     row.price = {price};
     store_->m_catalogue.m_currencyShopDataDict[info->m_iItemCode] = row;
+  }
+  // An interior-shop row for the item, sold for gold.
+  void InteriorRow(game::ItemManager::ItemInfo* info, const std::string& price) {
+    info->m_strCategory = "interior";
+    game::InteriorShopData row;
+    row.itemcode = std::to_string(info->m_iItemCode);
+    row.pricetype = "dollar";
+    row.price = price;
+    store_->m_catalogue.m_interiorShopDataDict[info->m_iItemCode] = row;
   }
   void Bind(game::ItemManager::ItemInfo* info, ItemManager::SHOP_TYPE type = ItemManager::SHOP_TYPE::currency) {
     view_->SetItemInfo(info->m_iItemCode, type);
@@ -150,6 +160,10 @@ TEST_F(ButtonStoreItemTest, RefusedPurchasesChangeNothing) {
       {"short of hearts", 100000, 49, 0, 0, "heart", "50", "toast_0002"},
       {"at its cap", 100000, 500, 3, 3, "heart", "50", nullptr},
       {"past its cap", 100000, 500, 4, 3, "dollar", "10", nullptr},
+      // A price that cannot be read sells nothing, never the goods for free.
+      {"a price that is no number", 100000, 500, 0, 0, "dollar", "12,5", nullptr},
+      {"a negative price", 100000, 500, 0, 0, "heart", "-50", nullptr},
+      {"a price beyond any purse", 100000, 500, 0, 0, "dollar", "99999999999", nullptr},
   };
   int code = 92030;
   for (const Case& c : cases) {
@@ -277,12 +291,7 @@ TEST_F(ButtonStoreItemTest, PopupOfAReboundButtonBuysNothing) {
 
 TEST_F(ButtonStoreItemTest, InteriorBuyAndSell) {
   auto* chair = Item(92050, "Btn_Chair", 1, -1);
-  chair->m_strCategory = "interior";
-  game::InteriorShopData row;
-  row.itemcode = "92050";
-  row.pricetype = "dollar";
-  row.price = "12345";
-  store_->m_catalogue.m_interiorShopDataDict[92050] = row;
+  InteriorRow(chair, "12345");
   Bind(chair, ItemManager::SHOP_TYPE::interior);
   // A negative cap allows one copy.
   button_->Interior_Buy();
@@ -294,6 +303,19 @@ TEST_F(ButtonStoreItemTest, InteriorBuyAndSell) {
   button_->Interior_Buy();
   EXPECT_EQ(chair->m_iItemCount, 1);
   EXPECT_EQ(items_->Dollar(), 100000 + 3703 - 12345);
+}
+
+// An interior piece whose price cannot be read is neither bought for nothing nor sold back for nothing.
+TEST_F(ButtonStoreItemTest, AnInteriorPriceThatCannotBeReadNeitherBuysNorSells) {
+  auto* chair = Item(92051, "Btn_Chair_Bad", 1, 0);
+  InteriorRow(chair, "12x");
+  Bind(chair, ItemManager::SHOP_TYPE::interior);
+  button_->Sell();
+  EXPECT_EQ(chair->m_iItemCount, 1);
+  button_->Interior_Buy();
+  EXPECT_EQ(chair->m_iItemCount, 1);
+  EXPECT_EQ(items_->Dollar(), 100000);
+  EXPECT_TRUE(engine::Log::Contains("the price of Btn_Chair_Bad \"12x\" is no whole number from 0 up; not sold"));
 }
 
 TEST_F(ButtonStoreItemTest, BuyPopupFitsTheItemAndItsState) {

@@ -44,8 +44,10 @@ TEST(ShopInfoRulesTest, PriceLinesAreWholeHundredthsOrWholeHearts) {
   };
   for (const Case& c : cases) EXPECT_EQ(ShopInfoRules::PriceLine(c.type, c.price, c.count), c.line) << c.type << " " << c.price;
   EXPECT_EQ(ShopInfoRules::FirstPrice({"120", "5"}), 120);
-  EXPECT_EQ(ShopInfoRules::FirstPrice({"abc"}), 0);
+  // A price that cannot be read is never free: every purchase refuses a negative one.
+  for (const char* bad : {"abc", "-5", "12x", "99999999999"}) EXPECT_EQ(ShopInfoRules::FirstPrice({bad}), -1) << bad;
   EXPECT_EQ(ShopInfoRules::FirstPrice({}), 0);
+  EXPECT_EQ(ShopInfoRules::FirstPrice({""}), 0);
   EXPECT_EQ(ShopInfoRules::CountFraction(3, 5), std::optional<std::string>("3/5"));
   EXPECT_EQ(ShopInfoRules::CountFraction(3, 0), std::nullopt);
 }

@@ -69,20 +69,26 @@ TEST_F(SaveFolderStartTest, AHugeMainFileStartsAndKeepsEveryMember) {
   EXPECT_EQ(AsideCount("SaveData.json"), 0);
 }
 
-TEST_F(SaveFolderStartTest, LeftOverTemporaryFilesOfTheSaveAreRemovedAndNothingElse) {
+// A kill leaves the temporary file of a write that never finished wherever the write went: the save
+// folder, the data folder beside it (the back end's stand-in box, the device id) or below.
+TEST_F(SaveFolderStartTest, LeftOverTemporaryFilesAnywhereInTheDataFolderAreRemovedAndNothingElse) {
   Store();
-  const char* leftOvers[] = {"SaveData.json.tmp", "ItemInfo.json.tmp", "MiniQuestInfo.json.tmp"};
-  const char* others[] = {"notes.tmp", "SaveData.json.bak", "Other.json.tmp", "SaveData.json.tmp.keep"};
-  for (const char* name : leftOvers) WriteAll(save() / name, "half a write");
-  for (const char* name : others) WriteAll(save() / name, "the player's");
+  const fs::path data = save().parent_path();
+  fs::create_directories(data / "Pictures");
+  const fs::path leftOvers[] = {save() / "SaveData.json.tmp", save() / "ItemInfo.json.tmp", save() / "Other.json.tmp",
+                                data / "GiftBox.json.tmp", data / "device_id.tmp", data / "Pictures" / "Share.png.tmp"};
+  const fs::path others[] = {save() / "SaveData.json.bak", save() / "SaveData.json.tmp.keep",
+                             save() / "ItemInfo.json.bad-20250101000000", data / "GiftBox.json", data / "Pictures" / "Share.png"};
+  for (const fs::path& file : leftOvers) WriteAll(file, "half a write");
+  for (const fs::path& file : others) WriteAll(file, "kept");
 
   Restart();
   Store();
-  for (const char* name : leftOvers) {
-    EXPECT_FALSE(fs::exists(save() / name)) << name;
-    EXPECT_TRUE(engine::Log::Contains(std::string("removed ") + name)) << name;
+  for (const fs::path& file : leftOvers) {
+    EXPECT_FALSE(fs::exists(file)) << file;
+    EXPECT_TRUE(engine::Log::Contains("removed " + fs::relative(file, data).string())) << file;
   }
-  for (const char* name : others) EXPECT_EQ(ReadAll(save() / name), "the player's") << name;
+  for (const fs::path& file : others) EXPECT_EQ(ReadAll(file), "kept") << file;
   EXPECT_EQ(Store()->Get_GeneralInfo("Terms"), "False");
 }
 
@@ -106,7 +112,30 @@ TEST_F(SaveFolderStartTest, ACommitAKillInterruptedIsFinishedBeforeLeftOversAreC
   EXPECT_EQ(Store()->Get_GeneralInfo("Tuto"), "False");  // renamed before the kill: as it was
   EXPECT_TRUE(engine::Log::Contains("finished the save a kill interrupted: ItemInfo.json, CustomerInfo.json"));
   EXPECT_TRUE(engine::Log::Contains("names \"notes.txt\", not a save file"));
-  EXPECT_EQ(ReadAll(save() / "notes.txt.tmp"), "the player's");
+  // Not renamed into place: only cleared as the left-over it is.
+  EXPECT_FALSE(fs::exists(save() / "notes.txt"));
+}
+
+// A temporary file the journal names that does not decrypt and parse (torn, or written by anyone
+// else) never replaces the good file: it is kept aside and logged, and with it the commit is dropped
+// whole when none of its renames had happened, so the files stay one state.
+TEST_F(SaveFolderStartTest, AnUnreadableTemporaryFileOfAnInterruptedCommitIsKeptAsideAndTheGoodFileStays) {
+  Store()->Save_GeneralInfo("Tuto", "False");
+  Store()->Drain_Saves();
+  const std::string before = ReadAll(save() / "ItemInfo.json");
+  const std::string sealed = game::TextCipher::Encrypt(R"({"General":{"Tuto":"True"}})", game::PassPhrases::Save());
+  WriteAll(save() / "SaveData.json.tmp", sealed);
+  WriteAll(save() / "ItemInfo.json.tmp", sealed.substr(0, sealed.size() / 2));
+  WriteAll(save() / "SaveData.commit", "commit 1\nSaveData.json\nItemInfo.json\nend\n");
+
+  Restart();
+  EXPECT_EQ(Store()->Get_GeneralInfo("Tuto"), "False");
+  EXPECT_EQ(ReadAll(save() / "ItemInfo.json"), before);
+  EXPECT_EQ(AsideCount("ItemInfo.json.tmp"), 1);
+  EXPECT_FALSE(fs::exists(save() / "SaveData.json.tmp"));
+  EXPECT_FALSE(fs::exists(save() / "SaveData.commit"));
+  EXPECT_TRUE(engine::Log::Contains("the new ItemInfo.json of the save a kill interrupted cannot be read; kept aside"));
+  EXPECT_TRUE(engine::Log::Contains("the rest of that save is dropped, so the files stay as they were: SaveData.json"));
 }
 
 }  // namespace

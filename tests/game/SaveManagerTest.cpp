@@ -231,6 +231,24 @@ TEST_F(SaveManagerTest, AMainFileLackingTemplateMembersGetsThemBackAtStart) {
   EXPECT_EQ(Plain("SaveData.json")["General"]["Tuto"].Value(), "True");
 }
 
+// Changes made under one commit stay together even when something drains the writer in between
+// (a reader of a file not read yet does): the drain writes none of them, the next one all.
+TEST_F(SaveManagerTest, ChangesUnderOneCommitAreNotSplitByADrain) {
+  Store()->Save_GeneralInfo("Before", "1");
+  Store()->Drain_Saves();
+  {
+    SaveManager::OneCommit one;
+    Store()->Save_GeneralInfo("Taken", "True");
+    Store()->Drain_Saves();
+    EXPECT_TRUE(Plain("SaveData.json")["General"]["Taken"].IsNull());
+    game::SaveManager::SaveItemInfo item{4242, 3, true, -1};
+    Store()->Save_ItemInfo(item);
+  }
+  // Released, they land together at the next hand-over.
+  EXPECT_EQ(Plain("SaveData.json")["General"]["Taken"].Value(), "True");
+  EXPECT_EQ(Plain("ItemInfo.json")["4242"]["Count"].AsInt(), 3);
+}
+
 TEST_F(SaveManagerTest, ASecondStoreInTheSceneRemovesItself) {
   SaveManager* first = Store();
   engine::GameObject::Create("Another")->AddComponent<SaveManager>();

@@ -148,6 +148,10 @@ TEST(SpecialShopPriceTest, TheRowDecidesTheMoneyAndTheListsThePriceAndCount) {
       {"an empty second entry reads as 1", Row("1,", "", "", ""), {}, true, {7, "Dollar", 1, 1}},
       {"a reversed range gives its first bound", Row("", "", "3,", ""), {}, true, {7, "Heart", 3, 1}},
       {"no price at all", Row("", "1", "", "1"), {}, false, {}},
+      // A price or count that cannot be read offers nothing rather than goods for nothing.
+      {"an unreadable price", Row("12x", "1", "", ""), {}, false, {}},
+      {"a negative price", Row("", "", "-3", "1"), {}, false, {}},
+      {"an unreadable count", Row("100", "two", "", ""), {}, false, {}},
   };
   for (Case& c : cases) {
     Scripted range{c.answers};

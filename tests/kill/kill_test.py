@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Kills the game at every save write of a road, relaunches it and checks what the save holds.
 
-Each road runs under strace, which sends SIGKILL at the Nth rename of the save writer's thread
-(N = 1, 2, ... until a run ends by itself). After each kill the game is started again on the folder
-it left and its save is dumped; the road's check says whether that save is one a player could have
-reached without the kill: the starting items all there, no payment, cup or tea twice.
+Each road runs under strace, which sends SIGKILL at the Nth rename of the game (N = 1, 2, ... until a
+run ends by itself). After each kill the game is started again on the folder it left and its save is
+dumped; the road's check says whether that save is one a player could have reached without the
+kill: the starting items all there, no payment, cup or tea twice, each gift of the mailbox either
+in the back end's box and not granted or taken and granted once, also when the save folder was
+full while it was taken and freed later.
 """
 import argparse
 import json
@@ -41,9 +43,27 @@ def run(args, script, data, env, inject=None, log=None, kill_after=None):
 
 
 def folder_problems(data):
-    """Files a start must not leave behind: unfinished writes, an unfinished commit, files kept aside."""
-    folder = os.path.join(data, "Json")
-    return [n for n in sorted(os.listdir(folder)) if n.endswith(".tmp") or n.endswith(".commit") or ".bad-" in n]
+    """Files a start must not leave behind: unfinished writes (anywhere in the data folder), an
+    unfinished commit, files kept aside."""
+    problems = []
+    for root, _, names in os.walk(data):
+        for n in sorted(names):
+            if n.endswith(".tmp") or n.endswith(".commit") or ".bad-" in n:
+                problems.append(os.path.relpath(os.path.join(root, n), data))
+    return problems
+
+
+GIFT_BOX = "GiftBox.json"
+
+
+def gift_box(args, data):
+    """The back end's stand-in box in the data folder, decrypted; None when there is none."""
+    path = os.path.join(data, GIFT_BOX)
+    if not os.path.exists(path):
+        return None
+    tool = os.path.join(os.path.dirname(args.teashop), "teashop-save")
+    done = subprocess.run([tool, "decrypt", path, "--compact"], capture_output=True, text=True)
+    return json.loads(done.stdout) if done.returncode == 0 else "(unreadable: %s)" % done.stderr.strip()
 
 
 def starting_items_problems(save):
@@ -144,11 +164,36 @@ def dolldraw_problems(save):
     return [] if ok else ["dollars %r, tickets %r, accessories %r" % (dollars, tickets, prizes)]
 
 
+MAIL_GIFTS = {"gift_heart": {"102": 7}, "gift_leaf": {"1201": 3, "1004": 2}}
+
+
+def mail_problems(save):
+    """Each gift either still in the back end's box and not granted, or gone from it and granted
+    once; a gift lost between the box and the save, or granted twice, is what the kill made."""
+    items = save.get("ItemInfo.json") or {}
+    box = save.get(GIFT_BOX)
+    if not isinstance(box, dict):
+        return ["the gift box is %r" % (box,)]
+    held = {row.get("Id") for row in box.get("Gifts", [])}
+    problems = []
+    for gift, goods in MAIL_GIFTS.items():
+        for code, count in goods.items():
+            got = (items.get(code) or {}).get("Count", 0)
+            want = 0 if gift in held else count
+            if got != want:
+                problems.append("gift %s %s: item %s holds %r, not %d"
+                                % (gift, "in the box" if gift in held else "taken", code, got, want))
+    return problems
+
+
 ROADS = {
     "first-launch": (None, "first-launch.txt", first_launch_problems),
     "serve": ("serve-setup.txt", "serve-road.txt", serve_problems),
     "adventure": ("adventure-setup.txt", "adventure-road.txt", adventure_problems),
     "dolldraw": ("dolldraw-setup.txt", "dolldraw-road.txt", dolldraw_problems),
+    "mail-take": ("mail-setup.txt", "mail-take-road.txt", mail_problems),
+    "mail-collect": ("mail-setup.txt", "mail-collect-road.txt", mail_problems),
+    "diskfull": ("mail-setup.txt", "diskfull-road.txt", mail_problems),
 }
 
 
@@ -160,7 +205,9 @@ def relaunch_problems(args, env, data, check, where):
         f.write("seed 5\nlanguage kor\nlaunch Main\nwait 3s\ndump-save %s\n" % dump)
     if run(args, verify, data, env, log=data + ".verify.log") != 0:
         return ["%s: the next start failed (%s.verify.log)" % (where, data)]
-    problems = ["%s: %s" % (where, p) for p in folder_problems(data) + check(json.load(open(dump)))]
+    save = json.load(open(dump))
+    save[GIFT_BOX] = gift_box(args, data)
+    problems = ["%s: %s" % (where, p) for p in folder_problems(data) + check(save)]
     if not problems and not args.keep:
         shutil.rmtree(data)
     return problems

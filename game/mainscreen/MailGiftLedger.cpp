@@ -1,0 +1,83 @@
+#include "game/mainscreen/MailGiftLedger.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "game/core/SaveManager.h"
+#include "game/core/UIManager.h"
+
+namespace game {
+
+namespace {
+
+bool Holds(const std::vector<std::string>& ids, const std::string& id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+UI_Post::MAILINFO InfoOf(const ServerManager::GiftMail& gift) {
+  UI_Post::MAILINFO info;
+  info.m_id = gift.m_id;
+  info.m_title = gift.m_title;
+  info.m_context = gift.m_context;
+  info.m_imageName = gift.m_imageName;
+  info.m_itemNames = gift.m_itemNames;
+  info.m_itemCounts = gift.m_itemCounts;
+  return info;
+}
+
+}  // namespace
+
+std::vector<std::string> MailGiftLedger::Ids() {
+  return UI_Post::Parse_SeenList(SaveManager::instance()->Get_GeneralInfo(kGrantedKey));
+}
+
+bool MailGiftLedger::Granted(const std::string& id) { return Holds(Ids(), id); }
+
+void MailGiftLedger::Save(const std::vector<std::string>& ids) {
+  std::string text;
+  for (const std::string& id : ids) text += (text.empty() ? "" : "/") + id;
+  SaveManager::instance()->Save_GeneralInfo(kGrantedKey, text);
+}
+
+void MailGiftLedger::Forget(const std::string& id) {
+  std::vector<std::string> ids = Ids();
+  if (std::erase(ids, id) > 0) Save(ids);
+}
+
+MailGrant::Result MailGiftLedger::Grant_Once(const UI_Post::MAILINFO& info) {
+  SaveManager::OneCommit one;
+  std::vector<std::string> ids = Ids();
+  if (Holds(ids, info.m_id)) {
+    engine::Log::Warning("Mail: gift " + info.m_id + " was granted before; not again");
+    return {};
+  }
+  const MailGrant::Result result = MailGrant::Grant(info);
+  ids.push_back(info.m_id);
+  Save(ids);
+  return result;
+}
+
+void MailGiftLedger::Complete(const std::vector<ServerManager::GiftMail>& consumed) {
+  std::vector<std::string> held;
+  for (const ServerManager::GiftMail& gift : consumed) held.push_back(gift.m_id);
+  // The back end forgets a gift only once acknowledged, so an id it no longer holds never comes back.
+  std::vector<std::string> ids = Ids();
+  const size_t recorded = ids.size();
+  std::erase_if(ids, [&held](const std::string& id) { return !Holds(held, id); });
+  if (ids.size() != recorded) Save(ids);
+  for (const ServerManager::GiftMail& gift : consumed) {
+    if (Holds(ids, gift.m_id)) {
+      const std::string id = gift.m_id;
+      ServerManager::instance()->Acknowledge_Gift(id, [id](bool forgotten) {
+        if (forgotten) Forget(id);
+      });
+      continue;
+    }
+    engine::Log::Info("Mail: gift " + gift.m_id + " was taken and never granted; granted now");
+    const MailGrant::Result result = Grant_Once(InfoOf(gift));
+    MailGrant::Show_Reward(result);
+  }
+  if (!consumed.empty()) UIManager::instance()->Refresh();
+}
+
+}  // namespace game
