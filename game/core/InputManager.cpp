@@ -17,6 +17,7 @@
 #include "game/hall/AreaManager.h"
 #include "game/hall/Area_Hall.h"
 #include "game/popup/PopupManager.h"
+#include "game/popup/SimplePopupController.h"
 #include "game/quest/QuestManager.h"
 #include "game/tutorial/Tutorial.h"
 
@@ -105,6 +106,13 @@ void InputManager::LateUpdate() {
 }
 
 void InputManager::CountIdleHall() {
+  if (m_isIdlePopupOpen) {
+    SimplePopupController* simple = PopupManager::instance()->m_simplePopupController;
+    if (!simple || simple->Is_TurnOff_All()) {
+      m_isIdlePopupOpen = false;
+      if (m_areaHall && !m_areaHall->m_isHallOpen) Reset_Hall();
+    }
+  }
   if (m_fPauseDeltaTime < 0.0f || !m_areaHall || !m_areaHall->m_isHallOpen) return;
   m_fPauseDeltaTime -= engine::Time::deltaTime();
   if (m_fPauseDeltaTime >= 0.0f) return;
@@ -117,6 +125,7 @@ void InputManager::CountIdleHall() {
     if (self) self->Reset_Hall();
   }, "Icon", "", 0, "");
   popups->TurnOffButton_RightBox();
+  m_isIdlePopupOpen = true;
 }
 
 void InputManager::CarryDragCopy() {

@@ -66,6 +66,8 @@ class InputManager : public Singleton<InputManager> {
   engine::Vector3 m_vOriginPos{};
   std::optional<engine::Vector3> m_vMousePos;
   bool m_isActingCancle = false;
+  // The idle popup is up: however it closes (its button, the back key, the backdrop), the hall opens.
+  bool m_isIdlePopupOpen = false;
 
  private:
   void CountIdleHall();

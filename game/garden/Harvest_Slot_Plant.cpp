@@ -29,6 +29,7 @@
 #include "game/store/PackageController.h"
 #include "game/store/StoreManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/widgets/UI_IconWant.h"
 
 namespace game {
 
@@ -108,15 +109,7 @@ float Harvest_Slot_Plant::RestTime(const std::string& potSize, const std::string
   return dirt == "Dirt3" ? base * 0.6f : base;
 }
 
-std::string Harvest_Slot_Plant::TimerText(float seconds) {
-  int minutes = static_cast<int>(std::floor(seconds / 60.0f));
-  int rest = static_cast<int>(std::floor(seconds - static_cast<float>(minutes) * 60.0f)) + 1;
-  if (rest >= 60) {
-    rest -= 60;
-    ++minutes;
-  }
-  return std::to_string(minutes) + (rest > 9 ? ":" : ":0") + std::to_string(rest);
-}
+std::string Harvest_Slot_Plant::TimerText(float seconds) { return UI_IconWant::TimerText(seconds); }
 
 std::vector<int> Harvest_Slot_Plant::Get_TimeDatabase(int itemCode) const {
   DataBaseManager::PostProcessInfo* row = PlantRow(itemCode);

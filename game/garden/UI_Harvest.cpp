@@ -293,6 +293,12 @@ void UI_Harvest::OnDisable() {
 }
 
 void UI_Harvest::Update() {
+  // The back key folds the open lamp panel away, and only that.
+  PopupManager* popups = PopupManager::instance();
+  if (m_buffButtons && m_buffButtons->activeSelf() && popups->BackKeyUp() && popups->IsTurnOff_All()) {
+    popups->Take_BackKey();
+    OnClick_RightBox();
+  }
   // Shelf items also come by mail, gifts and packs; a tab opens the frame its item arrives.
   ShelfButtonReset();
   Show_Sections();

@@ -5,7 +5,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
@@ -96,8 +95,9 @@ void InventoryScroll::OnDisable() {
 }
 
 void InventoryScroll::Update() {
-  if (!engine::Input::GetBackKeyUp()) return;
-  if (!PopupManager::instance()->IsTurnOff_All()) return;
+  PopupManager* popups = PopupManager::instance();
+  if (!popups->BackKeyUp()) return;
+  if (!popups->IsTurnOff_All()) return;
   if (UI_Main* main = Main()) {
     for (const auto* screen : {&main->m_noteUI, &main->m_adventureUI, &main->m_yarnbowlUI, &main->m_optionUI}) {
       if (Shown(*screen)) return;
@@ -105,6 +105,8 @@ void InventoryScroll::Update() {
   }
   if (!StoreManager::instance()->IsTurnOff_Shop()) return;
   if (!ReproductManager::instance()->IsClose_ReproductUI()) return;
+  // The press is spent on the bag: the quit question must not open behind it.
+  popups->Take_BackKey();
   gameObject()->SetActive(false);
 }
 

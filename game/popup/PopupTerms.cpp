@@ -16,6 +16,7 @@
 #include "game/core/SaveManager.h"
 #include "game/core/TimeManager.h"
 #include "game/popup/PopupCalls.h"
+#include "game/popup/PopupManager.h"
 #include "game/widgets/ButtonPopup.h"
 
 namespace game {
@@ -241,6 +242,14 @@ void PopupTerms::Display_PersonalInfo() {
   m_termsObj->SetActive(false);
   SetScrollContent(m_personalInfoObject.get());
   m_title->text = PopupCalls::Text("system_0424");
+}
+
+void PopupTerms::Update() {
+  if (!m_back || !m_back->activeSelf()) return;
+  PopupManager* popups = PopupManager::instance();
+  if (!popups->BackKeyUp()) return;
+  popups->Take_BackKey();
+  OnClick_Back();
 }
 
 void PopupTerms::OnClick_Back() {

@@ -28,6 +28,8 @@ class PopupTerms : public engine::Component {
   // What accepting opens, set by the title area (its door): the popup cannot reach the hall itself.
   static void Set_OnAccepted(std::function<void()> open) { s_onAccepted = std::move(open); }
 
+  // The back key on a full text returns to the list of agreements.
+  void Update() override;
   void Init_Terms();
   void Get_Terms(LanguageManager::Language language);
   void Set_Terms();

@@ -83,7 +83,9 @@ void ShopInfoActions::DisplayToggle(PopupShopInfo& popup, ItemManager::ItemInfo&
   const bool cannot = StoreManager::CannotDisplay(info.m_strVariableName);
   if (kitchen && kitchen->Is_Display_Contain(info.m_iItemCode)) {
     if (cannot) return;
-    kitchen->Set_Display_Menu(info.m_iItemCode, false, ItemManager::instance()->Is_RefrigeratorMat(&info));
+    // Taking a material off never happens unseen: the kitchen loses it from its shelves.
+    if (kitchen->Set_Display_Menu(info.m_iItemCode, false, ItemManager::instance()->Is_RefrigeratorMat(&info)))
+      PopupManager::instance()->Initiate_ToastPopup(TextFormat::Format(Text("toast_display_off"), {info.m_strKorName}));
   } else {
     if (cannot) return;
     Display_Item(popup, kitchen);

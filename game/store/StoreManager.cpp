@@ -20,6 +20,7 @@
 #include "game/popup/PopupManager.h"
 #include "game/store/PackGranter.h"
 #include "game/store/PaperPatternSets.h"
+#include "game/store/PopupShopInfo.h"
 #include "game/store/PackageController.h"
 #include "game/store/ShopScroll.h"
 #include "game/store/SpecialShopUI.h"
@@ -371,6 +372,10 @@ void StoreManager::Place_NewMaterial(ItemManager::ItemInfo* info, bool isHarvest
   }
   // A new material may make new teas orderable.
   kitchen->Initialize_Recipe();
+  // The purchase drew the list and the info panel before the material stood on the display.
+  Refresh();
+  PopupShopInfo* panel = m_storePopup ? m_storePopup->GetComponent<PopupShopInfo>() : nullptr;
+  if (panel && panel->gameObject()->activeInHierarchy()) panel->DisplayItemInfo(panel->m_itemCode);
 }
 
 void StoreManager::Display_Item(const std::string& itemName) {

@@ -20,6 +20,7 @@
 #include "game/store/ShopScrollLayout.h"
 #include "game/store/SpecialShopLayout.h"
 #include "game/store/StoreManager.h"
+#include "game/widgets/ButtonBack.h"
 #include "game/widgets/ButtonFilter.h"
 
 namespace game {
@@ -145,6 +146,8 @@ StoreManager* StoreScreenLayout::Build(GameObject* parent) {
   engine::Button* close = UiBuilder::CreateButton(frame, "BtnClose", PopupManager::instance()->GetOutputContext("button_0017"), {180.0f, 90.0f});
   UiBuilder::Place(UiBuilder::RectOf(close), {1.0f, 1.0f}, {-150.0f, -330.0f});
   close->onClick.AddListener([] { StoreManager::instance()->Close_Shop(); });
+  // The back key closes the material and heart shops as this button does.
+  close->gameObject()->AddComponent<ButtonBack>()->m_UIObject = shop;
   engine::Button* caution =
       UiBuilder::CreateButton(frame, "BtnCaution", PopupManager::instance()->GetOutputContext("label_shop_caution"), {300.0f, 90.0f});
   UiBuilder::Place(UiBuilder::RectOf(caution), {0.0f, 0.0f}, {80.0f, 110.0f});

@@ -1,5 +1,7 @@
 #include "game/widgets/UI_IconWant.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -87,10 +89,17 @@ void UI_IconWant::Update() {
 void UI_IconWant::Set_TimerImage() {
   if (m_fFullTime == 0.0f) return;
   if (m_imgTimer) m_imgTimer->fillAmount = (m_fFullTime - m_fLastTime) / m_fFullTime;
-  int s = static_cast<int>(m_fLastTime);
-  if (m_textTime) {
-    m_textTime->text = std::to_string(s / 3600) + "h " + std::to_string((s % 3600) / 60) + "m " + std::to_string(s % 60) + "s";
+  if (m_textTime) m_textTime->text = m_fLastTime > 0.0f ? TimerText(m_fLastTime) : "";
+}
+
+std::string UI_IconWant::TimerText(float seconds) {
+  int minutes = static_cast<int>(std::floor(seconds / 60.0f));
+  int rest = static_cast<int>(std::floor(seconds - static_cast<float>(minutes) * 60.0f)) + 1;
+  if (rest >= 60) {
+    rest -= 60;
+    ++minutes;
   }
+  return std::to_string(minutes) + (rest > 9 ? ":" : ":0") + std::to_string(rest);
 }
 
 }  // namespace game

@@ -35,8 +35,11 @@ class UI_IconWant : public engine::Cloneable<UI_IconWant> {
   void Rest_Set(float _fFullTime, float _fLastTime, bool _isTimerActive);
   void Rest_Restore();
   void isTimerOn(bool on);
-  // The fill and the "Nh Nm Ns" text from the two times; nothing with a full time of 0.
+  // The fill and the time-left text from the two times; nothing with a full time of 0.
   void Set_TimerImage();
+  // Time left as minutes and seconds, "5:01" (rounded up to the next second); digits read alike in
+  // every language.
+  static std::string TimerText(float seconds);
   void Set_HarvestSlot(Harvest_Slot* slot) { m_harvestSlot = slot; }
   void Set_ClickEffect(DelegateFunc func) { m_funcClick = std::move(func); }
   void OnClick();

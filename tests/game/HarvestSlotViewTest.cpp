@@ -170,4 +170,20 @@ TEST_F(HarvestSlotViewTest, ATraysViewHasNoPotSize) {
   EXPECT_EQ(View(6)->Get_Mode(), game::Area_Harvest::Mode::Dry);
 }
 
+// The want icon's own timer text is the slot's clock, never letters of one language ("0h 5m 0s").
+TEST_F(HarvestSlotViewTest, TheWantIconShowsTheTimeLeftAsTheSlotsClock) {
+  auto* want = engine::GameObject::Create("Want")->AddComponent<game::UI_IconWant>();
+  want->m_textTime = engine::GameObject::Create("Time", want->gameObject())->AddComponent<engine::Text>();
+  struct Case {
+    float left;
+    const char* text;
+  };
+  for (const Case& c : {Case{299.5f, "5:00"}, Case{300.0f, "5:01"}, Case{3725.0f, "62:06"}, Case{-1.0f, ""}}) {
+    want->m_fFullTime = 3600.0f;
+    want->m_fLastTime = c.left;
+    want->Set_TimerImage();
+    EXPECT_EQ(want->m_textTime->text, c.text) << c.left;
+  }
+}
+
 }  // namespace
