@@ -21,6 +21,7 @@
 #include "game/doll/WorkshopPalette.h"
 #include "game/popup/PopupManager.h"
 #include "game/widgets/ButtonShelf.h"
+#include "game/widgets/NewIcon.h"
 
 namespace game {
 
@@ -145,6 +146,8 @@ void UI_DollLayout::Build(UI_Doll* screen) {
   screen->m_dollMakeButton = WorkshopButton(root, "MakeButton", "label_doll_make", {165.0f, kRowY});
   screen->m_dollDecoButton = WorkshopButton(root, "DecoButton", "label_doll_deco", {415.0f, kRowY});
   screen->m_specialShopButton = WorkshopButton(root, "SpecialShopButton", "label_doll_specialshop", {665.0f, kRowY});
+  // The shop's clock lights it while a category can be refreshed.
+  NewIcon::AddDot(screen->m_specialShopButton->gameObject(), 28.0f, {-10.0f, -10.0f});
   screen->m_dollShelfButton = WorkshopButton(root, "ShelfButton", "label_doll_shelf", {915.0f, kRowY});
   screen->m_dollMakeWantButton = MakeWantButton(root);
   screen->m_dollFixButton = WorkshopButton(root, "FixButton", "dollfix_open", {970.0f, 960.0f}, {200.0f, 120.0f});

@@ -126,12 +126,14 @@ void UI_Roasting::OnEnable() {
   if (m_machine) m_machine->Init_Text();
   Init_State();
   if (m_area) Init(m_area->TIME(), m_area->ITEM_CODE(), m_area->ITEM_COUNT(), m_area->IsAuto());
+  PackageController::instance()->Init_PackageUI(PackageController::TYPE::ROAST, false);
 }
 
 void UI_Roasting::OnDisable() {
   if (m_roastingPot) m_roastingPot->Stop_Sound();
   // The tray this screen hid comes back for the next area, which hides it again if it must.
   if (!m_started) return;
+  PackageController::instance()->Clear_UI();
   if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Set_InventoryActive(true);
 }
 
