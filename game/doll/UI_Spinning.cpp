@@ -19,6 +19,7 @@
 #include "game/doll/Button_SpinnDollAdd.h"
 #include "game/doll/Button_SpinningAdd.h"
 #include "game/doll/DollShelf.h"
+#include "game/doll/SignBoard.h"
 #include "game/doll/SpinDolls.h"
 #include "game/doll/SpinningGauge.h"
 #include "game/doll/SpinningLayout.h"
@@ -29,6 +30,7 @@
 #include "game/online/MoPubManager.h"
 #include "game/online/ServerManager.h"
 #include "game/popup/PopupManager.h"
+#include "game/store/PackageController.h"
 #include "game/widgets/Item_UI_Doll.h"
 
 namespace game {
@@ -93,10 +95,14 @@ void UI_Spinning::OnEnable() {
   Init(area->TIME(), area->Ool_CODE(), area->THREAD_CODE(), area->IsAuto(), area->COUNT());
   if (m_spinningGauge) m_spinningGauge->Set_CountText(area->TAKE_COUNT(), area->COUNT());
   if (area->TIME() > 0.0f && m_countButton) m_countButton->SetActive(false);
+  PackageController::instance()->Init_PackageUI(PackageController::TYPE::CATCH_OOL, false);
   Refresh_Labels();
 }
 
-void UI_Spinning::OnDisable() { engine::Recorder::Record("UI_Spinning", "Stop_WheelSound"); }
+void UI_Spinning::OnDisable() {
+  engine::Recorder::Record("UI_Spinning", "Stop_WheelSound");
+  if (m_started) PackageController::instance()->Clear_UI();
+}
 
 void UI_Spinning::Init(float time, int oolCode, int threadCode, bool isAuto, int count) {
   m_oolCode = oolCode;
@@ -266,7 +272,8 @@ void UI_Spinning::FinishSpinning() {
   }
   Set_RewardIcon();
   m_isSpinning = false;
-  if (Area_Hall* hall = FirstHall()) hall->Set_Hall_Open(true);
+  // The hall the wheel closed opens again, unless the sign keeps the shop closed.
+  SignBoard::Give_Hall_Back();
   m_closedHall = false;
   if (gameObject()->activeInHierarchy()) StartCoroutine(Tick(), "Tick");
   if (m_countButton) m_countButton->SetActive(false);
@@ -355,6 +362,7 @@ engine::Vector3 UI_Spinning::Get_IconPos() const { return PosOf(m_wantIcon); }
 
 void UI_Spinning::Close_Hall() {
   if (Area_Hall* hall = FirstHall()) hall->Set_Hall_Open(false);
+  PopupManager::instance()->Initiate_ToastPopup(kHallToast);
   m_closedHall = true;
   AreaManager::instance()->MOVEABLE(false);
   if (Area_Spinning* area = AREA()) area->IsMoveable(false);
@@ -362,7 +370,7 @@ void UI_Spinning::Close_Hall() {
 
 void UI_Spinning::Leave_Area() {
   if (!m_closedHall) return;
-  if (Area_Hall* hall = FirstHall()) hall->Set_Hall_Open(true);
+  SignBoard::Give_Hall_Back();
   m_closedHall = false;
   AreaManager::instance()->MOVEABLE(true);
   if (Area_Spinning* area = AREA()) area->IsMoveable(true);

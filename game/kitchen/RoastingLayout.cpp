@@ -17,6 +17,7 @@
 #include "game/core/Constant.h"
 #include "game/core/SoundResource.h"
 #include "game/kitchen/Button_RoastingAdd.h"
+#include "game/kitchen/Slot_SpinningAdd.h"
 #include "game/kitchen/GuideUI.h"
 #include "game/kitchen/KitchenLayout.h"
 #include "game/kitchen/RoastingGuage.h"
@@ -201,8 +202,7 @@ void RoastingLayout::Build_Basket(UI_Roasting* screen, GameObject* root) {
   add->m_pot = screen->m_roastingPot;
 
   // The chosen raw item, inside the pot.
-  engine::Image* item = UiBuilder::CreateImage(screen->m_roastingPot->gameObject(), "Item", Color::white(), {200.0f, 200.0f});
-  item->raycastTarget = false;
+  Slot_SpinningAdd* item = Slot_SpinningAdd::Layout(screen->m_roastingPot->gameObject(), "Item", {200.0f, 200.0f});
   item->gameObject()->SetActive(false);
   add->m_itemSlot = item;
 
@@ -243,6 +243,7 @@ void RoastingLayout::Build_Count(UI_Roasting* screen, GameObject* root) {
   chooser->m_countText = count;
   chooser->m_trigger_left = minus->gameObject();
   chooser->m_trigger_right = plus->gameObject();
+  if (screen->m_itemAddButton) chooser->m_spinnAdd = screen->m_itemAddButton->m_itemSlot;
   box->gameObject()->SetActive(false);
   screen->m_setCountText = chooser;
 }
