@@ -13,6 +13,7 @@
 #include "game/core/ResourceManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundManager.h"
+#include "game/core/UIManager.h"
 #include "game/doll/Area_Doll.h"
 #include "game/doll/Area_Spinning.h"
 #include "game/doll/Button_BuffDollAdd.h"
@@ -27,10 +28,12 @@
 #include "game/hall/AreaManager.h"
 #include "game/hall/Area_Hall.h"
 #include "game/kitchen/GuideUI.h"
+#include "game/mainscreen/UI_Main.h"
 #include "game/online/MoPubManager.h"
 #include "game/online/ServerManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/store/PackageController.h"
+#include "game/widgets/GettingEffect.h"
 #include "game/widgets/Item_UI_Doll.h"
 
 namespace game {
@@ -450,6 +453,12 @@ void UI_Spinning::Take(int count) {
   Achivement();
   Set_RewardIcon();
   ItemManager* items = ItemManager::instance();
+  if (ItemManager::ItemInfo* spun = items->Get_ItemInfo(Product_Of(m_threadSlot)); spun && m_getEffect) {
+    UI_Main* main = UIManager::instance()->UI_MAIN();
+    if (main && main->m_btnSpecial && m_rewardIcon)
+      m_getEffect->Fly(count, ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Item_Dummy, spun->m_strMainSpriteName),
+                       m_rewardIcon->transform(), main->m_btnSpecial->transform(), AreaManager::Area_Flag::Doll_Spnning);
+  }
   ItemManager::ItemInfo* thread = m_threadSlot > 0 ? items->Get_ItemInfo(m_threadSlot) : nullptr;
   if (!thread) {
     engine::Log::Warning("UI_Spinning: no thread item " + std::to_string(m_threadSlot) + " to collect");

@@ -23,6 +23,7 @@ class Area_Spinning;
 class Button_BuffDollAdd;
 class Button_SpinnDollAdd;
 class Button_SpinningAdd;
+class GettingEffect;
 class GuideUI;
 class Item_UI_Doll;
 class SpinningGauge;
@@ -180,6 +181,8 @@ class UI_Spinning : public engine::Component {
   engine::Ref<engine::GameObject> m_countChooser;
   engine::Ref<engine::Text> m_chosenCountText;
   int m_chosenCount = 1;
+  // The spun items flying from the product to the main screen's more button.
+  engine::Ref<GettingEffect> m_getEffect;
   engine::Ref<engine::GameObject> m_turnButton;
   engine::Ref<engine::Text> m_turnText;
 

@@ -16,12 +16,14 @@
 #include "game/core/SoundManager.h"
 #include "game/core/TextFormat.h"
 #include "game/core/TextUtil.h"
+#include "game/core/UIManager.h"
 #include "game/data/DataBaseManager.h"
 #include "game/garden/HarvestCatchUp.h"
 #include "game/garden/Harvest_Section.h"
 #include "game/garden/RandomSeedController.h"
 #include "game/garden/UI_Harvest.h"
 #include "game/garden/UI_Harvest_Slot.h"
+#include "game/mainscreen/UI_Main.h"
 #include "game/online/MoPubManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/quest/QuestManager.h"
@@ -29,6 +31,7 @@
 #include "game/store/PackageController.h"
 #include "game/store/StoreManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/widgets/GettingEffect.h"
 
 namespace game {
 
@@ -347,6 +350,10 @@ void Harvest_Slot_Plant::MouseClickEvt() {
           if (code > 0) items->Add_Item(code, count);
         }
         SoundManager::instance()->Play_Audio("sfx_sweep", false);
+        UI_Main* main = UIManager::instance()->UI_MAIN();
+        if (first && main && main->m_btnSpecial && m_slotUI && m_slotUI->m_getEffect)
+          m_slotUI->m_getEffect->Fly(count, ResourceManager::instance()->Get_Sprite(ATLAS::Item_Dummy, first->m_strMainSpriteName),
+                                     m_slotUI->transform(), main->m_btnSpecial->transform(), AreaManager::Area_Flag::Tea_Harvest);
       }
       Get_After(count);
       break;

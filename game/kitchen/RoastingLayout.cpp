@@ -115,6 +115,8 @@ void RoastingLayout::Build_Screen(UI_Roasting* screen) {
   Build_Basket(screen, root);
   Build_Count(screen, root);
   Build_Machine(screen, root);
+  // On the screen itself, which stays up while the reward it flies from goes.
+  screen->m_getEffect = GettingEffect::Attach(root);
 
   engine::Button* start = UiBuilder::CreateButton(root, "BtnStart", Word("Howto_0120"), {380.0f, 130.0f});
   KitchenLayout::At(start, {540.0f, 230.0f});
@@ -133,7 +135,6 @@ void RoastingLayout::Build_Screen(UI_Roasting* screen) {
   engine::Text* take = Label(reward->gameObject(), "Label", Word("label_roast_take"), 40, {260.0f, 70.0f});
   // Inside the product's picture, where the pot's ring behind cannot cross it.
   UiBuilder::Place(UiBuilder::RectOf(take), {0.5f, 0.0f}, {0.0f, 60.0f});
-  reward->gameObject()->AddComponent<GettingEffect>();
   reward->gameObject()->SetActive(false);
   screen->m_rewardIcon = reward->gameObject();
 }

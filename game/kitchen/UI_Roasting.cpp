@@ -460,10 +460,10 @@ void UI_Roasting::Take(int count) {
       QuestManager::instance()->Increase_RequireCount_Daily(QuestManager::TYPE::Roast, info->m_strVariableName, count);
     // Up to ten pieces fly from the reward to the main screen's special button.
     UI_Main* main = UIManager::instance()->UI_MAIN();
-    GettingEffect* effect = m_rewardIcon ? m_rewardIcon->GetComponent<GettingEffect>() : nullptr;
-    if (effect && main && main->m_btnSpecial)
-      effect->Init_GettingEffect(std::min(count, 10), main->m_btnSpecial->transform(), AreaManager::Area_Flag::Tea_Roasting,
-                                 m_rewardIcon);
+    ItemManager::ItemInfo* info = items->Get_ItemInfo(product);
+    if (m_getEffect && main && main->m_btnSpecial && info && m_rewardIcon)
+      m_getEffect->Fly(std::min(count, 10), ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Item_Dummy, info->m_strMainSpriteName),
+                       m_rewardIcon->transform(), main->m_btnSpecial->transform(), AreaManager::Area_Flag::Tea_Roasting);
     engine::Log::Info("UI_Roasting: granted " + std::to_string(count) + " x " + std::to_string(product));
   }
   popups->TurnOnButton_RightBox();
