@@ -98,11 +98,12 @@ GameObject* ShelfScreen(UI_Doll* screen, GameObject* root) {
 
   Label(go, "Title", Word("label_doll_shelf"), 48, {600.0f, 80.0f})->transform()->setLocalPosition({0.0f, 560.0f, 0.0f});
 
+  // Beside the main screen's book button, which stands over the panel's corner, and above the tabs.
   engine::Button* close = UiBuilder::CreateButton(go, "CloseButton", "X", {90.0f, 90.0f});
-  UiBuilder::Place(UiBuilder::RectOf(close), {1.0f, 1.0f}, {-60.0f, -60.0f});
+  UiBuilder::Place(UiBuilder::RectOf(close), {1.0f, 1.0f}, {-165.0f, -12.0f});
   close->onClick.AddListener([self]() { if (self) self->OnClick_Close(); });
   engine::Button* howto = UiBuilder::CreateButton(go, "HowtoButton", "?", {90.0f, 90.0f});
-  UiBuilder::Place(UiBuilder::RectOf(howto), {0.0f, 1.0f}, {60.0f, -60.0f});
+  UiBuilder::Place(UiBuilder::RectOf(howto), {0.0f, 1.0f}, {60.0f, -12.0f});
   howto->onClick.AddListener([self]() { if (self) self->OnClick_Howto(); });
 
   // The tab template; the screen copies it once per possible shelf.

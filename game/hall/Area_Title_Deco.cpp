@@ -30,11 +30,13 @@ Area_Title_Deco* Area_Title_Deco::Build(engine::GameObject* area, const std::vec
 }
 
 void Area_Title_Deco::Start() {
+  if (m_isSwitched) return;
   for (const engine::Ref<engine::GameObject>& deco : m_decos)
     if (deco) deco->SetActive(false);
 }
 
 void Area_Title_Deco::SetActive_Deco() {
+  m_isSwitched = true;
   for (const engine::Ref<engine::GameObject>& deco : m_decos)
     if (deco) deco->SetActive(false);
   const MileageShopManager* mileage = MileageShopManager::instance();

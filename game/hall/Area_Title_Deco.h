@@ -23,12 +23,15 @@ class Area_Title_Deco : public engine::Component {
   // The set under the area's object, drawn over its background and under its own objects.
   static Area_Title_Deco* Build(engine::GameObject* area, const std::vector<Piece>& pieces);
 
-  // All hidden when the set starts.
+  // All hidden when the set starts, unless its area has switched them already.
   void Start() override;
   // Hides all, then shows all while the Christmas mileage event runs.
   void SetActive_Deco();
 
   std::vector<engine::Ref<engine::GameObject>> m_decos;
+
+ private:
+  bool m_isSwitched = false;
 };
 
 }  // namespace game

@@ -62,7 +62,7 @@ Area_Roasting* Area_Roasting::Get() {
 void Area_Roasting::Awake() {
   if (!m_titleDeco) {
     m_titleDeco = Area_Title_Deco::Build(
-        gameObject(), {{"deco_xmas_garland", {0.0f, 3.4f, 0.0f}}, {"deco_xmas_wreath", {4.4f, 1.9f, 0.0f}}, {"deco_xmas_tree", {0.0f, -5.6f, 0.0f}}});
+        gameObject(), {{"deco_xmas_garland", {0.0f, 3.4f, 0.0f}}, {"deco_xmas_wreath", {4.4f, 1.9f, 0.0f}}, {"deco_xmas_tree", {0.0f, -6.0f, 0.0f}}});
   }
 }
 

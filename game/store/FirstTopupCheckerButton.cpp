@@ -18,11 +18,12 @@ FirstTopupCheckerButton* FirstTopupCheckerButton::Layout(engine::GameObject* but
   if (auto* label = button->GetComponentInChildren<engine::Text>(true)) label->gameObject()->SetActive(false);
   const engine::Vector2 size = UiBuilder::RectOf(button)->sizeDelta();
   auto* ui = button->AddComponent<FirstTopupCheckerButton>();
+  // The name in the upper part (two lines when long), the day below it.
   ui->m_titleText = UiBuilder::CreateText(button, "Title", "", 20, engine::TextAnchor::MiddleCenter, {size.x - 8.0f, size.y * 0.6f});
-  UiBuilder::Place(UiBuilder::RectOf(ui->m_titleText.get()), {0.5f, 1.0f}, {0.0f, -size.y * 0.3f});
-  ui->m_dateText = UiBuilder::CreateText(button, "Date", "", 26, engine::TextAnchor::MiddleCenter, {size.x, size.y * 0.4f});
+  UiBuilder::Place(UiBuilder::RectOf(ui->m_titleText.get()), {0.5f, 1.0f}, {0.0f, -2.0f});
+  ui->m_dateText = UiBuilder::CreateText(button, "Date", "", 26, engine::TextAnchor::MiddleCenter, {size.x, size.y * 0.36f});
   ui->m_dateText->bold = true;
-  UiBuilder::Place(UiBuilder::RectOf(ui->m_dateText.get()), {0.5f, 0.0f}, {0.0f, size.y * 0.2f});
+  UiBuilder::Place(UiBuilder::RectOf(ui->m_dateText.get()), {0.5f, 0.0f}, {0.0f, 2.0f});
   for (engine::Text* text : {ui->m_titleText.get(), ui->m_dateText.get()}) text->raycastTarget = false;
   if (auto* b = button->GetComponent<engine::Button>()) {
     engine::Ref<FirstTopupCheckerButton> self(ui);
