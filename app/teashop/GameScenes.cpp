@@ -36,6 +36,7 @@
 #include "game/garden/UI_Harvest.h"
 #include "game/hall/Area.h"
 #include "game/hall/Area_Title.h"
+#include "game/hall/Area_Title_Deco.h"
 #include "game/hall/AreaManager.h"
 #include "game/quest/QuestManager.h"
 #include "game/season/MileageShopManager.h"
@@ -435,6 +436,9 @@ void BuildMainScene() {
   QuestManager::instance()->Initiate();
   // After the quests and the halls: the event decides whether the event quest chain runs.
   MileageShopManager::instance()->Initiate();
+  // The title came into view before the event was known; its decorations follow the event now.
+  if (auto* title = dynamic_cast<Area_Title*>(AreaManager::instance()->Get_Area(AreaManager::Area_Flag::Title)); title && title->m_titleDeco)
+    title->m_titleDeco->SetActive_Deco();
   BuildTitleLogin(canvas);
   // After the registry and the areas: it looks up the first hall when it is made.
   InputManager::instance();

@@ -42,7 +42,7 @@ void StoreScriptCommands::Register(ScenarioRunner& runner) {
       const std::string& shop = a.text(1);
       if (shop == "currency") store->Open_Shop(ItemManager::SHOP_TYPE::currency);
       else if (shop == "material") store->Open_Shop(ItemManager::SHOP_TYPE::material);
-      else if (shop == "special") store->Open_SpecialShop();
+      else if (shop == "special") store->Open_Shop(ItemManager::SHOP_TYPE::special);
       else a.Fail("expected currency, material or special, found '" + shop + "'");
     } else if (what == "close") {
       a.Expect(1, 1);

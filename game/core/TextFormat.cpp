@@ -163,6 +163,30 @@ std::string TextFormat::FormatValue(const Arg& value, std::string_view specifier
   return Custom(n, specifier);
 }
 
+std::string TextFormat::Without_Placeholders(std::string_view text) {
+  static constexpr std::string_view kEnds[] = {".", "!", "?", "\xE3\x80\x82", "\xEF\xBC\x81", "\xEF\xBC\x9F"};
+  std::string out;
+  size_t start = 0;
+  while (start < text.size()) {
+    // The sentence runs to its first end mark (taken with it), or to the end of the text.
+    size_t end = text.size();
+    for (std::string_view mark : kEnds) {
+      const size_t at = text.find(mark, start);
+      if (at != std::string_view::npos && at + mark.size() <= end) end = at + mark.size();
+    }
+    std::string_view sentence = text.substr(start, end - start);
+    start = end;
+    const size_t open = sentence.find('{');
+    const bool placeholder = open != std::string_view::npos && sentence.find('}', open) != std::string_view::npos;
+    if (!placeholder) out += sentence;
+  }
+  // The space that led into a dropped sentence goes with it.
+  const size_t last = out.find_last_not_of(' ');
+  out.erase(last == std::string::npos ? 0 : last + 1);
+  const size_t first = out.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : out.substr(first);
+}
+
 std::string TextFormat::Format(std::string_view pattern, const std::vector<Arg>& args) {
   std::string out;
   for (size_t i = 0; i < pattern.size(); ++i) {

@@ -20,6 +20,9 @@ class TextFormat {
   // Composite formatting: "{0}", "{1:N2}", "{0:00}", "{0:D2}", "{0:#,###}", "{0:0.#####}".
   // A placeholder without an argument is left as written; "{{" and "}}" are braces.
   static std::string Format(std::string_view pattern, const std::vector<Arg>& args);
+  // The text without its sentences that hold a placeholder ("{0}"), for a message shown without the
+  // value it names; sentences end at ".", "!", "?" or their full-width forms.
+  static std::string Without_Placeholders(std::string_view text);
   // One value with one format specifier ("N2", "D2", "00", "0.##", "#,###", "F1", "" for plain).
   static std::string FormatValue(const Arg& value, std::string_view specifier);
 

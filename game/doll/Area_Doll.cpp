@@ -11,6 +11,7 @@
 #include "game/doll/DollShelf.h"
 #include "game/doll/DollSlot.h"
 #include "game/doll/SignBoard.h"
+#include "game/hall/Area_Title_Deco.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/quest/QuestManager.h"
 
@@ -86,6 +87,9 @@ void Area_Doll::Build_Room() {
   if (!m_signBoard) {
     if (SignBoard* board = gameObject()->GetComponentInChildren<SignBoard>(true)) m_signBoard = board->gameObject();
   }
+  if (!m_titleDeco) {
+    m_titleDeco = Area_Title_Deco::Build(gameObject(), {{"deco_xmas_garland", {0.0f, 4.6f, 0.0f}}, {"deco_xmas_wreath", {-4.4f, 2.4f, 0.0f}}});
+  }
 }
 
 DollShelf* Area_Doll::Shelf() {
@@ -104,6 +108,7 @@ SignBoard* Area_Doll::Sign_Board() {
 void Area_Doll::Select_Area() {
   Area::Select_Area();
   if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Set_InventoryActive(true);
+  if (m_titleDeco) m_titleDeco->SetActive_Deco();
 }
 
 void Area_Doll::LoadData() {

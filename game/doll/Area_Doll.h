@@ -13,6 +13,7 @@ class GameObject;
 
 namespace game {
 
+class Area_Title_Deco;
 class DollShelf;
 class SignBoard;
 
@@ -20,7 +21,7 @@ class Area_Doll : public Area {
  public:
   // Builds the shelf with its nine places and the hidden cat when the scene placed none.
   void Awake() override;
-  // The base's, then the main screen's tray shows.
+  // The base's, then the main screen's tray shows and the seasonal decorations are switched.
   void Select_Area() override;
   // The shelf lists again, the sign board's saved mode again, then the release of unused assets.
   void LoadData() override;
@@ -42,6 +43,7 @@ class Area_Doll : public Area {
   engine::Ref<engine::GameObject> m_shelf;
   engine::Ref<engine::GameObject> m_cat;
   engine::Ref<engine::GameObject> m_signBoard;
+  engine::Ref<Area_Title_Deco> m_titleDeco;
 
  private:
   void Build_Room();

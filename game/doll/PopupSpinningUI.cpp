@@ -27,7 +27,9 @@ void Toast(const char* code) { PopupManager::instance()->Initiate_ToastPopup(Wor
 
 void PopupSpinningUI::Update() {
   if (!m_openButton || !m_helperButton) return;
-  const bool shown = m_helperButton->activeSelf();
+  // It shares its place with the small shelf, which a buff doll left parked keeps in view.
+  const bool shelf = m_ui && m_ui->m_shelf && m_ui->m_shelf->activeSelf();
+  const bool shown = m_helperButton->activeSelf() && !shelf;
   if (m_openButton->activeSelf() != shown) m_openButton->SetActive(shown);
 }
 

@@ -373,6 +373,15 @@ Area_Hall* SignBoard::Area() {
   return m_area.get();
 }
 
+bool SignBoard::Opens_Hall() { return SaveManager::instance()->Get_GeneralInfo(kSignKey) != "CLOSE"; }
+
+void SignBoard::Give_Hall_Back() {
+  auto* hall = dynamic_cast<Area_Hall*>(AreaManager::instance()->Get_Area(AreaManager::Area_Flag::Hall_First));
+  if (!hall) return;
+  hall->m_isHallOpen = Opens_Hall();
+  engine::Log::Info(std::string("SignBoard: the hall is ") + (hall->m_isHallOpen ? "open" : "closed") + " again, as the sign says");
+}
+
 std::string SignBoard::SetTimerText(float seconds) {
   if (seconds <= 0.0f) return "00:00";
   float t = seconds - 3600.0f * std::trunc(seconds / 3600.0f);

@@ -63,6 +63,10 @@ class SignBoard : public engine::Component {
   float Get_Time() const { return m_currentTime; }
   // The first hall, looked up once it exists.
   Area_Hall* Area();
+  // Whether the saved sign lets customers into the first hall: every mode but CLOSE.
+  static bool Opens_Hall();
+  // The first hall takes the open state the sign gives, after something closed it for a while.
+  static void Give_Hall_Back();
 
   engine::Ref<engine::TextMesh> m_text;
   engine::Ref<engine::TextMesh> m_timeText;

@@ -8,7 +8,6 @@
 #include "game/core/ItemManager.h"
 #include "game/core/ResourceManager.h"
 #include "game/doll/SignBoard.h"
-#include "game/mainscreen/ComingSoon.h"
 #include "game/online/MoPubManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/popup/PopupNotice.h"
@@ -89,7 +88,6 @@ void SignBoard_BuyIcon::Hall_Faster() {
 }
 
 void SignBoard_BuyIcon::Open_Shop() {
-  ComingSoon::Toast("the currency shop");
   StoreManager* store = StoreManager::instance();
   store->Open_Shop(ItemManager::SHOP_TYPE::currency);
   store->ChangeCategory("Item");

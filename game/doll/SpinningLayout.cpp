@@ -27,6 +27,7 @@
 #include "game/doll/SpinningSlotLayout.h"
 #include "game/doll/SpinningWheelLayout.h"
 #include "game/doll/UI_Spinning.h"
+#include "game/widgets/GettingEffect.h"
 #include "game/kitchen/GuideUI.h"
 #include "game/kitchen/KitchenLayout.h"
 #include "game/popup/PopupManager.h"
@@ -170,6 +171,7 @@ void SpinningLayout::Build_Screen(UI_Spinning* screen) {
   SpinningSlotLayout::Build_Pickers(screen, root);
   // The count popup lies over the pickers and the rest of the screen.
   PopupSpinningLayout::Build(screen, root);
+  screen->m_getEffect = GettingEffect::Attach(root);
   Refresh(screen);
 }
 

@@ -25,13 +25,6 @@ namespace game {
 using engine::Input;
 using engine::Vector3;
 
-namespace {
-void Toast(const char* code) {
-  PopupManager* popups = PopupManager::instance();
-  popups->Initiate_ToastPopup(popups->GetOutputContext(code));
-}
-}  // namespace
-
 void SpinningWheel::Awake() {
   if (!m_area) m_area = GetComponentInParent<Area_Spinning>();
 }
@@ -116,7 +109,6 @@ void SpinningWheel::Manual_Step() {
     m_speed = 0.0f;
     // The press closes the first hall and holds the area strip until the run ends or is left.
     m_UI->Close_Hall();
-    Toast(kHallToast);
     m_isFirst = true;
     m_isMoving = true;
   } else if (m_isFirst && onWheel && Input::GetMouseButton(0)) {

@@ -30,7 +30,6 @@ class SpinningWheel : public engine::Component {
   static constexpr float kPopupDelay = 5.0f;
   static constexpr const char* kStopPopup = "simplepopup1";
   static constexpr const char* kSound = "sfx_rolling";
-  static constexpr const char* kHallToast = "toast_wheel_hall";
 
   void Awake() override;
   void Update() override;

@@ -116,7 +116,7 @@ void UI_Doll::OnClick_DollAcc() {
   if (m_dollAccUI) m_dollAccUI->SetActive(true);
 }
 
-void UI_Doll::OnClick_SpecialShop() { StoreManager::instance()->Open_Shop(ItemManager::SHOP_TYPE::special); }
+void UI_Doll::OnClick_SpecialShop() { StoreManager::instance()->Open_SpecialShop(); }
 
 void UI_Doll::ShelfButtonReset() {
   if (UI_DollShelf* shelf = Shelf_UI()) shelf->Reset_ShelfSlot();

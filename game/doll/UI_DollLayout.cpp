@@ -21,6 +21,7 @@
 #include "game/doll/WorkshopPalette.h"
 #include "game/popup/PopupManager.h"
 #include "game/widgets/ButtonShelf.h"
+#include "game/widgets/NewIcon.h"
 
 namespace game {
 
@@ -97,11 +98,12 @@ GameObject* ShelfScreen(UI_Doll* screen, GameObject* root) {
 
   Label(go, "Title", Word("label_doll_shelf"), 48, {600.0f, 80.0f})->transform()->setLocalPosition({0.0f, 560.0f, 0.0f});
 
+  // Beside the main screen's book button, which stands over the panel's corner, and above the tabs.
   engine::Button* close = UiBuilder::CreateButton(go, "CloseButton", "X", {90.0f, 90.0f});
-  UiBuilder::Place(UiBuilder::RectOf(close), {1.0f, 1.0f}, {-60.0f, -60.0f});
+  UiBuilder::Place(UiBuilder::RectOf(close), {1.0f, 1.0f}, {-165.0f, -12.0f});
   close->onClick.AddListener([self]() { if (self) self->OnClick_Close(); });
   engine::Button* howto = UiBuilder::CreateButton(go, "HowtoButton", "?", {90.0f, 90.0f});
-  UiBuilder::Place(UiBuilder::RectOf(howto), {0.0f, 1.0f}, {60.0f, -60.0f});
+  UiBuilder::Place(UiBuilder::RectOf(howto), {0.0f, 1.0f}, {60.0f, -12.0f});
   howto->onClick.AddListener([self]() { if (self) self->OnClick_Howto(); });
 
   // The tab template; the screen copies it once per possible shelf.
@@ -145,6 +147,8 @@ void UI_DollLayout::Build(UI_Doll* screen) {
   screen->m_dollMakeButton = WorkshopButton(root, "MakeButton", "label_doll_make", {165.0f, kRowY});
   screen->m_dollDecoButton = WorkshopButton(root, "DecoButton", "label_doll_deco", {415.0f, kRowY});
   screen->m_specialShopButton = WorkshopButton(root, "SpecialShopButton", "label_doll_specialshop", {665.0f, kRowY});
+  // The shop's clock lights it while a category can be refreshed.
+  NewIcon::AddDot(screen->m_specialShopButton->gameObject(), 28.0f, {-10.0f, -10.0f});
   screen->m_dollShelfButton = WorkshopButton(root, "ShelfButton", "label_doll_shelf", {915.0f, kRowY});
   screen->m_dollMakeWantButton = MakeWantButton(root);
   screen->m_dollFixButton = WorkshopButton(root, "FixButton", "dollfix_open", {970.0f, 960.0f}, {200.0f, 120.0f});

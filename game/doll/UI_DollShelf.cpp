@@ -18,6 +18,7 @@
 #include "game/mainscreen/UI_Main.h"
 #include "game/online/PurchaseManager.h"
 #include "game/popup/PopupManager.h"
+#include "game/popup/PopupSimple.h"
 #include "game/store/StoreManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/widgets/ButtonShelf.h"
@@ -182,9 +183,12 @@ void UI_DollShelf::OnClick_ShelfChange(int shelf) {
     return;
   }
   engine::Ref<UI_DollShelf> self(this);
-  PopupManager::instance()->Initiate_SimplePopup(offered->m_iItemCode, kOfferPopup, nullptr,
-                                                 [self]() { if (self) self->Buy_Item(); }, ResourceManager::ATLAS::Icon, "",
-                                                 0);
+  PopupManager* popups = PopupManager::instance();
+  popups->Initiate_SimplePopup(offered->m_iItemCode, kOfferPopup, nullptr, [self]() { if (self) self->Buy_Item(); },
+                               ResourceManager::ATLAS::Icon, "", 0);
+  // The offer's text speaks of display shelves; the workshop's says what a doll shelf holds.
+  PopupSimple* popup = popups->Get_CurrentSimplePopup();
+  if (popup && popup->m_textItemContent) popup->m_textItemContent->text = popups->GetOutputContext("doll_shelf_offer");
 }
 
 

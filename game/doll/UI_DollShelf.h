@@ -26,7 +26,7 @@ class Item_Doll;
 class UI_DollShelf : public engine::Cloneable<UI_DollShelf> {
  public:
   static constexpr const char* kExpansionPack = "pack_adddoll1";
-  static constexpr const char* kOfferPopup = "simplepopup_dollshelf";
+  static constexpr const char* kOfferPopup = "simplepopup29";
 
   void OnEnable() override;
   void OnDisable() override;

@@ -13,12 +13,14 @@
 #include "game/core/ResourceManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundManager.h"
+#include "game/core/UIManager.h"
 #include "game/doll/Area_Doll.h"
 #include "game/doll/Area_Spinning.h"
 #include "game/doll/Button_BuffDollAdd.h"
 #include "game/doll/Button_SpinnDollAdd.h"
 #include "game/doll/Button_SpinningAdd.h"
 #include "game/doll/DollShelf.h"
+#include "game/doll/SignBoard.h"
 #include "game/doll/SpinDolls.h"
 #include "game/doll/SpinningGauge.h"
 #include "game/doll/SpinningLayout.h"
@@ -26,9 +28,12 @@
 #include "game/hall/AreaManager.h"
 #include "game/hall/Area_Hall.h"
 #include "game/kitchen/GuideUI.h"
+#include "game/mainscreen/UI_Main.h"
 #include "game/online/MoPubManager.h"
 #include "game/online/ServerManager.h"
 #include "game/popup/PopupManager.h"
+#include "game/store/PackageController.h"
+#include "game/widgets/GettingEffect.h"
 #include "game/widgets/Item_UI_Doll.h"
 
 namespace game {
@@ -93,10 +98,14 @@ void UI_Spinning::OnEnable() {
   Init(area->TIME(), area->Ool_CODE(), area->THREAD_CODE(), area->IsAuto(), area->COUNT());
   if (m_spinningGauge) m_spinningGauge->Set_CountText(area->TAKE_COUNT(), area->COUNT());
   if (area->TIME() > 0.0f && m_countButton) m_countButton->SetActive(false);
+  PackageController::instance()->Init_PackageUI(PackageController::TYPE::CATCH_OOL, false);
   Refresh_Labels();
 }
 
-void UI_Spinning::OnDisable() { engine::Recorder::Record("UI_Spinning", "Stop_WheelSound"); }
+void UI_Spinning::OnDisable() {
+  engine::Recorder::Record("UI_Spinning", "Stop_WheelSound");
+  if (m_started) PackageController::instance()->Clear_UI();
+}
 
 void UI_Spinning::Init(float time, int oolCode, int threadCode, bool isAuto, int count) {
   m_oolCode = oolCode;
@@ -266,7 +275,8 @@ void UI_Spinning::FinishSpinning() {
   }
   Set_RewardIcon();
   m_isSpinning = false;
-  if (Area_Hall* hall = FirstHall()) hall->Set_Hall_Open(true);
+  // The hall the wheel closed opens again, unless the sign keeps the shop closed.
+  SignBoard::Give_Hall_Back();
   m_closedHall = false;
   if (gameObject()->activeInHierarchy()) StartCoroutine(Tick(), "Tick");
   if (m_countButton) m_countButton->SetActive(false);
@@ -355,6 +365,7 @@ engine::Vector3 UI_Spinning::Get_IconPos() const { return PosOf(m_wantIcon); }
 
 void UI_Spinning::Close_Hall() {
   if (Area_Hall* hall = FirstHall()) hall->Set_Hall_Open(false);
+  PopupManager::instance()->Initiate_ToastPopup(kHallToast);
   m_closedHall = true;
   AreaManager::instance()->MOVEABLE(false);
   if (Area_Spinning* area = AREA()) area->IsMoveable(false);
@@ -362,7 +373,7 @@ void UI_Spinning::Close_Hall() {
 
 void UI_Spinning::Leave_Area() {
   if (!m_closedHall) return;
-  if (Area_Hall* hall = FirstHall()) hall->Set_Hall_Open(true);
+  SignBoard::Give_Hall_Back();
   m_closedHall = false;
   AreaManager::instance()->MOVEABLE(true);
   if (Area_Spinning* area = AREA()) area->IsMoveable(true);
@@ -442,6 +453,12 @@ void UI_Spinning::Take(int count) {
   Achivement();
   Set_RewardIcon();
   ItemManager* items = ItemManager::instance();
+  if (ItemManager::ItemInfo* spun = items->Get_ItemInfo(Product_Of(m_threadSlot)); spun && m_getEffect) {
+    UI_Main* main = UIManager::instance()->UI_MAIN();
+    if (main && main->m_btnSpecial && m_rewardIcon)
+      m_getEffect->Fly(count, ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Item_Dummy, spun->m_strMainSpriteName),
+                       m_rewardIcon->transform(), main->m_btnSpecial->transform(), AreaManager::Area_Flag::Doll_Spnning);
+  }
   ItemManager::ItemInfo* thread = m_threadSlot > 0 ? items->Get_ItemInfo(m_threadSlot) : nullptr;
   if (!thread) {
     engine::Log::Warning("UI_Spinning: no thread item " + std::to_string(m_threadSlot) + " to collect");

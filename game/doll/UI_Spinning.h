@@ -23,6 +23,7 @@ class Area_Spinning;
 class Button_BuffDollAdd;
 class Button_SpinnDollAdd;
 class Button_SpinningAdd;
+class GettingEffect;
 class GuideUI;
 class Item_UI_Doll;
 class SpinningGauge;
@@ -37,6 +38,8 @@ class UI_Spinning : public engine::Component {
   static constexpr float m_buffTimeDecrease = SpinTimes::kBuffFactor;
   static constexpr int m_getFromAD = 30;
   static constexpr const char* kCountKey = "SpinnCount";
+  // Told at every press that closes the hall; the locked roaster switch says it too.
+  static constexpr const char* kHallToast = "toast_0206";
   // The offer to double a single spun item for an ad.
   static constexpr const char* kDoublePopup = "simplepopup_spin_double";
 
@@ -120,9 +123,10 @@ class UI_Spinning : public engine::Component {
   engine::Vector3 Get_GuidePos() const;
   engine::Vector3 Get_IconPos() const;
 
-  // The first hall closed by a press on the wheel.
+  // A press on the wheel, or on the turn button: the first hall closes, with its toast, and the
+  // strip stands still.
   void Close_Hall();
-  // Leaving the area: a hall closed by the wheel opens and the strip moves again.
+  // Leaving the area: a hall closed by the wheel takes the sign's state again and the strip moves.
   void Leave_Area();
 
   bool IsSpinning() const { return m_isSpinning; }
@@ -177,6 +181,8 @@ class UI_Spinning : public engine::Component {
   engine::Ref<engine::GameObject> m_countChooser;
   engine::Ref<engine::Text> m_chosenCountText;
   int m_chosenCount = 1;
+  // The spun items flying from the product to the main screen's more button.
+  engine::Ref<GettingEffect> m_getEffect;
   engine::Ref<engine::GameObject> m_turnButton;
   engine::Ref<engine::Text> m_turnText;
 

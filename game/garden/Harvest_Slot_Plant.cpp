@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/world/BoxCollider.h"
 #include "engine/world/SpriteRenderer.h"
@@ -16,12 +16,15 @@
 #include "game/core/SoundManager.h"
 #include "game/core/TextFormat.h"
 #include "game/core/TextUtil.h"
+#include "game/core/UIManager.h"
 #include "game/data/DataBaseManager.h"
 #include "game/garden/HarvestCatchUp.h"
+#include "game/garden/HarvestPotLook.h"
 #include "game/garden/Harvest_Section.h"
 #include "game/garden/RandomSeedController.h"
 #include "game/garden/UI_Harvest.h"
 #include "game/garden/UI_Harvest_Slot.h"
+#include "game/mainscreen/UI_Main.h"
 #include "game/online/MoPubManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/quest/QuestManager.h"
@@ -30,6 +33,7 @@
 #include "game/store/StoreManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/widgets/UI_IconWant.h"
+#include "game/widgets/GettingEffect.h"
 
 namespace game {
 
@@ -71,15 +75,15 @@ void Harvest_Slot_Plant::Layout(Harvest_Slot_Plant* slot) {
   engine::GameObject* go = slot->gameObject();
   auto* box = go->AddComponent<engine::BoxCollider>();
   box->size = {2.3f, 2.8f, 1.0f};
-  slot->m_spritePot = Add_Picture(go, "Pot", {0.0f, -0.6f, 0.0f}, 0.7f, 20);
+  slot->m_spinePot = HarvestPotLook::Build(go, "Pot", HarvestPotLook::kPotSkeleton, {0.0f, -1.4f, 0.0f}, 0.9f, 20);
   slot->m_spritePlant = Add_Picture(go, "Plant", {0.0f, 0.5f, 0.0f}, 0.8f, 21);
-  slot->m_spriteWater = Add_Picture(go, "Water", {0.7f, 1.0f, 0.0f}, 0.5f, 23);
+  slot->m_spineWater = HarvestPotLook::Build(go, "Water", HarvestPotLook::kCanSkeleton, {0.7f, 0.6f, 0.0f}, 1.0f, 23);
 }
 
 void Harvest_Slot_Plant::RemapReferences(const engine::CloneMap& map) {
   Harvest_Slot::RemapReferences(map);
-  m_spritePot = map.Map(m_spritePot.get());
-  m_spriteWater = map.Map(m_spriteWater.get());
+  m_spinePot = map.Map(m_spinePot.get());
+  m_spineWater = map.Map(m_spineWater.get());
   m_spritePlant = map.Map(m_spritePlant.get());
 }
 
@@ -157,13 +161,17 @@ void Harvest_Slot_Plant::Set_Pot(int potCode) {
   m_iItemPot = potCode;
   m_lookPot.clear();
   Refresh_Look();
+  HarvestPotLook::Play(m_spinePot.get(), HarvestPotLook::m_strPotAnime);
   if (m_slotUI) {
     m_slotUI->Container_Set(false);
     m_slotUI->Reset_Set(true);
   }
 }
 
-void Harvest_Slot_Plant::Set_Dirt(int dirtCode) { m_iItemDirt = dirtCode; }
+void Harvest_Slot_Plant::Set_Dirt(int dirtCode) {
+  m_iItemDirt = dirtCode;
+  HarvestPotLook::Play(m_spinePot.get(), HarvestPotLook::m_strDirtAnime);
+}
 
 bool Harvest_Slot_Plant::Set_Plant(int seedCode) {
   if (m_iItemCode && *m_iItemCode == seedCode) return true;
@@ -191,6 +199,7 @@ bool Harvest_Slot_Plant::Set_Plant(int seedCode) {
     m_slotUI->Reset_Set(false);
   }
   Change_Level(LEVEL::ZERO);
+  HarvestPotLook::Play(m_spinePot.get(), HarvestPotLook::m_strSeedAnime);
   Change_Condition(CONDITION::CARE, true, -1.0f);
   if (m_slotUI) m_slotUI->Reset_Set(false);
   return true;
@@ -267,14 +276,15 @@ void Harvest_Slot_Plant::Set_Empty(bool isSave) {
 
 void Harvest_Slot_Plant::Care() {
   Harvest_Slot::Care();
-  m_fWaterShown = 1.0f;
+  HarvestPotLook::Water(m_spineWater.get());
   Refresh_Look();
 }
 
 void Harvest_Slot_Plant::Complete() { Harvest_Slot::Complete(); }
 
 void Harvest_Slot_Plant::RestStrat() {
-  m_fWaterShown = 0.0f;
+  if (m_spineWater) m_spineWater->gameObject()->SetActive(false);
+  Refresh_Look();
   if (!m_slotUI) return;
   m_slotUI->Gliter_Set(false);
   m_slotUI->Rest_Set(m_fRestLimitTime, m_fLastTime, true);
@@ -307,7 +317,7 @@ void Harvest_Slot_Plant::OnMouseUp() {
 }
 
 void Harvest_Slot_Plant::MouseClickEvt() {
-  if (m_eLevel == LEVEL::ZERO && m_eCondition != CONDITION::REST) m_fWaterShown = 1.0f;
+  if (m_eLevel == LEVEL::ZERO && m_eCondition != CONDITION::REST) HarvestPotLook::Water(m_spineWater.get());
   ItemManager* items = ItemManager::instance();
   switch (m_eCondition) {
     case CONDITION::DEAD: {
@@ -340,6 +350,10 @@ void Harvest_Slot_Plant::MouseClickEvt() {
           if (code > 0) items->Add_Item(code, count);
         }
         SoundManager::instance()->Play_Audio("sfx_sweep", false);
+        UI_Main* main = UIManager::instance()->UI_MAIN();
+        if (first && main && main->m_btnSpecial && m_slotUI && m_slotUI->m_getEffect)
+          m_slotUI->m_getEffect->Fly(count, ResourceManager::instance()->Get_Sprite(ATLAS::Item_Dummy, first->m_strMainSpriteName),
+                                     m_slotUI->transform(), main->m_btnSpecial->transform(), AreaManager::Area_Flag::Tea_Harvest);
       }
       Get_After(count);
       break;
@@ -531,16 +545,25 @@ std::string Harvest_Slot_Plant::PlantPicture() const {
   return "tree_" + m_strSpriteName + "_" + std::to_string(level);
 }
 
+std::string Harvest_Slot_Plant::PotSkin() const {
+  const bool seedling = m_iItemCode && *m_iItemCode > 0 && m_eLevel == LEVEL::ZERO && m_eCondition != CONDITION::REST;
+  return seedling && !m_strSpriteName.empty() ? m_strSpriteName : "default";
+}
+
 void Harvest_Slot_Plant::Refresh_Look() {
   ItemManager::ItemInfo* pot = Info(m_iItemPot);
-  Show(m_spritePot.get(), ATLAS::Item_Harvest, pot ? pot->m_strMainSpriteName : "", m_lookPot);
-  Show(m_spritePlant.get(), ATLAS::Item_Harvest, PlantPicture(), m_lookPlant);
-  if (m_fWaterShown > 0.0f) m_fWaterShown -= engine::Time::deltaTime();
-  if (m_spriteWater) {
-    std::string shown = m_fWaterShown > 0.0f ? "watering" : "";
-    std::string last = m_spriteWater->sprite ? "watering" : "";
-    Show(m_spriteWater.get(), ATLAS::Harvest, shown, last);
+  if (m_spinePot) {
+    // Drawn again only when the pot or its skin changes; the placing animations play on meanwhile.
+    const std::string look = pot ? pot->m_strMainSpriteName + "/" + PotSkin() : "";
+    if (look.empty()) {
+      m_spinePot->gameObject()->SetActive(false);
+      m_lookPot.clear();
+    } else if (look != m_lookPot || !m_spinePot->gameObject()->activeSelf()) {
+      HarvestPotLook::Draw_Pot(m_spinePot.get(), pot->m_strMainSpriteName, PotSkin(), isClone);
+      m_lookPot = look;
+    }
   }
+  Show(m_spritePlant.get(), ATLAS::Item_Harvest, PlantPicture(), m_lookPlant);
 }
 
 }  // namespace game

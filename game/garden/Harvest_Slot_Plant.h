@@ -7,6 +7,7 @@
 #include "game/garden/Harvest_Slot.h"
 
 namespace engine {
+class SkeletonAnimation;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -14,8 +15,8 @@ namespace game {
 
 class Harvest_Slot_Plant : public engine::Cloneable<Harvest_Slot_Plant, Harvest_Slot> {
  public:
-  // The pot, plant and watering can pictures on the slot's object; the want bubble and the countdown
-  // are the slot view's.
+  // The pot and watering can skeletons and the plant picture on the slot's object; the want bubble
+  // and the countdown are the slot view's.
   static void Layout(Harvest_Slot_Plant* slot);
 
   void RemapReferences(const engine::CloneMap& map) override;
@@ -69,8 +70,8 @@ class Harvest_Slot_Plant : public engine::Cloneable<Harvest_Slot_Plant, Harvest_
   std::optional<int> POT() const { return m_iItemPot; }
   std::optional<int> DIRT() const { return m_iItemDirt; }
 
-  engine::Ref<engine::SpriteRenderer> m_spritePot;
-  engine::Ref<engine::SpriteRenderer> m_spriteWater;
+  engine::Ref<engine::SkeletonAnimation> m_spinePot;
+  engine::Ref<engine::SkeletonAnimation> m_spineWater;
   engine::Ref<engine::SpriteRenderer> m_spritePlant;
   std::optional<int> m_iItemPot;
   std::optional<int> m_iItemDirt;
@@ -83,9 +84,10 @@ class Harvest_Slot_Plant : public engine::Cloneable<Harvest_Slot_Plant, Harvest_
   // The variable name of an item code; empty for none.
   static std::string VariableOf(const std::optional<int>& code);
   std::string PlantPicture() const;
+  // The pot's skin now: a planted seed waiting for its first water shows its seedling.
+  std::string PotSkin() const;
   // A special item written straight into the record, then the shelf reloads to show it.
   void Place_Special(const std::string& variableName);
-  float m_fWaterShown = 0.0f;
   std::string m_lookPlant;
   std::string m_lookPot;
 };

@@ -28,6 +28,7 @@
 #include "game/garden/AdventureCapybaraSlot.h"
 #include "game/garden/AdventureDiscoverItem.h"
 #include "game/garden/AdventureNavi.h"
+#include "game/garden/AdventureWayDoll.h"
 #include "game/garden/AdventurePage.h"
 #include "game/garden/AdventureRecord.h"
 #include "game/garden/Adventure_DollSlot.h"
@@ -135,6 +136,8 @@ UI_Adventure* UI_Adventure::Layout(GameObject* parent) {
   MakeButton(go, "BtnNext", {130.0f, 110.0f}, {440.0f, -60.0f});
   ui->m_scroll = SelectScroll_Adventure::Layout(go, "Carousel");
   UiBuilder::Place(UiBuilder::RectOf(ui->m_scroll.get()), {0.5f, 1.0f}, {0.0f, -225.0f});
+  ui->m_wayDoll = AdventureWayDoll::Layout(go);
+  UiBuilder::Place(UiBuilder::RectOf(ui->m_wayDoll.get()), {0.5f, 1.0f}, {0.0f, -225.0f});
   ui->m_textContext = Label(go, "Context", 38, {900.0f, 130.0f}, {0.0f, -560.0f});
   // The five reward icons stand in a row over the line that names them.
   GameObject* rewards = UiBuilder::CreateRect(go, "RewardRoot", {900.0f, 150.0f})->gameObject();
@@ -321,7 +324,9 @@ void UI_Adventure::Init(const std::string& code) {
       if (slot) slot->m_code.clear();
     }
     SetTimerText(m_currentTime);
+    if (m_wayDoll) m_wayDoll->Show(m_seat1);
   } else {
+    if (m_wayDoll) m_wayDoll->Hide();
     m_isAdventure = false;
     m_useCapybara = false;
     m_seat1.clear();

@@ -21,6 +21,7 @@ struct AdventureData;
 class AdventureCapybaraSlot;
 class AdventureDiscoverItem;
 class AdventureNavi;
+class AdventureWayDoll;
 class SelectScroll_Adventure;
 class Adventure_DollSlot;
 class SelectScroll_ItemDoll;
@@ -115,6 +116,8 @@ class UI_Adventure : public engine::Cloneable<UI_Adventure> {
   // Layout.
   engine::Ref<engine::Text> m_textTitle;
   engine::Ref<SelectScroll_Adventure> m_scroll;
+  // The first away doll on its way, over the banner, while the page's adventure runs.
+  engine::Ref<AdventureWayDoll> m_wayDoll;
   engine::Ref<AdventureNavi> m_navi;
   engine::Ref<engine::Text> m_textContext;
   engine::Ref<engine::Text> m_textTime;

@@ -181,7 +181,8 @@ void UI_Harvest::Build() {
   AdventureUIButton* adventure = AdventureUIButton::Layout(root, "Adventure", Word("garden_adventure"));
   At(adventure, {930.0f, 300.0f});
   m_adventureButton = adventure->gameObject();
-  Clickable(root, "HowTo", "garden_howto", {200.0f, 90.0f}, {960.0f, 1600.0f}, this, &UI_Harvest::OnClick_HowTo);
+  // Below the main screen's book button, beside the area's name.
+  Clickable(root, "HowTo", "garden_howto", {200.0f, 90.0f}, {960.0f, 1530.0f}, this, &UI_Harvest::OnClick_HowTo);
   // A tap beside the open lamp panel closes it.
   engine::Image* box = UiBuilder::CreateImage(root, "RightBox", engine::Color{0.0f, 0.0f, 0.0f, 0.25f}, {1080.0f, 1920.0f});
   At(box, {540.0f, 960.0f});

@@ -19,6 +19,7 @@
 #include "game/online/ServerManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/quest/QuestManager.h"
+#include "game/widgets/GettingEffect.h"
 
 namespace game {
 
@@ -111,6 +112,7 @@ void UI_Harvest_Slot::Layout(UI_Harvest_Slot* view, float bubbleY) {
   bubble->gameObject()->SetActive(false);
   view->m_btnReset->gameObject()->SetActive(false);
   view->m_gliter->SetActive(false);
+  view->m_getEffect = GettingEffect::Attach(go);
   view->Awake();
 }
 
@@ -120,6 +122,7 @@ void UI_Harvest_Slot::RemapReferences(const engine::CloneMap& map) {
   m_btnReset = map.Map(m_btnReset.get());
   m_objSelectPos = map.Map(m_objSelectPos.get());
   m_gliter = map.Map(m_gliter.get());
+  m_getEffect = map.Map(m_getEffect.get());
   m_container = map.Map(m_container.get());
   m_section = map.Map(m_section.get());
   m_slot = map.Map(m_slot.get());

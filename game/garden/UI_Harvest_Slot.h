@@ -17,6 +17,7 @@ class Image;
 
 namespace game {
 
+class GettingEffect;
 class Harvest_Slot;
 class UI_Harvest_Section;
 class UI_IconWant;
@@ -78,6 +79,8 @@ class UI_Harvest_Slot : public engine::Cloneable<UI_Harvest_Slot> {
   engine::Ref<engine::Button> m_btnReset;
   engine::Ref<engine::GameObject> m_objSelectPos;
   engine::Ref<engine::GameObject> m_gliter;
+  // The harvest flying from the slot to the main screen's more button.
+  engine::Ref<GettingEffect> m_getEffect;
   engine::Ref<engine::GameObject> m_container;
   engine::Ref<UI_Harvest_Section> m_section;
   engine::Vector3 m_vSelectPos{};

@@ -10,7 +10,8 @@ class Area : public engine::Component {
  public:
   // Remembers the area's own flag; the strip calls it once for every area when the scene starts.
   virtual void Initiate_Area(AreaManager::Area_Flag flag);
-  // The area comes into view: shows its panel and marks its navigation button open.
+  // The area comes into view: shows its panel, marks its navigation button open and sets the main
+  // screen's buttons for it.
   virtual void Select_Area();
   // The area leaves the view: hides its panel.
   virtual void UnSelect_Area();

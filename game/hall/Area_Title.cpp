@@ -16,6 +16,7 @@
 #include "game/core/ResourceManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/UIManager.h"
+#include "game/hall/Area_Title_Deco.h"
 #include "game/hall/UI_Title.h"
 #include "game/hall/UI_TodayMenu_Title.h"
 #include "game/mainscreen/UI_Main.h"
@@ -93,6 +94,8 @@ void Area_Title::Layout(Area_Title* title) {
     title->m_doorLogos.push_back(ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::UIButton, logo));
   title->m_objLight = Picture(go, "Light", "title_light", {-1.8f, 0.8f, 0.0f}, 7)->gameObject();
   title->m_todayMenuTitle = UI_TodayMenu_Title::Layout(go, {2.6f, 2.4f, 0.0f});
+  title->m_titleDeco = Area_Title_Deco::Build(
+      go, {{"deco_xmas_garland", {0.0f, 4.6f, 0.0f}}, {"deco_xmas_wreath", {-4.4f, 1.5f, 0.0f}}, {"deco_xmas_tree", {3.4f, -4.6f, 0.0f}}});
 }
 
 void Area_Title::Awake() {
@@ -149,6 +152,7 @@ void Area_Title::OnDisable() { m_playTime = 0.0f; }
 void Area_Title::Select_Area() {
   Area::Select_Area();
   if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Set_InventoryActive(false);
+  if (m_titleDeco) m_titleDeco->SetActive_Deco();
 }
 
 void Area_Title::Anim_Start() {

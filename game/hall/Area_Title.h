@@ -15,6 +15,7 @@ class SpriteRenderer;
 
 namespace game {
 
+class Area_Title_Deco;
 class UI_TodayMenu_Title;
 
 class Area_Title : public Area {
@@ -23,7 +24,8 @@ class Area_Title : public Area {
   static constexpr float m_fEffectTime = 1.1f;
   static constexpr float kGameTimeReport = 60.0f;
 
-  // The door with its logo and light, and the today's-menu sign, under the area's object.
+  // The door with its logo and light, the today's-menu sign and the seasonal decorations, under the
+  // area's object.
   static void Layout(Area_Title* title);
 
   // Hands the terms popup the door it opens on acceptance.
@@ -35,7 +37,7 @@ class Area_Title : public Area {
   // Reports the play time every 60 seconds of real time while the area is active.
   void Update() override;
   void OnDisable() override;
-  // Then hides the tray panel.
+  // Then hides the tray panel and switches the seasonal decorations.
   void Select_Area() override;
 
   // Plays the door animation; 1.1 s later (on a sequence of the game manager) moves to the first
@@ -53,6 +55,7 @@ class Area_Title : public Area {
   engine::Ref<UI_TodayMenu_Title> m_todayMenuTitle;
   engine::Ref<engine::SpriteRenderer> m_doorLogo;
   std::vector<engine::SpritePtr> m_doorLogos;
+  engine::Ref<Area_Title_Deco> m_titleDeco;
   float m_playTime = 0.0f;
   // How the start went: "door", "terms" or "login" (empty before the start).
   std::string m_startStep;

@@ -2,7 +2,6 @@
 
 #include "game/core/ItemManager.h"
 #include "game/hall/Hall_BillPopupUI.h"
-#include "game/mainscreen/ComingSoon.h"
 #include "game/popup/PopupManager.h"
 #include "game/quest/QuestManager.h"
 #include "game/store/StoreManager.h"
@@ -33,7 +32,6 @@ void ButtonHint::open() {
 }
 
 void ButtonHint::go_Shop() {
-  ComingSoon::Toast("the currency shop");
   StoreManager* store = StoreManager::instance();
   store->Open_Shop(ItemManager::SHOP_TYPE::currency);
   store->ChangeCategory("Item2");

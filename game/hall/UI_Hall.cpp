@@ -33,6 +33,8 @@
 #include "game/mainscreen/UI_Main.h"
 #include "game/popup/PopupManager.h"
 #include "game/season/MileageShopManager.h"
+#include "game/store/FirstTopupCheckController.h"
+#include "game/store/StoreManager.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace game {
@@ -100,11 +102,15 @@ void UI_Hall::OnEnable() {
   m_isStart = true;
   TutorialManager* tutorials = TutorialManager::instance();
   if (tutorials->m_isTuto) tutorials->GoBack_Hall();
+  // The first top-up button stands in the halls only, and a reward popup due is shown on entering.
+  if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Display_FirstTopRewardButton();
+  StoreManager::instance()->FirstTopChekcer().Display_Event();
 }
 
 void UI_Hall::OnDisable() {
   m_isStart = false;
   if (m_billPopup) m_billPopup->gameObject()->SetActive(false);
+  if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Hide_FirstTopRewardButton();
 }
 
 void UI_Hall::Update() {

@@ -14,6 +14,7 @@
 #include "game/core/UIManager.h"
 #include "game/data/DataBaseManager.h"
 #include "game/data/TableReader.h"
+#include "game/hall/Area_Title_Deco.h"
 #include "game/kitchen/UI_Roasting.h"
 #include "game/mainscreen/UI_Main.h"
 
@@ -58,6 +59,13 @@ Area_Roasting* Area_Roasting::Get() {
   return nullptr;
 }
 
+void Area_Roasting::Awake() {
+  if (!m_titleDeco) {
+    m_titleDeco = Area_Title_Deco::Build(
+        gameObject(), {{"deco_xmas_garland", {0.0f, 3.4f, 0.0f}}, {"deco_xmas_wreath", {4.4f, 1.9f, 0.0f}}, {"deco_xmas_tree", {0.0f, -6.0f, 0.0f}}});
+  }
+}
+
 void Area_Roasting::Initiate_Area(AreaManager::Area_Flag flag) {
   Area::Initiate_Area(flag);
   if (m_area_UI) m_ui = m_area_UI->GetComponent<UI_Roasting>();
@@ -76,7 +84,7 @@ void Area_Roasting::LoadData() {
 
 void Area_Roasting::Select_Area() {
   Area::Select_Area();
-  if (m_titleDeco) m_titleDeco->SetActive(true);
+  if (m_titleDeco) m_titleDeco->SetActive_Deco();
 }
 
 void Area_Roasting::Update() {

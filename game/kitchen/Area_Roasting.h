@@ -9,6 +9,7 @@
 
 namespace game {
 
+class Area_Title_Deco;
 class UI_Roasting;
 
 class Area_Roasting : public Area {
@@ -20,6 +21,8 @@ class Area_Roasting : public Area {
   // The roasting area of the strip, or the only one of a scene without a strip entry; none without.
   static Area_Roasting* Get();
 
+  // Puts up the room's seasonal decorations when the scene placed none.
+  void Awake() override;
   void Initiate_Area(AreaManager::Area_Flag flag) override;
   void LoadData() override;
   void Select_Area() override;
@@ -62,7 +65,7 @@ class Area_Roasting : public Area {
   int m_count = 0;
   bool m_isAuto = false;
   engine::Ref<UI_Roasting> m_ui;
-  engine::Ref<engine::GameObject> m_titleDeco;
+  engine::Ref<Area_Title_Deco> m_titleDeco;
   bool m_isFirst = true;
 
  private:

@@ -10,6 +10,7 @@
 #include "game/core/ResourceManager.h"
 #include "game/data/DataBaseManager.h"
 #include "game/kitchen/RoastingPot.h"
+#include "game/kitchen/Slot_SpinningAdd.h"
 #include "game/kitchen/UI_Roasting.h"
 #include "game/popup/PopupManager.h"
 #include "game/widgets/SelectScroll_Roasting.h"
@@ -41,8 +42,8 @@ void Button_RoastingAdd::Add_Item(int itemCode) {
   m_isItemHere = true;
   m_itemCode = itemCode;
   if (m_itemSlot) {
-    m_itemSlot->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Item_Kitchen, info->m_strMainSpriteName);
     m_itemSlot->gameObject()->SetActive(true);
+    m_itemSlot->Initialize(itemCode);
   }
   if (m_ui) m_ui->Set_ItemCode(itemCode);
   if (m_pot) m_pot->TurnOn_Tea(itemCode);

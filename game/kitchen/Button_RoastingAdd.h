@@ -12,6 +12,7 @@ namespace game {
 
 class RoastingPot;
 class SelectScroll_Roasting;
+class Slot_SpinningAdd;
 class UI_Roasting;
 
 class Button_RoastingAdd : public engine::Component {
@@ -32,8 +33,8 @@ class Button_RoastingAdd : public engine::Component {
   bool IsItemHere() const { return m_isItemHere; }
 
   engine::Ref<SelectScroll_Roasting> m_scroll;
-  // The item's picture inside the pot.
-  engine::Ref<engine::Image> m_itemSlot;
+  // The item's view inside the pot.
+  engine::Ref<Slot_SpinningAdd> m_itemSlot;
   engine::Ref<engine::GameObject> m_basket;
   engine::Ref<engine::Image> m_buttonImage;
   engine::Ref<UI_Roasting> m_ui;

@@ -17,6 +17,7 @@
 #include "game/core/Constant.h"
 #include "game/core/SoundResource.h"
 #include "game/kitchen/Button_RoastingAdd.h"
+#include "game/kitchen/Slot_SpinningAdd.h"
 #include "game/kitchen/GuideUI.h"
 #include "game/kitchen/KitchenLayout.h"
 #include "game/kitchen/RoastingGuage.h"
@@ -114,6 +115,8 @@ void RoastingLayout::Build_Screen(UI_Roasting* screen) {
   Build_Basket(screen, root);
   Build_Count(screen, root);
   Build_Machine(screen, root);
+  // On the screen itself, which stays up while the reward it flies from goes.
+  screen->m_getEffect = GettingEffect::Attach(root);
 
   engine::Button* start = UiBuilder::CreateButton(root, "BtnStart", Word("Howto_0120"), {380.0f, 130.0f});
   KitchenLayout::At(start, {540.0f, 230.0f});
@@ -132,7 +135,6 @@ void RoastingLayout::Build_Screen(UI_Roasting* screen) {
   engine::Text* take = Label(reward->gameObject(), "Label", Word("label_roast_take"), 40, {260.0f, 70.0f});
   // Inside the product's picture, where the pot's ring behind cannot cross it.
   UiBuilder::Place(UiBuilder::RectOf(take), {0.5f, 0.0f}, {0.0f, 60.0f});
-  reward->gameObject()->AddComponent<GettingEffect>();
   reward->gameObject()->SetActive(false);
   screen->m_rewardIcon = reward->gameObject();
 }
@@ -201,8 +203,7 @@ void RoastingLayout::Build_Basket(UI_Roasting* screen, GameObject* root) {
   add->m_pot = screen->m_roastingPot;
 
   // The chosen raw item, inside the pot.
-  engine::Image* item = UiBuilder::CreateImage(screen->m_roastingPot->gameObject(), "Item", Color::white(), {200.0f, 200.0f});
-  item->raycastTarget = false;
+  Slot_SpinningAdd* item = Slot_SpinningAdd::Layout(screen->m_roastingPot->gameObject(), "Item", {200.0f, 200.0f});
   item->gameObject()->SetActive(false);
   add->m_itemSlot = item;
 
@@ -243,6 +244,7 @@ void RoastingLayout::Build_Count(UI_Roasting* screen, GameObject* root) {
   chooser->m_countText = count;
   chooser->m_trigger_left = minus->gameObject();
   chooser->m_trigger_right = plus->gameObject();
+  if (screen->m_itemAddButton) chooser->m_spinnAdd = screen->m_itemAddButton->m_itemSlot;
   box->gameObject()->SetActive(false);
   screen->m_setCountText = chooser;
 }

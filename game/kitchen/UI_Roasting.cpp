@@ -126,12 +126,14 @@ void UI_Roasting::OnEnable() {
   if (m_machine) m_machine->Init_Text();
   Init_State();
   if (m_area) Init(m_area->TIME(), m_area->ITEM_CODE(), m_area->ITEM_COUNT(), m_area->IsAuto());
+  PackageController::instance()->Init_PackageUI(PackageController::TYPE::ROAST, false);
 }
 
 void UI_Roasting::OnDisable() {
   if (m_roastingPot) m_roastingPot->Stop_Sound();
   // The tray this screen hid comes back for the next area, which hides it again if it must.
   if (!m_started) return;
+  PackageController::instance()->Clear_UI();
   if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Set_InventoryActive(true);
 }
 
@@ -458,10 +460,10 @@ void UI_Roasting::Take(int count) {
       QuestManager::instance()->Increase_RequireCount_Daily(QuestManager::TYPE::Roast, info->m_strVariableName, count);
     // Up to ten pieces fly from the reward to the main screen's special button.
     UI_Main* main = UIManager::instance()->UI_MAIN();
-    GettingEffect* effect = m_rewardIcon ? m_rewardIcon->GetComponent<GettingEffect>() : nullptr;
-    if (effect && main && main->m_btnSpecial)
-      effect->Init_GettingEffect(std::min(count, 10), main->m_btnSpecial->transform(), AreaManager::Area_Flag::Tea_Roasting,
-                                 m_rewardIcon);
+    ItemManager::ItemInfo* info = items->Get_ItemInfo(product);
+    if (m_getEffect && main && main->m_btnSpecial && info && m_rewardIcon)
+      m_getEffect->Fly(std::min(count, 10), ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Item_Dummy, info->m_strMainSpriteName),
+                       m_rewardIcon->transform(), main->m_btnSpecial->transform(), AreaManager::Area_Flag::Tea_Roasting);
     engine::Log::Info("UI_Roasting: granted " + std::to_string(count) + " x " + std::to_string(product));
   }
   popups->TurnOnButton_RightBox();

@@ -19,6 +19,7 @@ namespace game {
 
 class Area_Roasting;
 class Button_RoastingAdd;
+class GettingEffect;
 class GuideUI;
 class RoastingPot;
 class RoastingTimer;
@@ -118,6 +119,8 @@ class UI_Roasting : public engine::Component {
   engine::Ref<UI_Roasting_Machine> m_machine;
   engine::Ref<Button_RoastingAdd> m_itemAddButton;
   engine::Ref<engine::GameObject> m_rewardIcon;
+  // The products flying from the reward to the main screen's more button.
+  engine::Ref<GettingEffect> m_getEffect;
   engine::Ref<engine::GameObject> m_startButton;
   engine::Ref<engine::Text> m_startButtonText;
   engine::Ref<engine::GameObject> m_fire;

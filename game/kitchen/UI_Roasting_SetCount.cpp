@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/ItemManager.h"
+#include "game/kitchen/Slot_SpinningAdd.h"
 #include "game/kitchen/UI_Roasting.h"
 #include "game/kitchen/UI_Roasting_Machine.h"
 #include "game/popup/PopupManager.h"
@@ -63,8 +64,10 @@ void UI_Roasting_SetCount::Set_Count_Increase() {
     Toast("toast_0102");
   else if (MachineOn() && Endurance() < UI_Roasting::m_reduction * next)
     Toast("toast_0165");
-  else
+  else {
     m_count = next;
+    if (m_spinnAdd) m_spinnAdd->Start_Anim();
+  }
   Refresh_Count();
 }
 

@@ -10,6 +10,7 @@ class Text;
 
 namespace game {
 
+class Slot_SpinningAdd;
 class UI_Roasting;
 
 class UI_Roasting_SetCount : public engine::Component {
@@ -31,6 +32,8 @@ class UI_Roasting_SetCount : public engine::Component {
   engine::Ref<engine::Text> m_countText;
   engine::Ref<engine::GameObject> m_trigger_right;
   engine::Ref<engine::GameObject> m_trigger_left;
+  // The basket's item in the pot, which bounces at each count added.
+  engine::Ref<Slot_SpinningAdd> m_spinnAdd;
 
  private:
   int Limit() const;

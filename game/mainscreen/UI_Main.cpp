@@ -20,6 +20,7 @@
 #include "game/online/ServerManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/season/SeasonPassManager.h"
+#include "game/store/FirstTopupCheckerButton.h"
 #include "game/store/StoreManager.h"
 #include "game/story/HanaStoryWidget.h"
 #include "game/story/UI_Book.h"
@@ -53,13 +54,8 @@ engine::Ref<GameObject> HudButton(GameObject* parent, const char* name, engine::
   return engine::Ref<GameObject>(button->gameObject());
 }
 
-void AddBadge(GameObject* button) {
-  engine::Image* dot = UiBuilder::CreateImage(button, "NewIcon", engine::Color{0.93f, 0.27f, 0.3f, 1.0f}, {24.0f, 24.0f});
-  dot->raycastTarget = false;
-  // On the corner itself, clear of a label that fills the button (the Japanese ones do).
-  UiBuilder::Place(UiBuilder::RectOf(dot), {1.0f, 1.0f}, {6.0f, 6.0f});
-  dot->gameObject()->AddComponent<NewIcon>()->IsActive(false);
-}
+// On the corner itself, clear of a label that fills the button (the Japanese ones do).
+void AddBadge(GameObject* button) { NewIcon::AddDot(button, 24.0f, {6.0f, 6.0f}); }
 
 void Label(const engine::Ref<GameObject>& button, const std::string& text) {
   if (!button) return;
@@ -71,14 +67,17 @@ UI_Main* UI_Main::Layout(GameObject* parent) {
   GameObject* go = UiBuilder::CreateLayer(parent, "UI_Main", kSortingOrder);
   auto* main = go->AddComponent<UI_Main>();
   const engine::Vector2 topLeft{0.0f, 1.0f}, topRight{1.0f, 1.0f};
-  // Every button sits in one row above the money counters, clear of the areas' own controls: the
-  // shop, note, season-pass and first top-up buttons from the left, the achievement, camera and option
-  // buttons from the right.
+  // Every button but the first top-up one sits in one row above the money counters, clear of the
+  // areas' own controls: the shop, note and season-pass buttons from the left, the achievement, camera
+  // and option buttons from the right.
   const engine::Vector2 size{150.0f, 76.0f}, small{120.0f, 76.0f};
   main->m_btnSpecial = HudButton(go, "BtnSpecial", topLeft, {90.0f, -55.0f}, size);
   main->m_btnNote = HudButton(go, "BtnNote", topLeft, {260.0f, -55.0f}, size);
   main->m_btnSeasonPass = HudButton(go, "BtnSeasonPass", topLeft, {430.0f, -55.0f}, size);
-  main->m_firstTopupCheckBtn = HudButton(go, "BtnFirstTopup", topLeft, {590.0f, -55.0f}, size);
+  // Shown in the halls only, below the Dollar counter where the halls keep clear; taller than the
+  // row, for the reward's name over the day it has reached.
+  main->m_firstTopupCheckBtn = HudButton(go, "BtnFirstTopup", topLeft, {30.0f, -250.0f}, {160.0f, 100.0f});
+  FirstTopupCheckerButton::Layout(main->m_firstTopupCheckBtn.get());
   main->m_btnAchive = HudButton(go, "BtnAchive", topRight, {-345.0f, -55.0f}, small);
   main->m_btnCamera = HudButton(go, "BtnCamera", topRight, {-215.0f, -55.0f}, small);
   main->m_btnOption = HudButton(go, "BtnOption", topRight, {-85.0f, -55.0f}, small);
@@ -110,15 +109,12 @@ void UI_Main::Start() {
   MainDeco_Move(0);
   Bind(m_btnNote, &UI_Main::On_NoteButtonClick);
   Bind(m_btnAchive, &UI_Main::On_AchiveButtonClick);
-  engine::Button* topUp = m_firstTopupCheckBtn ? m_firstTopupCheckBtn->GetComponent<engine::Button>() : nullptr;
-  if (topUp) topUp->onClick.AddListener([] { engine::Recorder::Record("PopupManager", "Display_FirstTopupPopup"); });
   if (m_btnNoteText) m_btnNoteText->text = Word("system_0097");
   if (m_btnShopText) m_btnShopText->text = Word("system_0304");
   Label(m_btnAchive, Word("label_hud_achieve"));
   Label(m_btnCamera, Word("label_hud_camera"));
   Label(m_btnOption, Word("label_hud_option"));
   Label(m_btnSeasonPass, Word("label_hud_season"));
-  Label(m_firstTopupCheckBtn, Word("label_hud_topup"));
   m_isStarted = true;
   OnEnable();
 }

@@ -1,10 +1,12 @@
 #include "game/popup/Popup_FirstTopupReward.h"
 
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/ItemManager.h"
@@ -50,12 +52,20 @@ Popup_FirstTopupReward* Popup_FirstTopupReward::Layout(GameObject* parent) {
   UiBuilder::Place(UiBuilder::RectOf(p->m_title.get()), {0.5f, 1.0f}, {0.0f, -70.0f});
   p->m_subTitle = UiBuilder::CreateText(go, "SubTitle", "", 34, engine::TextAnchor::MiddleCenter, {840.0f, 80.0f});
   UiBuilder::Place(UiBuilder::RectOf(p->m_subTitle.get()), {0.5f, 1.0f}, {0.0f, -150.0f});
-  engine::Image* hana = UiBuilder::CreatePanel(go, "Hana", {300.0f, 260.0f}, engine::Color{0.98f, 0.88f, 0.86f, 1.0f});
-  UiBuilder::Place(UiBuilder::RectOf(hana), {0.5f, 1.0f}, {0.0f, -340.0f});
-  p->m_hana = UiBuilder::CreateText(hana->gameObject(), "Animation", "", 30, engine::TextAnchor::MiddleCenter, {280.0f, 60.0f});
+  // Hana stands in the gap between the titles and the first day, her feet on its edge.
+  engine::RectTransform* hana = UiBuilder::CreateRect(go, "Hana", {300.0f, 300.0f});
+  UiBuilder::Place(hana, {0.5f, 1.0f}, {0.0f, -520.0f});
+  hana->setPivot({0.5f, 0.0f});
+  hana->setLocalScale({0.7f, 0.7f, 1.0f});
+  auto* figure = hana->gameObject()->AddComponent<engine::SkeletonGraphic>();
+  figure->skeletonDataName = "hana";
+  figure->AnimationName = "S_idle";
+  figure->unscaledTime = true;
+  figure->raycastTarget = false;
+  p->m_hana = figure;
   for (int i = 0; i < 3; ++i) {
     auto* day = Popup_FirstTopupReward_DayItems::Layout(go, "Day" + std::to_string(i + 1));
-    UiBuilder::Place(UiBuilder::RectOf(day), {0.5f, 1.0f}, {0.0f, -600.0f - 220.0f * static_cast<float>(i)});
+    UiBuilder::Place(UiBuilder::RectOf(day), {0.5f, 1.0f}, {0.0f, -560.0f - 210.0f * static_cast<float>(i)});
     day->m_parent = p;
     p->m_dayItems.emplace_back(day);
   }
@@ -123,7 +133,7 @@ void Popup_FirstTopupReward::Init_RewardPopup() {
   m_subTitle->text = PopupCalls::Text("system_0563");
   for (size_t i = 0; i < m_dayItems.size(); ++i) m_dayItems[i]->Init(static_cast<int>(i) + 1);
   CheckAndSet_NextItem();
-  for (const char* a : {"S_idle", "S_idle", "S_smile"}) m_animationList.emplace_back(a);
+  m_animationList = {"S_idle", "S_idle", "S_smile"};
   Next_Hana();
   Set_Button();
 }
@@ -184,10 +194,10 @@ void Popup_FirstTopupReward::Recive_Reward() {
 
 void Popup_FirstTopupReward::Play_Hana(const std::string& animation, bool resetIndex) {
   m_currentAnimation = animation;
-  if (m_hana) m_hana->text = animation;
+  if (m_hana) m_hana->SetAnimationName(animation, true);
   if (resetIndex) m_animationIndex = 0;
   CancelInvoke("Hana");
-  // The placeholder character "completes" each animation after two seconds.
+  // Each animation runs two seconds before the next of the idle sequence.
   Invoke([this] { Next_Hana(); }, 2.0f, "Hana");
 }
 

@@ -10,6 +10,7 @@
 
 namespace engine {
 class GameObject;
+class SkeletonGraphic;
 class Text;
 }  // namespace engine
 
@@ -41,7 +42,8 @@ class Popup_FirstTopupReward : public engine::Component {
   static bool Add_Today();
   static bool Owned(const std::string& variableName);
 
-  engine::Ref<engine::Text> m_hana;
+  // Hana beside the rewards.
+  engine::Ref<engine::SkeletonGraphic> m_hana;
   engine::Ref<engine::Text> m_title;
   engine::Ref<engine::Text> m_subTitle;
   engine::Ref<ButtonPopup> m_buyButton;

@@ -33,6 +33,8 @@ Popup_FirstTopupReward_DayItems* Popup_FirstTopupReward_DayItems::Layout(GameObj
   layout->childControlHeight = false;
   layout->childAlignment = engine::TextAnchor::MiddleLeft;
   d->m_itemTemplate = Item_UI::Layout(row, "Item", {150.0f, 150.0f});
+  // Item pictures come at their own size; drawn smaller, the tallest keeps inside its day's row.
+  d->m_itemTemplate->transform()->setLocalScale({0.7f, 0.7f, 1.0f});
   d->m_itemTemplate->gameObject()->SetActive(false);
   engine::Image* done = UiBuilder::CreatePanel(go, "Complete", {820.0f, 200.0f}, engine::Color{0.3f, 0.3f, 0.3f, 0.45f});
   UiBuilder::CreateText(done->gameObject(), "Text", "✔", 90, engine::TextAnchor::MiddleCenter, {200.0f, 200.0f});

@@ -202,9 +202,9 @@ void Button_SpecialStoreItem_AD::Show_RewardAD() {
 }
 
 void Button_SpecialStoreItem_AD::Fail() {
+  // The ad did not pay; no cool-down runs to count down, so the toast names no wait.
   PopupManager* popups = PopupManager::instance();
-  const auto wait = static_cast<int64_t>(MoPubManager::instance()->m_fCoolTimePanguin);
-  popups->Initiate_ToastPopup(TextFormat::Format(popups->GetOutputContext("toast_0171"), {wait}));
+  popups->Initiate_ToastPopup(TextFormat::Without_Placeholders(popups->GetOutputContext("toast_0171")));
 }
 
 void Button_SpecialStoreItem_AD::Buy() {

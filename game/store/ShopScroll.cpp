@@ -30,9 +30,6 @@ using engine::GameObject;
 using SHOP = ItemManager::SHOP_TYPE;
 using Slots = std::vector<engine::Ref<GameObject>>;
 
-// Where the currency list puts an item it scrolls to: this far below the top, plus one slot per
-// shown slot above it.
-constexpr float kScrollOffset = 695.0f;
 constexpr int kBannerSlots = 2;
 constexpr int kLongSlots = 10;
 
@@ -479,8 +476,15 @@ void ShopScroll::ChangeScrollValue_ItemName_currency(const std::string& itemName
   auto* first = dynamic_cast<engine::RectTransform*>(m_slotList.front()->transform());
   auto* root = dynamic_cast<engine::RectTransform*>(m_slotRoot->transform());
   if (!first || !root) return;
+  // The list may have been filled this frame: its height must be known before it can travel.
+  RebuildLayout();
   const float height = first->size().y;
-  root->setAnchoredPosition({0.0f, kScrollOffset + static_cast<float>(it - shown.begin()) * height});
+  // The slot's row at the top of the view; the list goes no further than its own end, where it
+  // would spring back from.
+  auto* view = dynamic_cast<engine::RectTransform*>(root->parent());
+  const float travel = view ? std::max(0.0f, root->size().y - view->size().y) : 0.0f;
+  const float y = std::min(static_cast<float>(it - shown.begin()) * height, travel);
+  root->setAnchoredPosition({0.0f, y});
 }
 
 void ShopScroll::ChangeShopType(SHOP /*type*/) {

@@ -1,9 +1,13 @@
 #include "game/store/StoreManager.h"
 
+#include <map>
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Recorder.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TimeManager.h"
@@ -36,6 +40,19 @@ void Show(const engine::Ref<engine::GameObject>& go, bool on) {
 }
 bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
 UI_Main* Main() { return UIManager::instance()->UI_MAIN(); }
+
+// The title and text codes of the getting popup of a slot upgrade or machine; none for other items.
+const std::pair<const char*, const char*>* UpgradeGreeting(const std::string& variableName) {
+  static const std::map<std::string, std::pair<const char*, const char*>> greetings = {
+      {"item_addtea1", {"system_0035", "system_0036"}},     {"item_addtea2", {"system_0035", "system_0036"}},
+      {"item_adddoll1", {"system_0050", "system_0051"}},    {"item_adddoll2", {"system_0050", "system_0051"}},
+      {"item_addharvest1", {"system_0043", "system_0044"}}, {"item_addharvest2", {"system_0043", "system_0044"}},
+      {"machine_roast", {"system_0047", "system_0048"}},    {"machine_ice", {"system_0039", "system_0040"}},
+      {"machine_dry", {"system_0045", "system_0046"}},
+  };
+  auto it = greetings.find(variableName);
+  return it == greetings.end() ? nullptr : &it->second;
+}
 void Show_ChatBadge(engine::GameObject* chat, bool on) {
   if (!chat) return;
   if (NewIcon* badge = chat->GetComponentInChildren<NewIcon>(true)) badge->IsActive(on);
@@ -55,7 +72,7 @@ void StoreManager::Start() {
 }
 
 void StoreManager::Update() {
-  m_clock.Frame(engine::Time::unscaledDeltaTime(), TimeManager::instance()->Get_LocalTime_By_String(), m_specialShopChat.get());
+  m_clock.Frame(engine::Time::unscaledDeltaTime(), TimeManager::instance()->Get_LocalTime_By_String(), SpecialShopChat());
 }
 
 // ---- catalogue lists the store remembers ----
@@ -93,6 +110,11 @@ void StoreManager::Cover_Game() {
 void StoreManager::Open_Shop(ItemManager::SHOP_TYPE type) {
   engine::Recorder::Record("StoreManager", "Open_Shop", ItemManager::Name(type));
   if (UIManager::instance()->IsTutorialActive()) return;
+  if (type == ItemManager::SHOP_TYPE::special) {
+    // The special shop is a screen of its own, not a list of the shop frame.
+    Open_SpecialShop();
+    return;
+  }
   const bool listed = type == ItemManager::SHOP_TYPE::currency || type == ItemManager::SHOP_TYPE::material;
   if (!listed) {
     // The interior and special lists come with their own screens; an empty frame with the time
@@ -187,7 +209,7 @@ void StoreManager::Open_SpecialShop(SpecialShop_CategoryButton::CATEGORY categor
   if (UIManager::instance()->IsTutorialActive()) return;
   if (UI_Main* main = Main()) main->Set_MainUI(true, false);
   TimeManager::instance()->Pause();
-  Show_ChatBadge(m_specialShopChat.get(), false);
+  Show_ChatBadge(SpecialShopChat(), false);
   SpecialShopUI* ui = m_specialShop ? m_specialShop->GetComponent<SpecialShopUI>() : nullptr;
   const bool wasShown = Shown(m_specialShop);
   // Chosen before the screen shows, so its first tap opens that category's offers.
@@ -201,11 +223,22 @@ void StoreManager::Open_SpecialShop(SpecialShop_CategoryButton::CATEGORY categor
 void StoreManager::Close_SpecialShop() {
   engine::Recorder::Record("StoreManager", "Close_SpecialShop");
   TimeManager::instance()->Resume();
-  Show_ChatBadge(m_specialShopChat.get(), false);
+  Show_ChatBadge(SpecialShopChat(), false);
   Show(m_specialShop, false);
   PackageController::instance()->Clear_UI();
   if (UI_Main* main = Main()) main->Set_MainUI(true, true);
 }
+
+engine::GameObject* StoreManager::SpecialShopChat() {
+  // The special shop's entry is the doll workshop's button, once the workshop screen is built.
+  if (!m_specialShopChat) {
+    if (UI_Doll* doll = UIManager::instance()->UI_DOLL(); doll && doll->m_specialShopButton)
+      m_specialShopChat = doll->m_specialShopButton->gameObject();
+  }
+  return m_specialShopChat.get();
+}
+
+void StoreManager::OnClick_Terms() { PopupManager::instance()->Display_Terms_ForShop(); }
 
 void StoreManager::Open_Bag() {
   PackageController::instance()->Clear_UI();
@@ -334,6 +367,12 @@ void StoreManager::Init_Popup(const std::string& variableName, bool isHarvest) {
   engine::Log::Info("StoreManager: bought " + variableName + (isHarvest ? " in the garden" : ""));
   ItemManager* items = ItemManager::instance();
   ItemManager::ItemInfo* info = items->Get_ItemInfo(variableName);
+  if (const auto* greeting = UpgradeGreeting(variableName); greeting && info) {
+    // Slot upgrades and machines are greeted at every purchase.
+    PopupManager* popups = PopupManager::instance();
+    popups->Initiate_GettingPopup(popups->GetOutputContext(greeting->first), popups->GetOutputContext(greeting->second),
+                                  info->m_iItemCode, PopupNotice::POPUP_TYPE::NORMAL);
+  }
   // A tea material is new until it was first held; callers greet before they add. The item's record in
   // memory answers this, so the purchase never waits on a read of the item file.
   if (info && info->m_strCategory == "tea_mat" && !info->m_isBuying && info->m_iItemCount <= 0) {

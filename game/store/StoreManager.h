@@ -98,7 +98,8 @@ class StoreManager : public Singleton<StoreManager> {
 
   // ---- shop screens ----
   // Nothing while the tutorial screen shows; otherwise pauses the game time, reduces the main
-  // screen to the money and opens the list of the type (an unknown type leaves the empty frame).
+  // screen to the money and opens the list of the type; special opens the special shop, and a type
+  // without a list yet opens nothing.
   void Open_Shop(ItemManager::SHOP_TYPE type);
   void Open_Shop(const std::string& shopType);
   // Nothing while a popup is open; otherwise resumes the time and restores the main screen (unless
@@ -111,6 +112,8 @@ class StoreManager : public Singleton<StoreManager> {
   void Open_SpecialShop(SpecialShop_CategoryButton::CATEGORY category);
   void Open_SpecialShop() { Open_SpecialShop(SpecialShop_CategoryButton::CATEGORY::NONE); }
   void Close_SpecialShop();
+  // The caution button of the currency list: the shop's terms.
+  void OnClick_Terms();
   void Open_Bag();
   void Close_Bag();
   // The doll-accessory draw.
@@ -235,6 +238,8 @@ class StoreManager : public Singleton<StoreManager> {
   void Show_ListTitle(const char* code);
   // A new tea material onto the slot the bag was opened for (forSlot), or wherever the kitchen finds room.
   void Place_NewMaterial(ItemManager::ItemInfo* info, bool isHarvest, bool forSlot, int slot);
+  // The object whose badge tells that a special-shop category can be refreshed.
+  engine::GameObject* SpecialShopChat();
   // The frame both lists lie in; none before the screen is laid out.
   engine::GameObject* ListFrame() const;
 };

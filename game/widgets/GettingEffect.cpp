@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
 #include "game/hall/Area.h"
@@ -44,6 +45,24 @@ void GettingEffect::RemapReferences(const engine::CloneMap& map) {
   m_object = map.Map(m_object.get());
   if (m_finalGoal) m_finalGoal = map.MapTransform(m_finalGoal);
   if (m_parent) m_parent = map.MapTransform(m_parent);
+}
+
+GettingEffect* GettingEffect::Attach(engine::GameObject* host) {
+  auto* effect = host->AddComponent<GettingEffect>();
+  engine::Image* source = engine::UiBuilder::CreateImage(host, "GetEffectSource", engine::Color::clear(), {10.0f, 10.0f});
+  source->raycastTarget = false;
+  source->showLabel = false;
+  effect->m_currentImage = source;
+  return effect;
+}
+
+void GettingEffect::Fly(int count, const engine::SpritePtr& picture, const engine::Transform* from, engine::Transform* goal,
+                        AreaManager::Area_Flag area) {
+  if (m_currentImage) {
+    m_currentImage->sprite = picture;
+    if (from) m_currentImage->transform()->setPosition(from->position());
+  }
+  Init_GettingEffect(count, goal, area, nullptr);
 }
 
 void GettingEffect::Init_GettingEffect(int _count, engine::Transform* _finalGoal, engine::GameObject* _obj) {

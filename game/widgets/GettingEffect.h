@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/resources/Sprite.h"
 #include "game/hall/AreaManager.h"
 
 namespace engine {
@@ -18,6 +19,13 @@ namespace game {
 
 class GettingEffect : public engine::Cloneable<GettingEffect> {
  public:
+  // The effect on host, whose pieces it carries, with its source picture: unseen itself, it lends
+  // the pieces their picture, drawn at full colour.
+  static GettingEffect* Attach(engine::GameObject* host);
+  // Count copies of the picture fly from where from stands into the goal.
+  void Fly(int count, const engine::SpritePtr& picture, const engine::Transform* from, engine::Transform* goal,
+           AreaManager::Area_Flag area);
+
   // Starts the effect with that many pieces flying into _finalGoal; nothing for a count of 0 or less.
   void Init_GettingEffect(int _count, engine::Transform* _finalGoal, engine::GameObject* _obj);
   void Init_GettingEffect(int _count, engine::Transform* _finalGoal, AreaManager::Area_Flag _flag, engine::GameObject* _obj);

@@ -1,8 +1,20 @@
 #include "game/widgets/NewIcon.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiBuilder.h"
 
 namespace game {
+
+NewIcon* NewIcon::AddDot(engine::GameObject* button, float size, engine::Vector2 offset) {
+  using engine::UiBuilder;
+  engine::Image* dot = UiBuilder::CreateImage(button, "NewIcon", engine::Color{0.93f, 0.27f, 0.3f, 1.0f}, {size, size});
+  dot->raycastTarget = false;
+  UiBuilder::Place(UiBuilder::RectOf(dot), {1.0f, 1.0f}, offset);
+  auto* badge = dot->gameObject()->AddComponent<NewIcon>();
+  badge->IsActive(false);
+  return badge;
+}
 
 void NewIcon::IsActive(bool value) {
   gameObject()->SetActive(value);

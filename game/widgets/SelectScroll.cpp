@@ -152,6 +152,8 @@ void SelectScroll::Update() { OnFrame(); }
 void SelectScroll::OnShow() {
   m_isButtonClick = false;
   m_currentIndex = 0;
+  // A press made before the picker showed (the tap that opened it) is no tap on its slots.
+  m_indexTmp = -1;
   if (m_scrollbar && !m_scrollbar->gameObject()->activeSelf()) m_scrollbar->gameObject()->SetActive(true);
 }
 

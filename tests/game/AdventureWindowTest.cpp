@@ -11,6 +11,7 @@
 #include "game/core/SaveManager.h"
 #include "game/doll/Area_Doll.h"
 #include "game/doll/DollShelf.h"
+#include "game/garden/AdventureWayDoll.h"
 #include "game/garden/AdventureCapybaraSlot.h"
 #include "game/garden/AdventureDiscoverItem.h"
 #include "game/garden/AdventureNavi.h"
@@ -76,6 +77,16 @@ TEST(AdventurePageTime, TheRestLeavesTheWholeHoursOut) {
     const char* text;
   } cases[] = {{1799.5f, "29 : 59"}, {1800.0f, "30 : 00"}, {3725.0f, "02 : 05"}, {0.4f, "00 : 00"}, {-2.0f, "00 : 00"}};
   for (const auto& c : cases) EXPECT_EQ(AdventurePage::Format_Rest(c.seconds), c.text) << c.seconds;
+}
+
+TEST(AdventureWayDollRun, ASetDollRunsItsSpeciesAndALongStrideStandsFurtherBack) {
+  EXPECT_EQ(game::AdventureWayDoll::Get_AnimName("Doll_21"), "run21");
+  EXPECT_EQ(game::AdventureWayDoll::Get_AnimName("Doll_3_permanent"), "run3");
+  EXPECT_EQ(game::AdventureWayDoll::Get_AnimName("Doll"), "run");
+  EXPECT_FLOAT_EQ(game::AdventureWayDoll::DollPos("run21_1").x, -227.0f);
+  EXPECT_FLOAT_EQ(game::AdventureWayDoll::DollPos("run21_1").y, 28.0f);
+  EXPECT_FLOAT_EQ(game::AdventureWayDoll::DollPos("run21").x, -132.0f);
+  EXPECT_FLOAT_EQ(game::AdventureWayDoll::DollPos("run21").y, -89.0f);
 }
 
 TEST(AdventureDollSlotKeys, TheKeysInUseLeaveTheListInShelfOrder) {

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
+#include "game/hall/Area.h"
 #include "game/interior/InteriorManager.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/mainscreen/UI_Main_Money.h"
@@ -173,12 +174,32 @@ TEST_F(HudMainScreenTest, NothingOpensUnderTheTutorialScreen) {
 
 TEST_F(HudMainScreenTest, AShopWithoutItsListLeavesTheGameRunning) {
   using SHOP = game::ItemManager::SHOP_TYPE;
-  for (SHOP type : {SHOP::interior, SHOP::interior_deco, SHOP::special, SHOP::doll_deco}) {
+  for (SHOP type : {SHOP::interior, SHOP::interior_deco, SHOP::doll_deco}) {
     store_->Open_Shop(type);
     EXPECT_FALSE(Paused()) << game::ItemManager::Name(type);
     EXPECT_TRUE(OthersShown()) << game::ItemManager::Name(type);
     EXPECT_TRUE(store_->IsTurnOff_All()) << game::ItemManager::Name(type);
   }
+}
+
+TEST_F(HudMainScreenTest, TheSpecialShopTypeOpensTheSpecialShopScreen) {
+  store_->Open_Shop(game::ItemManager::SHOP_TYPE::special);
+  EXPECT_TRUE(Shown(store_->m_specialShop));
+  EXPECT_TRUE(Paused());
+  EXPECT_FALSE(OthersShown());
+  store_->Close_SpecialShop();
+  EXPECT_FALSE(Shown(store_->m_specialShop));
+  EXPECT_FALSE(Paused());
+}
+
+TEST_F(HudMainScreenTest, AnAreaComingIntoViewSetsTheButtonsForItself) {
+  GameObject* go = GameObject::Create("Doll_Create");
+  auto* area = go->AddComponent<game::Area>();
+  area->Initiate_Area(game::AreaManager::Area_Flag::Doll_Create);
+  main_->m_btnSpecial->SetActive(false);
+  area->Select_Area();
+  EXPECT_EQ(main_->m_eArea, game::AreaManager::Area_Flag::Doll_Create);
+  EXPECT_TRUE(Shown(main_->m_btnSpecial));
 }
 
 TEST_F(HudMainScreenTest, APopupKeepsTheShopOpen) {

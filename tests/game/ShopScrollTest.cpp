@@ -227,13 +227,28 @@ TEST_F(ShopScrollTest, LookupsOfShownSlots) {
   EXPECT_EQ(list->Get_Pos(9904).x, 0.0f);
   EXPECT_EQ(list->Get_Pos(9904).y, 0.0f);
 
+  // Three slots fit the view: scrolling to the third leaves the list at its top, never past its end.
   auto* root = engine::UiBuilder::RectOf(list->m_slotRoot.get());
-  const float height = engine::UiBuilder::RectOf(list->m_slotList.front().get())->size().y;
   list->ChangeScrollValue_ItemName_currency("item_c_T");
-  EXPECT_FLOAT_EQ(root->anchoredPosition().y, 695.0f + 2.0f * height);
+  EXPECT_FLOAT_EQ(root->anchoredPosition().y, 0.0f);
   root->setAnchoredPosition({0.0f, 10.0f});
   list->ChangeScrollValue_ItemName_currency("item_d_T");
   EXPECT_FLOAT_EQ(root->anchoredPosition().y, 10.0f);
+}
+
+TEST_F(ShopScrollTest, ScrollingToAnItemBringsItsRowToTheTopOfTheView) {
+  const int count = 14;
+  for (int i = 0; i < count; ++i) Currency(9801 + i, "item_s" + std::to_string(i) + "_T", "Item", "c_tea");
+  ShopScroll* list = List(SHOP::currency);
+  list->InitStoreSlotList(SHOP::currency);
+  auto* root = engine::UiBuilder::RectOf(list->m_slotRoot.get());
+  auto* view = engine::UiBuilder::RectOf(root->parent()->gameObject());
+  const float height = engine::UiBuilder::RectOf(list->m_slotList.front().get())->size().y;
+  list->ChangeScrollValue_ItemName_currency("item_s2_T");
+  EXPECT_FLOAT_EQ(root->anchoredPosition().y, 2.0f * height);
+  // The last one: the list stops at its end, the slot inside the view.
+  list->ChangeScrollValue_ItemName_currency("item_s13_T");
+  EXPECT_FLOAT_EQ(root->anchoredPosition().y, root->size().y - view->size().y);
 }
 
 TEST_F(ShopScrollTest, HidingTheListEndsTheShopsNewFlag) {

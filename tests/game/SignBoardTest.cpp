@@ -137,6 +137,26 @@ TEST_F(SignBoardTest, EachModeSetsTheHallTheSaveAndTheLook) {
   EXPECT_EQ(Info("item_faster")->m_iItemCount, 0);
 }
 
+TEST_F(SignBoardTest, AHallClosedForAWhileGetsBackWhatTheSignSaysWithoutAToast) {
+  Build();
+  struct Case {
+    void (*apply)(SignBoard*);
+    bool open;
+  };
+  const Case cases[] = {{[](SignBoard* b) { b->Play(); }, true}, {[](SignBoard* b) { b->Fast(); }, true},
+                        {[](SignBoard* b) { b->Stop(); }, false}, {[](SignBoard* b) { b->FastX2(); }, false}};
+  for (const Case& c : cases) {
+    c.apply(board_);
+    // Something (the wheel, a cut-scene) closed the hall meanwhile, or opened it.
+    area_->m_isHallOpen = !c.open;
+    const size_t toasts = game::PopupManager::instance()->m_toasts.size();
+    SignBoard::Give_Hall_Back();
+    EXPECT_EQ(area_->HALL_OPEN(), c.open) << Saved();
+    EXPECT_EQ(SignBoard::Opens_Hall(), c.open) << Saved();
+    EXPECT_EQ(game::PopupManager::instance()->m_toasts.size(), toasts);
+  }
+}
+
 TEST_F(SignBoardTest, TheLitButtonFollowsTheMode) {
   using C = game::Constant;
   Build();

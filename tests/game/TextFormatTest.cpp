@@ -49,6 +49,22 @@ TEST(TextFormatTest, CompositeAndMoney) {
   EXPECT_EQ(TextFormat::Money(-250), "-2.50");
 }
 
+TEST(TextFormatTest, SentencesNamingAValueGoWhenTheValueIsNotShown) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"No ad now. Try again in {0} s.", "No ad now."},
+      {"Wait {0} s. Then watch.", "Then watch."},
+      {"Plain words!", "Plain words!"},
+      {"{0}", ""},
+      {"\xE4\xBB\x8A\xE3\x81\xAF\xE3\x80\x82{0}\xE7\xA7\x92\xE5\xBE\x8C\xE3\x80\x82", "\xE4\xBB\x8A\xE3\x81\xAF\xE3\x80\x82"},
+      {"A sentence without its end {0}", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TextFormat::Without_Placeholders(c.text), c.expected) << c.text;
+}
+
 TEST(TextFormatTest, DatesRoundTripAndRejectWhatIsNotADate) {
   TextFormat::TimePoint t = sys_days{year{2024} / 2 / 1} + hours{0} + minutes{5};
   EXPECT_EQ(TextFormat::FormatDate(t, "yyyyMMddHHmmss"), "20240201000500");

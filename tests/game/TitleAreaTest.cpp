@@ -10,6 +10,7 @@
 #include "game/core/UIManager.h"
 #include "game/hall/AreaManager.h"
 #include "game/hall/Area_Title.h"
+#include "game/hall/Area_Title_Deco.h"
 #include "game/hall/TodayMenuController.h"
 #include "game/hall/UI_Title.h"
 #include "game/hall/UI_TodayMenuPopup.h"
@@ -18,6 +19,7 @@
 #include "game/popup/PopupManager.h"
 #include "game/popup/PopupTerms.h"
 #include "game/quest/QuestManager.h"
+#include "game/season/MileageShopManager.h"
 #include "tests/game/HallCustomerFixture.h"
 
 namespace {
@@ -77,6 +79,28 @@ TEST_F(TitleAreaTest, AfterTheTermsTheDoorOpensAndTheViewReachesTheHall) {
   EXPECT_EQ(Current(), Flag::Hall_First);
   EXPECT_FALSE(title_->m_objLight->activeSelf());
   EXPECT_FALSE(TermsShown());
+}
+
+TEST_F(TitleAreaTest, TheDecorationsShowOnlyWhileTheChristmasEventRuns) {
+  using Type = game::MileageShopManager::MileageShop_Type;
+  struct Case {
+    bool event;
+    Type type;
+    bool shown;
+  };
+  const Case cases[] = {{true, Type::CHRISTMAS, true}, {true, Type::HALLOWEEN, false}, {false, Type::CHRISTMAS, false}};
+  game::SaveManager::instance()->Save_GeneralInfo("SignTerms", "True");
+  Start(Flag::Hall_First);
+  ASSERT_TRUE(title_->m_titleDeco);
+  ASSERT_FALSE(title_->m_titleDeco->m_decos.empty());
+  game::MileageShopManager* mileage = game::MileageShopManager::instance();
+  for (const Case& c : cases) {
+    mileage->m_isEvent = c.event;
+    mileage->m_eventType = c.type;
+    game::AreaManager::instance()->Change_Area(Flag::Title);
+    for (const auto& deco : title_->m_titleDeco->m_decos) EXPECT_EQ(deco->activeSelf(), c.shown) << c.event;
+    game::AreaManager::instance()->Change_Area(Flag::Hall_First);
+  }
 }
 
 TEST_F(TitleAreaTest, TheDoorLeavesAPlayerWhoSwipedAwayWhereTheyWent) {
