@@ -64,9 +64,9 @@ PopupSpinningUI_Add* ItemSlot(GameObject* panel, const std::string& name, const 
 }  // namespace
 
 PopupSpinningUI* PopupSpinningLayout::Build(UI_Spinning* screen, GameObject* root) {
-  // The screen's opener, under the helper's own button and its count chooser, shown with them where
-  // the stop button stands during a helper's run; made first, so the popup draws over it.
-  engine::Button* open = Button(root, "CountPopupButton", {540.0f, 540.0f}, {420.0f, 130.0f}, 40);
+  // The screen's opener, shown with the helper's own button and its count chooser: right of the
+  // helper doll's slot, clear of that row below it; made first, so the popup draws over it.
+  engine::Button* open = Button(root, "CountPopupButton", {760.0f, 760.0f}, {420.0f, 130.0f}, 40);
   TextOf(open)->text = Word("system_0198");
   open->gameObject()->SetActive(false);
 
