@@ -225,6 +225,7 @@ void UI_Harvest::Build() {
   panel->gameObject()->SetActive(false);
   m_buffButtons = panel->gameObject();
   m_select = SelectScroll_Harvest::Layout(root, "Picker");
+  SelectScroll::Cover_MainBars(m_select->gameObject());
   if (engine::Transform* name = m_select->transform()->Find("Text")) {
     name->gameObject()->AddComponent<HarvestScrollText>()->m_text = name->gameObject()->GetComponent<engine::Text>();
   }

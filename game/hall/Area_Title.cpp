@@ -93,7 +93,8 @@ void Area_Title::Layout(Area_Title* title) {
   for (const char* logo : {"title_logo_kor", "title_logo_jp"})
     title->m_doorLogos.push_back(ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::UIButton, logo));
   title->m_objLight = Picture(go, "Light", "title_light", {-1.8f, 0.8f, 0.0f}, 7)->gameObject();
-  title->m_todayMenuTitle = UI_TodayMenu_Title::Layout(go, {2.6f, 2.4f, 0.0f});
+  // Below the band where the toasts show, so a toast never hides the board's heading.
+  title->m_todayMenuTitle = UI_TodayMenu_Title::Layout(go, {2.6f, 0.4f, 0.0f});
   title->m_titleDeco = Area_Title_Deco::Build(
       go, {{"deco_xmas_garland", {0.0f, 4.6f, 0.0f}}, {"deco_xmas_wreath", {-4.4f, 1.5f, 0.0f}}, {"deco_xmas_tree", {3.4f, -4.6f, 0.0f}}});
 }

@@ -208,6 +208,7 @@ void RoastingLayout::Build_Basket(UI_Roasting* screen, GameObject* root) {
   add->m_itemSlot = item;
 
   SelectScroll_Roasting* picker = SelectScroll_Roasting::Layout(root, "SelectScroll");
+  SelectScroll::Cover_MainBars(picker->gameObject());
   KitchenLayout::At(UiBuilder::RectOf(picker), {540.0f, 640.0f});
   picker->gameObject()->SetActive(false);
   add->m_scroll = picker;

@@ -10,6 +10,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UIManager.h"
+#include "game/doll/UI_Doll.h"
 #include "game/hall/Inventory.h"
 #include "game/interior/InteriorManager.h"
 #include "game/mainscreen/Navigation.h"
@@ -140,8 +141,19 @@ UI_Main_Money* UI_Main::Money() {
   return m_main_Money.get();
 }
 
+void UI_Main::KeptHidden(bool& money, bool& other) const {
+  auto open = [](const engine::Ref<GameObject>& go) { return go && go->activeInHierarchy(); };
+  // These cover the whole screen, bars and all.
+  bool covered = open(m_optionUI) || open(m_adventureUI);
+  if (UI_Doll* doll = UIManager::instance()->UI_DOLL()) covered = covered || open(doll->m_dollMakeUI) || open(doll->m_dollFixUI);
+  if (covered) money = other = false;
+  // The book and the store's screens show the money and hide the rest.
+  if (open(m_noteUI) || !StoreManager::instance()->IsTurnOff_All()) other = false;
+}
+
 void UI_Main::Set_MainUI(bool _activeMoney, bool _activeOther) {
   Note("Set_MainUI", engine::Recorder::Join({engine::Recorder::Flag(_activeMoney), engine::Recorder::Flag(_activeOther)}));
+  KeptHidden(_activeMoney, _activeOther);
   for (auto* b : {&m_btnOption, &m_btnAchive, &m_btnCamera}) Show(*b, _activeOther);
   if (_activeOther) Set_SeasonPassActive();
   else Show(m_btnSeasonPass, false);

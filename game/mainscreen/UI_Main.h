@@ -37,7 +37,9 @@ class UI_Main : public engine::Component {
   void OnEnable() override;
 
   // Money panel shown or hidden by the first flag; option, achievement, camera and season-pass
-  // buttons by the second; interior editing keeps the latter hidden whatever is asked.
+  // buttons by the second; interior editing keeps the latter hidden whatever is asked. No more is
+  // shown than the screens still open over the areas leave: one closing under another brings
+  // nothing back over the one left open.
   void Set_MainUI(bool _activeMoney, bool _activeOther);
   // Shows the season-pass button while a season runs; never hides it.
   void Set_SeasonPassActive();
@@ -119,6 +121,8 @@ class UI_Main : public engine::Component {
 
  private:
   void Bind(const engine::Ref<engine::GameObject>& button, void (UI_Main::*action)());
+  // Clears the flags each screen still open keeps hidden (the money panel, the other buttons).
+  void KeptHidden(bool& money, bool& other) const;
   bool m_isStarted = false;
 };
 

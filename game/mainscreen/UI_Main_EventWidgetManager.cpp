@@ -24,28 +24,42 @@ using engine::UiBuilder;
 using Flag = AreaManager::Area_Flag;
 using ATLAS = ResourceManager::ATLAS;
 
-constexpr engine::Vector2 kWidgetSize{150.0f, 130.0f};
+// Small enough for two a side in the money row's free stretches.
+constexpr engine::Vector2 kWidgetSize{104.0f, 104.0f};
+constexpr float kGap = 6.0f;
+// Over the areas' own screens (10), under every screen that opens over them: the doll workshop's and
+// the hall's (12), the spinning popup and the tray (20), the main screen's bars (22) and all above.
+constexpr int kSortingOrder = 11;
 
 bool TutoRuns() { return TutorialManager::instance()->m_isTuto; }
 engine::SpritePtr Sprite(ATLAS atlas, const std::string& name) { return ResourceManager::instance()->Get_Sprite(atlas, name); }
+// A picture the atlas holds, else none: the bubble keeps the template's own picture rather than the
+// grey placeholder.
+engine::SpritePtr Held(ATLAS atlas, const std::string& name) {
+  bool found = false;
+  engine::SpritePtr sprite = ResourceManager::instance()->Get_Sprite(atlas, name, &found);
+  return found ? sprite : nullptr;
+}
 
-// One edge: widgets stack downwards from its top.
-GameObject* BuildEdge(GameObject* parent, const char* name, float anchorX, float x) {
-  engine::RectTransform* edge = UiBuilder::CreateRect(parent, name, {kWidgetSize.x, 700.0f});
-  // Below the toasts' place, above the areas' bottom rows.
-  UiBuilder::Place(edge, {anchorX, 0.5f}, {x, -120.0f});
-  UiBuilder::StackChildren(edge->gameObject(), 12.0f);
+// One edge: a row in the money row's free stretch (between the two counters on the left, past the
+// heart counter on the right), where no area keeps a control of its own; its widgets are placed by
+// PlaceRow.
+GameObject* BuildEdge(GameObject* parent, const char* name, engine::Vector2 anchor, engine::Vector2 at) {
+  engine::RectTransform* edge = UiBuilder::CreateRect(parent, name, {kWidgetSize.x * UI_Main_EventWidgetManager::kPerEdge + kGap, kWidgetSize.y});
+  UiBuilder::Place(edge, anchor, at);
   return edge->gameObject();
 }
 }  // namespace
 
 UI_Main_EventWidgetManager* UI_Main_EventWidgetManager::Layout(GameObject* parent) {
-  GameObject* bar = UiBuilder::CreateRect(parent, "EventWidgets", {1080.0f, 1920.0f})->gameObject();
+  GameObject* bar = UiBuilder::CreateLayer(parent, "EventWidgets", kSortingOrder);
+  // The main screen is a layer itself: this one covers it rather than sitting off its centre.
   UiBuilder::Fill(UiBuilder::RectOf(bar));
   auto* manager = bar->AddComponent<UI_Main_EventWidgetManager>();
   bar->AddComponent<SoundResource>();
-  manager->m_leftSide = BuildEdge(bar, "LeftSide", 0.0f, 10.0f);
-  manager->m_rightSide = BuildEdge(bar, "RightSide", 1.0f, -10.0f);
+  // The counters span 30-330 and 560-860 across, 150-230 down from the top.
+  manager->m_leftSide = BuildEdge(bar, "LeftSide", {0.0f, 1.0f}, {338.0f, -138.0f});
+  manager->m_rightSide = BuildEdge(bar, "RightSide", {1.0f, 1.0f}, {-4.0f, -138.0f});
 
   engine::Button* bubble = UiBuilder::CreateButton(bar, "EventWidget", "", kWidgetSize);
   GameObject* go = bubble->gameObject();
@@ -54,12 +68,12 @@ UI_Main_EventWidgetManager* UI_Main_EventWidgetManager::Layout(GameObject* paren
   widget->m_widgetBase->color = engine::Color{0.98f, 0.96f, 0.9f, 1.0f};
   engine::Image* inner = UiBuilder::CreateImage(go, "Image", engine::Color{0.98f, 0.96f, 0.9f, 1.0f}, {kWidgetSize.x - 20.0f, kWidgetSize.y - 20.0f});
   inner->raycastTarget = false;
-  engine::Image* picture = UiBuilder::CreateImage(go, "Context", Sprite(ATLAS::Icon, "icon_event"), {100.0f, 100.0f});
+  engine::Image* picture = UiBuilder::CreateImage(go, "Context", Sprite(ATLAS::Icon, "icon_event"), {70.0f, 70.0f});
   picture->raycastTarget = false;
   widget->m_contextImage = picture;
   engine::Image* mark = UiBuilder::CreateImage(go, "Icon", Sprite(ATLAS::Icon, "icon_quest"), {40.0f, 40.0f});
   mark->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(mark), {1.0f, 1.0f}, {-16.0f, -16.0f});
+  UiBuilder::Place(UiBuilder::RectOf(mark), {1.0f, 1.0f}, {-12.0f, -12.0f});
   mark->gameObject()->SetActive(false);
   go->SetActive(false);
   manager->m_widget = go;
@@ -68,20 +82,20 @@ UI_Main_EventWidgetManager* UI_Main_EventWidgetManager::Layout(GameObject* paren
 
 engine::SpritePtr UI_Main_EventWidgetManager::AreaPicture(Flag area, const std::string& imageName, const std::string& colour) {
   switch (area) {
-    case Flag::Doll_Spnning: return Sprite(ATLAS::Item_Doll, "thread");
-    case Flag::Doll_Create: return Sprite(ATLAS::Icon, imageName);
+    case Flag::Doll_Spnning: return Held(ATLAS::Item_Doll, "thread");
+    case Flag::Doll_Create: return Held(ATLAS::Icon, imageName);
     case Flag::Hall_First:
-    case Flag::Hall_Sceond: return Sprite(ATLAS::Customer, imageName);
-    case Flag::Tea_Harvest: return Sprite(colour.empty() ? ATLAS::Item_Dummy : ATLAS::Icon, imageName);
-    case Flag::Tea_Roasting: return Sprite(ATLAS::Item_Dummy, imageName);
+    case Flag::Hall_Sceond: return Held(ATLAS::Customer, imageName);
+    case Flag::Tea_Harvest: return Held(colour.empty() ? ATLAS::Item_Dummy : ATLAS::Icon, imageName);
+    case Flag::Tea_Roasting: return Held(ATLAS::Item_Dummy, imageName);
     default: return nullptr;
   }
 }
 
 engine::SpritePtr UI_Main_EventWidgetManager::Head(const std::string& customerName) {
-  if (customerName == "tutoman") return Sprite(ATLAS::Customer, "tutohead1");
-  if (customerName.find("halloween") != std::string::npos) return Sprite(ATLAS::Item_Temp, "Soul_Pumpkin");
-  return Sprite(ATLAS::Customer, customerName);
+  if (customerName == "tutoman") return Held(ATLAS::Customer, "tutohead1");
+  if (customerName.find("halloween") != std::string::npos) return Held(ATLAS::Item_Temp, "Soul_Pumpkin");
+  return Held(ATLAS::Customer, customerName);
 }
 
 UI_Main_EventWidget* UI_Main_EventWidgetManager::Make(bool leftSide) {
@@ -91,7 +105,30 @@ UI_Main_EventWidget* UI_Main_EventWidgetManager::Make(bool leftSide) {
   GameObject* go = GameObject::Instantiate(m_widget.get(), edge->transform());
   go->SetActive(true);
   m_widgets.emplace_back(go);
+  PlaceRow(edge);
   return go->GetComponent<UI_Main_EventWidget>();
+}
+
+void UI_Main_EventWidgetManager::PlaceRow(GameObject* edge) {
+  // The newest stands nearest the screen's edge; one past the row's room gives way, so none spills
+  // over the counters.
+  std::vector<GameObject*> live;
+  for (int i = 0; i < edge->transform()->childCount(); ++i) {
+    GameObject* child = edge->transform()->GetChild(i)->gameObject();
+    if (!child->destroyPending()) live.push_back(child);
+  }
+  while (live.size() > static_cast<size_t>(kPerEdge)) {
+    GameObject::Destroy(live.front());
+    live.erase(live.begin());
+  }
+  const bool left = edge == m_leftSide.get();
+  const float step = kWidgetSize.x + kGap;
+  for (size_t i = 0; i < live.size(); ++i) {
+    const float fromNewest = static_cast<float>(live.size() - 1 - i);
+    // Left: the newest by the dollar counter, older ones towards the middle; right: by the screen's edge.
+    const float x = left ? -step / 2.0f + fromNewest * step : step / 2.0f - fromNewest * step;
+    UiBuilder::Place(UiBuilder::RectOf(live[i]), {0.5f, 0.5f}, {x, 0.0f});
+  }
 }
 
 void UI_Main_EventWidgetManager::Init_Widget(const std::string& _imageName, Flag _area, bool _isSaving, const std::string& _color) {

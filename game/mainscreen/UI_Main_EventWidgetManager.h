@@ -20,6 +20,8 @@ class UI_Main_EventWidget;
 class UI_Main_EventWidgetManager : public engine::Component {
  public:
   static constexpr float kQuestTime = 10.0f;
+  // How many widgets an edge shows at once.
+  static constexpr int kPerEdge = 2;
 
   // The bar under parent: the template and the two edges.
   static UI_Main_EventWidgetManager* Layout(engine::GameObject* parent);
@@ -48,6 +50,8 @@ class UI_Main_EventWidgetManager : public engine::Component {
 
  private:
   UI_Main_EventWidget* Make(bool leftSide);
+  // Lays out an edge's row, the oldest past its room removed.
+  void PlaceRow(engine::GameObject* edge);
 };
 
 }  // namespace game

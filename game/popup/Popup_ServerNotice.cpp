@@ -49,9 +49,11 @@ Popup_ServerNotice* Popup_ServerNotice::Layout(GameObject* parent) {
   auto* t = area->AddComponent<Popup_ServerNotice_TextArea>();
   t->m_noticeTitleText = UiBuilder::CreateText(area, "Title", "", 38, engine::TextAnchor::MiddleLeft, {800.0f, 70.0f});
   t->m_noticeTitleText->bold = true;
-  UiBuilder::Place(UiBuilder::RectOf(t->m_noticeTitleText.get()), {0.5f, 1.0f}, {0.0f, -35.0f});
+  // Title and text both hang from the area's top, the text under the title's row, so a row the list
+  // sizes to its own height never slides one over the other.
+  UiBuilder::Place(UiBuilder::RectOf(t->m_noticeTitleText.get()), {0.5f, 1.0f}, {0.0f, -10.0f});
   t->m_contextText = UiBuilder::CreateText(area, "Context", "", 30, engine::TextAnchor::UpperLeft, {800.0f, 330.0f});
-  UiBuilder::Place(UiBuilder::RectOf(t->m_contextText.get()), {0.5f, 0.0f}, {0.0f, 10.0f});
+  UiBuilder::Place(UiBuilder::RectOf(t->m_contextText.get()), {0.5f, 1.0f}, {0.0f, -85.0f});
   area->SetActive(false);
   p->m_textObj = t;
 

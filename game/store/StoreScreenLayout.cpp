@@ -136,8 +136,10 @@ StoreManager* StoreScreenLayout::Build(GameObject* parent) {
   GameObject* frame = Inner(shop, "Material");
   engine::Image* dim = UiBuilder::CreatePanel(frame, "Dim", {1080.0f, 1920.0f}, engine::Color{0.0f, 0.0f, 0.0f, 0.55f});
   UiBuilder::Fill(UiBuilder::RectOf(dim));
-  engine::Image* card = UiBuilder::CreatePanel(frame, "Card", {1000.0f, 1640.0f}, kCard);
-  UiBuilder::Place(UiBuilder::RectOf(card), {0.5f, 0.5f}, {0.0f, -80.0f});
+  // From just below the money counters (their foot 230 down from the top), which stay shown over
+  // the shop, to the screen's foot.
+  engine::Image* card = UiBuilder::CreatePanel(frame, "Card", {1000.0f, 1620.0f}, kCard);
+  UiBuilder::Place(UiBuilder::RectOf(card), {0.5f, 0.5f}, {0.0f, -90.0f});
   engine::Text* title = UiBuilder::CreateText(frame, "Title", "", 52, engine::TextAnchor::MiddleCenter, {600.0f, 100.0f});
   title->bold = true;
   title->color = engine::Color{0.2f, 0.15f, 0.1f, 1.0f};

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -51,10 +52,21 @@ engine::Routine ModeTimer(bool* flag, double seconds, engine::Ref<SelectScroll> 
 }
 }  // namespace
 
+void SelectScroll::Cover_MainBars(GameObject* picker) {
+  if (!picker) return;
+  // Over the bars (22) and the money (32), under the book (33), the mailbox and the popups.
+  constexpr int kOverBars = 33;
+  auto* canvas = picker->GetComponent<engine::Canvas>();
+  if (!canvas) canvas = picker->AddComponent<engine::Canvas>();
+  canvas->overrideSorting = true;
+  canvas->sortingOrder = kOverBars;
+}
+
 void SelectScroll::BuildTree(GameObject* go) {
   UiBuilder::RectOf(go)->setSizeDelta({kStripWidth, kStripHeight});
-  // Taps beside the strip close the picker; it lies behind everything else.
-  engine::Button* empty = UiBuilder::CreateButton(go, "EmptySpace", "", {kStripWidth, 1920.0f});
+  // Taps beside the strip close the picker; it lies behind everything else. Twice the screen's
+  // height, so it reaches both edges wherever the strip stands.
+  engine::Button* empty = UiBuilder::CreateButton(go, "EmptySpace", "", {kStripWidth, 2.0f * 1920.0f});
   empty->GetComponent<engine::Image>()->color = engine::Color{0.0f, 0.0f, 0.0f, 0.25f};
   GameObject::Destroy(empty->transform()->Require("Text").gameObject());
   engine::Image* back = UiBuilder::CreateImage(go, "Back", engine::Color{1.0f, 0.98f, 0.95f, 1.0f}, {kStripWidth, kStripHeight});

@@ -35,6 +35,9 @@ class SelectScroll : public engine::Cloneable<SelectScroll> {
   // The strip's object tree (the picker object ends inactive; opening it shows it). Shared with
   // the newer pickers, which use the same child names.
   static void BuildTree(engine::GameObject* go);
+  // For a picker over an area's own screen: it draws, with its dim backdrop, over the main screen's
+  // bars and the money counters, so a tap beside the strip closes it rather than reaching them.
+  static void Cover_MainBars(engine::GameObject* picker);
 
   SelectScroll() = default;
   SelectScroll(const SelectScroll& o) = default;
