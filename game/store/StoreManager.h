@@ -123,6 +123,8 @@ class StoreManager : public Singleton<StoreManager> {
   void Close_AllShopUI();
   // Each shop list makes its first slots, once.
   void Init_Stores();
+  // The heart packs go on sale in the local store.
+  void Offer_HeartPacks();
   void ChangeCategory(const std::string& category);
   // Takes a game-money price (gold, or hearts when !dollar). Without enough, a toast says so and the
   // currency shop opens; false then, and nothing is taken.

@@ -36,8 +36,8 @@ TEST(ShopInfoRulesTest, PriceLinesAreWholeHundredthsOrWholeHearts) {
     int price, count;
     std::optional<std::string> line;
   } cases[] = {
-      {"dollar", 1250, 1, "12.50"},   {"dollar", 1250, 50, "625.00"}, {"heart", 30, 1, "30.00"},
-      {"heart", 30, 10, "300.00"},    {"heart", 150, 1, "150.00"},
+      {"dollar", 1250, 1, "12.50"},   {"dollar", 1250, 50, "625.00"}, {"heart", 30, 1, "30"},
+      {"heart", 30, 10, "300"},    {"heart", 150, 1, "150"}, {"heart", 1000, 2, "2,000"},
       // Past the range a single-precision float keeps exactly, the cents stay right.
       {"dollar", 123456789, 1, "1,234,567.89"}, {"dollar", 0, 10, "0.00"},
       {"cash", 990, 1, std::nullopt}, {"spinn", 5, 1, std::nullopt},
