@@ -30,9 +30,6 @@ using engine::GameObject;
 using SHOP = ItemManager::SHOP_TYPE;
 using Slots = std::vector<engine::Ref<GameObject>>;
 
-// Where the currency list puts an item it scrolls to: this far below the top, plus one slot per
-// shown slot above it.
-constexpr float kScrollOffset = 695.0f;
 constexpr int kBannerSlots = 2;
 constexpr int kLongSlots = 10;
 
@@ -480,7 +477,11 @@ void ShopScroll::ChangeScrollValue_ItemName_currency(const std::string& itemName
   auto* root = dynamic_cast<engine::RectTransform*>(m_slotRoot->transform());
   if (!first || !root) return;
   const float height = first->size().y;
-  root->setAnchoredPosition({0.0f, kScrollOffset + static_cast<float>(it - shown.begin()) * height});
+  // The slot at the top of the view, within the list's travel: past it the list would stand beyond its
+  // end with the slot out of sight.
+  auto* view = dynamic_cast<engine::RectTransform*>(root->parent());
+  const float travel = view ? std::max(0.0f, root->size().y - view->size().y) : 0.0f;
+  root->setAnchoredPosition({0.0f, std::clamp(static_cast<float>(it - shown.begin()) * height, 0.0f, travel)});
 }
 
 void ShopScroll::ChangeShopType(SHOP /*type*/) {

@@ -115,8 +115,7 @@ void StoreManager::Cover_Game() {
 void StoreManager::Open_Shop(ItemManager::SHOP_TYPE type) {
   engine::Recorder::Record("StoreManager", "Open_Shop", ItemManager::Name(type));
   if (UIManager::instance()->IsTutorialActive()) return;
-  const bool listed = type == ItemManager::SHOP_TYPE::currency || type == ItemManager::SHOP_TYPE::material;
-  if (!listed) {
+  if (!Has_List(type)) {
     // The interior and special lists come with their own screens; an empty frame with the time
     // stopped and nothing to close it by would leave the player stuck.
     engine::Log::Info("StoreManager: no list yet for the shop " + ItemManager::Name(type));

@@ -100,6 +100,10 @@ class StoreManager : public Singleton<StoreManager> {
   // Nothing while the tutorial screen shows; otherwise pauses the game time, reduces the main
   // screen to the money and opens the list of the type (an unknown type leaves the empty frame).
   void Open_Shop(ItemManager::SHOP_TYPE type);
+  // Whether the shop has a list to open yet (the interior and special lists come with their own screens).
+  static bool Has_List(ItemManager::SHOP_TYPE type) {
+    return type == ItemManager::SHOP_TYPE::currency || type == ItemManager::SHOP_TYPE::material;
+  }
   void Open_Shop(const std::string& shopType);
   // Nothing while a popup is open; otherwise resumes the time and restores the main screen (unless
   // the bag is still open).

@@ -152,6 +152,7 @@ StoreManager* StoreScreenLayout::Build(GameObject* parent) {
       UiBuilder::CreateButton(frame, "BtnCaution", PopupManager::instance()->GetOutputContext("label_shop_caution"), {300.0f, 90.0f});
   UiBuilder::Place(UiBuilder::RectOf(caution), {0.0f, 0.0f}, {80.0f, 110.0f});
   store->m_cautionButton = caution->gameObject();
+  caution->onClick.AddListener([] { PopupManager::instance()->Display_Terms_ForShop(); });
   store->m_longShopScroll = List(frame, "Currency", ItemManager::SHOP_TYPE::currency, 1200.0f);
   // The material list leaves the bottom of the card to the item info popup.
   store->m_basicShopScroll = List(frame, "Basic", ItemManager::SHOP_TYPE::material, 900.0f);

@@ -1,5 +1,6 @@
 // The shop lists: pooled slots reused by position, the prerequisite and display rules that hide filled
 // slots, the re-evaluation after a purchase, the filters, the tabs and the lookups of shown slots.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -230,7 +231,10 @@ TEST_F(ShopScrollTest, LookupsOfShownSlots) {
   auto* root = engine::UiBuilder::RectOf(list->m_slotRoot.get());
   const float height = engine::UiBuilder::RectOf(list->m_slotList.front().get())->size().y;
   list->ChangeScrollValue_ItemName_currency("item_c_T");
-  EXPECT_FLOAT_EQ(root->anchoredPosition().y, 695.0f + 2.0f * height);
+  // The slot at the top of the view, never past the list's end.
+  auto* view = dynamic_cast<engine::RectTransform*>(root->parent());
+  const float travel = view ? std::max(0.0f, root->size().y - view->size().y) : 0.0f;
+  EXPECT_FLOAT_EQ(root->anchoredPosition().y, std::min(2.0f * height, travel));
   root->setAnchoredPosition({0.0f, 10.0f});
   list->ChangeScrollValue_ItemName_currency("item_d_T");
   EXPECT_FLOAT_EQ(root->anchoredPosition().y, 10.0f);
