@@ -36,6 +36,8 @@ void QuestPageScriptCommands::Register(ScenarioRunner& runner) {
     a.Expect(1, 1);
     NeedGame(r, "quest-offer");
     NeedQuest("quest-offer", a.text(0));
+    // A customer's offer of a repeat quest first draws the tea (or dolls) it asks for.
+    if (a.text(0).rfind("RQuest_", 0) == 0) QuestManager::instance()->Set_RandomQuest(a.text(0));
     QuestManager::instance()->Add_Quest(a.text(0));
     if (!QuestManager::instance()->IsCurrentQuest(a.text(0))) throw engine::ScriptFailure("quest-offer: " + a.text(0) + " was not taken");
   }, "quest-offer CODE");

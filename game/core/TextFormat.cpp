@@ -233,6 +233,8 @@ std::string TextFormat::Money(int64_t hundredths) {
   return (negative ? "-" : "") + Group(std::to_string(mag / 100)) + "." + cents;
 }
 
+std::string TextFormat::Hearts(int64_t hearts) { return FormatValue(hearts, "N0"); }
+
 namespace {
 struct Fields {
   int year = 1, month = 1, day = 1, hour = 0, minute = 0, second = 0;

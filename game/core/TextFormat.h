@@ -29,6 +29,8 @@ class TextFormat {
   static std::string N2(double value) { return FormatValue(value, "N2"); }
   // Money is counted in hundredths: 123456 shows as "1,234.56".
   static std::string Money(int64_t hundredths);
+  // Hearts are whole: 1234 shows as "1,234".
+  static std::string Hearts(int64_t hearts);
 
   // Date texts: "yyyyMMddHHmmss", "yy-MM-dd HH:mm:ss", "yyyyMMdd", "yyMMdd", "HH:mm" and the like.
   static std::string FormatDate(TimePoint t, std::string_view pattern);

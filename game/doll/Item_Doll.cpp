@@ -15,6 +15,7 @@
 #include "game/core/InputManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundManager.h"
+#include "game/data/CurrencyShopData.h"
 #include "game/doll/DollMove.h"
 #include "game/doll/DollObject.h"
 #include "game/doll/DollShelf.h"
@@ -251,8 +252,15 @@ void Item_Doll::OnClick_MagnofyingIcon() {
   } else if (DollMove::Lockers() <= 0) {
     StoreManager* store = StoreManager::instance();
     store->Open_Shop(ItemManager::SHOP_TYPE::currency);
-    store->ChangeCategory("Item2");
-    store->ChangeSubCategory("Item2", "c_etc");
+    // The locker's own tab, as its shop row files it: another tab would not list it.
+    std::string category = "Item2", subCategory = "c_doll";
+    const ItemManager::ItemInfo* locker = ItemManager::instance()->Get_ItemInfo(std::string(DollMove::kLocker));
+    if (const CurrencyShopData* row = locker ? store->Get_CurrencyShopData(locker->m_iItemCode) : nullptr) {
+      if (!row->categoryoutput.empty()) category = row->categoryoutput.front();
+      if (!row->subcategoryoutput.empty()) subCategory = row->subcategoryoutput.front();
+    }
+    store->ChangeCategory(category);
+    store->ChangeSubCategory(category, subCategory);
     store->ChangeScrollValue_ItemName_currency(DollMove::kLocker);
   } else {
     m_info->m_isLock = true;

@@ -58,6 +58,9 @@ engine::Ref<GameObject> HudButton(GameObject* parent, const char* name, engine::
 // On the corner itself, clear of a label that fills the button (the Japanese ones do).
 void AddBadge(GameObject* button) { NewIcon::AddDot(button, 24.0f, {6.0f, 6.0f}); }
 
+// Without the platform's achievement screen the achievement button would open nothing.
+bool AchievementsReachable() { return ServerManager::instance()->Has_AchievementScreen(); }
+
 void Label(const engine::Ref<GameObject>& button, const std::string& text) {
   if (!button) return;
   if (auto* label = button->GetComponentInChildren<engine::Text>(true)) label->text = text;
@@ -127,7 +130,7 @@ void UI_Main::OnEnable() {
     TurnOff_MainUI_forTuto();
     return;
   }
-  Show(m_btnAchive, true);
+  Show(m_btnAchive, AchievementsReachable());
   Show(m_btnCamera, true);
   Set_SeasonPassActive();
   if (InteriorMode()) {
@@ -154,7 +157,8 @@ void UI_Main::KeptHidden(bool& money, bool& other) const {
 void UI_Main::Set_MainUI(bool _activeMoney, bool _activeOther) {
   Note("Set_MainUI", engine::Recorder::Join({engine::Recorder::Flag(_activeMoney), engine::Recorder::Flag(_activeOther)}));
   KeptHidden(_activeMoney, _activeOther);
-  for (auto* b : {&m_btnOption, &m_btnAchive, &m_btnCamera}) Show(*b, _activeOther);
+  for (auto* b : {&m_btnOption, &m_btnCamera}) Show(*b, _activeOther);
+  Show(m_btnAchive, _activeOther && AchievementsReachable());
   if (_activeOther) Set_SeasonPassActive();
   else Show(m_btnSeasonPass, false);
   if (UI_Main_Money* money = Money()) money->gameObject()->SetActive(_activeMoney);
@@ -179,7 +183,7 @@ void UI_Main::TurnOff_MainUI_forTuto() {
 }
 
 void UI_Main::TurnOn_MainUI_forTuto() {
-  Show(m_btnAchive, true);
+  Show(m_btnAchive, AchievementsReachable());
   Set_SeasonPassActive();
   Show(m_btnCamera, true);
 }

@@ -48,7 +48,7 @@ UI_Main_Money* UI_Main_Money::Layout(engine::GameObject* parent) {
 
 std::string UI_Main_Money::DollarText(int hundredths) { return TextFormat::Money(hundredths); }
 
-std::string UI_Main_Money::HeartText(int hearts) { return std::to_string(hearts); }
+std::string UI_Main_Money::HeartText(int hearts) { return TextFormat::Hearts(hearts); }
 
 void UI_Main_Money::Start() {
   engine::Ref<UI_Main_Money> self(this);

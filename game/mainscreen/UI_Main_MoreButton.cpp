@@ -61,6 +61,13 @@ void UI_Main_MoreButton::Init_Button() {
   bool hide = false;
   switch (m_type) {
     case TYPE::SEASONPASS: hide = SeasonPassManager::instance()->m_currentSeasonCode.empty(); break;
+    // A menu entry whose screen is not built yet would be a dead button: it stays hidden until then.
+    case TYPE::INTERIOR: hide = !StoreManager::Has_List(SHOP::interior); break;
+    case TYPE::YARNBOWL: {
+      UI_Main* main = UIManager::instance()->UI_MAIN();
+      hide = !main || !main->m_yarnbowlUI;
+      break;
+    }
     case TYPE::DAILY_CHECK: hide = !CalendarShows() || !SaleRuns(); break;
     case TYPE::REPRODUCT:
       if (!SaleRuns()) {

@@ -53,6 +53,8 @@ class ServerManager : public Singleton<ServerManager> {
   enum class LoginKind { None = 0, Store = 1, Facebook = 2, Guest = 3 };
   bool Is_StoreLogin() const { return m_loginKind == LoginKind::Store && m_isPlayfabLogin; }
   bool Is_Facebook_Login() const { return m_loginKind == LoginKind::Facebook; }
+  // Whether the platform's achievement screen can be shown; none is reachable yet.
+  bool Has_AchievementScreen() const { return false; }
   void Try_StoreLogin(bool start);
   void Try_FacebookLogin(bool start);
   void Try_GuestLogin();

@@ -164,14 +164,14 @@ void PopupItem::Init_Base(const ItemPopupData& row, int itemCode, bool redPrice)
           engine::Log::Warning("PopupItem: unreadable interior price " + price);
         }
         if (shop->pricetype == "dollar") m_moneyText->text = Money(static_cast<double>(value) / 100.0);
-        else if (shop->pricetype == "heart") m_moneyText->text = Money(static_cast<double>(value));
+        else if (shop->pricetype == "heart") m_moneyText->text = TextFormat::Hearts(value);
       }
     } else if (row.pricetype == "Dollar") {
       m_moneyIcon->sprite = res->Get_Sprite(ResourceManager::ATLAS::Icon, "icon_money");
       m_moneyText->text = Money(static_cast<double>(info->m_iPriceDollar) / 100.0);
     } else if (row.pricetype == "Heart") {
       m_moneyIcon->sprite = res->Get_Sprite(ResourceManager::ATLAS::Icon, "icon_cash");
-      m_moneyText->text = Money(static_cast<double>(info->m_iPriceHeart));
+      m_moneyText->text = TextFormat::Hearts(info->m_iPriceHeart);
     }
   }
   m_moneyText->color = redPrice ? Constant::g_colRed : Constant::g_colMain;

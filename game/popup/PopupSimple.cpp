@@ -438,7 +438,7 @@ void PopupSimple::ListPrice(const ItemManager::ItemInfo* item, const std::string
     Price(m_moneyUI, "icon_money", TextFormat::FormatValue(static_cast<double>(value) / 100.0, "N2"));
     align(TextAnchor::MiddleRight);
   } else if (type == "heart") {
-    Price(m_moneyUI, "icon_cash", TextFormat::FormatValue(static_cast<int64_t>(value), "N2"));
+    Price(m_moneyUI, "icon_cash", TextFormat::Hearts(value));
     align(TextAnchor::MiddleRight);
   }
 }

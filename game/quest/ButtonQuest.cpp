@@ -117,8 +117,9 @@ ButtonQuest* ButtonQuest::Layout(GameObject* parent, const std::string& name, en
   entry->m_clearDeco = clearDeco->gameObject();
 
   const float iconSize = size.y - 30.0f;
-  entry->m_titleText = Label(body->gameObject(), "Title", 32, {size.x - iconSize - 60.0f, size.y * 0.5f}, {0.0f, 1.0f},
-                             {20.0f, -16.0f}, engine::TextAnchor::MiddleLeft);
+  // Two lines above the time; a longer title gets a smaller size (FitTitle), never cut.
+  entry->m_titleText = Label(body->gameObject(), "Title", kTitleSize, {size.x - iconSize - 60.0f, size.y - 60.0f}, {0.0f, 1.0f},
+                             {20.0f, -8.0f}, engine::TextAnchor::MiddleLeft);
   entry->m_timeText = Label(body->gameObject(), "Time", 28, {260.0f, 40.0f}, {0.0f, 0.0f}, {20.0f, 12.0f},
                             engine::TextAnchor::MiddleLeft);
   entry->m_timeText->color = Constant::g_colRed;
@@ -139,7 +140,8 @@ ButtonQuest* ButtonQuest::Layout(GameObject* parent, const std::string& name, en
   engine::Image* badge = UiBuilder::CreateImage(body->gameObject(), "NewIcon", UiBuilder::PlainDisc(), {56.0f, 56.0f});
   badge->color = Constant::g_colRed;
   badge->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(badge), {0.0f, 1.0f}, {-6.0f, 6.0f});
+  // On the corner outside the title, so it covers no letter.
+  UiBuilder::Place(UiBuilder::RectOf(badge), {0.0f, 1.0f}, {-36.0f, 24.0f});
   engine::Text* newText = UiBuilder::CreateText(badge->gameObject(), "Text", OutputText("quest_page_new"), 22,
                                                 engine::TextAnchor::MiddleCenter, {56.0f, 56.0f});
   newText->color = Color::white();
@@ -151,6 +153,12 @@ ButtonQuest* ButtonQuest::Layout(GameObject* parent, const std::string& name, en
     hidden->SetActive(false);
   }
   return entry;
+}
+
+void ButtonQuest::FitTitle() {
+  engine::RectTransform* box = UiBuilder::RectOf(m_titleText.get());
+  m_titleText->fontSize = kTitleSize;
+  while (m_titleText->fontSize > kTitleMinSize && m_titleText->preferredHeight() > box->size().y) --m_titleText->fontSize;
 }
 
 void ButtonQuest::StartClearCheck() {
@@ -179,6 +187,7 @@ void ButtonQuest::InitButton(const questData& row, const std::string& title, con
     }
   }
   m_titleText->text = shown;
+  FitTitle();
   m_titleText->gameObject()->SetActive(true);
   m_timeText->text.clear();
   m_timeText->gameObject()->SetActive(false);

@@ -23,6 +23,9 @@ class QuestBookUI;
 class ButtonQuest : public engine::Component {
  public:
   static constexpr float kClearCheckPeriod = 0.2f;
+  // The title's size, and the smallest it shrinks to so a long title fits its two lines.
+  static constexpr int kTitleSize = 32;
+  static constexpr int kTitleMinSize = 20;
   static constexpr const char* kClearCheck = "CheckIsClear";
 
   // An entry under parent, of the given size, for that page.
@@ -60,6 +63,8 @@ class ButtonQuest : public engine::Component {
   bool IsEvent() const { return m_isEvent; }
   bool IsClear() const { return m_isClear; }
   const questData& Data() const { return m_data; }
+  // Shrinks the title's size until it fits its box.
+  void FitTitle();
 
   engine::Ref<QuestBookUI> m_questBookUI;
   questData m_data;

@@ -27,7 +27,7 @@ SpecialShopUI* Screen() {
 std::string Button_SpecialStoreItem::PriceText(const std::string& priceType, int unitPrice, int count) {
   const int64_t total = static_cast<int64_t>(unitPrice) * count;
   if (priceType == "Dollar") return TextFormat::Money(total);
-  if (priceType == "Heart") return TextFormat::N2(static_cast<double>(total));
+  if (priceType == "Heart") return TextFormat::Hearts(total);
   return "";
 }
 

@@ -279,7 +279,7 @@ void ShopInfoActions::UseMachine(PopupShopInfo& popup, ItemManager::ItemInfo& in
     }
   } else if (name == "machine_roast") {
     // Before roasting opens, the machine is not sold; the popup stays as it was.
-    if (!QuestManager::instance()->CanUseHere(QuestManager::OPEN::ROASTING)) return Toast("toast_0221");
+    if (!QuestManager::instance()->CanUseHere(QuestManager::OPEN::ROASTING)) return Toast("toast_roaster_shut");
     if (!Owned(info)) Buy_Roast(info, data, price);
     else if (info.m_iEnduarance < ShopInfoRules::kRoastFull) Repair_Roast(info);
     if (UI_Roasting* roasting = UIManager::instance()->UI_ROASTING()) roasting->Refresh_Machine();

@@ -10,7 +10,7 @@ namespace game {
 std::optional<std::string> ShopInfoRules::PriceLine(const std::string& priceType, int firstPrice, int count) {
   const int64_t total = static_cast<int64_t>(firstPrice) * count;
   if (priceType == "dollar") return TextFormat::Money(total);
-  if (priceType == "heart") return TextFormat::Money(total * 100);
+  if (priceType == "heart") return TextFormat::Hearts(total);
   return std::nullopt;
 }
 

@@ -479,12 +479,11 @@ void ShopScroll::ChangeScrollValue_ItemName_currency(const std::string& itemName
   // The list may have been filled this frame: its height must be known before it can travel.
   RebuildLayout();
   const float height = first->size().y;
-  // The slot's row at the top of the view; the list goes no further than its own end, where it
-  // would spring back from.
+  // The slot at the top of the view, within the list's travel: past it the list would stand beyond its
+  // end with the slot out of sight.
   auto* view = dynamic_cast<engine::RectTransform*>(root->parent());
   const float travel = view ? std::max(0.0f, root->size().y - view->size().y) : 0.0f;
-  const float y = std::min(static_cast<float>(it - shown.begin()) * height, travel);
-  root->setAnchoredPosition({0.0f, y});
+  root->setAnchoredPosition({0.0f, std::clamp(static_cast<float>(it - shown.begin()) * height, 0.0f, travel)});
 }
 
 void ShopScroll::ChangeShopType(SHOP /*type*/) {

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 #include "game/core/Constant.h"
 #include "game/core/TextFormat.h"
@@ -23,9 +24,9 @@ int64_t Whole(const std::string& text) {
   return value ? static_cast<int64_t>(*value) : 0;
 }
 
-// "{0:N2}" of a price: hundredths of gold, or whole hearts shown with two decimals.
+// A price: hundredths of gold, or whole hearts.
 std::string Amount(const std::string& priceType, int64_t amount) {
-  return TextFormat::Money(priceType == "dollar" ? amount : amount * 100);
+  return priceType == "dollar" ? TextFormat::Money(amount) : TextFormat::Hearts(amount);
 }
 
 }  // namespace
@@ -38,6 +39,18 @@ bool StoreItemRules::Is_Free(const std::vector<std::string>& prices) {
 
 std::string StoreItemRules::Product_Name(const std::string& variableName) {
   return variableName == "SeasonPass" ? std::string("seasonpass") : variableName;
+}
+
+std::string StoreItemRules::Local_Price(const std::vector<std::string>& prices, bool korean) {
+  if (korean) {
+    auto won = prices.size() > 1 ? TableReader::WholeNumber(prices[1]) : std::nullopt;
+    return won ? TextFormat::FormatValue(static_cast<int64_t>(*won), "N0") + "원" : std::string();
+  }
+  if (prices.empty() || prices[0].empty()) return std::string();
+  char* end = nullptr;
+  const double dollars = std::strtod(prices[0].c_str(), &end);
+  if (end == prices[0].c_str() || *end != '\0' || !(dollars >= 0.0) || dollars > 1e9) return std::string();
+  return "$" + TextFormat::N2(dollars);
 }
 
 StoreItemRules::PriceBlock StoreItemRules::Price_Block(const PriceInput& in,

@@ -9,7 +9,10 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/LanguageManager.h"
 #include "game/core/SaveManager.h"
+#include "game/online/PurchaseManager.h"
+#include "game/store/StoreItemRules.h"
 #include "game/core/TimeManager.h"
 #include "game/core/TextUtil.h"
 #include "game/data/TableReader.h"
@@ -63,6 +66,25 @@ void StoreManager::Awake() {
   m_catalogue.Read_Tables();
   m_clock.Restore_CoolTimes();
   m_dailyShopController.Initialize(m_catalogue.Get_CurrencyShopItemCode_SubCategory("daily"));
+  Offer_HeartPacks();
+}
+
+void StoreManager::Offer_HeartPacks() {
+  // No store billing is reachable yet: the local store sells the heart packs at their table prices and
+  // grants them as a finished payment does.
+  for (int code : m_catalogue.Get_CurrencyShopItemCode_SubCategory("currency", "heart")) {
+    const CurrencyShopData* row = m_catalogue.Get_CurrencyShopData(code);
+    ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(code);
+    if (!row || !info || row->pricetype != "cash") continue;
+    const std::vector<std::string> prices = row->price;
+    PurchaseManager::instance()->Offer_Local(
+        info->m_strVariableName,
+        [prices] {
+          return StoreItemRules::Local_Price(
+              prices, LanguageManager::instance()->CURRENT_LANGUAGE() == LanguageManager::Language::kor);
+        },
+        [code] { StoreManager::instance()->Pack_Item(code); });
+  }
 }
 
 void StoreManager::Start() {
@@ -115,8 +137,7 @@ void StoreManager::Open_Shop(ItemManager::SHOP_TYPE type) {
     Open_SpecialShop();
     return;
   }
-  const bool listed = type == ItemManager::SHOP_TYPE::currency || type == ItemManager::SHOP_TYPE::material;
-  if (!listed) {
+  if (!Has_List(type)) {
     // The interior and special lists come with their own screens; an empty frame with the time
     // stopped and nothing to close it by would leave the player stuck.
     engine::Log::Info("StoreManager: no list yet for the shop " + ItemManager::Name(type));

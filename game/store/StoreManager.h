@@ -101,6 +101,10 @@ class StoreManager : public Singleton<StoreManager> {
   // screen to the money and opens the list of the type; special opens the special shop, and a type
   // without a list yet opens nothing.
   void Open_Shop(ItemManager::SHOP_TYPE type);
+  // Whether the shop has a list to open yet (the interior and special lists come with their own screens).
+  static bool Has_List(ItemManager::SHOP_TYPE type) {
+    return type == ItemManager::SHOP_TYPE::currency || type == ItemManager::SHOP_TYPE::material;
+  }
   void Open_Shop(const std::string& shopType);
   // Nothing while a popup is open; otherwise resumes the time and restores the main screen (unless
   // the bag is still open).
@@ -126,6 +130,8 @@ class StoreManager : public Singleton<StoreManager> {
   void Close_AllShopUI();
   // Each shop list makes its first slots, once.
   void Init_Stores();
+  // The heart packs go on sale in the local store.
+  void Offer_HeartPacks();
   void ChangeCategory(const std::string& category);
   // Takes a game-money price (gold, or hearts when !dollar). Without enough, a toast says so and the
   // currency shop opens; false then, and nothing is taken.

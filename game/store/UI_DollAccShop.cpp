@@ -93,7 +93,7 @@ void UI_DollAccShop::Set_CategoryItems(TYPE type) {
   m_cost = row.price;
   m_priceType = row.priceType;
   if (m_costText) {
-    m_costText->text = m_priceType == "Dollar" ? TextFormat::Money(m_cost) : std::to_string(m_cost);
+    m_costText->text = m_priceType == "Dollar" ? TextFormat::Money(m_cost) : TextFormat::Hearts(m_cost);
   }
   if (m_priceIcon) {
     m_priceIcon->sprite = resources->Get_Sprite(ResourceManager::ATLAS::Icon, row.icon);

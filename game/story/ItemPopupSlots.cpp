@@ -39,7 +39,8 @@ std::vector<ItemPopupSlots::Slot> ItemPopupSlots::FoundTea(const ItemPopupUI::Re
   return slots;
 }
 
-std::vector<ItemPopupSlots::Slot> ItemPopupSlots::HintTea(const ItemPopupUI::RecipeData* recipe, bool isTea) {
+std::vector<ItemPopupSlots::Slot> ItemPopupSlots::HintTea(const ItemPopupUI::RecipeData* recipe, bool isTea,
+                                                          const std::function<bool(int itemCode)>& learnt) {
   std::vector<Slot> slots(kSlots);
   if (!isTea) {
     for (Slot& slot : slots) slot.frameShown = true;
@@ -47,15 +48,13 @@ std::vector<ItemPopupSlots::Slot> ItemPopupSlots::HintTea(const ItemPopupUI::Rec
   }
   for (int j = 0; j < kTeaSlots; ++j) slots[static_cast<size_t>(j)].frameShown = true;
   if (!recipe) return slots;
-  size_t c = 0;
+  // The same places as the found view; only the materials not learnt are hidden in shadow.
+  const std::vector<Slot> found = FoundTea(recipe);
   for (int j = 0; j < kTeaSlots; ++j) {
-    const int material = j < static_cast<int>(recipe->m_matCode.size()) ? recipe->m_matCode[static_cast<size_t>(j)] : 0;
-    if (material >= 1 || c >= 3 || c >= recipe->m_matCategory.size()) continue;
-    if (recipe->m_matCategory[c].empty()) {
-      slots[static_cast<size_t>(j)].frameShown = false;
-      continue;
-    }
-    ++c;
+    Slot& slot = slots[static_cast<size_t>(j)];
+    slot = found[static_cast<size_t>(j)];
+    if (!slot.frameShown) slot.frameShown = true;
+    if (slot.widget == Widget::Item) slot.dim = !(learnt && learnt(slot.itemCode));
   }
   return slots;
 }

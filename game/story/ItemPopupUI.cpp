@@ -310,6 +310,13 @@ void FitPicture(Item_UI* widget) {
   }
 }
 
+// A material not learnt yet shows as a dark shape (binding an item gives the widget its own colours back).
+void Shade(Item_UI* widget) {
+  const engine::Color dark{0.25f, 0.22f, 0.22f, 1.0f};
+  if (widget->m_sprite) widget->m_sprite->color = dark;
+  if (widget->m_spriteIcon) widget->m_spriteIcon->color = dark;
+}
+
 // A code below 1 binds nothing: the widget is hidden rather than left showing what it drew before.
 void ShowItem(Item_UI* widget, int itemCode) {
   if (!widget) return;
@@ -319,30 +326,38 @@ void ShowItem(Item_UI* widget, int itemCode) {
 
 }  // namespace
 
-void ItemPopupUI::SetReceipeSlot_item(int itemCode, UI_MODE /*mode*/) {
-  const std::vector<ItemPopupSlots::Slot> slots = ItemPopupSlots::FoundTea(Recipe(itemCode));
-  for (size_t j = 0; j < slots.size() && j < m_recipeSlots.size(); ++j) {
+namespace {
+
+void DrawSlots(ItemPopupUI& popup, const std::vector<ItemPopupSlots::Slot>& slots) {
+  for (size_t j = 0; j < slots.size() && j < popup.m_recipeSlots.size(); ++j) {
     const ItemPopupSlots::Slot& slot = slots[j];
-    if (slot.frameShown && m_recipeSlots[j]) m_recipeSlots[j]->SetActive(*slot.frameShown);
-    Item_UI* widget = SlotWidget(j);
+    if (slot.frameShown && popup.m_recipeSlots[j]) popup.m_recipeSlots[j]->SetActive(*slot.frameShown);
+    Item_UI* widget = popup.SlotWidget(j);
     if (slot.widget == Widget::Item) {
       ShowItem(widget, slot.itemCode);
     } else if (slot.widget == Widget::Category && widget) {
       ShowWidget(widget, true);
       widget->InitUI_SubInfo(slot.category);
+      if (widget->m_sprite) widget->m_sprite->color = engine::Color::white();
       FitPicture(widget);
     } else {
       ShowWidget(widget, false);
     }
+    if (widget && slot.dim) Shade(widget);
   }
 }
 
+}  // namespace
+
+void ItemPopupUI::SetReceipeSlot_item(int itemCode, UI_MODE /*mode*/) { DrawSlots(*this, ItemPopupSlots::FoundTea(Recipe(itemCode))); }
+
 void ItemPopupUI::ReSetReceipeSlot_item(int itemCode, const std::string& kind) {
-  const std::vector<ItemPopupSlots::Slot> slots = ItemPopupSlots::HintTea(Recipe(itemCode), kind == "Tea");
-  for (size_t j = 0; j < slots.size() && j < m_recipeSlots.size(); ++j) {
-    if (slots[j].frameShown && m_recipeSlots[j]) m_recipeSlots[j]->SetActive(*slots[j].frameShown);
-    ShowWidget(SlotWidget(j), false);
-  }
+  // A material is learnt once the player holds it; the others show their shape only.
+  auto learnt = [](int code) {
+    const ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(code);
+    return info && info->m_iItemCount >= 1;
+  };
+  DrawSlots(*this, ItemPopupSlots::HintTea(Recipe(itemCode), kind == "Tea", learnt));
 }
 
 void ItemPopupUI::SetReceipeSlot_Doll(int itemCode, UI_MODE /*mode*/) {

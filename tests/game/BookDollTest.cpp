@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Image.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -74,12 +75,23 @@ TEST(ItemPopupSlotsTest, FoundTeaKeepsMaterialPlacesAndFillsTheRestWithCategorie
   EXPECT_EQ(slots[3].itemCode, 14);
   EXPECT_EQ(slots[4].category, "flower");
 
-  // The hint shows as many empty frames as the found view fills.
-  const std::vector<ItemPopupSlots::Slot> hint = ItemPopupSlots::HintTea(&recipe, true);
+  // The hint fills the same frames: the materials learnt as they are, the others as dark shapes, and
+  // the categories, so the player can tell what to gather.
+  const std::vector<ItemPopupSlots::Slot> hint = ItemPopupSlots::HintTea(&recipe, true, [](int code) { return code == 12; });
   int frames = 0;
   for (const auto& slot : hint) frames += slot.frameShown.value_or(false) ? 1 : 0;
   EXPECT_EQ(frames, 5);
-  for (const auto& slot : hint) EXPECT_EQ(slot.widget, Widget::Hidden);
+  for (size_t j = 0; j < 5; ++j) {
+    EXPECT_EQ(hint[j].widget, widgets[j]) << j;
+    EXPECT_EQ(hint[j].itemCode, slots[j].itemCode) << j;
+    EXPECT_EQ(hint[j].category, slots[j].category) << j;
+  }
+  EXPECT_TRUE(hint[0].dim);
+  EXPECT_FALSE(hint[1].dim);
+  EXPECT_FALSE(hint[2].dim);
+  EXPECT_TRUE(hint[3].dim);
+  // Nothing learnt is told: every material in shadow.
+  for (const auto& slot : ItemPopupSlots::HintTea(&recipe, true, nullptr)) EXPECT_EQ(slot.dim, slot.widget == Widget::Item);
 }
 
 TEST(ItemPopupSlotsTest, AnEmptyFirstCategoryShowsNoCategoryAndNoRecipeShowsNothing) {
@@ -91,7 +103,7 @@ TEST(ItemPopupSlotsTest, AnEmptyFirstCategoryShowsNoCategoryAndNoRecipeShowsNoth
     EXPECT_EQ(slots[j].frameShown, std::optional<bool>(false)) << j;
   }
   int frames = 0;
-  for (const auto& slot : ItemPopupSlots::HintTea(&recipe, true)) frames += slot.frameShown.value_or(false) ? 1 : 0;
+  for (const auto& slot : ItemPopupSlots::HintTea(&recipe, true, nullptr)) frames += slot.frameShown.value_or(false) ? 1 : 0;
   EXPECT_EQ(frames, 1);
 
   // No recipe: the five widgets hidden, the frames left as they were.
@@ -101,7 +113,7 @@ TEST(ItemPopupSlotsTest, AnEmptyFirstCategoryShowsNoCategoryAndNoRecipeShowsNoth
   }
   // A doll's hint: ten empty frames.
   int dollFrames = 0;
-  for (const auto& slot : ItemPopupSlots::HintTea(nullptr, false)) dollFrames += slot.frameShown.value_or(false) ? 1 : 0;
+  for (const auto& slot : ItemPopupSlots::HintTea(nullptr, false, nullptr)) dollFrames += slot.frameShown.value_or(false) ? 1 : 0;
   EXPECT_EQ(dollFrames, 10);
 }
 
@@ -280,16 +292,33 @@ TEST_F(ItemPopupUITest, AFoundTeaShowsItsRecipeAndAnUnfoundOneItsHint) {
   EXPECT_FALSE(popup->m_dumpButton->activeSelf());
   EXPECT_TRUE(popup->m_icon->activeSelf());
 
-  // The hint of the same tea, not found: its name, the tea hint, three empty frames.
+  // The hint of the same tea, not found: its name, the tea hint and the same three places, so the
+  // player can tell what to gather: the material not held yet as a dark shape, the two categories.
+  const int material = popup->Recipe(tea->m_iItemCode)->m_matCode[0];
+  ItemManager::ItemInfo* held = ItemManager::instance()->Get_ItemInfo(material);
+  ASSERT_NE(held, nullptr);
+  held->m_iItemCount = 0;
   popup->ChangeUnFoundedMode(tea->m_iItemCode);
   EXPECT_EQ(popup->m_itemInfo->text, game::PopupManager::instance()->GetOutputContext("system_0547"));
   EXPECT_FALSE(popup->m_icon->activeSelf());
   int frames = 0;
   for (size_t j = 0; j < 5; ++j) {
     frames += Shown(popup, j) ? 1 : 0;
-    EXPECT_FALSE(WidgetShown(popup, j)) << j;
+    EXPECT_EQ(WidgetShown(popup, j), j < 3) << j;
   }
   EXPECT_EQ(frames, 3);
+  EXPECT_EQ(popup->SlotWidget(0)->ITEM_CODE(), material);
+  auto tint = [&](size_t j) {
+    engine::Image* image = popup->SlotWidget(j)->m_sprite.get();
+    return image ? image->color.r : -1.0f;
+  };
+  EXPECT_LT(tint(0), 0.5f);
+  EXPECT_FLOAT_EQ(tint(1), 1.0f);
+  // Once the player holds the material it shows as it is.
+  held->m_iItemCount = 1;
+  popup->ChangeUnFoundedMode(tea->m_iItemCode);
+  EXPECT_FLOAT_EQ(tint(0), 1.0f);
+  held->m_iItemCount = 0;
 }
 
 TEST_F(ItemPopupUITest, DiscardingAKeptDollEmptiesItsSlotAndACatalogueEntryIsNeverDiscarded) {

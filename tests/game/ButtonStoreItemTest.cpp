@@ -82,7 +82,7 @@ TEST_F(ButtonStoreItemTest, BindingDrawsPriceCountsAndMarks) {
   auto* goods = Item(92001, "Btn_Goods", 0, 5);
   CurrencyRow(goods, "heart", "150");
   Bind(goods);
-  EXPECT_EQ(Price(), "150.00");
+  EXPECT_EQ(Price(), "150");
   EXPECT_TRUE(button_->m_moneyTypeImage->gameObject()->activeSelf());
   EXPECT_TRUE(button_->m_itemCount->gameObject()->activeSelf());
   EXPECT_EQ(button_->m_itemCount->text, "0");
@@ -95,7 +95,7 @@ TEST_F(ButtonStoreItemTest, BindingDrawsPriceCountsAndMarks) {
   EXPECT_FALSE(button_->m_moneyTypeImage->gameObject()->activeSelf());
   CurrencyRow(goods, "heart", "150", "package");
   Bind(goods);
-  EXPECT_EQ(Price(), "150.00");
+  EXPECT_EQ(Price(), "150");
   EXPECT_TRUE(button_->m_moneyTypeImage->gameObject()->activeSelf());
 
   // A free item of the currency shop shows no price block; no cap shows neither count nor owned label.
@@ -456,8 +456,8 @@ TEST_F(ButtonStoreItemTest, CopiesOfTheTemplateDrawThemselves) {
   engine::GameObject* copy = engine::GameObject::Instantiate(button_->gameObject(), root_->transform());
   auto* copied = copy->GetComponent<ButtonStoreItem>();
   copy->GetComponent<game::Item_Store>()->SetItemInfo(goods->m_iItemCode, ItemManager::SHOP_TYPE::currency);
-  EXPECT_EQ(copied->m_moneyText->text, "150.00");
-  EXPECT_NE(button_->m_moneyText->text, "150.00");
+  EXPECT_EQ(copied->m_moneyText->text, "150");
+  EXPECT_NE(button_->m_moneyText->text, "150");
   EXPECT_TRUE(copied->m_moneyText->transform()->IsChildOf(copy->transform()));
   // Its tap is its own.
   copied->onClick.Invoke();

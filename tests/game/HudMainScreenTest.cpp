@@ -46,7 +46,11 @@ class HudMainScreenTest : public store_test::StoreFixture {
   }
   static bool Shown(const engine::Ref<GameObject>& go) { return go && go->activeInHierarchy(); }
   bool Paused() { return game::TimeManager::instance()->m_fTimeScale == 0.0f; }
-  bool OthersShown() { return Shown(main_->m_btnOption) && Shown(main_->m_btnAchive) && Shown(main_->m_btnCamera); }
+  // The achievement button never shows while no achievement screen is reachable: it would open nothing.
+  bool OthersShown() {
+    EXPECT_FALSE(Shown(main_->m_btnAchive));
+    return Shown(main_->m_btnOption) && Shown(main_->m_btnCamera);
+  }
 
   GameObject* registry_ = nullptr;
   GameObject* tutorial_ = nullptr;
@@ -139,7 +143,7 @@ TEST_F(HudMainScreenTest, MoneyIsWrittenFromWholeHundredths) {
   }
   items_->Heart(1234567);
   engine_->Frame(1.0f / 60.0f);
-  EXPECT_EQ(money_->m_textHeart->text, "1234567");
+  EXPECT_EQ(money_->m_textHeart->text, "1,234,567");
 }
 
 TEST_F(HudMainScreenTest, AShopStopsGameTimeAndClosingItLetsItRun) {

@@ -36,8 +36,8 @@ TEST(ShopInfoRulesTest, PriceLinesAreWholeHundredthsOrWholeHearts) {
     int price, count;
     std::optional<std::string> line;
   } cases[] = {
-      {"dollar", 1250, 1, "12.50"},   {"dollar", 1250, 50, "625.00"}, {"heart", 30, 1, "30.00"},
-      {"heart", 30, 10, "300.00"},    {"heart", 150, 1, "150.00"},
+      {"dollar", 1250, 1, "12.50"},   {"dollar", 1250, 50, "625.00"}, {"heart", 30, 1, "30"},
+      {"heart", 30, 10, "300"},    {"heart", 150, 1, "150"}, {"heart", 1000, 2, "2,000"},
       // Past the range a single-precision float keeps exactly, the cents stay right.
       {"dollar", 123456789, 1, "1,234,567.89"}, {"dollar", 0, 10, "0.00"},
       {"cash", 990, 1, std::nullopt}, {"spinn", 5, 1, std::nullopt},
@@ -162,7 +162,7 @@ TEST_F(PopupShopInfoTest, TheCountPickerPricesItsCountAndKeepsItForTheSameItem) 
   popup_->DisplayItemInfo(93002);
   EXPECT_EQ(popup_->Count(), 1);
   EXPECT_FALSE(picker->gameObject()->activeSelf());
-  EXPECT_EQ(Price(), "30.00");
+  EXPECT_EQ(Price(), "30");
   // A code below 1 resets the count and leaves the rest as it was.
   popup_->DisplayItemInfo(93001);
   picker->OnClick_Count();
@@ -195,7 +195,7 @@ TEST_F(PopupShopInfoTest, CountLinesAndMachineWearLines) {
   struct Case {
     int endurance;
     const char* price;
-  } cases[] = {{0, "10.00"}, {450, "3.00"}, {999, "1.00"}, {1000, "0.00"}};
+  } cases[] = {{0, "10"}, {450, "3"}, {999, "1"}, {1000, "0"}};
   for (const Case& c : cases) {
     roast->m_iEnduarance = c.endurance;
     popup_->DisplayItemInfo(roast->m_iItemCode);
@@ -326,7 +326,7 @@ TEST_F(PopupShopInfoTest, TheRoastingMachineIsRepairedForHeartsOnceRoastingIsOpe
   SetMoney(0, 3);
   popup_->DisplayItemInfo(roast->m_iItemCode);
   popup_->OnClick_BuyButton();
-  EXPECT_EQ(Toasts(), std::vector<std::string>{Text("toast_0221")});
+  EXPECT_EQ(Toasts(), std::vector<std::string>{Text("toast_roaster_shut")});
   EXPECT_EQ(roast->m_iEnduarance, 450);
 
   game::QuestManager::instance()->m_openFeatures.insert(game::QuestManager::OPEN::ROASTING);

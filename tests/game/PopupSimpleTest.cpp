@@ -149,7 +149,7 @@ TEST_F(PopupSimpleTest, PricesAreWrittenAsEachFormWrites) {
   game::ItemManager::ItemInfo* tea = game::ItemManager::instance()->Get_ItemInfo("Heart");
   popups_->Initiate_SimplePopup(tea, "item", nullptr, nullptr, "heart", {"50"}, ATLAS::Icon);
   PopupSimple* list = popups_->Get_CurrentSimplePopup();
-  EXPECT_EQ(Amount(list), "50.00");
+  EXPECT_EQ(Amount(list), "50");
   EXPECT_EQ(list->m_textTitle->text, tea->m_strKorName);
   popups_->Initiate_SimplePopup(tea, "item", nullptr, nullptr, "dollar", {"0"}, ATLAS::Icon);
   EXPECT_EQ(Amount(popups_->Get_CurrentSimplePopup()), popups_->GetOutputContext("toast_0056"));

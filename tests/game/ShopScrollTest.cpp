@@ -1,5 +1,6 @@
 // The shop lists: pooled slots reused by position, the prerequisite and display rules that hide filled
 // slots, the re-evaluation after a purchase, the filters, the tabs and the lookups of shown slots.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>

@@ -172,7 +172,7 @@ TEST(SpecialShopPriceTest, TheRowDecidesTheMoneyAndTheListsThePriceAndCount) {
 
 TEST(SpecialShopPriceTest, TheOfferButtonShowsTheTotalOfItsCount) {
   EXPECT_EQ(game::Button_SpecialStoreItem::PriceText("Dollar", 1500, 3), "45.00");
-  EXPECT_EQ(game::Button_SpecialStoreItem::PriceText("Heart", 6, 2), "12.00");
+  EXPECT_EQ(game::Button_SpecialStoreItem::PriceText("Heart", 6, 2), "12");
   EXPECT_EQ(game::Button_SpecialStoreItem::PriceText("Dollar", 123456, 1), "1,234.56");
   EXPECT_EQ(game::Button_SpecialStoreItem::PriceText("Star", 6, 2), "");
 }

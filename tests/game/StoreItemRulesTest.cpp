@@ -43,11 +43,11 @@ TEST(StoreItemRulesTest, PriceBlockFollowsTheFirstRuleThatApplies) {
       {"free material", {""}, "dollar", 3, "Water", false, false, 2, true, Icon::Hidden, "toast_0056", true, true, true},
       {"no price list at all", {}, "dollar", 0, "Water", false, false, 2, true, Icon::Hidden, "toast_0056", true, true, true},
       {"gold price", {"9900"}, "dollar", 0, "Lavender_Seed", false, false, 3, true, Icon::Money, "99.00", false, false, false},
-      {"heart price", {"150"}, "heart", 0, "item_hint", true, false, 4, true, Icon::Cash, "150.00", false, false, false},
+      {"heart price", {"150"}, "heart", 0, "item_hint", true, false, 4, true, Icon::Cash, "150", false, false, false},
       {"fever item unowned", {"10000"}, "dollar", 0, "item_buff", true, false, 3, true, Icon::Money, "100.00", false, false, false},
       {"fever item owned grows", {"10000"}, "dollar", 3, "item_buff", true, false, 5, true, Icon::Money, "133.10", false, false, false},
       {"owned goods", {"500"}, "dollar", 1, "Cup2", false, false, 6, true, Icon::Hidden, "system_0061", false, true, true},
-      {"owned package keeps its price", {"200"}, "heart", 1, "pack_MyDoll", true, true, 7, true, Icon::Cash, "200.00", false, false, false},
+      {"owned package keeps its price", {"200"}, "heart", 1, "pack_MyDoll", true, true, 7, true, Icon::Cash, "200", false, false, false},
       {"owned gold goods listed", {"3000"}, "dollar", 2, "item_todaymenu", true, true, 7, true, Icon::Money, "30.00", false, false, false},
       {"owned fever item listed: no growth", {"10000"}, "dollar", 3, "item_buff", true, true, 7, true, Icon::Money, "100.00", false, false, false},
   };
@@ -170,3 +170,16 @@ TEST(StoreItemRulesTest, SaleGivesBackThirtyPercentCutDown) {
 }
 
 }  // namespace
+
+TEST(StoreItemRulesTest, LocalStorePriceFollowsThePlayersLanguage) {
+  struct Case {
+    std::vector<std::string> prices;
+    bool korean;
+    std::string text;
+  } cases[] = {
+      {{"1.99", "1990"}, true, "1,990원"},  {{"49.99", "49990"}, true, "49,990원"}, {{"1.99", "1990"}, false, "$1.99"},
+      {{"0.99", "990"}, false, "$0.99"},    {{"1.99"}, true, ""},                   {{}, false, ""},
+      {{"abc", "x"}, false, ""},            {{"abc", "x"}, true, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StoreItemRules::Local_Price(c.prices, c.korean), c.text) << c.text;
+}
