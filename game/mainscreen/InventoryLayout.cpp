@@ -1,3 +1,4 @@
+#include "game/widgets/ScrollbarLayout.h"
 #include "game/mainscreen/InventoryLayout.h"
 
 #include <algorithm>
@@ -139,6 +140,8 @@ InventoryScroll* InventoryLayout::Build(GameObject* parent) {
   list->Segment = 4;
   list->Padding = {10.0f, 14.0f};
   list->Spacing = {18.0f, 18.0f};
+  // The bar beside the list tells how much more there is to scroll, as the shop lists' bar does.
+  list->setVerticalScrollbar(ScrollbarLayout::BuildVertical(list->gameObject(), 12.0f));
 
   // The shortcut to the shop, in the middle of an empty list.
   engine::Button* addButton = UiBuilder::CreateButton(card, "AddIcon", Word("bag_goto_shop"), {420.0f, 130.0f});

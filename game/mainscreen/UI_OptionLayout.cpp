@@ -164,6 +164,15 @@ engine::Ref<ButtonCategory> Tab(GameObject* parent, const char* name, float x, U
   UiBuilder::Place(UiBuilder::RectOf(button), kTop, {x, -200.0f});
   if (auto* image = button->gameObject()->GetComponent<engine::Image>()) image->color = Constant::g_colLightGrey;
   auto* tab = button->gameObject()->AddComponent<ButtonCategory>();
+  // The selected tab is filled behind its label, which turns light, so the page shown is told.
+  engine::Transform* label = button->transform()->Find("Text");
+  tab->m_categoryNameText = label ? label->gameObject()->GetComponent<engine::Text>() : nullptr;
+  engine::Image* select = UiBuilder::CreatePanel(button->gameObject(), "Select", {290.0f, 100.0f}, Constant::g_colMain);
+  select->raycastTarget = false;
+  UiBuilder::Fill(UiBuilder::RectOf(select));
+  select->transform()->SetAsFirstSibling();
+  select->gameObject()->SetActive(false);
+  tab->m_select = select->gameObject();
   engine::Ref<UI_Option> ref(option);
   tab->SetOwner([ref, action](const std::string&) { if (ref) (ref.get()->*action)(); });
   engine::Ref<ButtonCategory> tabRef(tab);

@@ -23,4 +23,15 @@ engine::Scrollbar* ScrollbarLayout::Build(engine::GameObject* parent, engine::Ve
   return bar;
 }
 
+engine::Scrollbar* ScrollbarLayout::BuildVertical(engine::GameObject* parent, float width) {
+  engine::Scrollbar* bar = Build(parent, {width, 0.0f}, {0.0f, 0.0f}, engine::Color{0.85f, 0.82f, 0.78f, 1.0f});
+  engine::RectTransform* rt = engine::UiBuilder::RectOf(bar);
+  rt->setAnchors({1.0f, 0.0f}, {1.0f, 1.0f});
+  rt->setPivot({0.0f, 0.5f});
+  rt->setSizeDelta({width, 0.0f});
+  rt->setAnchoredPosition({4.0f, 0.0f});
+  bar->setDirection(engine::Scrollbar::Direction::BottomToTop);
+  return bar;
+}
+
 }  // namespace game
