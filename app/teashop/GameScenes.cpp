@@ -45,6 +45,7 @@
 #include "game/story/UI_Book.h"
 #include "game/hall/Area_Hall.h"
 #include "game/hall/Hall_Customer.h"
+#include "game/hall/Inventory.h"
 #include "game/doll/SignBoard.h"
 #include "game/doll/Area_Doll.h"
 #include "game/doll/Area_Spinning.h"
@@ -426,6 +427,8 @@ void BuildMainScene() {
   GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
   PopupManager::Layout(canvas);
   BuildScreenRegistry();
+  // The tray stands on the main screen from the start, so the teas a save left on it show at once.
+  Inventory::Find();
   UI_Book::Layout(UIManager::instance()->UI_MAIN());
   CutSceneManager::Layout(canvas);
   StoryManager::Layout(canvas);

@@ -6,7 +6,10 @@
 namespace engine {
 
 Component::~Component() {
-  if (Engine* e = Engine::TryGet()) e->routines().StopAll(this);
+  if (Engine* e = Engine::TryGet()) {
+    e->routines().StopAll(this);
+    e->NoteDisabled(this);
+  }
 }
 
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
@@ -24,6 +27,7 @@ void Component::setEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
   if (!gameObject_ || !gameObject_->activeInHierarchy()) return;
+  gameObject_->transform()->ComponentSwitched(this);
   if (value) {
     if (!awoken_) {
       awoken_ = true;
@@ -31,10 +35,12 @@ void Component::setEnabled(bool value) {
     }
     if (!enableCalled_) {
       enableCalled_ = true;
+      Engine::Get().NoteEnabled(this);
       Engine::Guard(this, "OnEnable", [this] { OnEnable(); });
     }
   } else if (enableCalled_) {
     enableCalled_ = false;
+    Engine::Get().NoteDisabled(this);
     Engine::Guard(this, "OnDisable", [this] { OnDisable(); });
   }
 }

@@ -32,6 +32,8 @@ class Component : public Object {
   void setEnabled(bool value);
   // Enabled and on an object that is active in the hierarchy.
   bool isActiveAndEnabled() const;
+  // Destroy was called on it; it goes at the end of the frame.
+  bool destroyPending() const { return destroyPending_; }
 
   template <class T>
   T* GetComponent() const;
@@ -87,6 +89,12 @@ class Component : public Object {
   friend class ComponentType;
   GameObject* gameObject_ = nullptr;
   uint32_t typeSlot_ = 0;  // the exact type's number once attached; 0 before
+  // This component's place in the engine's list of each per-frame phase it takes part in; -1 when
+  // it is in none (not started, off, or its type does nothing in that phase).
+  int32_t phaseSlot_[3] = {-1, -1, -1};
+  int32_t startSlot_ = -1;  // its place in the engine's queue of components waiting for Start
+  uint64_t serial_ = 0;     // the order components were attached in
+  uint8_t callbacks_ = 0;  // the per-frame callbacks its type overrides
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

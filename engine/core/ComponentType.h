@@ -15,6 +15,16 @@ class ComponentType {
   // The dense number of an exact component type, given the first time the type is seen (never 0).
   static uint32_t SlotOf(const std::type_info& type);
 
+  // The per-frame callbacks a type overrides, so the frame walks only the components that have
+  // something to do in each phase.
+  enum Callback : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllCallbacks = 7 };
+  // What T overrides, told from its declarations: a callback T hides from view counts as its own.
+  template <class T>
+  static constexpr uint8_t CallbacksOf();
+  // Kept per exact type when a component of it is first added; a type never noted takes part in all.
+  static void NoteCallbacks(uint32_t slot, uint8_t callbacks);
+  static uint8_t Callbacks(uint32_t slot);
+
   // The component as a T, or none. The answer for the component's exact type is kept: the place of
   // a base inside an object is the same for every object of that exact type.
   template <class T, class C>
@@ -30,6 +40,28 @@ class ComponentType {
 #include <type_traits>
 
 namespace engine {
+
+template <class T>
+constexpr uint8_t ComponentType::CallbacksOf() {
+  using Base = void (Component::*)();
+  uint8_t out = 0;
+  if constexpr (requires { &T::FixedUpdate; }) {
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Base>) out |= kFixedUpdate;
+  } else {
+    out |= kFixedUpdate;
+  }
+  if constexpr (requires { &T::Update; }) {
+    if constexpr (!std::is_same_v<decltype(&T::Update), Base>) out |= kUpdate;
+  } else {
+    out |= kUpdate;
+  }
+  if constexpr (requires { &T::LateUpdate; }) {
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Base>) out |= kLateUpdate;
+  } else {
+    out |= kLateUpdate;
+  }
+  return out;
+}
 
 template <class T, class C>
 T* ComponentType::Cast(C* component) {

@@ -23,14 +23,26 @@ Engine::Engine() : scenes_(std::make_unique<SceneManager>()) {
 
 Engine::~Engine() {
   scenes_->UnloadAll();
+  for (PhaseList& list : phases_) list.items.clear();
+  startQueue_.clear();
   routines_.Clear();
   hooks_.clear();
   invokes_.clear();
   scenes_.reset();
-  // Services go in the reverse order of their making.
-  while (!serviceOrder_.empty()) serviceOrder_.pop_back();
-  services_.clear();
+  // Services go in the reverse order of their making; each is no longer found once it goes.
+  while (!serviceOrder_.empty()) {
+    auto [slot, holder] = std::move(serviceOrder_.back());
+    serviceOrder_.pop_back();
+    serviceSlots_[slot] = nullptr;
+    holder.reset();
+  }
+  serviceSlots_.clear();
   g_current = nullptr;
+}
+
+size_t Engine::NextServiceSlot() {
+  static size_t next = 0;
+  return next++;
 }
 
 Engine& Engine::Get() {
@@ -75,40 +87,153 @@ const std::vector<GameObject*>& Engine::ObjectsInOrder() {
   if (orderVersion_ != hierarchyVersion_) {
     order_.clear();
     for (Scene* scene : scenes_->loaded()) scene->CollectInOrder(order_);
+    for (size_t i = 0; i < order_.size(); ++i) order_[i]->orderIndex_ = i;
     orderVersion_ = hierarchyVersion_;
   }
   return order_;
 }
 
-void Engine::CollectComponents() {
-  if (componentsVersion_ == hierarchyVersion_ && !components_.empty()) return;
-  const auto& objects = ObjectsInOrder();
-  components_.clear();
-  for (GameObject* go : objects) {
-    for (const auto& c : go->components()) components_.push_back(c.get());
+void Engine::SortInWalkOrder(std::vector<Component*>::iterator first, std::vector<Component*>::iterator last) {
+  ObjectsInOrder();  // brings every object's place up to date
+  if (last - first < 2) return;
+  struct Keyed {
+    size_t object;
+    size_t component;
+    Component* c;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(static_cast<size_t>(last - first));
+  for (auto it = first; it != last; ++it) {
+    Component* c = *it;
+    const auto& list = c->gameObject_->components();
+    size_t index = 0;
+    while (index < list.size() && list[index].get() != c) ++index;
+    keyed.push_back({c->gameObject_->orderIndex_, index, c});
   }
-  componentsVersion_ = hierarchyVersion_;
+  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    return a.object != b.object ? a.object < b.object : a.component < b.component;
+  });
+  for (const Keyed& k : keyed) *first++ = k.c;
+}
+
+void Engine::NoteEnabled(Component* c) {
+  if (c->started_) {
+    JoinPhases(c);
+  } else if (c->startSlot_ < 0) {
+    if (pass_.list == kPhaseCount && JoinRunningPass(startQueue_, c, &Component::startSlot_)) return;
+    c->startSlot_ = static_cast<int32_t>(startQueue_.size());
+    startQueue_.push_back(c);
+  }
+}
+
+void Engine::JoinPhases(Component* c) {
+  for (int p = 0; p < kPhaseCount; ++p) {
+    if (!(c->callbacks_ & (1u << p)) || c->phaseSlot_[p] >= 0) continue;
+    PhaseList& list = phases_[p];
+    c->phaseSlot_[p] = static_cast<int32_t>(list.items.size());
+    if (pass_.list == p && JoinRunningPass(list.items, c, nullptr)) continue;
+    list.items.push_back(c);
+    list.unsorted = true;
+  }
+}
+
+bool Engine::WalkBefore(const Component* a, const Component* b) {
+  const size_t oa = a->gameObject_->orderIndex_, ob = b->gameObject_->orderIndex_;
+  if (oa != ob) return oa < ob;
+  for (const auto& c : a->gameObject_->components()) {
+    if (c.get() == a) return true;
+    if (c.get() == b) return false;
+  }
+  return false;
+}
+
+bool Engine::JoinRunningPass(std::vector<Component*>& list, Component* c, int32_t Component::*slot) {
+  if (c->serial_ >= pass_.serial) return false;  // came after the pass began
+  ObjectsInOrder();                              // places as they stand now
+  Component* current = pass_.current.get();
+  if (current && !WalkBefore(current, c)) return false;  // its turn has gone by
+  size_t at = pass_.index + 1;
+  while (at < pass_.end && (!list[at] || WalkBefore(list[at], c))) ++at;
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), c);
+  ++pass_.end;
+  for (size_t i = at; i < list.size(); ++i) {
+    if (!list[i]) continue;
+    if (slot) {
+      list[i]->*slot = static_cast<int32_t>(i);
+    } else {
+      list[i]->phaseSlot_[pass_.list] = static_cast<int32_t>(i);
+    }
+  }
+  return true;
+}
+
+void Engine::NoteDisabled(Component* c) {
+  // Each place is checked against the list, so a stale one (an engine before this one) harms nothing.
+  for (int p = 0; p < kPhaseCount; ++p) {
+    const auto slot = static_cast<size_t>(c->phaseSlot_[p]);
+    if (c->phaseSlot_[p] < 0) continue;
+    c->phaseSlot_[p] = -1;
+    if (slot >= phases_[p].items.size() || phases_[p].items[slot] != c) continue;
+    phases_[p].items[slot] = nullptr;
+    phases_[p].holes = true;
+  }
+  if (c->startSlot_ >= 0) {
+    const auto slot = static_cast<size_t>(c->startSlot_);
+    c->startSlot_ = -1;
+    if (slot < startQueue_.size() && startQueue_[slot] == c) startQueue_[slot] = nullptr;
+  }
+}
+
+void Engine::PreparePhase(PhaseList& list) {
+  const bool moved = list.sortedMoves != moves_;
+  if (!list.holes && !list.unsorted && !moved) return;
+  if (list.holes) std::erase(list.items, nullptr);
+  if (list.unsorted || moved) SortInWalkOrder(list.items.begin(), list.items.end());
+  const int p = static_cast<int>(&list - phases_);
+  for (size_t i = 0; i < list.items.size(); ++i) list.items[i]->phaseSlot_[p] = static_cast<int32_t>(i);
+  list.holes = list.unsorted = false;
+  list.sortedMoves = moves_;
 }
 
 void Engine::RunStarts() {
-  CollectComponents();
-  std::vector<Component*> snapshot = components_;
-  for (Component* c : snapshot) {
-    if (c->started_ || !c->awoken_ || !c->enabled_ || c->destroyPending_) continue;
-    if (!c->gameObject_->activeInHierarchy()) continue;
+  if (startQueue_.empty()) return;
+  // Those waiting when the frame began start now, in walk order, with any that an earlier Start
+  // turns on further along; the rest enabled on the way start on the next frame, before their
+  // first update.
+  std::erase(startQueue_, nullptr);
+  SortInWalkOrder(startQueue_.begin(), startQueue_.end());
+  for (size_t i = 0; i < startQueue_.size(); ++i) startQueue_[i]->startSlot_ = static_cast<int32_t>(i);
+  pass_ = {kPhaseCount, 0, startQueue_.size(), nextSerial_, nullptr};
+  for (; pass_.index < pass_.end; ++pass_.index) {
+    Component* c = startQueue_[pass_.index];
+    if (!c) continue;  // it left the queue during an earlier Start
+    c->startSlot_ = -1;
+    if (c->started_ || !c->enableCalled_ || c->destroyPending_ || !c->gameObject_->activeInHierarchy()) continue;
     c->started_ = true;
+    pass_.current = c;
     Guard(c, "Start", [c] { c->Start(); });
+    if (pass_.current && c->enableCalled_) JoinPhases(c);
   }
+  const size_t done = pass_.end;
+  pass_ = {};
+  startQueue_.erase(startQueue_.begin(), startQueue_.begin() + static_cast<std::ptrdiff_t>(done));
+  std::erase(startQueue_, nullptr);
+  for (size_t i = 0; i < startQueue_.size(); ++i) startQueue_[i]->startSlot_ = static_cast<int32_t>(i);
 }
 
-void Engine::RunPass(void (Component::*callback)(), const char* name) {
-  CollectComponents();
-  std::vector<Component*> snapshot = components_;
-  for (Component* c : snapshot) {
-    if (!c->started_ || !c->enabled_ || c->destroyPending_) continue;
-    if (!c->gameObject_->activeInHierarchy()) continue;
+void Engine::RunPass(Phase phase, void (Component::*callback)(), const char* name) {
+  PhaseList& list = phases_[phase];
+  PreparePhase(list);
+  // By index: members that leave during the pass become none; those that come wait for the next
+  // pass, unless they were there when it began and come later in the walk.
+  pass_ = {phase, 0, list.items.size(), nextSerial_, nullptr};
+  for (; pass_.index < pass_.end; ++pass_.index) {
+    Component* c = list.items[pass_.index];
+    if (!c || !c->enabled_ || c->destroyPending_ || !c->gameObject_->activeInHierarchy()) continue;
+    pass_.current = c;
     Guard(c, name, [c, callback] { (c->*callback)(); });
   }
+  pass_ = {};
 }
 
 void Engine::AddInvoke(Component* owner, std::function<void()> fn, float delay, float repeat, std::string name) {
@@ -180,6 +305,7 @@ void Engine::DestroyNow(GameObject* object) {
       CancelInvoke(raw, {});
       if (raw->enableCalled_) {
         raw->enableCalled_ = false;
+        NoteDisabled(raw);
         Guard(raw, "OnDisable", [raw] { raw->OnDisable(); });
       }
     }
@@ -198,6 +324,7 @@ void Engine::DestroyNow(GameObject* object) {
   if (t->parent()) {
     auto& list = t->parent()->children_;
     list.erase(std::find(list.begin(), list.end(), t));
+    t->parent()->TreeChanged();
     t->parent_ = nullptr;
   } else if (scene) {
     scene->RemoveRoot(object);
@@ -227,9 +354,11 @@ void Engine::ProcessDestroys() {
       CancelInvoke(c, {});
       if (c->enableCalled_) {
         c->enableCalled_ = false;
+        NoteDisabled(c);
         Guard(c, "OnDisable", [c] { c->OnDisable(); });
       }
       if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+      go->transform()->ComponentLeaving(c);
       auto& list = go->components_;
       list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
       MarkHierarchyChanged();
@@ -282,17 +411,17 @@ void Engine::Frame(float rawDelta) {
   const double fixed = time_.fixedDeltaTime_;
   while (time_.fixedAccumulator_ >= fixed && steps < 8) {
     time_.fixedAccumulator_ -= fixed;
-    RunPass(&Component::FixedUpdate, "FixedUpdate");
+    RunPass(kFixedPhase, &Component::FixedUpdate, "FixedUpdate");
     RunHooks(FramePhase::FixedStep);
     routines_.ResumeFixed();
     ++steps;
   }
   if (steps == 8) time_.fixedAccumulator_ = 0.0;  // do not spiral after a long stall
 
-  RunPass(&Component::Update, "Update");
+  RunPass(kUpdatePhase, &Component::Update, "Update");
   RunHooks(FramePhase::Update);
   routines_.ResumeNormal();
-  RunPass(&Component::LateUpdate, "LateUpdate");
+  RunPass(kLatePhase, &Component::LateUpdate, "LateUpdate");
   RunHooks(FramePhase::LateUpdate);
   RunInvokes();
   routines_.ResumeEndOfFrame();

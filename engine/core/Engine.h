@@ -48,16 +48,25 @@ class Engine {
   RoutineScheduler& routines() { return routines_; }
   SceneManager& scenes() { return *scenes_; }
 
-  // A service of the engine made on first use and kept until the engine ends.
+  // A service of the engine made on first use and kept until the engine ends. Each service type has
+  // a number of its own, so finding one is an array read.
   template <class T>
   T& Service() {
-    auto it = services_.find(std::type_index(typeid(T)));
-    if (it != services_.end()) return *static_cast<T*>(it->second.get());
+    const size_t slot = ServiceSlotOf<T>();
+    if (slot < serviceSlots_.size() && serviceSlots_[slot]) return *static_cast<T*>(serviceSlots_[slot]);
     auto holder = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
     T* raw = static_cast<T*>(holder.get());
-    services_.emplace(std::type_index(typeid(T)), holder);
-    serviceOrder_.push_back(holder);
+    if (slot >= serviceSlots_.size()) serviceSlots_.resize(slot + 1, nullptr);
+    serviceSlots_[slot] = raw;
+    serviceOrder_.emplace_back(slot, holder);
     return *raw;
+  }
+
+  // The service if it was ever made, else none; for tear-down paths that must not make one.
+  template <class T>
+  T* FindService() {
+    const size_t slot = ServiceSlotOf<T>();
+    return slot < serviceSlots_.size() ? static_cast<T*>(serviceSlots_[slot]) : nullptr;
   }
 
   // Runs fn in the given phase of every frame; lower order first. Answers an id for RemoveHook.
@@ -93,11 +102,49 @@ class Engine {
   static void ReportFailure(const Component* c, const char* callback, const char* what);
 
  private:
+  friend class Component;
+  friend class GameObject;
+  friend class SceneManager;
+  friend class Transform;
+
+  // The per-frame phases a component can take part in, by their bit in ComponentType's callbacks.
+  enum Phase { kFixedPhase = 0, kUpdatePhase = 1, kLatePhase = 2, kPhaseCount = 3 };
+  // The components of one phase: started, on, on an active object, of a type that overrides the
+  // phase's callback. Walked in scene order; sorted again only after members came or objects moved.
+  struct PhaseList {
+    std::vector<Component*> items;
+    bool holes = false;     // a member left; its entry is none until the list is compacted
+    bool unsorted = false;  // a member came at the end
+    uint64_t sortedMoves = 0;
+  };
+
+  static size_t NextServiceSlot();
+  template <class T>
+  static size_t ServiceSlotOf() {
+    static const size_t slot = NextServiceSlot();
+    return slot;
+  }
+
   void RunHooks(FramePhase phase);
   void RunStarts();
-  void RunPass(void (Component::*callback)(), const char* name);
+  void RunPass(Phase phase, void (Component::*callback)(), const char* name);
   void RunInvokes();
-  void CollectComponents();
+  // A component's OnEnable is about to run: it waits for its Start, or joins its phases.
+  void NoteEnabled(Component* c);
+  // Its OnDisable is about to run (or it is being freed): it leaves the queue and its phases.
+  void NoteDisabled(Component* c);
+  // Objects changed places among the existing ones (a new parent, a sibling index, another scene).
+  void NoteMoved() { ++moves_; }
+  void JoinPhases(Component* c);
+  // While a pass runs, a component that was there when it began and comes later in the walk is
+  // called in this pass, as it would be had the pass gone over every component: it goes into the
+  // part of the list still ahead, in walk order. False when it waits for the next pass.
+  bool JoinRunningPass(std::vector<Component*>& list, Component* c, int32_t Component::*slot);
+  bool WalkBefore(const Component* a, const Component* b);
+  // Compacts the list and puts it in scene order when it needs it.
+  void PreparePhase(PhaseList& list);
+  // Sorts components into the engine's walk order: objects depth first, then component order.
+  void SortInWalkOrder(std::vector<Component*>::iterator first, std::vector<Component*>::iterator last);
 
   Time time_;
   Random random_;
@@ -105,8 +152,8 @@ class Engine {
   MainThreadQueue mainQueue_;
   RoutineScheduler routines_;
   std::unique_ptr<SceneManager> scenes_;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
-  std::vector<std::shared_ptr<void>> serviceOrder_;
+  std::vector<void*> serviceSlots_;
+  std::vector<std::pair<size_t, std::shared_ptr<void>>> serviceOrder_;
 
   struct Hook {
     int id;
@@ -131,8 +178,21 @@ class Engine {
   uint64_t hierarchyVersion_ = 1;
   uint64_t orderVersion_ = 0;
   std::vector<GameObject*> order_;
-  uint64_t componentsVersion_ = 0;
-  std::vector<Component*> components_;
+  uint64_t moves_ = 0;
+  PhaseList phases_[kPhaseCount];
+  // The pass under way: its list (a phase, kPhaseCount for the starts, -1 none), where it stands, how
+  // far it goes, and the first serial it does not cover.
+  struct RunningPass {
+    int list = -1;
+    size_t index = 0;
+    size_t end = 0;
+    uint64_t serial = 0;
+    Ref<Component> current;
+  };
+  RunningPass pass_;
+  uint64_t nextSerial_ = 1;
+  // Components enabled and not yet started, in the order they came; none where one left.
+  std::vector<Component*> startQueue_;
   std::vector<GameObject*> destroyObjects_;
   std::vector<Component*> destroyComponents_;
 };

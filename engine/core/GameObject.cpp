@@ -27,6 +27,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent, bool rect) {
   if (parent) {
     go->transform_->parent_ = parent;
     parent->children_.push_back(go->transform_.get());
+    go->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
+    parent->TreeChanged();
   } else {
     scene->AddRoot(go);
   }
@@ -39,18 +41,27 @@ void GameObject::setTag(std::string t) {
   if (Engine* engine = Engine::TryGet()) engine->MarkHierarchyChanged();
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = transform_.get(); t; t = t->parent()) {
-    if (!t->gameObject()->activeSelf_) return false;
-  }
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const Transform* parent = transform_->parent();
+  const bool now = activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  for (Transform* child : transform_->children()) child->gameObject()->RefreshActiveInHierarchy();
+}
+
+uint32_t GameObject::NoteType(const std::type_info& type, uint8_t callbacks) {
+  const uint32_t slot = ComponentType::SlotOf(type);
+  ComponentType::NoteCallbacks(slot, callbacks);
+  return slot;
 }
 
 void GameObject::SetActive(bool value) {
   if (value == activeSelf_) return;
-  bool was = activeInHierarchy();
+  bool was = activeInHierarchy_;
   activeSelf_ = value;
-  bool now = activeInHierarchy();
+  RefreshActiveInHierarchy();
+  bool now = activeInHierarchy_;
+  transform_->TreeChanged();
   Engine::Get().MarkHierarchyChanged();
   if (!was && now) {
     Activate();
@@ -72,6 +83,7 @@ void GameObject::Activate() {
     }
     if (c->enabled_ && !c->enableCalled_ && activeInHierarchy()) {
       c->enableCalled_ = true;
+      Engine::Get().NoteEnabled(c);
       Engine::Guard(c, "OnEnable", [c] { c->OnEnable(); });
     }
   }
@@ -92,6 +104,7 @@ void GameObject::Deactivate() {
     engine.routines().StopAll(c);
     if (c->enableCalled_) {
       c->enableCalled_ = false;
+      engine.NoteDisabled(c);
       Engine::Guard(c, "OnDisable", [c] { c->OnDisable(); });
     }
   }
@@ -106,13 +119,17 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = this;
   raw->typeSlot_ = ComponentType::SlotOf(typeid(*raw));
+  raw->callbacks_ = ComponentType::Callbacks(raw->typeSlot_);
+  raw->serial_ = Engine::Get().nextSerial_++;
   components_.push_back(std::move(c));
+  transform_->ComponentAdded(raw);
   Engine::Get().MarkHierarchyChanged();
   if (activeInHierarchy() && !destroyPending_) {
     raw->awoken_ = true;
     Engine::Guard(raw, "Awake", [raw] { raw->Awake(); });
     if (raw->enabled_ && !raw->enableCalled_ && activeInHierarchy()) {
       raw->enableCalled_ = true;
+      Engine::Get().NoteEnabled(raw);
       Engine::Guard(raw, "OnEnable", [raw] { raw->OnEnable(); });
     }
   }
@@ -166,6 +183,7 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
   root->MoveToScene(keep);
   keep->AddRoot(root);
   engine.MarkHierarchyChanged();
+  engine.NoteMoved();
 }
 
 GameObject* GameObject::Find(std::string_view name) {
@@ -214,7 +232,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 namespace {
 GameObject* CloneTree(const GameObject* original, Transform* parent,
                       std::unordered_map<const GameObject*, GameObject*>& map, bool isRoot) {
-  bool rect = dynamic_cast<const RectTransform*>(original->transform()) != nullptr;
+  bool rect = RectTransform::Of(original->transform()) != nullptr;
   std::string name = isRoot ? original->name() + "(Clone)" : original->name();
   GameObject* copy = GameObject::Create(name, parent, rect);
   copy->setTag(original->tag());

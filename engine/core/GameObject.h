@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -56,23 +57,22 @@ class GameObject : public Object {
   Scene* scene() const { return scene_; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Kept as objects are turned on and off and moved, so asking costs no walk up the parents.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   // Turning an object on runs Awake and OnEnable down its tree, parent first; off runs OnDisable
   // and stops the routines of everything that goes inactive.
   void SetActive(bool value);
   bool destroyPending() const { return destroyPending_; }
 
   template <class T, class... Args>
-  T* AddComponent(Args&&... args) {
-    auto c = std::make_unique<T>(std::forward<Args>(args)...);
-    T* raw = c.get();
-    AttachComponent(std::move(c));
-    return raw;
-  }
+  T* AddComponent(Args&&... args);
   template <class T>
   T* GetComponent() const;
   template <class T>
   std::vector<T*> GetComponents() const;
+  // Calls fn with each component of type T in order, without making a list; fn answers false to stop.
+  template <class T, class F>
+  void VisitComponents(F&& fn) const;
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T>
@@ -91,6 +91,9 @@ class GameObject : public Object {
   friend class Scene;
   friend class Transform;
   void AttachComponent(std::unique_ptr<Component> c);
+  static uint32_t NoteType(const std::type_info& type, uint8_t callbacks);
+  // Works activeInHierarchy out again from the parent, and for the children when it changed.
+  void RefreshActiveInHierarchy();
   // Runs the activation steps on this subtree after it became active in the hierarchy.
   void Activate();
   void Deactivate();
@@ -103,7 +106,9 @@ class GameObject : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
+  size_t orderIndex_ = 0;  // place in the engine's walk order, as of its last rebuild
   std::unique_ptr<Transform> transform_;
   std::vector<std::unique_ptr<Component>> components_;
   Scene* scene_ = nullptr;
@@ -116,6 +121,17 @@ class GameObject : public Object {
 #include "engine/core/ComponentType.h"
 
 namespace engine {
+
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
+  auto c = std::make_unique<T>(std::forward<Args>(args)...);
+  T* raw = c.get();
+  // Once per type: which per-frame phases its components take part in.
+  static const uint32_t slot = NoteType(typeid(T), ComponentType::CallbacksOf<T>());
+  (void)slot;
+  AttachComponent(std::move(c));
+  return raw;
+}
 
 template <class T>
 T* GameObject::ThisAsOwnTransform() const {
@@ -154,6 +170,16 @@ std::vector<T*> GameObject::GetComponents() const {
     if (auto* t = ComponentType::Cast<T>(c.get())) out.push_back(t);
   }
   return out;
+}
+
+template <class T, class F>
+void GameObject::VisitComponents(F&& fn) const {
+  for (const auto& c : components_) {
+    if (c->destroyPending_) continue;
+    if (auto* t = ComponentType::Cast<T>(c.get())) {
+      if (!fn(t)) return;
+    }
+  }
 }
 
 template <class T>

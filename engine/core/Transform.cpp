@@ -72,6 +72,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
   if (parent_) {
+    parent_->TreeChanged();
     auto& list = parent_->children_;
     list.erase(std::find(list.begin(), list.end(), this));
     index = std::clamp(index, 0, static_cast<int>(list.size()));
@@ -82,6 +83,7 @@ void Transform::SetSiblingIndex(int index) {
     scene->AddRoot(gameObject_, std::max(0, index));
   }
   Engine::Get().MarkHierarchyChanged();
+  Engine::Get().NoteMoved();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -110,7 +112,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   } else {
     gameObject_->scene()->RemoveRoot(gameObject_);
   }
+  if (parent_) parent_->TreeChanged();
   parent_ = parent;
+  Changed();
   Scene* target = parent ? parent->gameObject()->scene() : gameObject_->scene();
   if (!parent && !target) target = Engine::Get().scenes().active();
   if (target != gameObject_->scene()) gameObject_->MoveToScene(target);
@@ -128,7 +132,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     setLocalRotationZ(worldRot - (parent ? parent->rotationZ() : 0.0f));
     setPosition(worldPos);
   }
+  gameObject_->RefreshActiveInHierarchy();
+  if (parent_) parent_->TreeChanged();
+  TreeChanged();
   Engine::Get().MarkHierarchyChanged();
+  Engine::Get().NoteMoved();
   bool nowActive = gameObject_->activeInHierarchy();
   if (!wasActive && nowActive) {
     gameObject_->Activate();
@@ -137,10 +145,54 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
-  Vector3 p = localPosition() + Rotate(Vector3::Scale(localScale_, local), localRotationZ_);
-  return parent_ ? parent_->TransformPoint(p) : p;
+void Transform::Changed() {
+  if (stale_) return;  // what lies below went with it already
+  stale_ = true;
+  for (Transform* child : children_) child->Changed();
 }
+
+void Transform::Refresh() const {
+  if (parent_) parent_->world();
+  // The local map: scale, then the turn about z, then the local position.
+  const Vector3 p = RefreshedLocalPosition();
+  World local;
+  if (localRotationZ_ == 0.0f) {
+    local.a = localScale_.x;
+    local.d = localScale_.y;
+  } else {
+    const float r = localRotationZ_ * std::numbers::pi_v<float> / 180.0f;
+    const float cs = std::cos(r);
+    const float sn = std::sin(r);
+    local.a = cs * localScale_.x;
+    local.b = -sn * localScale_.y;
+    local.c = sn * localScale_.x;
+    local.d = cs * localScale_.y;
+  }
+  local.tx = p.x;
+  local.ty = p.y;
+  local.sz = localScale_.z;
+  local.tz = p.z;
+  if (!parent_) {
+    world_ = local;
+    lossyScale_ = localScale_;
+    rotationZ_ = localRotationZ_;
+  } else {
+    const World& up = parent_->world();
+    world_.a = up.a * local.a + up.b * local.c;
+    world_.b = up.a * local.b + up.b * local.d;
+    world_.c = up.c * local.a + up.d * local.c;
+    world_.d = up.c * local.b + up.d * local.d;
+    world_.tx = up.a * local.tx + up.b * local.ty + up.tx;
+    world_.ty = up.c * local.tx + up.d * local.ty + up.ty;
+    world_.sz = up.sz * local.sz;
+    world_.tz = up.sz * local.tz + up.tz;
+    lossyScale_ = Vector3::Scale(parent_->lossyScale_, localScale_);
+    rotationZ_ = parent_->rotationZ_ + localRotationZ_;
+  }
+  stale_ = false;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const { return world().Apply(local); }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
@@ -149,20 +201,28 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   return {safeDiv(v.x, localScale_.x), safeDiv(v.y, localScale_.y), safeDiv(v.z, localScale_.z)};
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition()) : localPosition(); }
+Vector3 Transform::position() const {
+  const World& w = world();
+  return {w.tx, w.ty, w.tz};
+}
 
 void Transform::setPosition(Vector3 p) { setLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+  world();
+  return lossyScale_;
 }
 
-float Transform::rotationZ() const { return parent_ ? parent_->rotationZ() + localRotationZ_ : localRotationZ_; }
+float Transform::rotationZ() const {
+  world();
+  return rotationZ_;
+}
 
 void Transform::CopyLocalFrom(const Transform& other) {
   localPosition_ = other.localPosition_;
   localScale_ = other.localScale_;
   localRotationZ_ = other.localRotationZ_;
+  Changed();
 }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ namespace engine {
 namespace {
 
 Rect UiRect(const Component* c) {
-  const auto* rect = dynamic_cast<const RectTransform*>(c->transform());
+  const auto* rect = RectTransform::Of(c->transform());
   return rect ? rect->worldRect() : Rect{};
 }
 

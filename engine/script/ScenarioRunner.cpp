@@ -326,7 +326,7 @@ Text* ScenarioRunner::FindShownText(const std::string& text) const {
 }
 
 bool ScenarioRunner::IsVisible(const Text* text) const {
-  const auto* rect = dynamic_cast<const RectTransform*>(text->transform());
+  const auto* rect = RectTransform::Of(text->transform());
   if (!rect) return false;
   Vector2 c = rect->worldRect().center();
   if (c.x < 0 || c.y < 0 || c.x > Camera::kScreenWidth || c.y > Camera::kScreenHeight) return false;
@@ -336,14 +336,14 @@ bool ScenarioRunner::IsVisible(const Text* text) const {
     const auto* mask = go->GetComponent<Mask>();
     const auto* rectMask = go->GetComponent<RectMask2D>();
     bool clips = (mask && mask->enabled()) || (rectMask && rectMask->enabled());
-    const auto* maskRect = dynamic_cast<const RectTransform*>(t);
+    const auto* maskRect = RectTransform::Of(t);
     if (clips && maskRect && !maskRect->ContainsWorldPoint(c)) return false;
   }
   return true;
 }
 
 Vector2 ScenarioRunner::ScreenPointOf(GameObject* object) const {
-  if (auto* rect = dynamic_cast<RectTransform*>(object->transform())) return rect->worldRect().center();
+  if (auto* rect = RectTransform::Of(object->transform())) return rect->worldRect().center();
   Camera* camera = Camera::main();
   if (!camera) throw ScriptFailure("'" + object->name() + "' is a world object and there is no main camera");
   Vector3 world = object->transform()->position();

@@ -49,12 +49,13 @@ struct Groups {
 Groups Fold(Groups above, const GameObject* go) {
   Groups own;
   bool restart = false;
-  for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
-    if (!g->enabled()) continue;
+  go->VisitComponents<CanvasGroup>([&](CanvasGroup* g) {
+    if (!g->enabled()) return true;
     own.alpha *= g->alpha;
     ++own.count;
     restart = restart || g->ignoreParentGroups;
-  }
+    return true;
+  });
   if (own.count == 0) return above;
   if (restart) return own;
   return {above.alpha * own.alpha, above.count + own.count};
@@ -74,19 +75,24 @@ bool RevivesBelow(const Transform* t) {
   for (const Transform* child : t->children()) {
     const GameObject* go = child->gameObject();
     if (!go->activeSelf()) continue;
-    for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
-      if (g->enabled() && g->ignoreParentGroups) return true;
-    }
+    bool revives = false;
+    go->VisitComponents<CanvasGroup>([&](CanvasGroup* g) {
+      revives = g->enabled() && g->ignoreParentGroups;
+      return !revives;
+    });
+    if (revives) return true;
     if (RevivesBelow(child)) return true;
   }
   return false;
 }
 
 Graphic* FirstEnabledGraphic(const GameObject* go) {
-  for (Graphic* g : go->GetComponents<Graphic>()) {
-    if (g->enabled()) return g;
-  }
-  return nullptr;
+  Graphic* first = nullptr;
+  go->VisitComponents<Graphic>([&](Graphic* g) {
+    if (g->enabled()) first = g;
+    return first == nullptr;
+  });
+  return first;
 }
 
 bool ClipsChildren(const GameObject* go) {
@@ -189,7 +195,7 @@ struct Canvas::Walker {
       if (out) out->push_back(graphic);
       if (painter && drawSelf) Draw(graphic, groups);
     }
-    auto* rt = dynamic_cast<RectTransform*>(t);
+    auto* rt = RectTransform::Of(t);
     clips = clips && rt;
     if (clips && painter) painter->PushClip(rt->worldRect());
     const Transform* next = underCover ? (*cover)[onChain + 1] : nullptr;

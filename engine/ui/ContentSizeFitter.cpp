@@ -11,7 +11,7 @@ void ContentSizeFitter::OnDisable() { LayoutRebuilder::Unregister(this); }
 
 void ContentSizeFitter::FitAlongAxis(int axis) {
   FitMode fit = axis == 0 ? horizontalFit : verticalFit;
-  auto* rect = dynamic_cast<RectTransform*>(transform());
+  auto* rect = RectTransform::Of(transform());
   if (fit == FitMode::Unconstrained || !rect) return;
   float size = fit == FitMode::MinSize ? LayoutRebuilder::GetMinSize(rect, axis)
                                        : LayoutRebuilder::GetPreferredSize(rect, axis);

@@ -100,7 +100,7 @@ void Dropdown::OnPointerClick(PointerEventData& eventData) {
 
 void Dropdown::Show() {
   if (!IsActive() || !IsInteractable() || IsExpanded()) return;
-  auto* self = dynamic_cast<RectTransform*>(transform());
+  auto* self = RectTransform::Of(transform());
   if (!self) return;
   Transform* root = RootCanvasTransform(this);
   Ref<Dropdown> ref = this;

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return RectTransform::Of(transform()); }
 
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
 
@@ -19,11 +19,12 @@ float Graphic::groupAlpha() const {
   for (const Transform* t = transform(); t; t = t->parent()) {
     const GameObject* go = t->gameObject();
     bool stop = false;
-    for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
-      if (!g->enabled()) continue;
+    go->VisitComponents<CanvasGroup>([&](CanvasGroup* g) {
+      if (!g->enabled()) return true;
       alpha *= g->alpha;
       stop = stop || g->ignoreParentGroups;
-    }
+      return true;
+    });
     if (stop) break;
   }
   return alpha;
@@ -51,7 +52,7 @@ bool Graphic::Raycast(Vector2 screenPoint) const {
       } else if (dynamic_cast<Mask*>(comp) || dynamic_cast<RectMask2D*>(comp)) {
         // A mask's own graphic is not clipped by itself; its children are.
         if (go == gameObject()) continue;
-        const auto* maskRect = dynamic_cast<const RectTransform*>(t);
+        const auto* maskRect = RectTransform::Of(t);
         if (maskRect && !maskRect->ContainsWorldPoint(screenPoint)) return false;
       } else if (auto* cv = dynamic_cast<Canvas*>(comp)) {
         // A canvas that sorts itself is the last level that filters, as its own raycaster would.

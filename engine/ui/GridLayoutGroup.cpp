@@ -1,6 +1,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 
@@ -11,6 +12,14 @@ namespace engine {
 namespace {
 int CeilDiv(int count, int per) { return static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(per) - 0.001f)); }
 }  // namespace
+
+uint64_t GridLayoutGroup::SettingsKey() const {
+  uint64_t key = LayoutGroup::SettingsKey();
+  for (float f : {cellSize.x, cellSize.y, spacing.x, spacing.y}) key = (key ^ std::bit_cast<uint32_t>(f)) * 0x100000001b3ull;
+  const uint64_t modes = static_cast<uint64_t>(startCorner) | static_cast<uint64_t>(startAxis) << 2 |
+                         static_cast<uint64_t>(constraint) << 3 | static_cast<uint64_t>(static_cast<uint32_t>(constraintCount)) << 5;
+  return (key ^ modes) * 0x100000001b3ull;
+}
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
   LayoutGroup::CalculateLayoutInputHorizontal();

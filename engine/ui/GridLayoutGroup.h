@@ -24,6 +24,7 @@ class GridLayoutGroup : public Cloneable<GridLayoutGroup, LayoutGroup> {
   // Sizes every child to the cell; positions come with the vertical pass, when the width is known.
   void SetLayoutHorizontal() override;
   void SetLayoutVertical() override;
+  uint64_t SettingsKey() const override;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +14,15 @@ float ScaleOn(const RectTransform* rect, int axis) {
   return axis == 0 ? s.x : s.y;
 }
 }  // namespace
+
+uint64_t HorizontalOrVerticalLayoutGroup::SettingsKey() const {
+  const uint64_t flags = uint64_t{childForceExpandWidth} | uint64_t{childForceExpandHeight} << 1 |
+                         uint64_t{childControlWidth} << 2 | uint64_t{childControlHeight} << 3 |
+                         uint64_t{childScaleWidth} << 4 | uint64_t{childScaleHeight} << 5 |
+                         uint64_t{reverseArrangement} << 6;
+  return ((LayoutGroup::SettingsKey() ^ std::bit_cast<uint32_t>(spacing)) * 0x100000001b3ull ^ flags) *
+         0x100000001b3ull;
+}
 
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize,
                                                     bool forceExpand, float& min, float& preferred,

@@ -18,6 +18,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   // Lays the children out from the last to the first.
   bool reverseArrangement = false;
 
+  uint64_t SettingsKey() const override;
+
  protected:
   HorizontalOrVerticalLayoutGroup() = default;
   HorizontalOrVerticalLayoutGroup(const HorizontalOrVerticalLayoutGroup&) = default;

@@ -8,7 +8,16 @@ namespace engine {
 
 
 RectTransform* LayoutGroup::rectTransform() const {
-  return dynamic_cast<RectTransform*>(transform());
+  Transform* t = transform();
+  return t && t->isRect() ? static_cast<RectTransform*>(t) : nullptr;
+}
+
+uint64_t LayoutGroup::SettingsKey() const {
+  uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(padding.left)) * 0x9e3779b1u;
+  for (int v : {padding.right, padding.top, padding.bottom, static_cast<int>(childAlignment)}) {
+    key = (key ^ static_cast<uint32_t>(v)) * 0x100000001b3ull;
+  }
+  return key;
 }
 
 void LayoutGroup::Awake() { LayoutRebuilder::Register(this); }
@@ -18,8 +27,8 @@ void LayoutGroup::OnDisable() { LayoutRebuilder::Unregister(this); }
 void LayoutGroup::CalculateLayoutInputHorizontal() {
   rectChildren_.clear();
   for (Transform* t : transform()->children()) {
-    auto* rect = dynamic_cast<RectTransform*>(t);
-    if (!rect || !rect->gameObject()->activeInHierarchy()) continue;
+    if (!t->isRect() || !t->gameObject()->activeInHierarchy()) continue;
+    auto* rect = static_cast<RectTransform*>(t);
     if (LayoutRebuilder::IgnoresLayout(rect)) continue;
     rectChildren_.push_back(rect);
   }

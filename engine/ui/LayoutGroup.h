@@ -1,5 +1,6 @@
 // Base of the groups that place and size their children: padding, alignment, the children it lays out.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -31,6 +32,9 @@ class LayoutGroup : public Component, public ILayoutElement {
   float flexibleHeight() const override { return totalFlexible_[1]; }
 
   RectTransform* rectTransform() const;
+  // What the group's settings are, as a number that changes when any of them does: the layout looks
+  // at it each frame, so changing a setting lays the group out again.
+  virtual uint64_t SettingsKey() const;
 
   void Awake() override;
   void OnEnable() override;

@@ -1,6 +1,9 @@
 // Runs the layout: sizes measured children first, then groups and fitters applied parents first.
-// Every frame, after LateUpdate, it lays out each active group and fitter in the scene.
+// After LateUpdate each frame it lays out again only the layouts that changed: a change of a
+// rectangle's size, of a measured text or picture, of a child list or of what is turned on marks the
+// layout it belongs to (up the chain of groups) and the layouts inside it.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -13,6 +16,17 @@ class RectTransform;
 
 class LayoutRebuilder {
  public:
+  // What a component is to the layout, worked out once when it is added to a rect object.
+  enum Role : uint8_t {
+    kElement = 1,        // tells sizes (an ILayoutElement)
+    kGroup = 2,          // places its children (a LayoutGroup)
+    kFitter = 4,         // sizes its own rectangle (a ContentSizeFitter)
+    kText = 8,           // measures its text
+    kImage = 16,         // measures its picture
+    kLayoutElement = 32  // may ask to be left out (a LayoutElement)
+  };
+  static uint8_t RoleOf(Component* c);
+
   LayoutRebuilder() = default;
   ~LayoutRebuilder();
   LayoutRebuilder(const LayoutRebuilder&) = delete;
@@ -22,6 +36,11 @@ class LayoutRebuilder {
   static void ForceRebuildLayoutImmediate(RectTransform* rect);
   // Asks for a layout of the tree rect belongs to at the next pass (from the highest group above it).
   static void MarkLayoutForRebuild(RectTransform* rect);
+  // Something about rect that a layout may read changed (its frame, a child, what is on); the next
+  // pass lays out again the layout above it and those below it.
+  static void NoteChanged(RectTransform* rect);
+  // A rect going away leaves the layout's lists.
+  static void Forget(RectTransform* rect);
 
   // Runs the whole frame's layout pass now, for a widget that must see settled sizes early.
   static void UpdateLayouts();
@@ -40,13 +59,32 @@ class LayoutRebuilder {
 
   // The per-frame pass; the engine's LateUpdate hook calls it.
   void RunPass();
+  // How many layouts the last pass laid out (for tests and benchmarks).
+  int lastRebuilds() const { return lastRebuilds_; }
+  static LayoutRebuilder* Instance();
+  // Where the sizes read now are noted, so the next pass can tell when what they came from changes.
+  std::vector<RectTransform*>* measuredList() { return &measuredNow_; }
 
  private:
-  static LayoutRebuilder* Instance();
+  struct Controller {
+    Ref<Component> component;
+    uint64_t settings = 0;  // what its own settings were when last looked at
+  };
   static void Rebuild(RectTransform* root);
+  void Resolve(RectTransform* rect, std::vector<RectTransform*>& roots);
+  void Watch(RectTransform* rect);
+  // Keeps what each rect measured this pass came from, and watches it from now on.
+  void SettleMeasured();
 
-  std::vector<Ref<Component>> components_;
+  std::vector<Controller> controllers_;
   std::vector<Ref<GameObject>> marked_;
+  // Rects whose change waits for the next pass; none where one went away.
+  std::vector<RectTransform*> noted_;
+  // Rects whose sizes a layout read, with what they were read from; none where one went away.
+  std::vector<RectTransform*> watched_;
+  std::vector<RectTransform*> measuredNow_;
+  int lastRebuilds_ = 0;
+  bool inPass_ = false;
   int hookId_ = 0;
 };
 

@@ -70,18 +70,18 @@ ScrollRect::~ScrollRect() {
 }
 
 RectTransform* ScrollRect::content() const {
-  return content_ ? dynamic_cast<RectTransform*>(content_->transform()) : nullptr;
+  return content_ ? RectTransform::Of(content_->transform()) : nullptr;
 }
 void ScrollRect::setContent(RectTransform* rect) { content_ = rect ? rect->gameObject() : nullptr; }
 
 RectTransform* ScrollRect::viewport() const {
-  return viewport_ ? dynamic_cast<RectTransform*>(viewport_->transform()) : nullptr;
+  return viewport_ ? RectTransform::Of(viewport_->transform()) : nullptr;
 }
 void ScrollRect::setViewport(RectTransform* rect) { viewport_ = rect ? rect->gameObject() : nullptr; }
 
 RectTransform* ScrollRect::viewRect() const {
   if (RectTransform* v = viewport()) return v;
-  return dynamic_cast<RectTransform*>(transform());
+  return RectTransform::Of(transform());
 }
 
 void ScrollRect::UnhookScrollbar(Scrollbar* bar, int& listenerId) {

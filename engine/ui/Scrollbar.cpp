@@ -56,7 +56,7 @@ void Scrollbar::setDirection(Direction d) {
 }
 
 RectTransform* Scrollbar::handleRect() const {
-  return handle_ ? dynamic_cast<RectTransform*>(handle_->transform()) : nullptr;
+  return handle_ ? RectTransform::Of(handle_->transform()) : nullptr;
 }
 
 void Scrollbar::setHandleRect(RectTransform* rect) {
@@ -66,7 +66,7 @@ void Scrollbar::setHandleRect(RectTransform* rect) {
 
 RectTransform* Scrollbar::containerRect() const {
   RectTransform* h = handleRect();
-  return h ? dynamic_cast<RectTransform*>(h->parent()) : nullptr;
+  return h ? RectTransform::Of(h->parent()) : nullptr;
 }
 
 int Scrollbar::axis() const {

@@ -18,11 +18,17 @@ bool Selectable::IsInteractable() const {
   if (!interactable) return false;
   for (const Transform* t = transform(); t; t = t->parent()) {
     bool stop = false;
-    for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-      if (!g->enabled()) continue;
-      if (!g->interactable) return false;
+    bool blocked = false;
+    t->gameObject()->VisitComponents<CanvasGroup>([&](CanvasGroup* g) {
+      if (!g->enabled()) return true;
+      if (!g->interactable) {
+        blocked = true;
+        return false;
+      }
       stop = stop || g->ignoreParentGroups;
-    }
+      return true;
+    });
+    if (blocked) return false;
     if (stop) break;
   }
   return true;

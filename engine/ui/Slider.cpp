@@ -11,9 +11,9 @@ namespace engine {
 
 namespace {
 RectTransform* RectOf(const Ref<GameObject>& go) {
-  return go ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
+  return go ? RectTransform::Of(go->transform()) : nullptr;
 }
-RectTransform* ParentRect(RectTransform* r) { return r ? dynamic_cast<RectTransform*>(r->parent()) : nullptr; }
+RectTransform* ParentRect(RectTransform* r) { return r ? RectTransform::Of(r->parent()) : nullptr; }
 }  // namespace
 
 Slider::Slider(const Slider& o)

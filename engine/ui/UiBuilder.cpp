@@ -14,7 +14,7 @@
 namespace engine {
 
 RectTransform* UiBuilder::RectOf(const GameObject* go) {
-  return go ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
+  return go ? RectTransform::Of(go->transform()) : nullptr;
 }
 
 RectTransform* UiBuilder::RectOf(const Component* c) { return c ? RectOf(c->gameObject()) : nullptr; }

@@ -6,6 +6,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/core/Scene.h"
 
 using namespace engine;
@@ -123,6 +124,53 @@ TEST_F(SceneTest, FindSkipsInactiveAndAnswersPaths) {
   EXPECT_EQ(GameObject::Find("Button"), nullptr);
   EXPECT_EQ(GameObject::Find("UI/Panel/Button"), nullptr);
   EXPECT_NE(ui->transform()->Find("Panel/Button"), nullptr) << "a transform finds inactive children";
+}
+
+
+// World values are kept between asks; a change of the transform or of anything above it clears them.
+TEST_F(SceneTest, AMovedOrResizedAncestorClearsTheKeptWorldValuesBelowIt) {
+  GameObject* canvas = GameObject::Create("Canvas", static_cast<Transform*>(nullptr), true);
+  auto* root = static_cast<RectTransform*>(canvas->transform());
+  root->setSizeDelta({1000, 800});
+  root->setAnchoredPosition({500, 400});
+  GameObject* panel = GameObject::Create("Panel", canvas, true);
+  auto* panelRect = static_cast<RectTransform*>(panel->transform());
+  panelRect->Stretch(100, 100, 100, 100);  // 800 x 600 in the middle
+  GameObject* leaf = GameObject::Create("Leaf", panel, true);
+  auto* leafRect = static_cast<RectTransform*>(leaf->transform());
+  leafRect->setSizeDelta({10, 10});
+  GameObject* world = GameObject::Create("Marker", leaf);
+  world->transform()->setLocalPosition({1, 0, 0});
+
+  EXPECT_EQ(leafRect->worldRect(), (Rect{495, 395, 10, 10}));
+  EXPECT_EQ(world->transform()->position(), Vector3(501, 400, 0));
+
+  // The root moves: everything below follows.
+  root->setAnchoredPosition({600, 400});
+  EXPECT_EQ(leafRect->worldRect(), (Rect{595, 395, 10, 10}));
+  EXPECT_EQ(world->transform()->position(), Vector3(601, 400, 0));
+
+  // The panel grows on one side: the leaf, centred in it, moves by half.
+  panelRect->Stretch(100, 0, 100, 100);
+  EXPECT_EQ(leafRect->worldRect(), (Rect{645, 395, 10, 10}));
+
+  // Scaled and turned: the marker one unit right of the leaf's centre, scaled by 2, turned a quarter.
+  panelRect->setLocalScale({2, 2, 1});
+  EXPECT_EQ(leafRect->worldRect().width, 20);
+  EXPECT_EQ(world->transform()->lossyScale(), Vector3(2, 2, 1));
+  root->setLocalRotationZ(90);
+  EXPECT_FLOAT_EQ(world->transform()->rotationZ(), 90);
+  const Vector3 centre = leafRect->TransformPoint({0, 0, 0});
+  const Vector3 marker = world->transform()->position();
+  EXPECT_NEAR(marker.x - centre.x, 0, 1e-3);
+  EXPECT_NEAR(marker.y - centre.y, 2, 1e-3);
+
+  // Moved under another parent: the kept values of the old place go.
+  GameObject* other = GameObject::Create("Other");
+  other->transform()->setLocalPosition({-50, 0, 0});
+  world->transform()->SetParent(other->transform(), false);
+  EXPECT_EQ(world->transform()->position(), Vector3(-49, 0, 0));
+  EXPECT_EQ(world->transform()->lossyScale(), Vector3(1, 1, 1));
 }
 
 }  // namespace

@@ -235,4 +235,113 @@ TEST_F(LayoutTest, GridStartCornerMirrorsThePlacement) {
   EXPECT_FLOAT_EQ(Placement(first).y, 55);
 }
 
+
+// Only layouts that something changed in are laid out again, and a change anywhere inside a layout
+// reaches the layouts it stands in.
+class LayoutInvalidationTest : public LayoutTest {
+ protected:
+  int Rebuilds() { return LayoutRebuilder::Instance()->lastRebuilds(); }
+  // A column that fits its rows, each row a group fitted round a text.
+  GameObject* Column(std::vector<Text*>& labels, int rows) {
+    GameObject* content = Container({10, 10});
+    auto* column = content->AddComponent<VerticalLayoutGroup>();
+    column->childForceExpandWidth = false;
+    column->childForceExpandHeight = false;
+    auto* fitter = content->AddComponent<ContentSizeFitter>();
+    fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    for (int i = 0; i < rows; ++i) {
+      GameObject* row = GameObject::Create("Row", content, true);
+      row->AddComponent<HorizontalLayoutGroup>();
+      auto* label = GameObject::Create("Label", row, true)->AddComponent<Text>();
+      label->text = "tea";
+      label->horizontalOverflow = HorizontalWrapMode::Overflow;
+      labels.push_back(label);
+    }
+    return content;
+  }
+};
+
+TEST_F(LayoutInvalidationTest, AChangedTextDeepInsideMarksEveryLayoutAboveItAndNothingElse) {
+  std::vector<Text*> labels;
+  GameObject* content = Column(labels, 3);
+  std::vector<Text*> others;
+  GameObject* other = Column(others, 2);
+  Step();
+  const float width = RectOf(content)->size().x;
+  const float otherWidth = RectOf(other)->size().x;
+  ASSERT_GT(width, 0);
+  Step();
+  EXPECT_EQ(Rebuilds(), 0) << "an unchanged frame lays nothing out";
+
+  labels[1]->text = "a much longer name of a tea";
+  Step();
+  EXPECT_EQ(Rebuilds(), 1) << "only the column the text stands in";
+  EXPECT_GT(RectOf(content)->size().x, width);
+  EXPECT_FLOAT_EQ(RectOf(content)->size().x, labels[1]->preferredWidth());
+  EXPECT_FLOAT_EQ(RectOf(other)->size().x, otherWidth);
+
+  // A style change that makes the text bigger counts as a change of the text.
+  const float height = RectOf(content)->size().y;
+  labels[2]->fontSize = 72;
+  Step();
+  EXPECT_GT(RectOf(content)->size().y, height);
+}
+
+TEST_F(LayoutInvalidationTest, ChildListActivityAndSizeChangesMarkTheirLayout) {
+  GameObject* box = Container({300, 1000});
+  auto* column = box->AddComponent<VerticalLayoutGroup>();
+  column->childForceExpandHeight = false;
+  GameObject* a = Child(box, 100);
+  GameObject* b = Child(box, 50);
+  Step();
+  EXPECT_FLOAT_EQ(Placement(b).y, 100);
+
+  // A new child, placed first.
+  GameObject* first = Child(box, 30);
+  first->transform()->SetAsFirstSibling();
+  Step();
+  EXPECT_FLOAT_EQ(Placement(a).y, 30);
+  EXPECT_FLOAT_EQ(Placement(b).y, 130);
+
+  // One turned off: the others close up.
+  a->SetActive(false);
+  Step();
+  EXPECT_FLOAT_EQ(Placement(b).y, 30);
+
+  // A child's preferred size told through its element.
+  first->GetComponent<LayoutElement>()->setPreferredHeight(60);
+  Step();
+  EXPECT_FLOAT_EQ(Placement(b).y, 60);
+
+  // Moved out of the group: the others close up; the one moved is left where it is.
+  first->transform()->SetParent(canvas->transform(), false);
+  Step();
+  EXPECT_FLOAT_EQ(Placement(b).y, 0);
+}
+
+TEST_F(LayoutInvalidationTest, AResizedPanelLaysOutTheLayoutsInsideItAndAHiddenOneWhenItShows) {
+  GameObject* panel = Container({400, 300});
+  GameObject* list = GameObject::Create("List", panel, true);
+  RectOf(list)->Stretch();
+  list->AddComponent<HorizontalLayoutGroup>();
+  GameObject* left = Child(list, -1, 10);
+  GameObject* right = Child(list, -1, 10);
+  Step();
+  EXPECT_FLOAT_EQ(Placement(right).x, 200);
+
+  RectOf(panel)->setSizeDelta({600, 300});
+  Step();
+  EXPECT_FLOAT_EQ(Placement(right).x, 300);
+  EXPECT_FLOAT_EQ(Placement(left).width, 300);
+
+  // Changed while hidden: laid out when it shows again.
+  panel->SetActive(false);
+  RectOf(panel)->setSizeDelta({800, 300});
+  Step();
+  panel->SetActive(true);
+  Step();
+  EXPECT_FLOAT_EQ(Placement(right).x, 400);
+}
+
 }  // namespace
