@@ -98,6 +98,19 @@ void UI_DollFix::OnDisable() {
   }
 }
 
+void UI_DollFix::Update() {
+  PopupManager* popups = PopupManager::instance();
+  if (!popups->BackKeyUp() || !popups->IsTurnOff_All()) return;
+  popups->Take_BackKey();
+  for (auto& scroll : m_selectDollScrolls) {
+    if (scroll && scroll->gameObject()->activeInHierarchy()) {
+      scroll->OnClick_EmptySpace();
+      return;
+    }
+  }
+  OnClick_Close();
+}
+
 void UI_DollFix::Reset() {
   m_threadCode = 0;
   m_cottonCode = 0;
@@ -200,7 +213,15 @@ void UI_DollFix::Init_Doll(int itemCode) {
 }
 
 void UI_DollFix::OnClick_DollFix() {
-  if (m_threadCode == 0 || (m_cottonCount > 0 && m_cottonCode == 0)) return;
+  // A press before the choice is complete says what is still missing.
+  if (!m_isHere) {
+    PopupManager::instance()->Initiate_ToastPopup("dollfix_toast_choose");
+    return;
+  }
+  if (m_threadCode == 0 || (m_cottonCount > 0 && m_cottonCode == 0)) {
+    PopupManager::instance()->Initiate_ToastPopup("dollfix_toast_material");
+    return;
+  }
   SaveManager* save = SaveManager::instance();
   std::string key = m_code;
   if (!key.empty()) {

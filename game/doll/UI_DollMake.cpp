@@ -169,8 +169,24 @@ void UI_DollMake::OnDisable() {
 }
 
 void UI_DollMake::Update() {
+  BackKey();
   Change_Button();
   Chcek_DollMake();
+}
+
+void UI_DollMake::BackKey() {
+  PopupManager* popups = PopupManager::instance();
+  if (!popups->BackKeyUp() || !popups->IsTurnOff_All()) return;
+  popups->Take_BackKey();
+  // An open picker folds away first, as a tap beside it does; the next press leaves the screen.
+  SelectScroll_Item* threads = ThreadPanel() ? ThreadPanel()->m_scroll2.get() : nullptr;
+  for (SelectScroll_Parent* picker : {static_cast<SelectScroll_Parent*>(m_paperScroll2.get()), static_cast<SelectScroll_Parent*>(threads)}) {
+    if (picker && picker->gameObject()->activeInHierarchy()) {
+      picker->OnClick_EmptySpace();
+      return;
+    }
+  }
+  OnClick_Close();
 }
 
 void UI_DollMake::Open_Checks() {
