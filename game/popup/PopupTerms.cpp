@@ -14,10 +14,12 @@
 #include "game/core/JsonManager.h"
 #include "game/core/JsonNode.h"
 #include "game/core/SaveManager.h"
+#include "game/core/SoundManager.h"
 #include "game/core/TimeManager.h"
 #include "game/popup/PopupCalls.h"
 #include "game/popup/PopupManager.h"
 #include "game/widgets/ButtonPopup.h"
+#include "game/widgets/CloseButton.h"
 
 namespace game {
 
@@ -109,6 +111,13 @@ PopupTerms* PopupTerms::Layout(GameObject* parent, const std::string& name) {
   p->m_back = back->gameObject();
   back->gameObject()->SetActive(false);
 
+  // The shop's notice has nothing to agree to: it closes with this, a tap beside it or the back key.
+  engine::Button* close = CloseButton::Create(go, "Close", {100.0f, 100.0f});
+  UiBuilder::Place(UiBuilder::RectOf(close), {1.0f, 1.0f}, {-80.0f, -80.0f});
+  close->onClick.AddListener([p] { p->OnClick_Close(); });
+  p->m_close = close->gameObject();
+  close->gameObject()->SetActive(false);
+
   ButtonPopup* confirm = ButtonPopup::Layout(go, "Confirm", {560.0f, 130.0f});
   UiBuilder::Place(UiBuilder::RectOf(confirm), {0.5f, 0.0f}, {0.0f, 110.0f});
   confirm->onClick.AddListener([p] { p->OnClick_Confirm(); });
@@ -146,6 +155,7 @@ void PopupTerms::Init_Terms() {
   m_gameTermsObject->SetActive(false);
   m_termsObj->SetActive(true);
   m_button->gameObject()->SetActive(true);
+  if (m_close) m_close->SetActive(false);
   SetScrollContent(nullptr);
   m_title->text = PopupCalls::Text("system_0421");
   m_gameTermsText->text = PopupCalls::Text("system_0216");
@@ -261,10 +271,17 @@ void PopupTerms::OnClick_Back() {
   m_title->text = PopupCalls::Text("system_0421");
 }
 
+void PopupTerms::OnClick_Close() {
+  SoundManager::instance()->Play_Audio("sfx_button2");
+  // As a tap beside the notice: the notice and its blocker go, the screen under it stays.
+  PopupManager::instance()->OnClick_RightBox();
+}
+
 void PopupTerms::Init_Terms_FosShop() {
   m_title->text = PopupCalls::Text("tip9000");
   m_termsObj->SetActive(false);
   m_button->gameObject()->SetActive(false);
+  if (m_close) m_close->SetActive(true);
   m_context->gameObject()->SetActive(true);
   m_context->text = PopupCalls::Text("tip9001");
   SetScrollContent(m_context->gameObject());
