@@ -70,8 +70,7 @@ void UI_DollFix::RemapReferences(const engine::CloneMap& map) {
 void UI_DollFix::OnEnable() {
   if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Set_MainUI(false, false);
   // The workshop's own repair button would peek out beside the panel.
-  if (UI_Doll* workshop = GetComponentInParent<UI_Doll>(true); workshop && workshop->m_dollFixButton)
-    workshop->m_dollFixButton->gameObject()->SetActive(false);
+  if (UI_Doll* workshop = GetComponentInParent<UI_Doll>(true)) workshop->Show_EdgeButtons(false);
   Reset();
   SetText(m_titleText, Word("dollfix_title"));
   SetText(m_resetButtonText, Word("dollfix_reset"));
@@ -92,7 +91,7 @@ void UI_DollFix::OnDisable() {
   if (workshop && !making) {
     if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Set_MainUI(true, true);
   }
-  if (workshop && workshop->gameObject()->activeInHierarchy()) workshop->Refresh();
+  if (workshop && !making && workshop->gameObject()->activeInHierarchy()) workshop->Show_EdgeButtons(true);
   for (auto& scroll : m_selectDollScrolls) {
     if (scroll) scroll->gameObject()->SetActive(false);
   }

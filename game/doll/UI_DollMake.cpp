@@ -152,6 +152,8 @@ void UI_DollMake::OnEnable() {
   write(m_categoryText, popups->GetOutputContext("system_0392"));
   write(m_gotoFixButtonText, "< " + popups->GetOutputContext("system_0390"));
   AreaManager::instance()->MOVEABLE(false);
+  // The workshop's buttons on the right edge would peek out beside the window.
+  if (UI_Doll* workshop = Workshop()) workshop->Show_EdgeButtons(false);
   Reset();
   Disable_Scroll();
   m_shownLive.reset();
@@ -164,6 +166,7 @@ void UI_DollMake::OnDisable() {
   const bool fixShown = workshop && workshop->m_dollFixUI && workshop->m_dollFixUI->activeSelf();
   if (!fixShown) {
     if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Set_MainUI(true, true);
+    if (workshop && workshop->gameObject()->activeInHierarchy()) workshop->Show_EdgeButtons(true);
   }
   Disable_Scroll();
 }
