@@ -28,6 +28,9 @@ using engine::UiBuilder;
 
 namespace {
 
+constexpr float kTitleWidth = 800.0f;
+constexpr float kTitleHeight = 100.0f;
+
 // One agreement row: a label with its explanation and a tick box, the whole row a button.
 engine::Text* Row(GameObject* list, const std::string& name, float y, std::function<void()> onTap, engine::Text** sub) {
   engine::Image* bg = UiBuilder::CreatePanel(list, name, {820.0f, 130.0f}, engine::Color{0.96f, 0.94f, 0.9f, 1.0f});
@@ -65,7 +68,7 @@ PopupTerms* PopupTerms::Layout(GameObject* parent, const std::string& name) {
   engine::Image* card = UiBuilder::CreatePanel(parent, name, {920.0f, 1400.0f}, engine::Color{1.0f, 0.98f, 0.95f, 1.0f});
   GameObject* go = card->gameObject();
   auto* p = go->AddComponent<PopupTerms>();
-  p->m_title = UiBuilder::CreateText(go, "Title", "", 52, engine::TextAnchor::MiddleCenter, {800.0f, 100.0f});
+  p->m_title = UiBuilder::CreateText(go, "Title", "", 52, engine::TextAnchor::MiddleCenter, {kTitleWidth, kTitleHeight});
   p->m_title->bold = true;
   UiBuilder::Place(UiBuilder::RectOf(p->m_title.get()), {0.5f, 1.0f}, {0.0f, -80.0f});
 
@@ -112,8 +115,8 @@ PopupTerms* PopupTerms::Layout(GameObject* parent, const std::string& name) {
   back->gameObject()->SetActive(false);
 
   // The shop's notice has nothing to agree to: it closes with this, a tap beside it or the back key.
-  engine::Button* close = CloseButton::Create(go, "Close", {100.0f, 100.0f});
-  UiBuilder::Place(UiBuilder::RectOf(close), {1.0f, 1.0f}, {-80.0f, -80.0f});
+  engine::Button* close = CloseButton::Create(go, "Close", {90.0f, 90.0f});
+  UiBuilder::Place(UiBuilder::RectOf(close), {1.0f, 1.0f}, {-25.0f, -35.0f});
   close->onClick.AddListener([p] { p->OnClick_Close(); });
   p->m_close = close->gameObject();
   close->gameObject()->SetActive(false);
@@ -156,6 +159,7 @@ void PopupTerms::Init_Terms() {
   m_termsObj->SetActive(true);
   m_button->gameObject()->SetActive(true);
   if (m_close) m_close->SetActive(false);
+  UiBuilder::RectOf(m_title.get())->setSizeDelta({kTitleWidth, kTitleHeight});
   SetScrollContent(nullptr);
   m_title->text = PopupCalls::Text("system_0421");
   m_gameTermsText->text = PopupCalls::Text("system_0216");
@@ -282,6 +286,8 @@ void PopupTerms::Init_Terms_FosShop() {
   m_termsObj->SetActive(false);
   m_button->gameObject()->SetActive(false);
   if (m_close) m_close->SetActive(true);
+  // The title leaves the corner to the close button.
+  UiBuilder::RectOf(m_title.get())->setSizeDelta({kTitleWidth - 160.0f, kTitleHeight});
   m_context->gameObject()->SetActive(true);
   m_context->text = PopupCalls::Text("tip9001");
   SetScrollContent(m_context->gameObject());
