@@ -80,7 +80,7 @@ TEST_F(HudMainScreenTest, TheSeasonPassButtonFollowsTheSeasonOnlyWhenTheOthersSh
 }
 
 TEST_F(HudMainScreenTest, InteriorEditingKeepsTheButtonsHiddenButTheMoneyFollows) {
-  game::InteriorManager::instance()->m_isMode = true;
+  game::InteriorManager::instance()->m_isInteriorMode = true;
   game::SeasonPassManager::instance()->m_currentSeasonCode = "SP_2412";
   for (bool money : {true, false}) {
     main_->Set_MainUI(money, true);
