@@ -169,6 +169,24 @@ TEST_F(InteriorManagerTest, ResetEmptiesTheHallsUntilTheKeptLayoutIsReloaded) {
   EXPECT_EQ(manager_->m_list_Interior_Own.size(), 5u);
 }
 
+TEST_F(InteriorManagerTest, TheSecondHallWidensTheGridAndResetsHallByHall) {
+  EXPECT_EQ(manager_->GRID().Columns(), 39);
+  Own("item_addhall", 1);
+  manager_->Create_Grid();
+  EXPECT_EQ(manager_->GRID().Columns(), 73);
+  // The kitty set down in the second hall: clearing the second hall takes it alone.
+  Own("deco_kitty", 1);
+  Item_Interior* kitty = manager_->Create_Interior(23201, {}, false, false)->GetComponent<Item_Interior>();
+  kitty->Change_LocalPosition({13.2f, -3.2f, 0.0f}, true);
+  EXPECT_TRUE(kitty->Get_Installable());
+  manager_->Reset_Interior(2);
+  EXPECT_FALSE(manager_->Is_Own(kitty));
+  EXPECT_EQ(manager_->m_list_Interior_Own.size(), 5u);
+  EXPECT_EQ(Placed(20201)->PARENT(), InteriorManager::Parent::Hall_First);
+  manager_->Reset_Interior(1);
+  EXPECT_TRUE(manager_->m_list_Interior_Own.empty());
+}
+
 TEST(InteriorWallTest, PatternsFlipCellsAndRunOnAcrossSections) {
   using game::Interior_WallParent;
   EXPECT_FLOAT_EQ(Interior_WallParent::CellScale("check", 0, 0, 0).y, 1.0f);
