@@ -9,6 +9,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "game/core/ItemManager.h"
 #include "game/core/SaveManager.h"
+#include "game/hall/AreaManager.h"
 #include "game/interior/InteriorManager.h"
 #include "game/interior/Item_Interior.h"
 #include "game/store/StoreManager.h"
@@ -68,6 +69,15 @@ void InteriorScriptCommands::Register(ScenarioRunner& runner) {
     if (on == a.Flag(0)) return ScriptCheckResult::Pass();
     return ScriptCheckResult::Fail("interior-mode " + a.text(0), on ? "on" : "off");
   }, "check interior-mode on|off");
+  runner.commands().AddCheck("interior-pan", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(1, 1);
+    const std::string want = "interior-pan " + a.text(0);
+    if (!r.running()) return ScriptCheckResult::Fail(want, "(the game is not running)");
+    InteriorManager* manager = InteriorManager::instance();
+    const float pan = AreaManager::instance()->transform()->position().x - manager->m_vStartOriginPos.x;
+    if (std::fabs(pan - a.Number(0)) <= 0.05) return ScriptCheckResult::Pass();
+    return ScriptCheckResult::Fail(want, Place(pan, 0.0f).substr(0, Place(pan, 0.0f).find(' ')));
+  }, "check interior-pan X");
   runner.commands().AddCheck("interior", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 3);
     if (!r.running()) return ScriptCheckResult::Fail("interior", "(the game is not running)");

@@ -140,7 +140,8 @@ void StoreManager::Open_Shop(ItemManager::SHOP_TYPE type) {
     return;
   }
   if (type == ItemManager::SHOP_TYPE::interior || type == ItemManager::SHOP_TYPE::interior_deco) {
-    // Decorating happens in the hall itself, under the edit mode's screen.
+    // Decorating happens in the hall itself, under the edit mode's screen, with the money alone above it.
+    if (UI_Main* main = Main()) main->Set_MainUI(true, false);
     InteriorManager::instance()->Open_Screen();
     return;
   }
