@@ -35,6 +35,7 @@
 #include "app/teashop/DailyQuestScriptCommands.h"
 #include "app/teashop/ItemScriptCommands.h"
 #include "app/teashop/HallScriptCommands.h"
+#include "app/teashop/InteriorScriptCommands.h"
 #include "game/core/JsonNode.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/PassPhrases.h"
@@ -152,6 +153,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   DisplayScriptCommands::Register(runner);
   PopupScriptCommands::Register(runner);
   HallScriptCommands::Register(runner);
+  InteriorScriptCommands::Register(runner);
   SetScriptCommands::Register(runner);
   TimeScriptCommands::Register(runner);
   StoreScriptCommands::Register(runner);

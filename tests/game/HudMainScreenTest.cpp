@@ -82,7 +82,7 @@ TEST_F(HudMainScreenTest, TheSeasonPassButtonFollowsTheSeasonOnlyWhenTheOthersSh
 }
 
 TEST_F(HudMainScreenTest, InteriorEditingKeepsTheButtonsHiddenButTheMoneyFollows) {
-  game::InteriorManager::instance()->m_isMode = true;
+  game::InteriorManager::instance()->m_isInteriorMode = true;
   game::SeasonPassManager::instance()->m_currentSeasonCode = "SP_2412";
   for (bool money : {true, false}) {
     main_->Set_MainUI(money, true);
@@ -200,11 +200,17 @@ TEST_F(HudMainScreenTest, NothingOpensUnderTheTutorialScreen) {
 }
 
 TEST_F(HudMainScreenTest, AShopWithoutItsListLeavesTheGameRunning) {
+  store_->Open_Shop(game::ItemManager::SHOP_TYPE::doll_deco);
+  EXPECT_FALSE(Paused());
+  EXPECT_TRUE(OthersShown());
+  EXPECT_TRUE(store_->IsTurnOff_All());
+}
+
+TEST_F(HudMainScreenTest, TheInteriorShopsLeaveOnlyTheMoneyOverTheEditMode) {
   using SHOP = game::ItemManager::SHOP_TYPE;
-  for (SHOP type : {SHOP::interior, SHOP::interior_deco, SHOP::doll_deco}) {
+  for (SHOP type : {SHOP::interior, SHOP::interior_deco}) {
     store_->Open_Shop(type);
-    EXPECT_FALSE(Paused()) << game::ItemManager::Name(type);
-    EXPECT_TRUE(OthersShown()) << game::ItemManager::Name(type);
+    EXPECT_FALSE(OthersShown()) << game::ItemManager::Name(type);
     EXPECT_TRUE(store_->IsTurnOff_All()) << game::ItemManager::Name(type);
   }
 }
