@@ -42,6 +42,7 @@
 #include "game/core/TextCipher.h"
 #include "app/teashop/KitchenScriptCommands.h"
 #include "app/teashop/MailScriptCommands.h"
+#include "app/teashop/MiniGameScriptCommands.h"
 #include "app/teashop/DisplayScriptCommands.h"
 #include "app/teashop/PopupScriptCommands.h"
 #include "app/teashop/SetScriptCommands.h"
@@ -179,6 +180,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   SpecialShopScriptCommands::Register(runner);
   MainScreenScriptCommands::Register(runner);
   BagScriptCommands::Register(runner);
+  MiniGameScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);
