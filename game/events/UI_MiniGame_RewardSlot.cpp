@@ -3,6 +3,9 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/anim/Easing.h"
+#include "engine/anim/Tween.h"
+#include "engine/anim/Tweens.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -174,6 +177,8 @@ void UI_MiniGame_RewardSlot::Refresh(int score, bool canRecivePrev) {
   }
   if (m_lock) m_lock->SetActive(false);
   if (m_stemp) {
+    // Over the rewards it marks.
+    m_stemp->transform()->SetAsLastSibling();
     m_stemp->SetActive(true);
     m_stemp->transform()->setLocalScale({1.0f, 1.0f, 1.0f});
   }
@@ -193,8 +198,12 @@ void UI_MiniGame_RewardSlot::OnClick_GetItem() {
   if (Is_AlreadyRecive()) return;
   if (Can_Recive(m_score)) {
     Recive_Item();
-    if (m_stemp) m_stemp->transform()->setLocalScale({1.4f, 1.4f, 1.0f});
     if (m_parentUI) m_parentUI->Refresh();
+    // The claim's stamp lands from a little larger.
+    if (m_stemp) {
+      m_stemp->transform()->setLocalScale({1.4f, 1.4f, 1.0f});
+      engine::Tweens::Scale(m_stemp->transform(), 1.0f, 0.3f).SetEase(engine::Ease::OutQuad);
+    }
     return;
   }
   if (m_score < m_stepData.m_needScore) {
