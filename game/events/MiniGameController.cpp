@@ -260,6 +260,7 @@ void MiniGameController::Start_MiniGame() {
     m_miniGame_ui->Refresh_ItemCount();
   }
   if (m_miniGame) m_miniGame->Start_Game();
+  engine::Log::Info("MiniGame: a run starts, " + std::to_string(TicketCount()) + " tickets left");
 }
 
 int MiniGameController::CurrentScore() const { return m_miniGame ? m_miniGame->Score() : 0; }
@@ -274,6 +275,8 @@ void MiniGameController::Stop_MiniGame() {
   if (!m_miniGame) return;
   m_miniGame->Finish_Game();
   Save_BestScore(m_miniGame->Score());
+  engine::Log::Info("MiniGame: a run stops at " + std::to_string(m_miniGame->Score()) + " points, " + std::to_string(m_saveScore) +
+                    " in all");
   if (m_miniGame_ui) m_miniGame_ui->Set_ReadyMode(true);
 }
 
