@@ -364,24 +364,25 @@ UI_MiniGame_Play* BuildPlay(GameObject* window, MiniGameController* controller, 
   return play;
 }
 
+// The cover's words stand below the band the game's toasts show in.
 UI_MiniGame_Loading* BuildLoading(GameObject* window) {
   engine::Image* cover = UiBuilder::CreateImage(window, "Loading", Color{0.97f, 0.9f, 0.78f, 1.0f}, {1080.0f, 1920.0f});
   UiBuilder::Fill(UiBuilder::RectOf(cover));
   GameObject* go = cover->gameObject();
   auto* loading = go->AddComponent<UI_MiniGame_Loading>();
-  loading->m_titleText = Label(go, "Title", 72, {1000.0f, 110.0f}, kCentre, {0.0f, 260.0f});
+  loading->m_titleText = Label(go, "Title", 72, {1000.0f, 110.0f}, kCentre, {0.0f, 110.0f});
   loading->m_titleText->bold = true;
-  loading->m_dateText = Label(go, "Date", 38, {900.0f, 60.0f}, kCentre, {0.0f, 170.0f});
-  Picture(go, "Icon", "minigame_icon", {200.0f, 200.0f}, kCentre, {0.0f, -10.0f});
-  loading->m_loading = Label(go, "LoadingText", 40, {900.0f, 60.0f}, kCentre, {0.0f, -170.0f});
-  loading->m_tip = Label(go, "Tip", 34, {900.0f, 140.0f}, kCentre, {0.0f, -290.0f});
+  loading->m_dateText = Label(go, "Date", 38, {900.0f, 60.0f}, kCentre, {0.0f, 20.0f});
+  Picture(go, "Icon", "minigame_icon", {200.0f, 200.0f}, kCentre, {0.0f, -150.0f});
+  loading->m_loading = Label(go, "LoadingText", 40, {900.0f, 60.0f}, kCentre, {0.0f, -310.0f});
+  loading->m_tip = Label(go, "Tip", 34, {900.0f, 140.0f}, kCentre, {0.0f, -430.0f});
   return loading;
 }
 
 // The event icon on the main screen's bar: its title and the time left below it.
 void BuildIcon(UI_Main* main, MiniGameController* controller) {
-  // On the right, below the hall's mail button and clear of the money and the first top-up button.
-  ButtonPopup* icon = Button(main->gameObject(), "BtnMiniGame", {200.0f, 130.0f}, {1.0f, 1.0f}, {-20.0f, -462.0f}, controller,
+  // On the left, below the money and the first top-up button, above the band the toasts show in.
+  ButtonPopup* icon = Button(main->gameObject(), "BtnMiniGame", {200.0f, 130.0f}, {0.0f, 1.0f}, {30.0f, -365.0f}, controller,
                              &MiniGameController::Enable_UI);
   icon->Initiate("", "", "button_yellow", "");
   controller->m_title_icon = icon->m_text.get();
