@@ -33,6 +33,7 @@
 #include "game/core/InputManager.h"
 #include "game/doll/UI_Doll.h"
 #include "game/doll/UI_Spinning.h"
+#include "game/events/MiniGameLayout.h"
 #include "game/garden/UI_Harvest.h"
 #include "game/hall/Area.h"
 #include "game/hall/Area_Title.h"
@@ -165,6 +166,8 @@ void BuildScreenRegistry() {
   UI_Main* main = UI_Main::Layout(registry);
   main->m_adventureUI = UI_Adventure::Layout(main->gameObject())->gameObject();
   UI_Main_Money::Layout(registry);
+  // The runner event's window over the main screen, its icon on the main screen's bar.
+  MiniGameLayout::Build(registry, main);
   StoreScreenLayout::Build(registry);
   GameObject::Create("UI_Kitchen", registry)->AddComponent<UI_Kitchen>();
   GameObject::Create("UI_Harvest", registry)->AddComponent<UI_Harvest>();

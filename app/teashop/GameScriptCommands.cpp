@@ -43,6 +43,7 @@
 #include "game/core/TextCipher.h"
 #include "app/teashop/KitchenScriptCommands.h"
 #include "app/teashop/MailScriptCommands.h"
+#include "app/teashop/MiniGameScriptCommands.h"
 #include "app/teashop/DisplayScriptCommands.h"
 #include "app/teashop/PopupScriptCommands.h"
 #include "app/teashop/SetScriptCommands.h"
@@ -181,6 +182,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   SpecialShopScriptCommands::Register(runner);
   MainScreenScriptCommands::Register(runner);
   BagScriptCommands::Register(runner);
+  MiniGameScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);
