@@ -43,6 +43,7 @@
 #include "app/teashop/KitchenScriptCommands.h"
 #include "app/teashop/MailScriptCommands.h"
 #include "app/teashop/DisplayScriptCommands.h"
+#include "app/teashop/TextAuditScriptCommands.h"
 #include "app/teashop/PopupScriptCommands.h"
 #include "app/teashop/SetScriptCommands.h"
 #include "app/teashop/StoreScriptCommands.h"
@@ -150,6 +151,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   InputScriptCommands::Register(runner);
   KitchenScriptCommands::Register(runner);
   DisplayScriptCommands::Register(runner);
+  TextAuditScriptCommands::Register(runner);
   PopupScriptCommands::Register(runner);
   HallScriptCommands::Register(runner);
   SetScriptCommands::Register(runner);
