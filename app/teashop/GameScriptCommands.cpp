@@ -45,6 +45,7 @@
 #include "app/teashop/MailScriptCommands.h"
 #include "app/teashop/MiniGameScriptCommands.h"
 #include "app/teashop/DisplayScriptCommands.h"
+#include "app/teashop/TextAuditScriptCommands.h"
 #include "app/teashop/PopupScriptCommands.h"
 #include "app/teashop/SetScriptCommands.h"
 #include "app/teashop/StoreScriptCommands.h"
@@ -152,6 +153,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   InputScriptCommands::Register(runner);
   KitchenScriptCommands::Register(runner);
   DisplayScriptCommands::Register(runner);
+  TextAuditScriptCommands::Register(runner);
   PopupScriptCommands::Register(runner);
   HallScriptCommands::Register(runner);
   InteriorScriptCommands::Register(runner);
