@@ -8,6 +8,8 @@ endforeach()
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
+# Each run has a back end of its own, beside its data folder.
+set(ENV{TEASHOP_BACKEND} ${WORK}/backend/backend.sqlite3)
 execute_process(
   COMMAND ${TEASHOP} --headless --script ${SCRIPT} --data-dir ${WORK}/data --resources ${RESOURCES}
   WORKING_DIRECTORY ${WORK}
