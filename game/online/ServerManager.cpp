@@ -57,6 +57,13 @@ bool FetchesPlayerData(ServerManager::PlatForm kind) {
 
 void Toast(const std::string& code) { PopupManager::instance()->Initiate_ToastPopup(code); }
 
+// The login kind is written only when it changes: every start logs in again with the same kind.
+void Save_Login(int value) {
+  const std::string text = std::to_string(value);
+  SaveManager* save = SaveManager::instance();
+  if (save->Get_GeneralInfo("Login") != text) save->Save_GeneralInfo("Login", text);
+}
+
 // A simple popup that only its buttons close.
 void Sticky_Popup(const std::string& code, PopupManager::Click_Func left, PopupManager::Click_Func right, bool dataSave = false) {
   PopupManager* popups = PopupManager::instance();
@@ -152,7 +159,7 @@ void ServerManager::Try_GuestLogin() {
 
 void ServerManager::Success_DeviceID(const Reply& reply) {
   m_isLogin = PlatForm::AOS_Device;
-  SaveManager::instance()->Save_GeneralInfo("Login", "8");
+  Save_Login(8);
   m_isDeviceLogin = true;
   Success_Server_Login(reply);
 }
@@ -161,7 +168,7 @@ void ServerManager::Success_Platform_Login(PlatForm _ePlatform, const std::strin
   m_loginFail = std::move(_fail);
   engine::Log::Info(std::string(PlatFormName(_ePlatform)) + " Login Success");
   m_isLogin = _ePlatform;
-  SaveManager::instance()->Save_GeneralInfo("Login", std::to_string(static_cast<int>(_ePlatform)));
+  Save_Login(static_cast<int>(_ePlatform));
   Refresh_LoginButtons();
   if (_ePlatform != PlatForm::GOOGLE && _ePlatform != PlatForm::GAMECENTER) return;
   if (_ePlatform == PlatForm::GAMECENTER) m_globalAppleId = _userToken;
@@ -221,7 +228,7 @@ void ServerManager::Try_FacebookLogin(bool _isLogin) {
     });
   } else {
     service.SignOut(Provider::Facebook);
-    SaveManager::instance()->Save_GeneralInfo("Login", "0");
+    Save_Login(0);
     m_isLogin = PlatForm::NONE;
     m_isLoadTry = true;
   }
@@ -250,7 +257,7 @@ void ServerManager::FacebookServerLogin(const std::string& accessToken) {
 void ServerManager::OnServerFacebookAuthComplete(const Reply& reply) {
   if (m_isLogin != PlatForm::FACEBOOK) m_isLoadTry = true;
   m_isLogin = PlatForm::FACEBOOK;
-  SaveManager::instance()->Save_GeneralInfo("Login", "2");
+  Save_Login(2);
   Success_Server_Login(reply);
 }
 
