@@ -56,8 +56,11 @@ size_t ReadUpload(char* buffer, size_t size, size_t count, void* user) {
 MailService& MailService::Current() {
   auto& slot = engine::Engine::Get().Service<MailSlot>();
   if (!slot.service) {
-    Settings settings{Env("TEASHOP_SMTP_URL"), Env("TEASHOP_SMTP_USER"), Env("TEASHOP_SMTP_PASSWORD"),
-                      (fs::path(BackendService::DefaultPath()).parent_path() / "outbox").string()};
+    // Beside the back end's file; a back end with no folder of its own (in memory, a server) keeps it in
+    // the system's temporary folder.
+    fs::path beside = fs::path(BackendService::DefaultPath()).parent_path();
+    if (beside.empty() || BackendService::DefaultPath().find("://") != std::string::npos) beside = fs::temp_directory_path() / "teashop-backend";
+    Settings settings{Env("TEASHOP_SMTP_URL"), Env("TEASHOP_SMTP_USER"), Env("TEASHOP_SMTP_PASSWORD"), (beside / "outbox").string()};
     slot.service = std::make_shared<MailService>(std::move(settings));
   }
   return *slot.service;

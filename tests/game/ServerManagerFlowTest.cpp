@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/core/Recorder.h"
 #include "engine/core/Time.h"
 #include "game/core/Datas.h"
 #include "game/core/SaveManager.h"
 #include "game/online/CloudTables.h"
+#include "game/online/GameCenterManager.h"
 #include "game/online/ServerManager.h"
 #include "platform/BackendService.h"
 #include "tests/game/PopupTestFixture.h"
@@ -141,6 +143,26 @@ TEST_F(ServerManagerFlowTest, TheRemovalWaitsForTheMark) {
   platform::BackendService::Current().RunDirect(
       [&](platform::GameBackend& b) { data = b.store().GetUserData(game::Datas::SERVER_ID()); });
   EXPECT_EQ(data["RemoveAccount"], "True");
+}
+
+TEST_F(ServerManagerFlowTest, AnAppleIdentityJoinsTheGuestAccountAsItself) {
+  game::SaveManager::instance()->Save_GeneralInfo("Login", "8");
+  server_->Start_Online();
+  Settle();
+  ASSERT_TRUE(server_->Is_ServerLogin());
+  const std::string guest = game::Datas::SERVER_ID();
+  game::GameCenterManager::instance()->GameCenter_Login(true);
+  Settle();
+  EXPECT_EQ(server_->Get_LoginPlatform(), ServerManager::PlatForm::GAMECENTER);
+  EXPECT_TRUE(server_->Is_StoreLogin());
+  EXPECT_EQ(game::Datas::SERVER_ID(), guest);
+  std::vector<std::string> identities;
+  platform::BackendService::Current().RunDirect(
+      [&](platform::GameBackend& b) { identities = b.store().GetAccount(guest)->identities; });
+  EXPECT_EQ(identities, (std::vector<std::string>{"apple:player", "custom:" + engine::Application::deviceUniqueIdentifier()}));
+  // No token is kept in the save.
+  EXPECT_EQ(game::SaveManager::instance()->Get_GeneralInfo("appleId"), "");
+  EXPECT_EQ(game::SaveManager::instance()->Get_GeneralInfo("Login"), "4");
 }
 
 TEST(CloudTablesTest, PayloadsAreWrittenAndRecordsReadStrictly) {
