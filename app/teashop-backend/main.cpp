@@ -3,6 +3,7 @@
 // their players asked to remove. Works on the same store file as the game.
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
   std::string seed;
   app.add_option("--backend", path, "The store: an SQLite file or a postgresql:// URI (default: $TEASHOP_BACKEND, else "
                                     "teashop-backend/backend.sqlite3 under the XDG data home)");
-  app.add_option("--seed", seed, "A seed file to load into a store that has none yet (title data, news, tables, bans)");
+  app.add_option("--seed", seed, "A seed file to load into a store that has none yet (title data, news, tables, bans); "
+                                "default: the game's, ../resources/backend/seed.json beside this program");
 
   auto* players = app.add_subcommand("players", "List the players: id, banned, identities (provider:subject)");
 
@@ -79,6 +81,12 @@ int main(int argc, char** argv) {
 
   CLI11_PARSE(app, argc, argv);
   if (path.empty()) path = platform::BackendService::DefaultPath();
+  // Seeded as the game would seed it, so the game's first start does not write over what support set.
+  if (seed.empty()) {
+    std::error_code ec;
+    const auto beside = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / ".." / "resources" / "backend" / "seed.json";
+    if (!ec && std::filesystem::exists(beside)) seed = beside.lexically_normal().string();
+  }
   try {
     platform::GameBackend backend(platform::BackendService::OpenStore(path));
     platform::BackendStore& store = backend.store();
