@@ -77,6 +77,17 @@ void BuiltInCommands::Register(ScriptCommandTable& t) {
     fs::create_directories(p, ec);
   }, "fresh");
 
+  t.AddCommand("data-dir", [](ScenarioRunner& r, const Args& a) {
+    a.Expect(1, 1);
+    if (r.running()) throw ScriptFailure("data-dir: the game is running (quit first)");
+    // Another device: the data folder moves, the back end stays.
+    fs::path dir = fs::absolute(a.text(0)).lexically_normal();
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (!fs::is_directory(dir)) throw ScriptFailure("data-dir: cannot make the folder '" + a.text(0) + "'");
+    r.options_.dataDir = dir.string();
+  }, "data-dir DIR");
+
   t.AddCommand("fixture", [](ScenarioRunner& r, const Args& a) {
     a.Expect(1, 1);
     fs::path src = r.ScriptRelative(a.text(0));

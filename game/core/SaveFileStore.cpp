@@ -275,6 +275,8 @@ bool SaveFileStore::PrepareSection(SAVE_FILES kind) {
 void SaveFileStore::RemoveAll() {
   // What waits to be written goes with the files; a write still queued would bring one back.
   for (auto& [name, d] : m_documents) d.dirty = false;
+  // Nor may a write already handed to the writer land after the files are gone.
+  engine::FileWriter::Get().Drain();
   JsonManager* jm = JsonManager::instance();
   for (int i = 0; i < static_cast<int>(SAVE_FILES::END); ++i) {
     jm->Remove_File(FileName(static_cast<SAVE_FILES>(i)), m_strFolder);
@@ -316,6 +318,13 @@ void SaveFileStore::WriteMainMember(const std::string& name, const JsonNode& jso
 
 void SaveFileStore::Save(SAVE_FILES kind, const JsonNode& doc) {
   m_documents[FileName(kind)] = Document{{ReadState::Read, doc, {}}, true, true};
+}
+
+void SaveFileStore::ReplaceAll(const std::vector<std::pair<std::string, JsonNode>>& files) {
+  for (const auto& [name, doc] : files) m_documents[name] = Document{{ReadState::Read, doc, {}}, true, true};
+  // The caches read the new documents at their next use.
+  m_main = JsonNode();
+  for (JsonNode& cache : m_sections) cache = JsonNode();
 }
 
 // ---- the writer ---------------------------------------------------------------------------------

@@ -102,6 +102,9 @@ class SaveFileStore {
   void WriteMainMember(const std::string& name, const JsonNode& json, const std::string& pathKey);
   // The whole section document written as it is.
   void Save(SAVE_FILES kind, const JsonNode& doc);
+  // Files of the folder replaced as a whole, all in the next commit (a kill lands all or none of
+  // them); the caches follow.
+  void ReplaceAll(const std::vector<std::pair<std::string, JsonNode>>& files);
 
   // The main file's cache, read when empty.
   JsonNode& Main();

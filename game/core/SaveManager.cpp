@@ -754,4 +754,20 @@ void SaveManager::Remove_FavoriteBookInfo(const std::string& list, const std::st
   RemoveFavorite(list, JsonNode(text));
 }
 
+// ---- the cloud copy ----
+
+JsonNode SaveManager::Get_SaveDocument(const std::string& fileName) {
+  if (fileName == m_strFileName) {
+    JsonNode& main = m_files.Main();
+    return main.IsObject() ? main : JsonNode();
+  }
+  JsonNode doc = m_files.ReadFile(fileName);
+  return doc.IsObject() ? doc : JsonNode();
+}
+
+void SaveManager::Replace_SaveFiles(const std::vector<std::pair<std::string, JsonNode>>& files) {
+  m_files.ReplaceAll(files);
+  m_files.Drain();
+}
+
 }  // namespace game

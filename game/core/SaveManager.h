@@ -146,6 +146,13 @@ class SaveManager : public Singleton<SaveManager> {
   // Sections the first run gives starting contents: the items and the first seat.
   static bool IsSeeded(SAVE_FILES kind);
   void Seed(SAVE_FILES kind);
+  // ---- the cloud copy ----
+  // The save file's document as the game holds it (its pending writes included); null when it is
+  // missing or unreadable.
+  JsonNode Get_SaveDocument(const std::string& fileName);
+  // Replaces the save files as a whole in one commit and waits until they are on disk: a kill leaves
+  // either all the old files or all the new ones.
+  void Replace_SaveFiles(const std::vector<std::pair<std::string, JsonNode>>& files);
   // Entry write of json into fileName of the save folder under pathKey.
   void Save_Info(const std::string& fileName, const std::string& pathKey, const JsonNode& json);
   // Whether the first-run general table holds the key (the kind is not looked at).

@@ -248,8 +248,7 @@ void UI_Main::Change_Button(AreaManager::Area_Flag _eArea) {
 void UI_Main::On_AchiveButtonClick() {
   ServerManager* server = ServerManager::instance();
   if (!server->Is_Facebook_Login()) {
-    // The platform's achievement screen comes with the online services.
-    engine::Recorder::Record("ServerManager", "Show_Achive");
+    server->Show_Achive();
     return;
   }
   engine::Ref<UI_Main> self(this);

@@ -198,7 +198,7 @@ void UI_Main_MoreButton::OnClick_Save() {
 
 void UI_Main_MoreButton::Save() { UI_Option::Save(); }
 
-void UI_Main_MoreButton::Load() { engine::Recorder::Record("ServerManager", "Cloud_Load_InGame"); }
+void UI_Main_MoreButton::Load() { ServerManager::instance()->Cloud_Load_InGame(); }
 
 void UI_Main_MoreButton::OnClick_Info() {
   PopupManager::instance()->OnClick_Tuto();

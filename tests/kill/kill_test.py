@@ -6,7 +6,7 @@ run ends by itself). After each kill the game is started again on the folder it 
 dumped; the road's check says whether that save is one a player could have reached without the
 kill: the starting items all there, no payment, cup or tea twice, each gift of the mailbox either
 in the back end's box and not granted or taken and granted once, also when the save folder was
-full while it was taken and freed later.
+full while it was taken and freed later, and a cloud load either whole or not at all.
 """
 import argparse
 import json
@@ -31,6 +31,8 @@ START_DOLLARS, PAID_DOLLARS, TEA_PRICE = 20000, 21285, 1320
 def run(args, script, data, env, inject=None, log=None, kill_after=None):
     """The game's exit code; -9 when it was killed (at the Nth rename, or after kill_after seconds)."""
     cmd = [args.teashop, "--headless", "--script", script, "--data-dir", data, "--resources", args.resources]
+    # The back end travels with the folder, so each copy of a road has its own.
+    env = dict(env, TEASHOP_BACKEND=os.path.join(data, "backend.sqlite3"))
     if inject is not None:
         cmd = ["strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + RENAMES,
                "-e", "inject=%s:signal=KILL:when=%d" % (RENAMES, inject)] + cmd
@@ -164,6 +166,19 @@ def dolldraw_problems(save):
     return [] if ok else ["dollars %r, tickets %r, accessories %r" % (dollars, tickets, prizes)]
 
 
+TIMER = "6006"
+
+
+def cloudload_problems(save):
+    """Either the device's save (no timers, Marker "device") or the whole cloud copy (four timers,
+    Marker "cloud"); any mixture of the two is what the kill made."""
+    timers = ((save.get("ItemInfo.json") or {}).get(TIMER) or {}).get("Count", 0)
+    marker = ((save.get("SaveData.json") or {}).get("General") or {}).get("Marker")
+    if (timers, marker) in ((0, "device"), (4, "cloud")):
+        return []
+    return ["timers %r with Marker %r" % (timers, marker)]
+
+
 MAIL_GIFTS = {"gift_heart": {"102": 7}, "gift_leaf": {"1201": 3, "1004": 2}}
 
 
@@ -194,6 +209,7 @@ ROADS = {
     "mail-take": ("mail-setup.txt", "mail-take-road.txt", mail_problems),
     "mail-collect": ("mail-setup.txt", "mail-collect-road.txt", mail_problems),
     "diskfull": ("mail-setup.txt", "diskfull-road.txt", mail_problems),
+    "cloudload": ("cloudload-setup.txt", "cloudload-road.txt", cloudload_problems),
 }
 
 

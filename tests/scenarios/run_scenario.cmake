@@ -14,6 +14,8 @@ set(language_args)
 if(DEFINED LANGUAGE)
   set(language_args --language ${LANGUAGE})
 endif()
+# Each run has a back end of its own, beside its data folder.
+set(ENV{TEASHOP_BACKEND} ${WORK}/backend/backend.sqlite3)
 execute_process(
   COMMAND ${TEASHOP} --headless --script ${SCRIPT} --data-dir ${WORK}/data --resources ${RESOURCES} ${language_args}
   WORKING_DIRECTORY ${WORK}
