@@ -71,7 +71,8 @@ std::string DataFolderProblem(const std::string& dir) {
   if (!fs::is_directory(dir, ec)) return "it is not a folder";
   const std::string probe = (fs::path(dir) / ".write-probe").string();
   try {
-    engine::SafeFile::WriteAtomic(probe, "probe");
+    // Not flushed to the disk: the start does not wait for it, and the probe is removed at once.
+    engine::SafeFile::WriteReplacing(probe, "probe");
   } catch (const std::runtime_error& e) {
     return e.what();
   }

@@ -92,7 +92,12 @@ class SaveManager : public Singleton<SaveManager> {
   void Awake() override;
   // Every changed save file written before the game quits.
   void OnApplicationQuit() override;
-  // Tells the player when the save cannot be written, and when it can again.
+  // A first run's save, kept back through the start, lands when the game goes to the background,
+  // where it may be ended without a quit.
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focus) override;
+  // Tells the player when the save cannot be written, and when it can again; a first run's save
+  // lands at the end of the frame the player first acts in.
   void LateUpdate() override;
   // Hands every changed save file to the writer and waits until all of them are on disk; what
   // reads the files from disk behind the store calls it first.

@@ -164,7 +164,7 @@ void UI_DollAccShop::OnClick_Buy() {
                     std::to_string(m_cost) + " " + m_priceType);
   engine::Ref<UI_DollAccShop> self(this);
   auto landed = [self](int code) { if (self) self->Getting_Item(code); };
-  if (popups->m_randomEffect) {
+  if (popups->RandomEffect()) {
     // The roulette grants the prize the moment it starts.
     popups->Init_RandomRoullet_dollDeco(reel, landed);
   } else {

@@ -203,8 +203,13 @@ TEST_F(ShippedSpritesTest, EveryPictureTheCodeAsksForIsInTheManifest) {
     for (int i = 0; i < static_cast<int>(ATLAS::End); ++i) {
       EXPECT_TRUE(res->m_atlases[static_cast<size_t>(i)]) << ResourceManager::AtlasName(static_cast<ATLAS>(i));
     }
+    // Room for every customer's animation, none read until a customer asks; then each reads.
     EXPECT_EQ(res->CustomerSpine.size(), 21u);
-    for (const auto& spine : res->CustomerSpine) EXPECT_TRUE(spine);
+    for (const auto& spine : res->CustomerSpine) EXPECT_FALSE(spine);
+    for (int i = 0; i <= static_cast<int>(ResourceManager::Customer::END); ++i) {
+      EXPECT_TRUE(res->Get_CustomerSpine(static_cast<ResourceManager::Customer>(i))) << i;
+    }
+    EXPECT_TRUE(res->Get_DollDecoSpine());
 
     engine::GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
     game::Item_UI* slot = game::Item_UI::Layout(canvas, "Slot");
