@@ -94,10 +94,12 @@ void EventScriptCommands::Register(ScenarioRunner& runner) {
     if (!r.running()) return ScriptCheckResult::Fail(want, "(the game is not running)");
     UI_Yarnbowl* bowl = Bowl();
     if (!bowl || !bowl->DataController()) return ScriptCheckResult::Fail(want, "(no yarn bowl)");
+    // The bowl reads its save when it is first shown or asked.
+    bowl->DataController()->Load();
     if (a.text(0) == "gauge") return Compare(want, std::to_string(bowl->DataController()->CurrentCost()), std::to_string(a.Int(1)));
     if (a.text(0) == "won") {
       int won = 0;
-      for (bool still : bowl->DataController()->CanRecive_YanrbowlPackList()) won += still ? 0 : 1;
+      for (int s = 0; s < 17; ++s) won += bowl->DataController()->CanRecive_fromSlot(s) ? 0 : 1;
       return Compare(want, std::to_string(won), std::to_string(a.Int(1)));
     }
     a.Fail("expected gauge, won or won-held, found '" + a.text(0) + "'");

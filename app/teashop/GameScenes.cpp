@@ -166,7 +166,8 @@ void BuildMiniQuest(GameObject* registry, UI_Main* main) {
   MiniQuestController* mini = MiniQuestController::instance();
   mini->m_popupRoot = UiBuilder::CreateLayer(registry, "MiniQuest", 36);
   mini->m_mainButton = Button_MiniQuest::Layout(main->gameObject());
-  UiBuilder::Place(UiBuilder::RectOf(mini->m_mainButton.get()), {1.0f, 1.0f}, {-100.0f, -300.0f});
+  // Below the first top-up button, clear of the hall's own buttons on the right.
+  UiBuilder::Place(UiBuilder::RectOf(mini->m_mainButton.get()), {0.0f, 1.0f}, {30.0f, -370.0f});
   engine::RectTransform* effect = UiBuilder::CreateRect(main->gameObject(), "MiniQuestEffect", {10.0f, 10.0f});
   mini->m_gettingEffect = GettingEffect::Attach(effect->gameObject());
 }

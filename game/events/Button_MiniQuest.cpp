@@ -21,7 +21,7 @@ namespace game {
 using engine::UiBuilder;
 
 Button_MiniQuest* Button_MiniQuest::Layout(engine::GameObject* parent) {
-  engine::Button* button = UiBuilder::CreateButton(parent, "BtnMiniQuest", "", {170.0f, 190.0f});
+  engine::Button* button = UiBuilder::CreateButton(parent, "BtnMiniQuest", "", {170.0f, 200.0f});
   engine::GameObject* go = button->gameObject();
   go->GetComponent<engine::Image>()->color = engine::Color{1.0f, 0.96f, 0.86f, 1.0f};
   // The button's own label stays unused: the title and the time stand below the icon.
@@ -30,14 +30,14 @@ Button_MiniQuest* Button_MiniQuest::Layout(engine::GameObject* parent) {
   b->m_button = button;
   b->m_icon = UiBuilder::CreateImage(go, "Icon", engine::Color::white(), {100.0f, 100.0f});
   b->m_icon->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(b->m_icon.get()), {0.5f, 1.0f}, {0.0f, -60.0f});
+  UiBuilder::Place(UiBuilder::RectOf(b->m_icon.get()), {0.5f, 1.0f}, {0.0f, -10.0f});
   b->m_title = UiBuilder::CreateText(go, "Title", "", 26, engine::TextAnchor::MiddleCenter, {170.0f, 36.0f});
   b->m_title->raycastTarget = false;
   b->m_title->bold = true;
-  UiBuilder::Place(UiBuilder::RectOf(b->m_title.get()), {0.5f, 0.0f}, {0.0f, 56.0f});
+  UiBuilder::Place(UiBuilder::RectOf(b->m_title.get()), {0.5f, 0.0f}, {0.0f, 48.0f});
   b->m_timeText = UiBuilder::CreateText(go, "Time", "", 24, engine::TextAnchor::MiddleCenter, {170.0f, 32.0f});
   b->m_timeText->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(b->m_timeText.get()), {0.5f, 0.0f}, {0.0f, 22.0f});
+  UiBuilder::Place(UiBuilder::RectOf(b->m_timeText.get()), {0.5f, 0.0f}, {0.0f, 12.0f});
   b->m_newIcon = NewIcon::AddDot(go, 28.0f, {6.0f, 6.0f});
   go->SetActive(false);
   return b;

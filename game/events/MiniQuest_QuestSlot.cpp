@@ -30,15 +30,16 @@ MiniQuest_QuestSlot* MiniQuest_QuestSlot::Layout(engine::GameObject* parent, con
   auto* slot = go->AddComponent<MiniQuest_QuestSlot>();
   slot->m_packImage = UiBuilder::CreateImage(go, "Pack", Color::white(), {130.0f, 130.0f});
   slot->m_packImage->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(slot->m_packImage.get()), {0.0f, 0.5f}, {75.0f, 0.0f});
+  UiBuilder::Place(UiBuilder::RectOf(slot->m_packImage.get()), {0.0f, 0.5f}, {10.0f, 0.0f});
   slot->m_itemUI = Item_UI::Layout(slot->m_packImage->gameObject(), "Reward", {110.0f, 110.0f});
+  slot->m_itemUI->transform()->setLocalScale({0.55f, 0.55f, 1.0f});
   for (engine::Graphic* g : slot->m_itemUI->gameObject()->GetComponentsInChildren<engine::Graphic>(true)) g->raycastTarget = false;
   slot->m_titletext = UiBuilder::CreateText(go, "Title", "", 30, engine::TextAnchor::MiddleLeft, {500.0f, 70.0f});
   slot->m_titletext->color = Color{0.35f, 0.27f, 0.23f, 1.0f};
   slot->m_titletext->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(slot->m_titletext.get()), {0.0f, 0.5f}, {410.0f, 30.0f});
+  UiBuilder::Place(UiBuilder::RectOf(slot->m_titletext.get()), {0.0f, 0.5f}, {160.0f, 30.0f});
   engine::RectTransform* bar = UiBuilder::CreateRect(go, "Gauge", {500.0f, 30.0f});
-  UiBuilder::Place(bar, {0.0f, 0.5f}, {410.0f, -30.0f});
+  UiBuilder::Place(bar, {0.0f, 0.5f}, {160.0f, -30.0f});
   UiBuilder::CreateImage(bar->gameObject(), "Background", Color{0.92f, 0.9f, 0.88f, 1.0f}, {500.0f, 30.0f})->raycastTarget = false;
   engine::RectTransform* area = UiBuilder::CreateRect(bar->gameObject(), "FillArea", {500.0f, 30.0f});
   slot->m_gaugeBarImage = UiBuilder::CreateImage(area->gameObject(), "Fill", Color::white(), {0.0f, 30.0f});
@@ -52,10 +53,10 @@ MiniQuest_QuestSlot* MiniQuest_QuestSlot::Layout(engine::GameObject* parent, con
   slot->m_glitter = UiBuilder::CreateImage(go, "Glitter", Color{1.0f, 0.92f, 0.5f, 0.35f}, {880.0f, 150.0f})->gameObject();
   slot->m_glitter->GetComponent<engine::Image>()->raycastTarget = false;
   slot->m_buttonBase = UiBuilder::CreateImage(go, "ButtonBase", Color{0.96f, 0.72f, 0.35f, 1.0f}, {160.0f, 100.0f});
-  UiBuilder::Place(UiBuilder::RectOf(slot->m_buttonBase.get()), {1.0f, 0.5f}, {-95.0f, 0.0f});
+  UiBuilder::Place(UiBuilder::RectOf(slot->m_buttonBase.get()), {1.0f, 0.5f}, {-15.0f, 0.0f});
   slot->m_buttonBase->raycastTarget = false;
   slot->m_rewardButton = UiBuilder::CreateButton(go, "RewardButton", "", {160.0f, 100.0f});
-  UiBuilder::Place(UiBuilder::RectOf(slot->m_rewardButton.get()), {1.0f, 0.5f}, {-95.0f, 0.0f});
+  UiBuilder::Place(UiBuilder::RectOf(slot->m_rewardButton.get()), {1.0f, 0.5f}, {-15.0f, 0.0f});
   slot->m_rewardButton->gameObject()->GetComponent<engine::Image>()->color = Color{0.0f, 0.0f, 0.0f, 0.0f};
   if (auto* label = slot->m_rewardButton->gameObject()->GetComponentInChildren<engine::Text>(true)) {
     label->text = PopupManager::instance()->GetOutputContext("button_0018");

@@ -17,18 +17,18 @@ namespace game {
 using engine::UiBuilder;
 
 MiniQuest_RewardItemSlot* MiniQuest_RewardItemSlot::Layout(engine::GameObject* parent, const std::string& name) {
-  engine::RectTransform* rt = UiBuilder::CreateRect(parent, name, {150.0f, 190.0f});
+  engine::RectTransform* rt = UiBuilder::CreateRect(parent, name, {150.0f, 200.0f});
   engine::GameObject* go = rt->gameObject();
   auto* slot = go->AddComponent<MiniQuest_RewardItemSlot>();
   slot->m_item = Item_UI::Layout(go, "Item", {250.0f, 250.0f});
-  UiBuilder::Place(UiBuilder::RectOf(slot->m_item.get()), {0.5f, 1.0f}, {0.0f, -65.0f});
+  UiBuilder::Place(UiBuilder::RectOf(slot->m_item.get()), {0.5f, 1.0f}, {0.0f, 0.0f});
   for (engine::Graphic* g : slot->m_item->gameObject()->GetComponentsInChildren<engine::Graphic>(true)) g->raycastTarget = false;
   if (slot->m_item->m_textCount) slot->m_item->m_textCount->gameObject()->SetActive(false);
   slot->m_image = slot->m_item->gameObject();
   slot->m_text = UiBuilder::CreateText(go, "Text", "", 28, engine::TextAnchor::MiddleCenter, {150.0f, 44.0f});
   slot->m_text->color = engine::Color{0.35f, 0.27f, 0.23f, 1.0f};
   slot->m_text->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(slot->m_text.get()), {0.5f, 0.0f}, {0.0f, 24.0f});
+  UiBuilder::Place(UiBuilder::RectOf(slot->m_text.get()), {0.5f, 0.0f}, {0.0f, 0.0f});
   return slot;
 }
 

@@ -1,6 +1,7 @@
 #include "game/events/MiniQuest_ThemeItemSlot.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -22,7 +23,9 @@ MiniQuest_ThemeItemSlot* MiniQuest_ThemeItemSlot::Layout(engine::GameObject* par
   auto* slot = go->AddComponent<MiniQuest_ThemeItemSlot>();
   slot->m_button = button;
   slot->m_item = Item_UI::Layout(go, "Item", {150.0f, 150.0f});
-  UiBuilder::Place(UiBuilder::RectOf(slot->m_item.get()), {0.5f, 1.0f}, {0.0f, -85.0f});
+  UiBuilder::Place(UiBuilder::RectOf(slot->m_item.get()), {0.5f, 1.0f}, {0.0f, -15.0f});
+  // Pictures that come at their own size stay inside the cell.
+  slot->m_item->transform()->setLocalScale({0.65f, 0.65f, 1.0f});
   for (engine::Graphic* g : slot->m_item->gameObject()->GetComponentsInChildren<engine::Graphic>(true)) g->raycastTarget = false;
   slot->m_itemName = UiBuilder::CreateText(go, "Name", "", 28, engine::TextAnchor::MiddleCenter, {200.0f, 44.0f});
   slot->m_itemName->color = engine::Color{0.35f, 0.27f, 0.23f, 1.0f};

@@ -2,8 +2,8 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -109,7 +109,7 @@ void Popup_MiniQuest::Set_ItemList() {
   int i = 0;
   for (const auto& [key, quest] : m_themeData->m_questDataDict) {
     MiniQuest_RewardItemSlot* cell = MiniQuest_RewardItemSlot::Layout(m_itemListRoot.get(), "Reward" + std::to_string(i));
-    engine::UiBuilder::Place(engine::UiBuilder::RectOf(cell), {0.0f, 0.5f}, {90.0f + 160.0f * static_cast<float>(i), 0.0f});
+    engine::UiBuilder::Place(engine::UiBuilder::RectOf(cell), {0.0f, 1.0f}, {40.0f + 170.0f * static_cast<float>(i), 0.0f});
     cell->Initiazlie(quest.m_rewardItem, quest.m_rewardCount);
     m_itemCells.emplace_back(cell);
     ++i;
@@ -196,17 +196,23 @@ bool Popup_MiniQuest::Back() {
   for (engine::Component* layer : {static_cast<engine::Component*>(m_warning.get()), static_cast<engine::Component*>(m_prevResult.get()),
                                    static_cast<engine::Component*>(m_resultPopup.get()), static_cast<engine::Component*>(m_drinkList.get())}) {
     if (Shown(layer)) {
+      engine::Log::Info("MiniQuest: the back key closes " + layer->gameObject()->name());
       layer->gameObject()->SetActive(false);
       return true;
     }
   }
+  engine::Log::Info("MiniQuest: the back key closes the popup");
   gameObject()->SetActive(false);
   return true;
 }
 
 void Popup_MiniQuest::Update() {
   Set_TimeText(MiniQuestController::instance()->EndTime());
-  if (engine::Input::GetBackKeyUp() && PopupManager::instance()->IsTurnOff_All()) Back();
+  PopupManager* popups = PopupManager::instance();
+  if (!popups->BackKeyUp() || !popups->IsTurnOff_All()) return;
+  // The key is the popup's: the quit question must not follow the closing.
+  popups->Take_BackKey();
+  Back();
 }
 
 }  // namespace game

@@ -125,69 +125,69 @@ Popup_MiniQuest* Popup_MiniQuest::Layout(GameObject* parent) {
   GameObject* card = base->gameObject();
   popup->m_base = card;
   popup->m_ribbonImage = UiBuilder::CreateImage(card, "Ribbon", Color::white(), {1000.0f, 120.0f});
-  UiBuilder::Place(UiBuilder::RectOf(popup->m_ribbonImage.get()), kTop, {0.0f, -60.0f});
+  UiBuilder::Place(UiBuilder::RectOf(popup->m_ribbonImage.get()), kTop, {0.0f, 0.0f});
   popup->m_title = Label(popup->m_ribbonImage->gameObject(), "Title", 46, {800.0f, 100.0f}, kCentre, {});
   popup->m_title->bold = true;
   popup->m_title->color = Color::white();
   engine::Button* close = UiBuilder::CreateButton(card, "Close", "X", {90.0f, 90.0f});
-  UiBuilder::Place(UiBuilder::RectOf(close), {1.0f, 1.0f}, {-55.0f, -60.0f});
+  UiBuilder::Place(UiBuilder::RectOf(close), {1.0f, 1.0f}, {-15.0f, -15.0f});
   close->onClick.AddListener([popup] { popup->Disable_Popup(); });
-  popup->m_timeText = Label(card, "Time", 30, {400.0f, 50.0f}, kTop, {0.0f, -150.0f});
-  popup->m_context = Label(card, "Context", 32, {900.0f, 60.0f}, kTop, {0.0f, -205.0f});
-  popup->m_context_subcontext = Label(card, "SubContext", 28, {900.0f, 50.0f}, kTop, {0.0f, -255.0f});
-  ThemeItems(card, popup->m_themeItemSlots, -415.0f);
+  popup->m_timeText = Label(card, "Time", 30, {400.0f, 50.0f}, kTop, {0.0f, -128.0f});
+  popup->m_context = Label(card, "Context", 32, {900.0f, 60.0f}, kTop, {0.0f, -185.0f});
+  popup->m_context_subcontext = Label(card, "SubContext", 28, {900.0f, 50.0f}, kTop, {0.0f, -245.0f});
+  ThemeItems(card, popup->m_themeItemSlots, -305.0f);
   for (const auto& slot : popup->m_themeItemSlots) UiBuilder::RectOf(slot.get())->setAnchoredPosition(UiBuilder::RectOf(slot.get())->anchoredPosition() + Vector2{-170.0f, 0.0f});
   // The package corner, right of the theme items.
   engine::Button* pack = UiBuilder::CreateButton(card, "Package", "", {200.0f, 200.0f});
-  UiBuilder::Place(UiBuilder::RectOf(pack), kTop, {330.0f, -415.0f});
+  UiBuilder::Place(UiBuilder::RectOf(pack), kTop, {330.0f, -305.0f});
   pack->onClick.AddListener([popup] { popup->OnClick_Package(); });
   popup->m_packParent = pack->gameObject();
   popup->m_packImage = pack->gameObject()->GetComponent<engine::Image>();
-  popup->m_teaCountText = Label(card, "TeaCount", 32, {900.0f, 50.0f}, kTop, {0.0f, -565.0f});
+  popup->m_teaCountText = Label(card, "TeaCount", 32, {900.0f, 50.0f}, kTop, {0.0f, -555.0f});
 
   // The shared goal: a tap on it explains it.
   engine::Button* gauge = UiBuilder::CreateButton(card, "Gauge", "", {900.0f, 150.0f});
   gauge->gameObject()->GetComponent<engine::Image>()->color = Color{1.0f, 1.0f, 1.0f, 0.6f};
   if (engine::Transform* label = gauge->transform()->Find("Text")) label->gameObject()->SetActive(false);
-  UiBuilder::Place(UiBuilder::RectOf(gauge), kTop, {0.0f, -690.0f});
+  UiBuilder::Place(UiBuilder::RectOf(gauge), kTop, {0.0f, -610.0f});
   gauge->onClick.AddListener([popup] { popup->OnClick_Gauge(); });
   popup->m_sliderObject = gauge->gameObject();
   auto [total, totalFill] = Bar(gauge->gameObject(), "Slider", {640.0f, 44.0f});
-  UiBuilder::Place(UiBuilder::RectOf(total), {0.0f, 0.5f}, {360.0f, 22.0f});
+  UiBuilder::Place(UiBuilder::RectOf(total), {0.0f, 0.5f}, {30.0f, 22.0f});
   popup->m_slider_total = total;
   popup->m_sliderFill = totalFill;
   popup->m_totalCount_percent = Label(total->gameObject(), "Percent", 28, {640.0f, 44.0f}, kCentre, {});
-  popup->m_totalCount = Label(gauge->gameObject(), "Total", 28, {640.0f, 44.0f}, {0.0f, 0.5f}, {360.0f, -36.0f});
+  popup->m_totalCount = Label(gauge->gameObject(), "Total", 28, {640.0f, 44.0f}, {0.0f, 0.5f}, {30.0f, -36.0f});
   popup->m_itemImage_total = UiBuilder::CreateImage(gauge->gameObject(), "Reward", Color::white(), {130.0f, 130.0f});
   popup->m_itemImage_total->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(popup->m_itemImage_total.get()), {1.0f, 0.5f}, {-100.0f, 0.0f});
+  UiBuilder::Place(UiBuilder::RectOf(popup->m_itemImage_total.get()), {1.0f, 0.5f}, {-40.0f, 0.0f});
   engine::Image* stamp = UiBuilder::CreateImage(gauge->gameObject(), "Stamp", ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "miniquest_stamp"), {220.0f, 220.0f});
   stamp->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(stamp), {1.0f, 0.5f}, {-100.0f, 0.0f});
+  UiBuilder::Place(UiBuilder::RectOf(stamp), {1.0f, 0.5f}, {-5.0f, 0.0f});
   popup->m_stamp = stamp->gameObject();
   popup->m_stamp->SetActive(false);
 
   // The quests.
   engine::RectTransform* quests = UiBuilder::CreateRect(card, "QuestList", {900.0f, 620.0f});
-  UiBuilder::Place(quests, kTop, {0.0f, -1110.0f});
+  UiBuilder::Place(quests, kTop, {0.0f, -790.0f});
   auto* list = quests->gameObject()->AddComponent<MiniQuest_QuestList>();
-  list->m_questTitle = Label(quests->gameObject(), "Title", 34, {400.0f, 50.0f}, {0.0f, 1.0f}, {200.0f, -25.0f}, TextAnchor::MiddleLeft);
+  list->m_questTitle = Label(quests->gameObject(), "Title", 34, {400.0f, 50.0f}, {0.0f, 1.0f}, {10.0f, -5.0f}, TextAnchor::MiddleLeft);
   auto [progress, progressFill] = Bar(quests->gameObject(), "Progress", {300.0f, 30.0f});
-  UiBuilder::Place(UiBuilder::RectOf(progress), {1.0f, 1.0f}, {-250.0f, -25.0f});
+  UiBuilder::Place(UiBuilder::RectOf(progress), {1.0f, 1.0f}, {-110.0f, -15.0f});
   list->m_slider = progress;
   list->m_sliderImage = progressFill;
-  list->m_questProgressText = Label(quests->gameObject(), "ProgressText", 26, {90.0f, 40.0f}, {1.0f, 1.0f}, {-50.0f, -25.0f});
+  list->m_questProgressText = Label(quests->gameObject(), "ProgressText", 26, {90.0f, 40.0f}, {1.0f, 1.0f}, {-10.0f, -10.0f});
   engine::RectTransform* cells = UiBuilder::CreateRect(quests->gameObject(), "Cells", {900.0f, 560.0f});
-  UiBuilder::Place(cells, kTop, {0.0f, -340.0f});
+  UiBuilder::Place(cells, kTop, {0.0f, -65.0f});
   UiBuilder::StackChildren(cells->gameObject(), 14.0f);
   for (int i = 0; i < kQuestCells; ++i) list->m_questSlot.emplace_back(MiniQuest_QuestSlot::Layout(cells->gameObject(), "Quest" + std::to_string(i)));
   list->m_nullText = Label(quests->gameObject(), "Null", 32, {800.0f, 200.0f}, kCentre, {0.0f, -30.0f});
   popup->m_questList = list;
 
   // The rewards of all the theme's quests.
-  popup->m_itemListTitle = Label(card, "RewardTitle", 32, {400.0f, 50.0f}, kTop, {0.0f, -1450.0f});
+  popup->m_itemListTitle = Label(card, "RewardTitle", 32, {400.0f, 50.0f}, kTop, {0.0f, -1395.0f});
   engine::RectTransform* rewards = UiBuilder::CreateRect(card, "Rewards", {900.0f, 200.0f});
-  UiBuilder::Place(rewards, kTop, {0.0f, -1580.0f});
+  UiBuilder::Place(rewards, kTop, {0.0f, -1455.0f});
   popup->m_itemListRoot = rewards->gameObject();
 
   popup->m_resultPopup = BuildResult(go);

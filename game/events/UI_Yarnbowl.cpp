@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/input/Input.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -226,8 +225,11 @@ void UI_Yarnbowl::OnDisable() {
 }
 
 void UI_Yarnbowl::Update() {
-  if (!engine::Input::GetBackKeyUp()) return;
-  if (!PopupManager::instance()->IsTurnOff_All() || !StoreManager::instance()->IsTurnOff_All()) return;
+  PopupManager* popups = PopupManager::instance();
+  if (!popups->BackKeyUp()) return;
+  if (!popups->IsTurnOff_All() || !StoreManager::instance()->IsTurnOff_All()) return;
+  // The key is the bowl's: the quit question must not follow the closing.
+  popups->Take_BackKey();
   if (m_howto && m_howto->gameObject()->activeSelf()) m_howto->gameObject()->SetActive(false);
   else gameObject()->SetActive(false);
 }

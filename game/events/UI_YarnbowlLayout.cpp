@@ -71,7 +71,7 @@ engine::Slider* Bar(GameObject* parent, const char* name, Vector2 size, Color fi
 
 void BuildGauge(UI_Yarnbowl* bowl, GameObject* card) {
   engine::RectTransform* rt = UiBuilder::CreateRect(card, "Gauge", {860.0f, 90.0f});
-  UiBuilder::Place(rt, kTop, {0.0f, -720.0f});
+  UiBuilder::Place(rt, kTop, {0.0f, -680.0f});
   auto* gauge = rt->gameObject()->AddComponent<UI_Yarnbowl_Gauge>();
   gauge->m_futureGauge = Bar(rt->gameObject(), "FutureGauge", {860.0f, 60.0f}, Color{0.98f, 0.8f, 0.86f, 1.0f}, true);
   gauge->m_currentGauge = Bar(rt->gameObject(), "CurrentGauge", {860.0f, 60.0f}, Color{0.88f, 0.36f, 0.54f, 1.0f}, false);
@@ -85,7 +85,7 @@ void BuildBowl(UI_Yarnbowl* bowl, GameObject* card) {
   art->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(art), kTop, {0.0f, -480.0f});
   // The effect spans the card so its sparkles can go from the bowl to the gauge.
-  engine::RectTransform* fx = UiBuilder::CreateRect(card, "Effect", {1000.0f, 1640.0f});
+  engine::RectTransform* fx = UiBuilder::CreateRect(card, "Effect", {1000.0f, 1600.0f});
   auto* effect = fx->gameObject()->AddComponent<UI_Yarnbowl_Effect>();
   for (const char* name : {"yarnbowl_sparkle_1", "yarnbowl_sparkle_2", "yarnbowl_sparkle_3"}) effect->m_resources.push_back(Art(name));
   auto spot = [fx](const char* name, Vector2 at) {
@@ -95,7 +95,7 @@ void BuildBowl(UI_Yarnbowl* bowl, GameObject* card) {
   };
   effect->m_pos = spot("Pos", {0.0f, -470.0f});
   effect->m_movePos = spot("MovePos", {0.0f, -470.0f});
-  effect->m_target = spot("Target", {380.0f, -720.0f});
+  effect->m_target = spot("Target", {380.0f, -680.0f});
   const struct { const char* name; Vector2 at; float size, speed; int dir; } swirls[] = {
       {"Swirl0", {-90.0f, -420.0f}, 120.0f, 0.6f, 1}, {"Swirl1", {95.0f, -440.0f}, 90.0f, 0.9f, -1}};
   for (const auto& s : swirls) {
@@ -112,7 +112,7 @@ void BuildBowl(UI_Yarnbowl* bowl, GameObject* card) {
 
 void BuildInput(UI_Yarnbowl* bowl, GameObject* card) {
   engine::Image* panel = UiBuilder::CreateImage(card, "Input", Color{0.99f, 0.92f, 0.94f, 1.0f}, {900.0f, 270.0f});
-  UiBuilder::Place(UiBuilder::RectOf(panel), kTop, {0.0f, -910.0f});
+  UiBuilder::Place(UiBuilder::RectOf(panel), kTop, {0.0f, -850.0f});
   GameObject* go = panel->gameObject();
   engine::RectTransform* viewport = UiBuilder::CreateRect(go, "Viewport", {900.0f, 270.0f});
   UiBuilder::Fill(viewport);
@@ -129,7 +129,7 @@ void BuildInput(UI_Yarnbowl* bowl, GameObject* card) {
   input->m_scroll = scrollRect;
   input->m_root = content->gameObject();
   input->m_yarnbowl = bowl;
-  engine::Button* fill = Button(card, "FillButton", "", {420.0f, 110.0f}, kTop, {0.0f, -1110.0f});
+  engine::Button* fill = Button(card, "FillButton", "", {420.0f, 100.0f}, kTop, {0.0f, -1055.0f});
   fill->gameObject()->GetComponent<engine::Image>()->color = kRose;
   bowl->m_buttonText = fill->gameObject()->GetComponentInChildren<engine::Text>(true);
   fill->onClick.AddListener([bowl] { bowl->OnClick_FillYarnbowl(); });
@@ -140,22 +140,22 @@ void BuildInput(UI_Yarnbowl* bowl, GameObject* card) {
 }
 
 void BuildList(UI_Yarnbowl* bowl, GameObject* card) {
-  bowl->m_chooseText = Label(card, "Choose", 34, {900.0f, 60.0f}, kTop, {0.0f, -1205.0f});
+  bowl->m_chooseText = Label(card, "Choose", 34, {900.0f, 60.0f}, kTop, {0.0f, -1150.0f});
   Item_UI_Yarnbowl* cell = Item_UI_Yarnbowl::Build(nullptr, "ItemCell");
   RecycleScrollRect* list = RecycleScrollRect::Layout(card, "ItemList", {920.0f, 300.0f}, cell->gameObject(),
                                                       BaseRecycleScrollRect::EScrollDir::Horizontal);
-  UiBuilder::Place(UiBuilder::RectOf(list), kTop, {0.0f, -1395.0f});
+  UiBuilder::Place(UiBuilder::RectOf(list), kTop, {0.0f, -1335.0f});
   list->Padding = {15.0f, 25.0f};
   list->Spacing = {18.0f, 0.0f};
   bowl->m_scrollRect = list;
-  bowl->m_noItemsText = Label(card, "NoItems", 32, {880.0f, 120.0f}, kTop, {0.0f, -1395.0f});
-  bowl->m_warningText = Label(card, "Warning", 26, {900.0f, 70.0f}, kBottom, {0.0f, 40.0f});
+  bowl->m_noItemsText = Label(card, "NoItems", 32, {880.0f, 120.0f}, kTop, {0.0f, -1335.0f});
+  bowl->m_warningText = Label(card, "Warning", 26, {900.0f, 60.0f}, kBottom, {0.0f, 38.0f});
   bowl->m_warningText->color = Color{0.6f, 0.45f, 0.4f, 1.0f};
 }
 
 UI_YarnbowlPack* BuildBoard(UI_Yarnbowl* bowl, GameObject* layer) {
-  engine::Image* panel = UiBuilder::CreateImage(layer, "Pack", kCream, {1000.0f, 1620.0f});
-  UiBuilder::Place(UiBuilder::RectOf(panel), kCentre, {0.0f, -70.0f});
+  engine::Image* panel = UiBuilder::CreateImage(layer, "Pack", kCream, {1000.0f, 1600.0f});
+  UiBuilder::Place(UiBuilder::RectOf(panel), kCentre, {0.0f, -110.0f});
   GameObject* go = panel->gameObject();
   auto* pack = go->AddComponent<UI_YarnbowlPack>();
   pack->m_yarnbowl = bowl;
@@ -167,17 +167,19 @@ UI_YarnbowlPack* BuildBoard(UI_Yarnbowl* bowl, GameObject* layer) {
   close->onClick.AddListener([board] { if (board) board->SetActive(false); });
   for (int slot = 0; slot < 17; ++slot) {
     const bool grand = slot == 0;
-    const Vector2 size = grand ? Vector2{260.0f, 260.0f} : Vector2{190.0f, 190.0f};
+    const Vector2 size = grand ? Vector2{240.0f, 240.0f} : Vector2{180.0f, 180.0f};
     engine::Image* base = UiBuilder::CreateImage(go, "Slot" + std::to_string(slot), Color::white(), size);
     const int i = slot - 1;
-    const Vector2 at = grand ? Vector2{0.0f, -320.0f}
-                             : Vector2{-330.0f + 220.0f * static_cast<float>(i % 4), -590.0f - 215.0f * static_cast<float>(i / 4)};
+    const Vector2 at = grand ? Vector2{0.0f, -310.0f}
+                             : Vector2{-315.0f + 210.0f * static_cast<float>(i % 4), -560.0f - 200.0f * static_cast<float>(i / 4)};
     UiBuilder::Place(UiBuilder::RectOf(base), kTop, at);
     auto* view = base->gameObject()->AddComponent<UI_YarnbowlPack_Item>();
     view->m_slotNum = slot;
     view->m_base = base;
     view->m_yarnbowl = bowl;
     view->m_itemUI = Item_UI::Layout(base->gameObject(), "Item", {size.x - 30.0f, size.y - 30.0f});
+    // Pictures that come at their own size stay inside the slot.
+    view->m_itemUI->transform()->setLocalScale(grand ? engine::Vector3{0.85f, 0.85f, 1.0f} : engine::Vector3{0.62f, 0.62f, 1.0f});
     for (engine::Graphic* g : view->m_itemUI->gameObject()->GetComponentsInChildren<engine::Graphic>(true)) g->raycastTarget = false;
     auto* tap = base->gameObject()->AddComponent<engine::Button>();
     engine::Ref<UI_YarnbowlPack_Item> ref(view);
@@ -201,7 +203,7 @@ UI_YarnbowlPack* BuildBoard(UI_Yarnbowl* bowl, GameObject* layer) {
 
 UI_Yarnbowl_Howto* BuildHowto(GameObject* layer) {
   engine::Image* panel = UiBuilder::CreateImage(layer, "Howto", Color{1.0f, 1.0f, 0.97f, 1.0f}, {940.0f, 1300.0f});
-  UiBuilder::Place(UiBuilder::RectOf(panel), kCentre, {0.0f, -70.0f});
+  UiBuilder::Place(UiBuilder::RectOf(panel), kCentre, {0.0f, -110.0f});
   GameObject* go = panel->gameObject();
   auto* howto = go->AddComponent<UI_Yarnbowl_Howto>();
   howto->m_title = Label(go, "Title", 48, {800.0f, 90.0f}, kTop, {0.0f, -70.0f});
@@ -229,8 +231,9 @@ UI_Yarnbowl* UI_YarnbowlLayout::Build(GameObject* parent) {
   layer->AddComponent<YarnbowlDataController>();
   auto* bowl = layer->AddComponent<UI_Yarnbowl>();
   bowl->m_dataController = layer->GetComponent<YarnbowlDataController>();
-  engine::Image* card = UiBuilder::CreateImage(layer, "Background", kCream, {1000.0f, 1640.0f});
-  UiBuilder::Place(UiBuilder::RectOf(card), kCentre, {0.0f, -60.0f});
+  engine::Image* card = UiBuilder::CreateImage(layer, "Background", kCream, {1000.0f, 1600.0f});
+  // Below the money row, which stays in view for the hearts a new board costs.
+  UiBuilder::Place(UiBuilder::RectOf(card), kCentre, {0.0f, -110.0f});
   bowl->m_background = card;
   GameObject* c = card->gameObject();
   for (int i = 0; i < 2; ++i) {

@@ -40,8 +40,8 @@ class UI_Yarnbowl_Effect : public engine::Component {
   engine::Ref<engine::GameObject> m_target;
   std::vector<engine::Ref<MoveSwirl>> m_swirl;
   float m_time = 0.25f;
-  float m_max = 90.0f;
-  float m_min = 25.0f;
+  float m_max = 60.0f;
+  float m_min = 15.0f;
   float m_speed = 24.0f;
   std::vector<engine::Ref<UI_Yarnbowl_EffectObject>> m_effObjectList;
   float m_currentTime = 0.0f;
