@@ -26,9 +26,9 @@ Item_UI_Yarnbowl* Item_UI_Yarnbowl::Build(GameObject* parent, const std::string&
   GameObject* go = card->gameObject();
   auto* entry = go->AddComponent<Item_UI_Yarnbowl>();
   entry->m_itemUI = Item_UI::Layout(go, "Item", {150.0f, 150.0f});
-  UiBuilder::Place(UiBuilder::RectOf(entry->m_itemUI.get()), {0.5f, 1.0f}, {0.0f, -85.0f});
-  // Some pictures come at their own size: the slot is scaled to keep them on the card.
-  entry->m_itemUI->transform()->setLocalScale({0.6f, 0.6f, 1.0f});
+  UiBuilder::Place(UiBuilder::RectOf(entry->m_itemUI.get()), {0.5f, 1.0f}, {0.0f, -12.0f});
+  // Some pictures come at their own size: the slot is scaled to keep them on the card, above the name.
+  entry->m_itemUI->transform()->setLocalScale({0.55f, 0.55f, 1.0f});
   // The card takes the touches: the slot inside only shows the item.
   for (engine::Graphic* g : entry->m_itemUI->gameObject()->GetComponentsInChildren<engine::Graphic>(true)) g->raycastTarget = false;
   entry->m_nameText = UiBuilder::CreateText(go, "Name", "", 24, engine::TextAnchor::MiddleCenter, {180.0f, 40.0f});

@@ -31,14 +31,14 @@ MiniQuest_DrinkList* MiniQuest_DrinkList::Layout(engine::GameObject* parent) {
   engine::Image* card = UiBuilder::CreateImage(go, "Card", Color{1.0f, 0.98f, 0.94f, 1.0f}, {860.0f, 980.0f});
   list->m_title = UiBuilder::CreateText(card->gameObject(), "Title", "", 38, engine::TextAnchor::MiddleCenter, {780.0f, 80.0f});
   list->m_title->color = Color{0.35f, 0.27f, 0.23f, 1.0f};
-  UiBuilder::Place(UiBuilder::RectOf(list->m_title.get()), {0.5f, 1.0f}, {0.0f, -60.0f});
+  UiBuilder::Place(UiBuilder::RectOf(list->m_title.get()), {0.5f, 1.0f}, {0.0f, -30.0f});
   for (int i = 0; i < kCells; ++i) {
     engine::RectTransform* cell = UiBuilder::CreateRect(card->gameObject(), "Drink" + std::to_string(i), {240.0f, 250.0f});
-    UiBuilder::Place(cell, {0.5f, 1.0f}, {-260.0f + 260.0f * static_cast<float>(i % 3), -240.0f - 260.0f * static_cast<float>(i / 3)});
+    UiBuilder::Place(cell, {0.5f, 1.0f}, {-260.0f + 260.0f * static_cast<float>(i % 3), -130.0f - 260.0f * static_cast<float>(i / 3)});
     Drink drink;
     drink.m_cell = cell->gameObject();
     drink.m_tea = UiBuilder::CreateImage(cell->gameObject(), "Tea", Color::white(), {170.0f, 170.0f});
-    UiBuilder::Place(UiBuilder::RectOf(drink.m_tea.get()), {0.5f, 1.0f}, {0.0f, -85.0f});
+    UiBuilder::Place(UiBuilder::RectOf(drink.m_tea.get()), {0.5f, 1.0f}, {0.0f, -5.0f});
     drink.m_name = UiBuilder::CreateText(cell->gameObject(), "Name", "", 26, engine::TextAnchor::MiddleCenter, {240.0f, 50.0f});
     drink.m_name->color = Color{0.35f, 0.27f, 0.23f, 1.0f};
     UiBuilder::Place(UiBuilder::RectOf(drink.m_name.get()), {0.5f, 0.0f}, {0.0f, 25.0f});

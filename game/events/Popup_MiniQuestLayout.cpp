@@ -64,6 +64,11 @@ GameObject* Layer(GameObject* parent, const char* name, Vector2 size) {
   return card->gameObject();
 }
 
+// The close button over whatever the layer's card drew after it.
+void RaiseClose(GameObject* card) {
+  if (engine::Transform* close = card->transform()->Find("Close")) close->SetAsLastSibling();
+}
+
 void ThemeItems(GameObject* card, std::vector<engine::Ref<MiniQuest_ThemeItemSlot>>& slots, float y) {
   for (int i = 0; i < 2; ++i) {
     MiniQuest_ThemeItemSlot* slot = MiniQuest_ThemeItemSlot::Layout(card, "ThemeItem" + std::to_string(i));
@@ -83,6 +88,7 @@ MiniQuest_ResultPopup* BuildResult(GameObject* parent) {
   UiBuilder::Place(UiBuilder::RectOf(share), kBottom, {0.0f, 90.0f});
   result->m_shareText = share->gameObject()->GetComponentInChildren<engine::Text>(true);
   share->onClick.AddListener([result] { result->OnClick_Sharing(); });
+  RaiseClose(card);
   return result;
 }
 
@@ -102,6 +108,7 @@ MiniQuest_PrevResultPopup* BuildPrevResult(GameObject* parent) {
   UiBuilder::Place(UiBuilder::RectOf(share), kBottom, {0.0f, 90.0f});
   prev->m_shareText = share->gameObject()->GetComponentInChildren<engine::Text>(true);
   share->onClick.AddListener([prev] { prev->OnClick_Sharing(); });
+  RaiseClose(card);
   return prev;
 }
 
@@ -111,6 +118,7 @@ MiniQuest_WarningPopup* BuildWarning(GameObject* parent) {
   auto* warning = layer->AddComponent<MiniQuest_WarningPopup>();
   warning->m_lightBox = layer->transform()->Find("Dim")->gameObject();
   warning->m_text = Label(card, "Text", 32, {700.0f, 340.0f}, kCentre, {0.0f, -20.0f});
+  RaiseClose(card);
   return warning;
 }
 }  // namespace

@@ -40,6 +40,12 @@ void UI_Yarnbowl::Awake() {
 
 // ---- the bowl ----
 
+bool UI_Yarnbowl::Runs() {
+  YarnbowlTable table;
+  table.Read(YarnbowlTable::Today());
+  return table.Group(0) != nullptr;
+}
+
 void UI_Yarnbowl::GetYarnBowlData() {
   m_today = YarnbowlTable::Today();
   m_table.Read(m_today);

@@ -39,6 +39,8 @@ class UI_Yarnbowl : public engine::Component, public IRecycleScrollRectDataProvi
   void Update() override;
 
   // ---- the bowl ----
+  // Whether the table holds a grand prize today: the bowl opens only then.
+  static bool Runs();
   void GetYarnBowlData();
   // The prize of a slot; code -1 and none for a group the table lacks.
   const RandomYarnbowlData* Get_RandomItem_fromGroupItemList(int group, int& itemCode);

@@ -71,7 +71,7 @@ engine::Slider* Bar(GameObject* parent, const char* name, Vector2 size, Color fi
 
 void BuildGauge(UI_Yarnbowl* bowl, GameObject* card) {
   engine::RectTransform* rt = UiBuilder::CreateRect(card, "Gauge", {860.0f, 90.0f});
-  UiBuilder::Place(rt, kTop, {0.0f, -680.0f});
+  UiBuilder::Place(rt, kTop, {0.0f, -610.0f});
   auto* gauge = rt->gameObject()->AddComponent<UI_Yarnbowl_Gauge>();
   gauge->m_futureGauge = Bar(rt->gameObject(), "FutureGauge", {860.0f, 60.0f}, Color{0.98f, 0.8f, 0.86f, 1.0f}, true);
   gauge->m_currentGauge = Bar(rt->gameObject(), "CurrentGauge", {860.0f, 60.0f}, Color{0.88f, 0.36f, 0.54f, 1.0f}, false);
@@ -83,7 +83,7 @@ void BuildGauge(UI_Yarnbowl* bowl, GameObject* card) {
 void BuildBowl(UI_Yarnbowl* bowl, GameObject* card) {
   engine::Image* art = UiBuilder::CreateImage(card, "Bowl", Art("yarnbowl_bowl"), {420.0f, 300.0f});
   art->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(art), kTop, {0.0f, -480.0f});
+  UiBuilder::Place(UiBuilder::RectOf(art), kTop, {0.0f, -290.0f});
   // The effect spans the card so its sparkles can go from the bowl to the gauge.
   engine::RectTransform* fx = UiBuilder::CreateRect(card, "Effect", {1000.0f, 1600.0f});
   auto* effect = fx->gameObject()->AddComponent<UI_Yarnbowl_Effect>();
@@ -93,11 +93,11 @@ void BuildBowl(UI_Yarnbowl* bowl, GameObject* card) {
     UiBuilder::Place(p, kTop, at);
     return p->gameObject();
   };
-  effect->m_pos = spot("Pos", {0.0f, -470.0f});
-  effect->m_movePos = spot("MovePos", {0.0f, -470.0f});
-  effect->m_target = spot("Target", {380.0f, -680.0f});
+  effect->m_pos = spot("Pos", {0.0f, -430.0f});
+  effect->m_movePos = spot("MovePos", {0.0f, -430.0f});
+  effect->m_target = spot("Target", {380.0f, -650.0f});
   const struct { const char* name; Vector2 at; float size, speed; int dir; } swirls[] = {
-      {"Swirl0", {-90.0f, -420.0f}, 120.0f, 0.6f, 1}, {"Swirl1", {95.0f, -440.0f}, 90.0f, 0.9f, -1}};
+      {"Swirl0", {-80.0f, -300.0f}, 120.0f, 0.6f, 1}, {"Swirl1", {85.0f, -320.0f}, 90.0f, 0.9f, -1}};
   for (const auto& s : swirls) {
     engine::Image* img = UiBuilder::CreateImage(card, s.name, Art("yarnbowl_swirl"), {s.size, s.size});
     img->raycastTarget = false;
@@ -112,7 +112,7 @@ void BuildBowl(UI_Yarnbowl* bowl, GameObject* card) {
 
 void BuildInput(UI_Yarnbowl* bowl, GameObject* card) {
   engine::Image* panel = UiBuilder::CreateImage(card, "Input", Color{0.99f, 0.92f, 0.94f, 1.0f}, {900.0f, 270.0f});
-  UiBuilder::Place(UiBuilder::RectOf(panel), kTop, {0.0f, -850.0f});
+  UiBuilder::Place(UiBuilder::RectOf(panel), kTop, {0.0f, -720.0f});
   GameObject* go = panel->gameObject();
   engine::RectTransform* viewport = UiBuilder::CreateRect(go, "Viewport", {900.0f, 270.0f});
   UiBuilder::Fill(viewport);
@@ -129,7 +129,7 @@ void BuildInput(UI_Yarnbowl* bowl, GameObject* card) {
   input->m_scroll = scrollRect;
   input->m_root = content->gameObject();
   input->m_yarnbowl = bowl;
-  engine::Button* fill = Button(card, "FillButton", "", {420.0f, 100.0f}, kTop, {0.0f, -1055.0f});
+  engine::Button* fill = Button(card, "FillButton", "", {420.0f, 100.0f}, kTop, {0.0f, -1005.0f});
   fill->gameObject()->GetComponent<engine::Image>()->color = kRose;
   bowl->m_buttonText = fill->gameObject()->GetComponentInChildren<engine::Text>(true);
   fill->onClick.AddListener([bowl] { bowl->OnClick_FillYarnbowl(); });
@@ -140,16 +140,16 @@ void BuildInput(UI_Yarnbowl* bowl, GameObject* card) {
 }
 
 void BuildList(UI_Yarnbowl* bowl, GameObject* card) {
-  bowl->m_chooseText = Label(card, "Choose", 34, {900.0f, 60.0f}, kTop, {0.0f, -1150.0f});
+  bowl->m_chooseText = Label(card, "Choose", 34, {900.0f, 60.0f}, kTop, {0.0f, -1115.0f});
   Item_UI_Yarnbowl* cell = Item_UI_Yarnbowl::Build(nullptr, "ItemCell");
   RecycleScrollRect* list = RecycleScrollRect::Layout(card, "ItemList", {920.0f, 300.0f}, cell->gameObject(),
                                                       BaseRecycleScrollRect::EScrollDir::Horizontal);
-  UiBuilder::Place(UiBuilder::RectOf(list), kTop, {0.0f, -1335.0f});
+  UiBuilder::Place(UiBuilder::RectOf(list), kTop, {0.0f, -1185.0f});
   list->Padding = {15.0f, 25.0f};
   list->Spacing = {18.0f, 0.0f};
   bowl->m_scrollRect = list;
-  bowl->m_noItemsText = Label(card, "NoItems", 32, {880.0f, 120.0f}, kTop, {0.0f, -1335.0f});
-  bowl->m_warningText = Label(card, "Warning", 26, {900.0f, 60.0f}, kBottom, {0.0f, 38.0f});
+  bowl->m_noItemsText = Label(card, "NoItems", 32, {880.0f, 120.0f}, kTop, {0.0f, -1275.0f});
+  bowl->m_warningText = Label(card, "Warning", 26, {900.0f, 60.0f}, kBottom, {0.0f, 25.0f});
   bowl->m_warningText->color = Color{0.6f, 0.45f, 0.4f, 1.0f};
 }
 
@@ -159,10 +159,10 @@ UI_YarnbowlPack* BuildBoard(UI_Yarnbowl* bowl, GameObject* layer) {
   GameObject* go = panel->gameObject();
   auto* pack = go->AddComponent<UI_YarnbowlPack>();
   pack->m_yarnbowl = bowl;
-  pack->m_title = Label(go, "Title", 50, {800.0f, 90.0f}, kTop, {0.0f, -60.0f});
+  pack->m_title = Label(go, "Title", 50, {700.0f, 90.0f}, kTop, {0.0f, -35.0f});
   pack->m_title->bold = true;
-  pack->m_date = Label(go, "Date", 32, {800.0f, 50.0f}, kTop, {0.0f, -125.0f});
-  engine::Button* close = Button(go, "Close", "X", {90.0f, 90.0f}, {1.0f, 1.0f}, {-60.0f, -60.0f});
+  pack->m_date = Label(go, "Date", 32, {700.0f, 50.0f}, kTop, {0.0f, -125.0f});
+  engine::Button* close = Button(go, "Close", "X", {90.0f, 90.0f}, {1.0f, 1.0f}, {-30.0f, -30.0f});
   engine::Ref<GameObject> board(go);
   close->onClick.AddListener([board] { if (board) board->SetActive(false); });
   for (int slot = 0; slot < 17; ++slot) {
@@ -170,8 +170,8 @@ UI_YarnbowlPack* BuildBoard(UI_Yarnbowl* bowl, GameObject* layer) {
     const Vector2 size = grand ? Vector2{240.0f, 240.0f} : Vector2{180.0f, 180.0f};
     engine::Image* base = UiBuilder::CreateImage(go, "Slot" + std::to_string(slot), Color::white(), size);
     const int i = slot - 1;
-    const Vector2 at = grand ? Vector2{0.0f, -310.0f}
-                             : Vector2{-315.0f + 210.0f * static_cast<float>(i % 4), -560.0f - 200.0f * static_cast<float>(i / 4)};
+    const Vector2 at = grand ? Vector2{0.0f, -195.0f}
+                             : Vector2{-315.0f + 210.0f * static_cast<float>(i % 4), -465.0f - 200.0f * static_cast<float>(i / 4)};
     UiBuilder::Place(UiBuilder::RectOf(base), kTop, at);
     auto* view = base->gameObject()->AddComponent<UI_YarnbowlPack_Item>();
     view->m_slotNum = slot;
@@ -192,11 +192,11 @@ UI_YarnbowlPack* BuildBoard(UI_Yarnbowl* bowl, GameObject* layer) {
     }
     pack->m_itemsList.emplace_back(view);
   }
-  engine::Button* reset = Button(go, "ResetButton", "", {460.0f, 110.0f}, kBottom, {0.0f, 130.0f});
+  engine::Button* reset = Button(go, "ResetButton", "", {460.0f, 110.0f}, kBottom, {0.0f, 110.0f});
   reset->gameObject()->GetComponent<engine::Image>()->color = kRose;
   pack->m_buttonText = reset->gameObject()->GetComponentInChildren<engine::Text>(true);
   reset->onClick.AddListener([pack] { pack->OnClick_Reset(); });
-  pack->m_warning = Label(go, "Warning", 26, {900.0f, 60.0f}, kBottom, {0.0f, 40.0f});
+  pack->m_warning = Label(go, "Warning", 26, {900.0f, 60.0f}, kBottom, {0.0f, 30.0f});
   go->SetActive(false);
   return pack;
 }
@@ -206,15 +206,15 @@ UI_Yarnbowl_Howto* BuildHowto(GameObject* layer) {
   UiBuilder::Place(UiBuilder::RectOf(panel), kCentre, {0.0f, -110.0f});
   GameObject* go = panel->gameObject();
   auto* howto = go->AddComponent<UI_Yarnbowl_Howto>();
-  howto->m_title = Label(go, "Title", 48, {800.0f, 90.0f}, kTop, {0.0f, -70.0f});
+  howto->m_title = Label(go, "Title", 48, {760.0f, 90.0f}, kTop, {0.0f, -40.0f});
   howto->m_title->bold = true;
   howto->m_info = UiBuilder::CreateText(go, "Info", "", 34, TextAnchor::UpperLeft, {840.0f, 560.0f});
   howto->m_info->color = kBrown;
-  UiBuilder::Place(UiBuilder::RectOf(howto->m_info.get()), kTop, {0.0f, -440.0f});
+  UiBuilder::Place(UiBuilder::RectOf(howto->m_info.get()), kTop, {0.0f, -170.0f});
   howto->m_packName = UiBuilder::CreateText(go, "PackName", "", 32, TextAnchor::UpperLeft, {840.0f, 300.0f});
   howto->m_packName->color = kBrown;
-  UiBuilder::Place(UiBuilder::RectOf(howto->m_packName.get()), kTop, {0.0f, -900.0f});
-  engine::Button* close = Button(go, "Close", "X", {90.0f, 90.0f}, {1.0f, 1.0f}, {-60.0f, -60.0f});
+  UiBuilder::Place(UiBuilder::RectOf(howto->m_packName.get()), kTop, {0.0f, -760.0f});
+  engine::Button* close = Button(go, "Close", "X", {90.0f, 90.0f}, {1.0f, 1.0f}, {-30.0f, -30.0f});
   engine::Ref<GameObject> page(go);
   close->onClick.AddListener([page] { if (page) page->SetActive(false); });
   go->SetActive(false);
@@ -242,15 +242,15 @@ UI_Yarnbowl* UI_YarnbowlLayout::Build(GameObject* parent) {
     UiBuilder::Place(UiBuilder::RectOf(edge), i == 0 ? kTop : kBottom, {0.0f, i == 0 ? -8.0f : 8.0f});
     bowl->m_edge.emplace_back(edge);
   }
-  bowl->m_title = Label(c, "Title", 54, {700.0f, 90.0f}, kTop, {0.0f, -70.0f});
+  bowl->m_title = Label(c, "Title", 54, {700.0f, 90.0f}, kTop, {0.0f, -30.0f});
   bowl->m_title->bold = true;
-  bowl->m_subTitle = Label(c, "SubTitle", 32, {800.0f, 100.0f}, kTop, {0.0f, -170.0f});
-  bowl->m_dateText = Label(c, "Date", 30, {400.0f, 50.0f}, kTop, {0.0f, -250.0f});
-  engine::Button* close = Button(c, "Close", "X", {90.0f, 90.0f}, {1.0f, 1.0f}, {-60.0f, -60.0f});
+  bowl->m_subTitle = Label(c, "SubTitle", 32, {560.0f, 100.0f}, kTop, {0.0f, -125.0f});
+  bowl->m_dateText = Label(c, "Date", 30, {400.0f, 50.0f}, kTop, {0.0f, -225.0f});
+  engine::Button* close = Button(c, "Close", "X", {90.0f, 90.0f}, {1.0f, 1.0f}, {-30.0f, -30.0f});
   close->onClick.AddListener([bowl] { bowl->OnClick_Back(); });
-  engine::Button* help = Button(c, "HowtoButton", "?", {90.0f, 90.0f}, {0.0f, 1.0f}, {60.0f, -60.0f});
+  engine::Button* help = Button(c, "HowtoButton", "?", {90.0f, 90.0f}, {0.0f, 1.0f}, {30.0f, -30.0f});
   help->onClick.AddListener([bowl] { bowl->OnClick_Howto(); });
-  engine::Button* board = Button(c, "BoardButton", "", {200.0f, 90.0f}, {1.0f, 1.0f}, {-130.0f, -250.0f});
+  engine::Button* board = Button(c, "BoardButton", "", {200.0f, 90.0f}, {1.0f, 1.0f}, {-30.0f, -150.0f});
   board->gameObject()->GetComponent<engine::Image>()->color = Color{0.99f, 0.86f, 0.9f, 1.0f};
   board->onClick.AddListener([bowl] { bowl->Open_PackUI(); });
   BuildBowl(bowl, c);

@@ -92,6 +92,8 @@ class GameManagerTest : public manager_test::ManagerTestFixture {
     tutoUI->m_tutoObjects.push_back(tutorialObject_);
     game::TutorialManager::instance()->m_tutoUI = tutoUI;
     gm_ = GameManager::instance();
+    // The scene's event managers have started, as in the game, before anything is opened.
+    game::MiniQuestController::instance();
     Step();
   }
   void Step(int frames = 1) {
