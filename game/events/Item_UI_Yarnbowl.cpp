@@ -26,7 +26,12 @@ Item_UI_Yarnbowl* Item_UI_Yarnbowl::Build(GameObject* parent, const std::string&
   GameObject* go = card->gameObject();
   auto* entry = go->AddComponent<Item_UI_Yarnbowl>();
   entry->m_itemUI = Item_UI::Layout(go, "Item", {150.0f, 150.0f});
-  UiBuilder::Place(UiBuilder::RectOf(entry->m_itemUI.get()), {0.5f, 1.0f}, {0.0f, -12.0f});
+  engine::RectTransform* item = UiBuilder::RectOf(entry->m_itemUI.get());
+  UiBuilder::Place(item, {0.5f, 1.0f}, {0.0f, -88.0f});
+  // Centred on its spot, so a tall picture grows evenly up and down.
+  item->setPivot({0.5f, 0.5f});
+  // The count stays readable over a picture taller than the slot.
+  if (entry->m_itemUI->m_textCount) entry->m_itemUI->m_textCount->transform()->SetAsLastSibling();
   // Some pictures come at their own size: the slot is scaled to keep them on the card, above the name.
   entry->m_itemUI->transform()->setLocalScale({0.55f, 0.55f, 1.0f});
   // The card takes the touches: the slot inside only shows the item.

@@ -137,6 +137,10 @@ int MiniQuestController::Get_CurrentTeaCount() const {
   return m_themeData ? Number(General(m_themeData->m_code + m_currentTeaCode)) : 0;
 }
 
+int MiniQuestController::Get_SendingTeaCount() const {
+  return m_themeData ? Number(General(m_themeData->m_code + kSendingTeaCode)) : 0;
+}
+
 bool MiniQuestController::Can_Display_Prev(const std::string& themeKey) const {
   if (themeKey == "2024_Eucalyptus") return false;
   return General(m_displayPrev + themeKey).empty();

@@ -56,6 +56,8 @@ class MiniQuestController : public Singleton<MiniQuestController> {
   bool Can_Display_Prev(const std::string& themeKey) const;
   int Get_TotalTeaCount(const std::string& themeKey = "") const;
   int Get_CurrentTeaCount() const;
+  // The teas of a send not taken by the back end yet (sent again at the next opening).
+  int Get_SendingTeaCount() const;
   // Whether the served tea's recipe uses the condition material.
   bool Check_IsTeaMat(const std::string& condition, const std::string& tea);
   // Sends the theme teas served since the last send; they join the player's total once the back end

@@ -72,7 +72,8 @@ void Popup_MiniQuest::Initialize(const Database_MiniQuest::ThemeData* theme) {
 
 void Popup_MiniQuest::Send_TeaValue() {
   MiniQuestController* mini = MiniQuestController::instance();
-  m_teaCount = mini->Get_CurrentTeaCount();
+  // What this opening sends: the teas served since the last send, and a send that failed before.
+  m_teaCount = mini->Get_CurrentTeaCount() + mini->Get_SendingTeaCount();
   mini->Send_DataToServer();
 }
 
