@@ -34,6 +34,7 @@
 #include "game/doll/UI_Doll.h"
 #include "game/doll/UI_Spinning.h"
 #include "game/events/Button_MiniQuest.h"
+#include "game/events/MiniGameLayout.h"
 #include "game/events/MiniQuestController.h"
 #include "game/events/UI_Yarnbowl.h"
 #include "game/events/UI_YarnbowlLayout.h"
@@ -48,8 +49,12 @@
 #include "game/story/StoryManager.h"
 #include "game/story/UI_Book.h"
 #include "game/hall/Area_Hall.h"
+#include "game/hall/Hall_Coster.h"
 #include "game/hall/Hall_Customer.h"
 #include "game/hall/Inventory.h"
+#include "game/interior/InteriorManager.h"
+#include "game/interior/InteriorModeUI.h"
+#include "game/interior/Interior_WallParent.h"
 #include "game/doll/SignBoard.h"
 #include "game/doll/Area_Doll.h"
 #include "game/doll/Area_Spinning.h"
@@ -168,6 +173,8 @@ void BuildMiniQuest(GameObject* registry, UI_Main* main) {
   mini->m_mainButton = Button_MiniQuest::Layout(main->gameObject());
   // Below the first top-up button, clear of the hall's own buttons on the right.
   UiBuilder::Place(UiBuilder::RectOf(mini->m_mainButton.get()), {0.0f, 1.0f}, {30.0f, -370.0f});
+  // Under the more menu, which opens over this corner with its dim backdrop.
+  mini->m_mainButton->transform()->SetSiblingIndex(0);
   engine::RectTransform* effect = UiBuilder::CreateRect(main->gameObject(), "MiniQuestEffect", {10.0f, 10.0f});
   mini->m_gettingEffect = GettingEffect::Attach(effect->gameObject());
 }
@@ -181,6 +188,8 @@ void BuildScreenRegistry() {
   // The yarn bowl stands over the main screen and its money, reached from the more menu.
   main->m_yarnbowlUI = UI_YarnbowlLayout::Build(registry)->gameObject();
   BuildMiniQuest(registry, main);
+  // The runner event's window over the main screen, its icon on the main screen's bar.
+  MiniGameLayout::Build(registry, main);
   StoreScreenLayout::Build(registry);
   GameObject::Create("UI_Kitchen", registry)->AddComponent<UI_Kitchen>();
   GameObject::Create("UI_Harvest", registry)->AddComponent<UI_Harvest>();
@@ -198,6 +207,7 @@ void BuildScreenRegistry() {
   // list is read before the gift box comes.
   UI_Post::Layout(registry);
   UI_TouchEffectManager::Layout(registry);
+  InteriorModeUI::Layout(registry);
   registry->AddComponent<UIManager>();
 }
 
@@ -228,7 +238,8 @@ GameObject* BuildArea(AreaManager::Area_Flag flag, Color tint, bool named) {
   GameObject* go = GameObject::Create(AreaManager::Name(flag), AreaManager::instance()->gameObject());
   go->SetActive(false);
   BuildBox(go, "Wall", {0.0f, 0.0f, 0.0f}, {Constant::fScreenFactorX, Constant::fScreenFactorY}, tint, -100);
-  BuildBox(go, "Floor", {0.0f, -6.6f, 0.0f}, {Constant::fScreenFactorX, 6.0f},
+  // The floor's top edge is the interior grid's floor line.
+  BuildBox(go, "Floor", {0.0f, -6.56f, 0.0f}, {Constant::fScreenFactorX, 6.08f},
            Color{tint.r * 0.85f, tint.g * 0.85f, tint.b * 0.85f, 1.0f}, -90);
   if (!named) return go;
   GameObject* label = GameObject::Create("Name", go);
@@ -244,8 +255,8 @@ GameObject* BuildArea(AreaManager::Area_Flag flag, Color tint, bool named) {
 }
 
 // Two seats of the hall side by side under one group, each a chair behind the customer and a table
-// in front with the seat's coaster on it.
-void BuildSeats(Area_Hall* hall, GameObject* hallArea, int firstSeat) {
+// in front with the seat's coaster on it; the hall's wall section colours the tables and coasters.
+void BuildSeats(Area_Hall* hall, GameObject* hallArea, int firstSeat, Interior_WallParent* wall) {
   GameObject* group = GameObject::Create("Seats", hallArea);
   group->transform()->setLocalPosition({0.0f, -3.2f, 0.0f});
   for (int i = 0; i < 2; ++i) {
@@ -255,17 +266,18 @@ void BuildSeats(Area_Hall* hall, GameObject* hallArea, int firstSeat) {
     GameObject* chair = GameObject::Create("Chair" + n, group);
     chair->transform()->setLocalPosition({x, 1.2f, 0.0f});
     auto* chairSprite = chair->AddComponent<engine::SpriteRenderer>();
-    chairSprite->sprite = Resources::GetSprite("Interior", "funiture_chair_1");
+    chairSprite->sprite = Resources::GetSprite("Interior", "seat_chair");
     chairSprite->sortingOrder = -20;
     GameObject* table = GameObject::Create("Table" + n, group);
     table->transform()->setLocalPosition({x, -0.9f, 0.0f});
-    auto* tableSprite = table->AddComponent<engine::SpriteRenderer>();
-    tableSprite->sprite = Resources::GetSprite("Common", "table");
-    tableSprite->sortingOrder = 10;
+    wall->Add_Table(table);
 
     Hall_Customer* seat = Hall_Customer::Create_Seat(group, seatIndex);
     seat->transform()->setLocalPosition({x, 0.0f, 0.0f});
-    if (engine::Transform* coster = group->transform()->Find("Coster" + n)) coster->setLocalPosition({x, -0.6f, 0.0f});
+    if (engine::Transform* coster = group->transform()->Find("Coster" + n)) {
+      coster->setLocalPosition({x, -0.6f, 0.0f});
+      wall->Add_Coaster(coster->gameObject()->GetComponent<Hall_Coster>());
+    }
     hall->m_customers[static_cast<size_t>(seatIndex)] = seat;
   }
 }
@@ -325,8 +337,16 @@ void BuildAreaStrip() {
   }
   auto* hall = hallArea->GetComponent<Area_Hall>();
   hall->m_areaHall2 = secondHall->GetComponent<Area>();
-  BuildSeats(hall, hallArea, 0);
-  BuildSeats(hall, secondHall, 2);
+  // Each hall is one wall section; the placed interior items stand on the first hall's layer, the
+  // second hall lying 10.8 units to its right.
+  Interior_WallParent* firstWall = Interior_WallParent::Layout(hallArea, "WallParent");
+  Interior_WallParent* secondWall = Interior_WallParent::Layout(secondHall, "WallParent");
+  BuildSeats(hall, hallArea, 0, firstWall);
+  BuildSeats(hall, secondHall, 2, secondWall);
+  GameObject* layer = GameObject::Create("Interior", hallArea);
+  InteriorModeUI* screen = nullptr;
+  if (GameObject* registry = GameObject::Find(UIManager::kTypeName)) screen = registry->GetComponentInChildren<InteriorModeUI>(true);
+  InteriorManager::instance()->Attach(hall, layer, {firstWall, secondWall}, screen);
   areas->Change_Area(Flag::Title);
 }
 

@@ -36,6 +36,7 @@
 #include "app/teashop/EventScriptCommands.h"
 #include "app/teashop/ItemScriptCommands.h"
 #include "app/teashop/HallScriptCommands.h"
+#include "app/teashop/InteriorScriptCommands.h"
 #include "game/core/JsonNode.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/PassPhrases.h"
@@ -43,6 +44,7 @@
 #include "game/core/TextCipher.h"
 #include "app/teashop/KitchenScriptCommands.h"
 #include "app/teashop/MailScriptCommands.h"
+#include "app/teashop/MiniGameScriptCommands.h"
 #include "app/teashop/DisplayScriptCommands.h"
 #include "app/teashop/PopupScriptCommands.h"
 #include "app/teashop/SetScriptCommands.h"
@@ -153,6 +155,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   DisplayScriptCommands::Register(runner);
   PopupScriptCommands::Register(runner);
   HallScriptCommands::Register(runner);
+  InteriorScriptCommands::Register(runner);
   SetScriptCommands::Register(runner);
   TimeScriptCommands::Register(runner);
   StoreScriptCommands::Register(runner);
@@ -181,6 +184,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   SpecialShopScriptCommands::Register(runner);
   MainScreenScriptCommands::Register(runner);
   BagScriptCommands::Register(runner);
+  MiniGameScriptCommands::Register(runner);
 
   t.AddCheck("general", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);

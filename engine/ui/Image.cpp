@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Transform.h"
 #include "engine/render/Painter.h"
@@ -20,6 +21,15 @@ Rect Image::drawRect() const {
   const RectTransform* rt = rectTransform();
   if (!rt) return {};
   Rect r = rt->worldRect();
+  // A turned image is its own rectangle turned about its centre: the bounds of its turned corners
+  // would draw it larger, and turned a second time.
+  if (transform()->rotationZ() != 0.0f) {
+    const auto c = rt->GetWorldCorners();
+    const float w = std::hypot(c[3].x - c[0].x, c[3].y - c[0].y);
+    const float h = std::hypot(c[1].x - c[0].x, c[1].y - c[0].y);
+    const Vector2 centre{(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
+    r = {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+  }
   bool fits = type == Type::Simple || type == Type::Filled;
   if (!preserveAspect || !fits || !sprite || sprite->size.x <= 0 || sprite->size.y <= 0 || r.width <= 0 ||
       r.height <= 0) {

@@ -13,6 +13,7 @@
 #include "game/doll/UI_DollAcc_Item.h"
 #include "game/doll/WorkshopPalette.h"
 #include "game/popup/PopupManager.h"
+#include "game/widgets/CloseButton.h"
 #include "game/widgets/NewIcon.h"
 #include "game/widgets/RecycleScrollRect.h"
 #include "game/widgets/SelectScroll_DollAcc.h"
@@ -72,6 +73,7 @@ GameObject* Howto(GameObject* root) {
   howto->m_context = Label(go, "Context", "", 34, {820.0f, 560.0f}, engine::TextAnchor::UpperLeft);
   howto->m_context->transform()->setLocalPosition({0.0f, -60.0f, 0.0f});
   engine::Button* close = Button(go, "Close", "X", {90.0f, 90.0f}, {400.0f, 320.0f});
+  CloseButton::Restyle(close);
   engine::Ref<GameObject> self(go);
   close->onClick.AddListener([self]() { if (self) self->SetActive(false); });
   go->SetActive(false);
@@ -104,7 +106,9 @@ void DollAccLayout::Build(UI_DollAcc* screen) {
   };
 
   Label(go, "Title", Word("dollacc_title"), 50, {600.0f, 90.0f})->transform()->setLocalPosition({0.0f, 690.0f, 0.0f});
-  Button(go, "CloseButton", "X", {90.0f, 90.0f}, {460.0f, 690.0f})->onClick.AddListener(on(&UI_DollAcc::OnClick_Back));
+  engine::Button* back = Button(go, "CloseButton", "X", {90.0f, 90.0f}, {460.0f, 690.0f});
+  CloseButton::Restyle(back);
+  back->onClick.AddListener(on(&UI_DollAcc::OnClick_Back));
   Button(go, "HowtoButton", "?", {90.0f, 90.0f}, {-460.0f, 690.0f})->onClick.AddListener(on(&UI_DollAcc::OnClick_Info));
 
   // The doll's stage: a tap on it opens the picker too.

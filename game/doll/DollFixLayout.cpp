@@ -14,6 +14,7 @@
 #include "game/doll/WorkshopPalette.h"
 #include "game/popup/PopupManager.h"
 #include "game/widgets/ButtonPopup.h"
+#include "game/widgets/CloseButton.h"
 #include "game/widgets/SelectScroll_DollFix.h"
 
 namespace game {
@@ -85,6 +86,7 @@ void DollFixLayout::Build(UI_DollFix* screen) {
   screen->m_titleText = Label(go, "Title", 48, {600.0f, 80.0f}, 0.0f, 590.0f);
   engine::Button* close = UiBuilder::CreateButton(go, "CloseButton", "X", {90.0f, 90.0f});
   UiBuilder::Place(UiBuilder::RectOf(close), {1.0f, 1.0f}, {-60.0f, -60.0f});
+  CloseButton::Restyle(close);
   close->onClick.AddListener([self]() { if (self) self->OnClick_Close(); });
   screen->m_categoryText = Label(go, "Category", 34, {600.0f, 60.0f}, 0.0f, 500.0f);
 

@@ -23,6 +23,7 @@
 #include "game/doll/WorkshopPalette.h"
 #include "game/popup/PopupManager.h"
 #include "game/widgets/ButtonPopup.h"
+#include "game/widgets/CloseButton.h"
 #include "game/widgets/Item_UI.h"
 
 namespace game {
@@ -185,6 +186,7 @@ void DollMakeLayout::Build(UI_DollMake* screen) {
   At(screen->m_titleText.get(), {0.0f, 590.0f});
 
   engine::Button* close = TextButton(go, "CloseButton", "X", {440.0f, 590.0f}, {90.0f, 90.0f}, 40);
+  CloseButton::Restyle(close);
   Bind(close, screen, &UI_DollMake::OnClick_Close);
   engine::Button* howto = TextButton(go, "HowtoButton", "?", {-440.0f, 590.0f}, {90.0f, 90.0f}, 40);
   Bind(howto, screen, &UI_DollMake::OnClick_HowTo);

@@ -68,6 +68,7 @@ void SignBoard_BuyIcon::Buy() {
   PopupManager* popups = PopupManager::instance();
   popups->Initiate_GettingPopup(popups->GetOutputContext("system_0188"), "system_0233", faster->m_iItemCode,
                                 PopupNotice::POPUP_TYPE::NORMAL);
+  popups->Set_GettingCounts({1});
 }
 
 void SignBoard_BuyIcon::Show_AD() {

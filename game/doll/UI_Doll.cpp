@@ -77,6 +77,16 @@ void UI_Doll::Refresh() {
   Show(m_dollFixButton, Open(QuestOpen::FIX_DOLL));
 }
 
+void UI_Doll::Show_EdgeButtons(bool shown) {
+  if (!shown) {
+    Show(m_dollMakeWantButton, false);
+    Show(m_dollFixButton, false);
+    return;
+  }
+  Show(m_dollMakeWantButton, true);
+  Refresh();
+}
+
 void UI_Doll::TurnOn_DecoShop() { Show(m_dollDecoButton, true); }
 
 bool UI_Doll::IsTurnOff_UI() const {

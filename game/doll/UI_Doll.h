@@ -26,6 +26,9 @@ class UI_Doll : public engine::Cloneable<UI_Doll> {
   void OnEnable() override;
 
   void Refresh();
+  // Shows or hides the buttons on the workshop's right edge (the make-wanted and repair buttons), which a
+  // window over the workshop would leave peeking out beside it; shown again as the workshop shows them.
+  void Show_EdgeButtons(bool shown);
   void TurnOn_DecoShop();
   // True when none of the repair, making, accessory and shelf screens shows.
   bool IsTurnOff_UI() const;

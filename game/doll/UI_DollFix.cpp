@@ -70,8 +70,7 @@ void UI_DollFix::RemapReferences(const engine::CloneMap& map) {
 void UI_DollFix::OnEnable() {
   if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Set_MainUI(false, false);
   // The workshop's own repair button would peek out beside the panel.
-  if (UI_Doll* workshop = GetComponentInParent<UI_Doll>(true); workshop && workshop->m_dollFixButton)
-    workshop->m_dollFixButton->gameObject()->SetActive(false);
+  if (UI_Doll* workshop = GetComponentInParent<UI_Doll>(true)) workshop->Show_EdgeButtons(false);
   Reset();
   SetText(m_titleText, Word("dollfix_title"));
   SetText(m_resetButtonText, Word("dollfix_reset"));
@@ -92,10 +91,23 @@ void UI_DollFix::OnDisable() {
   if (workshop && !making) {
     if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Set_MainUI(true, true);
   }
-  if (workshop && workshop->gameObject()->activeInHierarchy()) workshop->Refresh();
+  if (workshop && !making && workshop->gameObject()->activeInHierarchy()) workshop->Show_EdgeButtons(true);
   for (auto& scroll : m_selectDollScrolls) {
     if (scroll) scroll->gameObject()->SetActive(false);
   }
+}
+
+void UI_DollFix::Update() {
+  PopupManager* popups = PopupManager::instance();
+  if (!popups->BackKeyUp() || !popups->IsTurnOff_All()) return;
+  popups->Take_BackKey();
+  for (auto& scroll : m_selectDollScrolls) {
+    if (scroll && scroll->gameObject()->activeInHierarchy()) {
+      scroll->OnClick_EmptySpace();
+      return;
+    }
+  }
+  OnClick_Close();
 }
 
 void UI_DollFix::Reset() {
@@ -200,7 +212,15 @@ void UI_DollFix::Init_Doll(int itemCode) {
 }
 
 void UI_DollFix::OnClick_DollFix() {
-  if (m_threadCode == 0 || (m_cottonCount > 0 && m_cottonCode == 0)) return;
+  // A press before the choice is complete says what is still missing.
+  if (!m_isHere) {
+    PopupManager::instance()->Initiate_ToastPopup("dollfix_toast_choose");
+    return;
+  }
+  if (m_threadCode == 0 || (m_cottonCount > 0 && m_cottonCode == 0)) {
+    PopupManager::instance()->Initiate_ToastPopup("dollfix_toast_material");
+    return;
+  }
   SaveManager* save = SaveManager::instance();
   std::string key = m_code;
   if (!key.empty()) {

@@ -28,6 +28,8 @@ class UI_DollFix : public engine::Cloneable<UI_DollFix> {
   void OnEnable() override;
   // The area strip swipes again, the main screen's buttons return, every picker is hidden.
   void OnDisable() override;
+  // The back key closes the open doll picker, else the screen.
+  void Update() override;
   void RemapReferences(const engine::CloneMap& map) override;
 
   // Nothing chosen: no thread, no cotton, the placeholders in the need texts, the picture hidden.

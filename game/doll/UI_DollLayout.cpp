@@ -21,6 +21,7 @@
 #include "game/doll/WorkshopPalette.h"
 #include "game/popup/PopupManager.h"
 #include "game/widgets/ButtonShelf.h"
+#include "game/widgets/CloseButton.h"
 #include "game/widgets/NewIcon.h"
 
 namespace game {
@@ -101,6 +102,7 @@ GameObject* ShelfScreen(UI_Doll* screen, GameObject* root) {
   // Beside the main screen's book button, which stands over the panel's corner, and above the tabs.
   engine::Button* close = UiBuilder::CreateButton(go, "CloseButton", "X", {90.0f, 90.0f});
   UiBuilder::Place(UiBuilder::RectOf(close), {1.0f, 1.0f}, {-165.0f, -12.0f});
+  CloseButton::Restyle(close);
   close->onClick.AddListener([self]() { if (self) self->OnClick_Close(); });
   engine::Button* howto = UiBuilder::CreateButton(go, "HowtoButton", "?", {90.0f, 90.0f});
   UiBuilder::Place(UiBuilder::RectOf(howto), {0.0f, 1.0f}, {60.0f, -12.0f});

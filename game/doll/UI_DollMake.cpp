@@ -152,6 +152,8 @@ void UI_DollMake::OnEnable() {
   write(m_categoryText, popups->GetOutputContext("system_0392"));
   write(m_gotoFixButtonText, "< " + popups->GetOutputContext("system_0390"));
   AreaManager::instance()->MOVEABLE(false);
+  // The workshop's buttons on the right edge would peek out beside the window.
+  if (UI_Doll* workshop = Workshop()) workshop->Show_EdgeButtons(false);
   Reset();
   Disable_Scroll();
   m_shownLive.reset();
@@ -164,13 +166,30 @@ void UI_DollMake::OnDisable() {
   const bool fixShown = workshop && workshop->m_dollFixUI && workshop->m_dollFixUI->activeSelf();
   if (!fixShown) {
     if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Set_MainUI(true, true);
+    if (workshop && workshop->gameObject()->activeInHierarchy()) workshop->Show_EdgeButtons(true);
   }
   Disable_Scroll();
 }
 
 void UI_DollMake::Update() {
+  BackKey();
   Change_Button();
   Chcek_DollMake();
+}
+
+void UI_DollMake::BackKey() {
+  PopupManager* popups = PopupManager::instance();
+  if (!popups->BackKeyUp() || !popups->IsTurnOff_All()) return;
+  popups->Take_BackKey();
+  // An open picker folds away first, as a tap beside it does; the next press leaves the screen.
+  SelectScroll_Item* threads = ThreadPanel() ? ThreadPanel()->m_scroll2.get() : nullptr;
+  for (SelectScroll_Parent* picker : {static_cast<SelectScroll_Parent*>(m_paperScroll2.get()), static_cast<SelectScroll_Parent*>(threads)}) {
+    if (picker && picker->gameObject()->activeInHierarchy()) {
+      picker->OnClick_EmptySpace();
+      return;
+    }
+  }
+  OnClick_Close();
 }
 
 void UI_DollMake::Open_Checks() {

@@ -83,7 +83,8 @@ class UI_DollMake : public engine::Cloneable<UI_DollMake> {
   void OnEnable() override;
   // The closing steps: the strip and the HUD come back, the pickers hide.
   void OnDisable() override;
-  // The step control and the make button follow the recipe every frame.
+  // The step control and the make button follow the recipe every frame; the back key closes an open
+  // picker, else the screen.
   void Update() override;
   void RemapReferences(const engine::CloneMap& map) override;
 
@@ -192,6 +193,7 @@ class UI_DollMake : public engine::Cloneable<UI_DollMake> {
   engine::Ref<ButtonPopup> m_makeButton;
 
  private:
+  void BackKey();
   // The opening steps of the screen: the three availability tests in order.
   void Open_Checks();
   // The recipe's five patterns chosen, as the make button asks (placeholders count as none).

@@ -758,6 +758,15 @@ void UI_Adventure::Show_RewardPopup() {
   PopupManager* popups = PopupManager::instance();
   popups->Initiate_GettingPopup(popups->GetOutputContext("system_0021"), "adventure_reward_text", m_gainItemCodes,
                                 PopupNotice::POPUP_TYPE::ADVENTURE, names);
+  // Each item with what was paid of it, the ad's double included.
+  std::vector<int> counts;
+  for (int code : m_gainItemCodes) {
+    int count = 0;
+    for (const auto& [item, sum] : m_getItemDict)
+      if (item == code) count += sum;
+    counts.push_back(count * m_paidMultiplier);
+  }
+  popups->Set_GettingCounts(counts);
 }
 
 }  // namespace game

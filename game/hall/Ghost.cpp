@@ -139,12 +139,14 @@ void Ghost::Catch() {
   Play(kind->caught, false);
   ItemManager* items = ItemManager::instance();
   const char* shown = kind->item;
+  int shownCount = 1;
   if (kind->item) items->Add_Item(items->Get_ItemInfo(std::string(kind->item)), 1);
   if (IsOrdinary(m_type)) {
     QuestManager::instance()->Increase_RequireCount_Daily(QuestManager::TYPE::Soul, "Soul_Gloomy", 1);
   }
   if (kind->mileageItem) {
     const int n = engine::Random::Range(1, 3);
+    shownCount = n;
     if (m_particle) {
       m_particle->emission.bursts = {engine::ParticleSystem::Burst{0.0f, n, 1, 0.01f}};
       m_particle->gameObject()->SetActive(true);
@@ -160,6 +162,7 @@ void Ghost::Catch() {
     std::string title = popups->GetOutputContext("system_0191");
     if (const size_t at = title.find("{0}"); at != std::string::npos) title.replace(at, 3, info->m_strKorName);
     popups->Initiate_GettingPopup(title, "system_0192", info->m_iItemCode, PopupNotice::POPUP_TYPE::NORMAL);
+    popups->Set_GettingCounts({shownCount});
   }
   if (!IsOrdinary(m_type)) return;
   if (customer) {

@@ -144,11 +144,14 @@ void ChatLayer(UI_Hall* screen, GameObject* root) {
 }
 
 void FeverGauge(UI_Hall* screen, GameObject* root) {
-  RectTransform* rt = UiBuilder::CreateRect(root, "PeverGauge", {760.0f, 56.0f});
-  Centre(rt, {580.0f, kGaugeY});
+  // Right of the first top-up button below the Dollar counter (its right edge at 190), so neither covers
+  // the other; the bar says what it fills toward.
+  constexpr float kWidth = 680.0f;
+  RectTransform* rt = UiBuilder::CreateRect(root, "PeverGauge", {kWidth, 56.0f});
+  Centre(rt, {630.0f, kGaugeY});
   GameObject* gauge = rt->gameObject();
-  UiBuilder::CreateImage(gauge, "Background", Color{0.3f, 0.27f, 0.25f, 0.85f}, {760.0f, 56.0f})->raycastTarget = false;
-  RectTransform* area = UiBuilder::CreateRect(gauge, "Fill Area", {740.0f, 40.0f});
+  UiBuilder::CreateImage(gauge, "Background", Color{0.3f, 0.27f, 0.25f, 0.85f}, {kWidth, 56.0f})->raycastTarget = false;
+  RectTransform* area = UiBuilder::CreateRect(gauge, "Fill Area", {kWidth - 20.0f, 40.0f});
   engine::Image* fill = UiBuilder::CreateImage(area->gameObject(), "Fill", Constant::g_gaugeGreen, {0.0f, 40.0f});
   fill->raycastTarget = false;
   UiBuilder::Fill(UiBuilder::RectOf(fill));
@@ -157,16 +160,25 @@ void FeverGauge(UI_Hall* screen, GameObject* root) {
   slider->interactable = false;
   slider->SetValueWithoutNotify(0.0f);
 
-  engine::Image* circle = UiBuilder::CreateImage(gauge, "PeverCircle", Constant::g_colYellow, {110.0f, 110.0f});
+  // Round marks at the bar's head: the ring shown during fever and the icon the fever tints.
+  engine::Image* circle = UiBuilder::CreateImage(gauge, "PeverCircle", UiBuilder::PlainDisc(), {110.0f, 110.0f});
+  circle->color = Constant::g_colYellow;
   circle->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(circle), {0.0f, 0.5f}, {-60.0f, 0.0f});
-  engine::Image* icon = UiBuilder::CreateImage(gauge, "PeverIcon", Constant::g_colGrey, {84.0f, 84.0f});
+  engine::Image* icon = UiBuilder::CreateImage(gauge, "PeverIcon", UiBuilder::PlainDisc(), {84.0f, 84.0f});
+  icon->color = Constant::g_colGrey;
   icon->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(icon), {0.0f, 0.5f}, {-48.0f, 0.0f});
-  engine::Image* texture = UiBuilder::CreateImage(gauge, "Texture", Color{1.0f, 1.0f, 1.0f, 0.25f}, {760.0f, 56.0f});
+  engine::Image* texture = UiBuilder::CreateImage(gauge, "Texture", Color{1.0f, 1.0f, 1.0f, 0.25f}, {kWidth, 56.0f});
   texture->raycastTarget = false;
+  engine::Text* name = Label(gauge, "Label", 30, {360.0f, 56.0f}, Color::white());
+  name->text = Word("label_fever_gauge");
+  name->alignment = engine::TextAnchor::MiddleLeft;
+  UiBuilder::Place(UiBuilder::RectOf(name), {0.0f, 0.5f}, {60.0f, 0.0f});
   engine::Text* time = Label(gauge, "TimeText", 34, {200.0f, 56.0f}, Color::white());
   time->bold = true;
+  time->alignment = engine::TextAnchor::MiddleRight;
+  UiBuilder::Place(UiBuilder::RectOf(time), {1.0f, 0.5f}, {-20.0f, 0.0f});
 
   screen->m_peverGauge = gauge;
   screen->m_buffGaugeSlider = slider;

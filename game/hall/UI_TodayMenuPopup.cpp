@@ -16,8 +16,8 @@
 #include "game/core/SaveManager.h"
 #include "game/core/TextFormat.h"
 #include "game/core/UIManager.h"
-#include "game/hall/Area_Hall.h"
 #include "game/hall/AreaManager.h"
+#include "game/hall/Area_Hall.h"
 #include "game/hall/TodayMenuController.h"
 #include "game/hall/UI_Title.h"
 #include "game/hall/UI_TodayMenu_CategoryButton.h"
@@ -28,6 +28,7 @@
 #include "game/story/BookItem.h"
 #include "game/story/ButtonBookItem.h"
 #include "game/widgets/ButtonPopup.h"
+#include "game/widgets/CloseButton.h"
 #include "game/widgets/NewIcon.h"
 #include "game/widgets/RecycleScrollRect.h"
 
@@ -110,6 +111,7 @@ UI_TodayMenuPopup* UI_TodayMenuPopup::Layout(GameObject* parent) {
   popup->m_titleText->color = kBrown;
   UiBuilder::Place(UiBuilder::RectOf(popup->m_titleText.get()), kTop, {0.0f, -30.0f});
   engine::Button* close = AddButton(go, "Close", "X", {100.0f, 100.0f}, {1.0f, 1.0f}, {-20.0f, -20.0f});
+  CloseButton::Restyle(close);
   close->onClick.AddListener([popup] { popup->OnClick_Close(); });
   engine::Button* howto = AddButton(go, "Howto", "?", {100.0f, 100.0f}, {0.0f, 1.0f}, {20.0f, -20.0f});
   howto->onClick.AddListener([popup] { popup->OnClick_Howto(); });
@@ -167,6 +169,7 @@ UI_TodayMenuPopup* UI_TodayMenuPopup::Layout(GameObject* parent) {
   how->m_context->color = kBrown;
   UiBuilder::Place(UiBuilder::RectOf(how->m_context.get()), kTop, {0.0f, -170.0f});
   engine::Button* pageClose = AddButton(page->gameObject(), "Close", "X", {100.0f, 100.0f}, {1.0f, 1.0f}, {-20.0f, -20.0f});
+  CloseButton::Restyle(pageClose);
   GameObject* pageGo = page->gameObject();
   pageClose->onClick.AddListener([pageGo] { pageGo->SetActive(false); });
   popup->m_howto = pageGo;

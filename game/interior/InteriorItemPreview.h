@@ -1,20 +1,31 @@
-// Stand-in until the interior decoration is built; then rewritten: the picture of an interior item dragged
-// from the shop towards the hall.
-// Until then: the preview records the item it was made for.
+// The picture of an interior item dragged out of the shop list: it follows the pointer while the
+// pointer stays over the list's area and removes itself once the pointer leaves it.
 #pragma once
-#include <string>
+#include "engine/core/Object.h"
+#include "engine/math/Vector2.h"
+#include "game/core/Item.h"
 
-#include "engine/core/Component.h"
-#include "engine/core/Recorder.h"
+namespace engine {
+class GameObject;
+class Image;
+}  // namespace engine
 
 namespace game {
 
-class InteriorItemPreview : public engine::Cloneable<InteriorItemPreview> {
+class InteriorItemPreview : public engine::Cloneable<InteriorItemPreview, Item> {
  public:
-  // Shows the item's picture and follows the pointer over the hall; recorded by code until built.
-  void Initialize(int itemCode) {
-    engine::Recorder::Record("InteriorItemPreview", "Initialize", std::to_string(itemCode));
-  }
+  static constexpr const char* kAreaTag = "InteriorSelectArea";
+
+  void OnEnable() override;
+  void Update() override;
+  // Shows the item's picture (its skeleton when it has one).
+  bool Initialize(int itemCode) override;
+  void Set_RenderType(Render_Type type) override;
+  // Inside the tagged area's world corners, bounds included.
+  bool IsMousePointerInArea(engine::Vector2 screen) const;
+
+  engine::Ref<engine::GameObject> m_area;
+  engine::Ref<engine::Image> m_sprite;
 };
 
 }  // namespace game

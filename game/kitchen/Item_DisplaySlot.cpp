@@ -289,6 +289,7 @@ void Item_DisplaySlot::Offer_AdRefill() {
   auto success = [self, code]() {
     PopupManager* popups = PopupManager::instance();
     popups->Initiate_GettingPopup(popups->GetOutputContext("system_0156"), "", code, PopupNotice::POPUP_TYPE::NORMAL);
+    popups->Set_GettingCounts({5});
     ItemManager* items = ItemManager::instance();
     ItemManager::ItemInfo* info = items->Get_ItemInfo(code);
     if (info && info->m_strVariableName == "Cotton_SpecialTea") info = items->Get_ItemInfo(std::string("Cotton_Special"));

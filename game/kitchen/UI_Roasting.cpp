@@ -454,7 +454,10 @@ void UI_Roasting::Take(int count) {
   PopupManager* popups = PopupManager::instance();
   if (product > 0) {
     if (!SaveManager::instance()->Get_SaveItemInfo(product, false))
+    {
       popups->Initiate_GettingPopup(Word("system_0156"), "", row->m_iRewardCode, PopupNotice::POPUP_TYPE::NORMAL, "");
+      popups->Set_GettingCounts({count});
+    }
     items->Add_Item(product, count);
     if (ItemManager::ItemInfo* info = items->Get_ItemInfo(product))
       QuestManager::instance()->Increase_RequireCount_Daily(QuestManager::TYPE::Roast, info->m_strVariableName, count);

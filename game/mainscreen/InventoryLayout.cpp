@@ -19,6 +19,7 @@
 #include "game/store/ButtonSubCategory.h"
 #include "game/store/PopupShopInfo.h"
 #include "game/store/PopupShopInfoLayout.h"
+#include "game/widgets/CloseButton.h"
 #include "game/widgets/NewIcon.h"
 #include "game/widgets/RecycleScrollRect.h"
 
@@ -99,7 +100,7 @@ InventoryScroll* InventoryLayout::Build(GameObject* parent) {
   engine::Text* title = Label(card, "Title", "", 50, {700.0f, 90.0f});
   title->bold = true;
   UiBuilder::Place(UiBuilder::RectOf(title), {0.5f, 1.0f}, {0.0f, -30.0f});
-  engine::Button* close = UiBuilder::CreateButton(card, "BtnClose", "X", {90.0f, 90.0f});
+  engine::Button* close = CloseButton::Create(card, "BtnClose");
   UiBuilder::Place(UiBuilder::RectOf(close), {1.0f, 1.0f}, {-30.0f, -30.0f});
   engine::Ref<GameObject> bagObject(parent);
   close->onClick.AddListener([bagObject]() {

@@ -1,6 +1,7 @@
 #include "game/mainscreen/InventoryScroll.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -188,6 +189,9 @@ void InventoryScroll::ChangeSubCategory(const std::string& _category, const std:
       }
       if (enters) m_currentItemsCodes.push_back(code);
     }
+    if (_category == "tea_mat") {
+      for (int code : Held_Unsold(_subCategory)) AddOnce(m_currentItemsCodes, code);
+    }
   }
 
   Paint_Tabs();
@@ -352,6 +356,30 @@ void InventoryScroll::Visible_SomethingUnsale() {
     return !info || info->m_iPriceDollar != 0 || info->m_iPriceHeart != 0;
   });
   RefreshSlot();
+}
+
+std::vector<int> InventoryScroll::Held_Unsold(const std::string& _subCategory) {
+  StoreManager* store = StoreManager::instance();
+  ItemManager* items = ItemManager::instance();
+  // Each kind of material goes under the tab the shop files its sold kin under (a flower leaf under
+  // the tea tab); a kind the shop sells none of keeps its own name.
+  std::map<std::string, std::string> tabOfKind;
+  for (int code : store->Get_MateriorShopItemCodeData_Category("tea_mat")) {
+    const ItemManager::ItemInfo* info = items->Get_ItemInfo(code);
+    const MateriorShopData* row = store->Get_MateriorShopData(code);
+    if (info && row) tabOfKind.emplace(info->m_strSubCategory, row->subcategoryoutput);
+  }
+  std::vector<int> codes;
+  for (int code : items->Get_ItemCodes_By_Category("tea_mat")) {
+    const ItemManager::ItemInfo* info = items->Get_ItemInfo(code);
+    // Kept by number without a cap: what is used up, not a tool held once.
+    if (!info || info->m_iItemCount < 1 || info->m_iItemMaxCount >= 1 || store->Get_MateriorShopData(code)) continue;
+    if (!Can_Display(info->m_strVariableName)) continue;
+    auto tab = tabOfKind.find(info->m_strSubCategory);
+    const std::string& shownUnder = tab == tabOfKind.end() ? info->m_strSubCategory : tab->second;
+    if (_subCategory == "all" || shownUnder == _subCategory) codes.push_back(code);
+  }
+  return codes;
 }
 
 // ---- the display rule ----

@@ -68,6 +68,9 @@ class InventoryScroll : public engine::Component, public IRecycleScrollRectDataP
 
   // Whether the bag may list the item of that variable name at all.
   static bool Can_Display(const std::string& _name);
+  // The tea materials held by number that no shop sells (leaves picked in the garden, dried on the
+  // rack or roasted), in catalogue order: all of them, or those of one sub-category tab.
+  static std::vector<int> Held_Unsold(const std::string& _subCategory);
 
   const std::vector<int>& Codes() const { return m_currentItemsCodes; }
   bool IsPanelOpen() const { return m_isOpen; }

@@ -37,7 +37,10 @@ MailGrant::Result MailGrant::Grant(const UI_Post::MAILINFO& info) {
       continue;
     }
     const int code = item->m_iItemCode;
-    if (i < 3) result.m_rewardCodes.push_back(code);
+    if (i < 3) {
+      result.m_rewardCodes.push_back(code);
+      result.m_rewardCounts.push_back(counts[i]);
+    }
     result.m_rewardNames[i] = item->m_strKorName;
     if (names[i] == kRepairItem) result.m_repair = true;
     if (store->Is_PackDollItem(code)) {
@@ -50,6 +53,7 @@ MailGrant::Result MailGrant::Grant(const UI_Post::MAILINFO& info) {
   if (result.m_repair) {
     ItemManager::ItemInfo* repair = items->Get_ItemInfo(std::string(kRepairItem));
     result.m_rewardCodes = {repair->m_iItemCode};
+    result.m_rewardCounts = {1};
     result.m_rewardNames = {repair->m_strKorName};
   }
   engine::Log::Info("Mail: " + info.m_id + " taken");
@@ -63,6 +67,7 @@ void MailGrant::Show_Reward(const Result& result) {
   PopupManager* popups = PopupManager::instance();
   popups->Initiate_GettingPopup(popups->GetOutputContext("toast_0153"), "system_0233", result.m_rewardCodes,
                                 PopupNotice::POPUP_TYPE::NORMAL, names);
+  popups->Set_GettingCounts(result.m_rewardCounts);
 }
 
 }  // namespace game

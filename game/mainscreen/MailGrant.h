@@ -13,6 +13,7 @@ class MailGrant {
   // What a take gave, for the reward popup.
   struct Result {
     std::vector<int> m_rewardCodes;    // items at places 0 to 2
+    std::vector<int> m_rewardCounts;   // the count granted of each of them
     std::vector<std::string> m_rewardNames;  // one place per name; empty where no item stood
     bool m_repair = false;  // the mail holds "item_Dummy_Restore"
     bool m_granted = false;

@@ -23,6 +23,7 @@
 #include "game/online/ServerManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/widgets/ButtonPopup.h"
+#include "game/widgets/CloseButton.h"
 
 namespace game {
 
@@ -93,10 +94,8 @@ UI_MailInfoPage* UI_MailInfoPage::Layout(GameObject* parent) {
   UiBuilder::Place(UiBuilder::RectOf(dump), {0.5f, 0.0f}, {-200.0f, 50.0f});
   dump->Initiate(Word("mail_button_delete"), "", "button_red", "");
   dump->onClick.AddListener([self] { if (self) self->OnClick_Dump(); });
-  engine::Image* closeImage = UiBuilder::CreateImage(c, "Close", engine::Resources::GetSprite("UI", "btn_close"), {90.0f, 90.0f});
-  auto* close = closeImage->gameObject()->AddComponent<engine::Button>();
-  close->targetGraphic = closeImage;
-  UiBuilder::Place(UiBuilder::RectOf(closeImage), {1.0f, 1.0f}, {-60.0f, -60.0f});
+  engine::Button* close = CloseButton::Create(c, "Close");
+  UiBuilder::Place(UiBuilder::RectOf(close), {1.0f, 1.0f}, {-60.0f, -60.0f});
   close->onClick.AddListener([self] { if (self) self->OnClick_Close(); });
   go->SetActive(false);
   return page;

@@ -37,6 +37,8 @@ using engine::UiBuilder;
 
 // Over the areas and the tray (20), under the shop screens (25) and the money (40).
 constexpr int kSortingOrder = 22;
+// From a counter's foot to the middle of the first gain under it: half a toast and a little air.
+constexpr float kGainGap = 50.0f;
 
 void Show(const engine::Ref<GameObject>& go, bool on) {
   if (go) go->SetActive(on);
@@ -281,9 +283,17 @@ void UI_Main::Instantiate_Toast(const std::string& currency, int amount) {
   UI_Main_Money* money = Money();
   engine::Text* label = money ? (currency == "Dollar" ? money->m_textDollar : money->m_textHeart) : nullptr;
   if (!label) return;
+  // Just below the counter's badge, so the toast never lies over the top bar; more gains stack downward.
   engine::Vector3 at = label->transform()->position();
-  at.y -= 90.0f;
-  GetToastEffect::Instantiate_At(nullptr, money->gameObject(), at)->Init_Toast(currency, amount);
+  if (auto* badge = dynamic_cast<engine::RectTransform*>(label->transform()->parent())) {
+    const auto corners = badge->GetWorldCorners();
+    at = {(corners[0].x + corners[2].x) * 0.5f, corners[0].y - kGainGap, 0.0f};
+  }
+  engine::GameObject* layer = money->m_gainLayer ? money->m_gainLayer : money->gameObject();
+  // With the counters hidden (a screen owns the view) there is nothing for the gain to float under;
+  // a toast made there would wait unseen and show once the counters came back.
+  if (!layer->activeInHierarchy()) return;
+  GetToastEffect::Instantiate_At(nullptr, layer, at)->Init_Toast(currency, amount);
 }
 
 void UI_Main::Init_EventWidget(const std::string& image, AreaManager::Area_Flag area, bool saving, const std::string& colour) {

@@ -41,6 +41,11 @@ UI_Main_Money* UI_Main_Money::Layout(engine::GameObject* parent) {
     UiBuilder::Place(UiBuilder::RectOf(text), {1.0f, 0.5f}, {-15.0f, 0.0f});
     *b.text = text;
   }
+  // Gains float under the counters in a layer of their own: over the main screen's bars (22), under
+  // the bag (24), the shops (25) and every other screen that opens over the areas, so a gain never
+  // covers a window's title or menu. It is the counters' child, so it hides with them.
+  money->m_gainLayer = UiBuilder::CreateLayer(go, "Gains", 23);
+  UiBuilder::Fill(UiBuilder::RectOf(money->m_gainLayer));
   // Filled at once: the first drawn frame shows the amounts, never empty boxes.
   money->Refresh();
   return money;

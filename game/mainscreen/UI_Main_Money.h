@@ -33,6 +33,9 @@ class UI_Main_Money : public engine::Component {
   // The labels; either may be missing while the screen is not laid out.
   engine::Text* m_textDollar = nullptr;
   engine::Text* m_textHeart = nullptr;
+  // Where the gains the counters show float: under every screen that opens over the areas, hidden
+  // with the counters.
+  engine::GameObject* m_gainLayer = nullptr;
   std::string m_strDollar;
   std::string m_strHeart;
   int m_shownDollar = 0;

@@ -35,7 +35,7 @@ void UI_Main_Option::Open_Link(const std::string& setting) {
 }
 
 void UI_Main_Option::OnClick() {
-  if (InteriorManager::instance()->m_isMode) return;
+  if (InteriorManager::instance()->m_isInteriorMode) return;
   if (m_optionGameObject) m_optionGameObject->SetActive(true);
 }
 

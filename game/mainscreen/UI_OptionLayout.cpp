@@ -6,7 +6,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/core/Constant.h"
+#include "game/core/SaveManager.h"
 #include "game/core/SoundResource.h"
 #include "game/mainscreen/ButtonBackOption.h"
 #include "game/mainscreen/ButtonPopup_Language.h"
@@ -26,10 +26,10 @@
 #include "game/mainscreen/UI_Option_PushAlam.h"
 #include "game/popup/PopupHowto.h"
 #include "game/store/ButtonCategory.h"
-#include "game/widgets/ButtonPopup.h"
 #include "game/testmode/Review.h"
 #include "game/testmode/Version.h"
-#include "game/core/SaveManager.h"
+#include "game/widgets/ButtonPopup.h"
+#include "game/widgets/CloseButton.h"
 
 namespace game {
 
@@ -345,11 +345,9 @@ UI_Option* UI_OptionLayout::Build(GameObject* registry, UI_Main* main) {
 
   option->m_titleText = Label(frame, "Title", kTop, {0.0f, -80.0f}, {700.0f, 100.0f}, 56, TextAnchor::MiddleCenter);
   option->m_titleText->bold = true;
-  engine::Image* backImage = UiBuilder::CreateImage(frame, "BtnBack", engine::Resources::GetSprite("UI", "btn_close"), {100.0f, 100.0f});
-  UiBuilder::Place(UiBuilder::RectOf(backImage), {1.0f, 1.0f}, {-75.0f, -75.0f});
-  auto* backButton = backImage->gameObject()->AddComponent<engine::Button>();
-  backButton->targetGraphic = backImage;
-  auto* back = backImage->gameObject()->AddComponent<ButtonBackOption>();
+  engine::Button* backButton = CloseButton::Create(frame, "BtnBack", {100.0f, 100.0f});
+  UiBuilder::Place(UiBuilder::RectOf(backButton), {1.0f, 1.0f}, {-75.0f, -75.0f});
+  auto* back = backButton->gameObject()->AddComponent<ButtonBackOption>();
   engine::Ref<ButtonBackOption> backRef(back);
   backButton->onClick.AddListener([backRef] { if (backRef) backRef->OnClick(); });
 

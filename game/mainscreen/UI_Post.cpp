@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Recorder.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -22,14 +21,15 @@
 #include "game/core/UIManager.h"
 #include "game/data/TableReader.h"
 #include "game/hall/UI_Hall.h"
-#include "game/mainscreen/UI_Option.h"
 #include "game/mainscreen/SelectScroll_MailBanner.h"
 #include "game/mainscreen/UI_DisplayMail.h"
 #include "game/mainscreen/UI_MailInfoPage.h"
+#include "game/mainscreen/UI_Option.h"
 #include "game/mainscreen/UI_TextMail.h"
 #include "game/popup/PopupManager.h"
 #include "game/store/ButtonCategory.h"
 #include "game/widgets/ButtonPopup.h"
+#include "game/widgets/CloseButton.h"
 
 namespace game {
 
@@ -98,10 +98,8 @@ UI_Post* UI_Post::Layout(GameObject* parent) {
   title->color = kInk;
   title->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(title), {0.5f, 1.0f}, {0.0f, -80.0f});
-  engine::Image* closeImage = UiBuilder::CreateImage(go, "Close", engine::Resources::GetSprite("UI", "btn_close"), {90.0f, 90.0f});
-  auto* close = closeImage->gameObject()->AddComponent<engine::Button>();
-  close->targetGraphic = closeImage;
-  UiBuilder::Place(UiBuilder::RectOf(closeImage), {1.0f, 1.0f}, {-70.0f, -80.0f});
+  engine::Button* close = CloseButton::Create(go, "Close");
+  UiBuilder::Place(UiBuilder::RectOf(close), {1.0f, 1.0f}, {-70.0f, -80.0f});
   engine::Ref<UI_Post> self(post);
   close->onClick.AddListener([self] { if (self) self->Close(); });
 

@@ -16,6 +16,7 @@
 #include "game/core/ResourceManager.h"
 #include "game/popup/PopupCalls.h"
 #include "game/popup/PopupManager.h"
+#include "game/widgets/CloseButton.h"
 
 namespace game {
 
@@ -76,10 +77,8 @@ PopupHowto* PopupHowto::Layout(GameObject* parent) {
   engine::Image* picture = UiBuilder::CreateImage(go, "Image", kNoPicture, {1000.0f, 1500.0f});
   picture->raycastTarget = false;
   GameObject* root = UiBuilder::CreateRect(go, "TextRoot", {1000.0f, 1500.0f})->gameObject();
-  engine::Image* closeImage = UiBuilder::CreateImage(go, "Close", engine::Resources::GetSprite("UI", "btn_close"), {100.0f, 100.0f});
-  UiBuilder::Place(UiBuilder::RectOf(closeImage), {1.0f, 1.0f}, {-70.0f, -70.0f});
-  auto* close = closeImage->gameObject()->AddComponent<engine::Button>();
-  close->targetGraphic = closeImage;
+  engine::Button* close = CloseButton::Create(go, "Close", {100.0f, 100.0f});
+  UiBuilder::Place(UiBuilder::RectOf(close), {1.0f, 1.0f}, {-70.0f, -70.0f});
   close->onClick.AddListener([] { PopupManager::instance()->OnClick_RightBox(); });
   auto* p = go->AddComponent<PopupHowto>();
   p->m_image = picture;

@@ -384,13 +384,13 @@ bool PopupManager::OpenGetting(Fill&& fill) {
 bool PopupManager::Initiate_GettingPopup(const std::string& title, const std::string& textCode,
                                          const std::vector<int>& itemCodes, PopupNotice::POPUP_TYPE type,
                                          const std::string& context) {
-  m_gettingPopups.push_back({title, textCode, itemCodes.empty() ? 0 : itemCodes[0], type, {}, {}});
+  m_gettingPopups.push_back({title, textCode, itemCodes.empty() ? 0 : itemCodes[0], type, {}, {}, {}});
   return OpenGetting([&](PopupNotice& notice) { notice.SetGettingPopup(title, textCode, itemCodes, type, context); });
 }
 
 bool PopupManager::Initiate_GettingPopup(const std::string& title, const std::string& textCode, int itemCode,
                                          PopupNotice::POPUP_TYPE type) {
-  m_gettingPopups.push_back({title, textCode, itemCode, type, {}, {}});
+  m_gettingPopups.push_back({title, textCode, itemCode, type, {}, {}, {}});
   OpenGetting([&](PopupNotice& notice) { notice.SetGettingPopup(title, textCode, itemCode, type, std::string()); });
   engine::Log::Info("PopupManager: getting popup for item " + std::to_string(itemCode));
   return true;
@@ -398,10 +398,15 @@ bool PopupManager::Initiate_GettingPopup(const std::string& title, const std::st
 
 bool PopupManager::Initiate_GettingPopup(const std::string& title, const std::string& textCode, int itemCode,
                                          PopupNotice::POPUP_TYPE type, const std::vector<std::string>& imageNames) {
-  m_gettingPopups.push_back({title, textCode, itemCode, type, imageNames, {}});
+  m_gettingPopups.push_back({title, textCode, itemCode, type, imageNames, {}, {}});
   OpenGetting([&](PopupNotice& notice) { notice.SetGettingPopup(title, textCode, itemCode, type, imageNames); });
   engine::Log::Info("PopupManager: getting popup for item " + std::to_string(itemCode));
   return true;
+}
+
+void PopupManager::Set_GettingCounts(const std::vector<int>& counts) {
+  if (!m_gettingPopups.empty()) m_gettingPopups.back().counts = counts;
+  if (m_popupNotice && m_popupNotice->gameObject()->activeSelf()) m_popupNotice->Set_Counts(counts);
 }
 
 void PopupManager::Initiate_GettingPopup_SetItemList(const std::vector<NoticeItemInfo>& rows) {

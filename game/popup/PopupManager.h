@@ -155,6 +155,8 @@ class PopupManager : public Singleton<PopupManager> {
                              PopupNotice::POPUP_TYPE type);
   bool Initiate_GettingPopup(const std::string& title, const std::string& textCode, int itemCode,
                              PopupNotice::POPUP_TYPE type, const std::vector<std::string>& imageNames);
+  // The open getting popup's items show how many were got, in the order they were given.
+  void Set_GettingCounts(const std::vector<int>& counts);
   // Hands the rows to the open getting popup's item list; the blocker is not touched.
   void Initiate_GettingPopup_SetItemList(const std::vector<NoticeItemInfo>& rows);
   // A doll just made, by its saved record or by its parts and colours.
@@ -189,6 +191,7 @@ class PopupManager : public Singleton<PopupManager> {
     PopupNotice::POPUP_TYPE type = PopupNotice::POPUP_TYPE::NORMAL;
     std::vector<std::string> imageNames;
     std::vector<NoticeItemInfo> rows;
+    std::vector<int> counts;
   };
   std::vector<GettingPopupCall> m_gettingPopups;
 

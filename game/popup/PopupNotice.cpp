@@ -16,6 +16,7 @@
 #include "game/core/ItemManager.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SoundManager.h"
+#include "game/core/TextFormat.h"
 #include "game/core/UIManager.h"
 #include "game/doll/DollObject.h"
 #include "game/mainscreen/UI_Main.h"
@@ -40,7 +41,14 @@ GameObject* FindIn(const GameObject* go, std::string_view name) {
   return t ? t->gameObject() : nullptr;
 }
 
-engine::Text* FirstText(GameObject* go) { return go ? go->GetComponentInChildren<engine::Text>(true) : nullptr; }
+// A slot's name label ("Name"); the first text of a slot laid out without one.
+engine::Text* FirstText(GameObject* go) {
+  if (!go) return nullptr;
+  if (engine::Transform* name = go->transform()->Find("Name")) {
+    if (auto* text = name->gameObject()->GetComponent<engine::Text>()) return text;
+  }
+  return go->GetComponentInChildren<engine::Text>(true);
+}
 
 // A typed name must not open rich-text tags in the labels it is shown in.
 std::string EscapeRich(const std::string& text) {
@@ -71,10 +79,10 @@ PopupNotice* PopupNotice::Layout(GameObject* parent) {
     const float x = (static_cast<float>(i) - 1.0f) * 280.0f;
     Item_UI* slot = Item_UI::Layout(slots, "Slot" + std::to_string(i), {200.0f, 200.0f});
     UiBuilder::Place(UiBuilder::RectOf(slot), {0.5f, 0.5f}, {x, 30.0f});
+    // The name stands wholly under the picture and is drawn after it, so a tall picture never hides it.
     engine::Text* label = UiBuilder::CreateText(slot->gameObject(), "Name", "", 30, engine::TextAnchor::MiddleCenter, {260.0f, 60.0f});
-    UiBuilder::Place(UiBuilder::RectOf(label), {0.5f, 0.0f}, {0.0f, -40.0f});
-    // A slot's first text must be its name label, not the count.
-    label->transform()->SetSiblingIndex(0);
+    UiBuilder::Place(UiBuilder::RectOf(label), {0.5f, 0.0f}, {0.0f, -70.0f});
+    label->raycastTarget = false;
     p->m_popupItemSlot.emplace_back(slot);
 
     GameObject* holder = UiBuilder::CreateRect(slots, "ItemImage" + std::to_string(i), {400.0f, 400.0f})->gameObject();
@@ -207,8 +215,12 @@ void PopupNotice::OpenPictureOnly() {
 }
 
 void PopupNotice::ResetSlots() {
-  for (auto& slot : m_popupItemSlot)
-    if (slot) slot->gameObject()->SetActive(false);
+  for (auto& slot : m_popupItemSlot) {
+    if (!slot) continue;
+    slot->gameObject()->SetActive(false);
+    // A count belongs to the popup that wrote it.
+    if (slot->m_textCount) slot->m_textCount->text.clear();
+  }
   for (auto& holder : m_itemImageRoots) {
     if (!holder) continue;
     for (engine::Image* image : holder->GetComponentsInChildren<engine::Image>(true))
@@ -529,6 +541,27 @@ void PopupNotice::SetGettingPopup_DisplayTea(int itemCode, const std::vector<std
   m_itemCode_ForShare = itemCode;
   m_shareType = "Tea";
   m_shareButton->SetActive(true);
+}
+
+std::string PopupNotice::CountText(int itemCode, int count) {
+  if (count < 1) return "";
+  const ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(itemCode);
+  if (info && info->m_strVariableName == "Dollar") return TextFormat::N2(static_cast<float>(count) / 100.0f);
+  return "x" + std::to_string(count);
+}
+
+void PopupNotice::Set_Counts(const std::vector<int>& counts) {
+  // One item stands in the middle slot; several take the slots from the first in their order.
+  const bool single = counts.size() == 1;
+  for (size_t i = 0; i < counts.size(); ++i) {
+    const size_t index = single ? 1 : i;
+    if (index >= m_popupItemSlot.size()) break;
+    Item_UI* slot = m_popupItemSlot[index].get();
+    if (!slot || !slot->gameObject()->activeSelf() || !slot->m_textCount) continue;
+    const std::string text = CountText(slot->m_itemInfo ? slot->m_itemInfo->m_iItemCode : 0, counts[i]);
+    slot->m_textCount->gameObject()->SetActive(!text.empty());
+    slot->m_textCount->text = text;
+  }
 }
 
 void PopupNotice::Set_NoticeItems(const std::vector<NoticeItemInfo>& rows) {

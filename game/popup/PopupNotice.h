@@ -61,6 +61,11 @@ class PopupNotice : public engine::Component {
   void SetGettingPopup_DisplayTea(int itemCode, const std::vector<std::string>& imageNames);
 
   void Set_NoticeItems(const std::vector<NoticeItemInfo>& rows);
+  // How many of each shown item were got, in the order the items were given: each slot writes its
+  // count under its picture ("x3"; money in hundredths as "1.50"). A count below 1 writes nothing.
+  void Set_Counts(const std::vector<int>& counts);
+  // The text a slot shows for a count of the item.
+  static std::string CountText(int itemCode, int count);
   // Binds the card's favourite marker (given by the book) to an item or a custom doll slot; the
   // marker stays hidden on every other card.
   void Active_Marker(int itemCode, IFavoriteMarker::End_Func func);

@@ -51,7 +51,10 @@ std::vector<TextFormat::Arg> Args(const std::vector<std::string>& list) {
 }
 
 // A price in hundredths as the runtime writes a single: no grouping, no trailing zeros.
-std::string PlainDollar(int hundredths) { return TextFormat::FormatValue(static_cast<float>(hundredths) / 100.0f, ""); }
+// A price as the shop lists write it: money in hundredths with two decimals and grouping ("1,234.50"),
+// everything else as a grouped whole number.
+std::string DollarText(int hundredths) { return TextFormat::Money(hundredths); }
+std::string WholeText(int amount) { return TextFormat::Hearts(amount); }
 
 // A whole number, 0 for anything else: the forms that read the stock selector leniently.
 int Lenient(const std::string& text) { return TableReader::WholeNumber(text).value_or(0); }
@@ -285,10 +288,10 @@ void PopupSimple::Init(const SimplePopupData& row, Click_Func left, Click_Func r
         {"Heart", "icon_cash"},          {"HalloweenCandy", "icon_halloweencandy"}, {"candycane", "icon_candycane"},
         {"Luckybag", "icon_luckybag"},   {"volleyball", "icon_volleyball"}};
     if (priceType == "Dollar") {
-      Price(m_moneyUI, "icon_money", PlainDollar(price));
+      Price(m_moneyUI, "icon_money", DollarText(price));
     } else {
       for (const auto& [type, icon] : kWhole) {
-        if (priceType == type) Price(m_moneyUI, icon, std::to_string(price));
+        if (priceType == type) Price(m_moneyUI, icon, WholeText(price));
       }
     }
   }
@@ -351,8 +354,8 @@ void PopupSimple::Init_forReproduct(const SimplePopupData& row, const ItemManage
     Show(m_itemUI, false);
   }
   Disable_Price();
-  if (heartPrice > 0) Price(m_moneyUI, "icon_cash", std::to_string(heartPrice));
-  if (dollarPrice > 0) Price(m_moneyUI2, "icon_money", PlainDollar(dollarPrice));
+  if (heartPrice > 0) Price(m_moneyUI, "icon_cash", WholeText(heartPrice));
+  if (dollarPrice > 0) Price(m_moneyUI2, "icon_money", DollarText(dollarPrice));
   if (item) {
     SetTitle(TextUtil::Contains(row.titlecode, "{0") ? TextFormat::Format(row.titlecode, {item->m_strKorName}) : item->m_strKorName);
   } else {
@@ -388,24 +391,24 @@ void PopupSimple::ItemPrice(const ItemManager::ItemInfo* item, const std::string
     if (!store.empty()) {
       Price(m_moneyUI, "", store);
     } else if (item && item->m_iPriceDollar >= 1) {
-      Price(m_moneyUI, "icon_money", PlainDollar(item->m_iPriceDollar));
+      Price(m_moneyUI, "icon_money", DollarText(item->m_iPriceDollar));
     } else if (item && item->m_iPriceHeart >= 1) {
-      Price(m_moneyUI, "icon_cash", std::to_string(item->m_iPriceHeart));
+      Price(m_moneyUI, "icon_cash", WholeText(item->m_iPriceHeart));
     } else {
-      Price(m_moneyUI, "", "Retry");
+      Price(m_moneyUI, "", PopupManager::instance()->GetOutputContext("Retry"));
     }
     return;
   }
   const std::string type = TextUtil::ToLower(priceType);
   if (type == "dollar") {
-    Price(m_moneyUI, "icon_money", PlainDollar(price));
+    Price(m_moneyUI, "icon_money", DollarText(price));
     return;
   }
   static const std::pair<const char*, const char*> kWhole[] = {
       {"heart", "icon_cash"},         {"halloweencandy", "icon_halloweencandy"}, {"candycane", "icon_candycane"},
       {"luckybag", "icon_luckybag"},  {"magictag", "Icon_MagicTag"},             {"volleyball", "icon_volleyball"}};
   for (const auto& [name, icon] : kWhole) {
-    if (type == name) Price(m_moneyUI, icon, std::to_string(price));
+    if (type == name) Price(m_moneyUI, icon, WholeText(price));
   }
 }
 
@@ -423,7 +426,7 @@ void PopupSimple::ListPrice(const ItemManager::ItemInfo* item, const std::string
     std::string product = item ? item->m_strVariableName : std::string();
     if (product == "SeasonPass") product = "seasonpass";
     std::string text = PurchaseManager::instance()->Get_Pricing(product);
-    Price(m_moneyUI, "", text.empty() ? "Retry" : text);
+    Price(m_moneyUI, "", text.empty() ? PopupManager::instance()->GetOutputContext("Retry") : text);
     align(TextAnchor::MiddleCenter);
     return;
   }
@@ -435,7 +438,7 @@ void PopupSimple::ListPrice(const ItemManager::ItemInfo* item, const std::string
   }
   const int value = Lenient(prices[0]);
   if (type == "dollar") {
-    Price(m_moneyUI, "icon_money", TextFormat::FormatValue(static_cast<double>(value) / 100.0, "N2"));
+    Price(m_moneyUI, "icon_money", DollarText(value));
     align(TextAnchor::MiddleRight);
   } else if (type == "heart") {
     Price(m_moneyUI, "icon_cash", TextFormat::Hearts(value));
@@ -463,6 +466,7 @@ void PopupSimple::Init(const SimplePopupData& row, const ItemManager::ItemInfo* 
                        const std::string& priceType, const std::vector<std::string>& priceTexts, ATLAS atlas) {
   Begin(row, std::move(left), std::move(right));
   if (!row.buffcount.empty()) Set_Stock(Lenient(row.buffcount));
+  bool banner = false;
   if (item) {
     std::string name = "banner_" + item->m_strMainSpriteName;
     if (TextUtil::Contains(item->m_strVariableName, "_IOS")) name += "_IOS";
@@ -473,12 +477,18 @@ void PopupSimple::Init(const SimplePopupData& row, const ItemManager::ItemInfo* 
       Show(m_imgItemBase, true);
       Show(m_imgBanner, false);
     } else {
+      Show(m_imgBanner, true);
       Set_Banner(name);
-      Show(m_imgItemBase, false);
+      banner = true;
     }
   }
   Show(m_itemUI, true);
   ItemIcon(row, item, atlas, true);
+  // The banner stands for the item: no empty picture frame or icon beside it.
+  if (banner) {
+    Show(m_imgItemBase, false);
+    Show(m_itemUI, false);
+  }
   if (row.pricetype.empty()) {
     Disable_Price();
   } else {
@@ -490,6 +500,9 @@ void PopupSimple::Init(const SimplePopupData& row, const ItemManager::ItemInfo* 
 }
 
 void PopupSimple::Set_Banner(const std::string& bannerCode) {
+  // A reused popup keeps no card of the banner it showed before.
+  if (m_bannerPrefab) GameObject::Destroy(m_bannerPrefab.get());
+  m_bannerPrefab = nullptr;
   GameObject* prefab = ResourceManager::instance()->BannerController()->Get_BannerPrefab(bannerCode);
   if (!prefab) {
     if (m_imgBanner) {

@@ -14,10 +14,12 @@
 #include "game/core/JsonManager.h"
 #include "game/core/JsonNode.h"
 #include "game/core/SaveManager.h"
+#include "game/core/SoundManager.h"
 #include "game/core/TimeManager.h"
 #include "game/popup/PopupCalls.h"
 #include "game/popup/PopupManager.h"
 #include "game/widgets/ButtonPopup.h"
+#include "game/widgets/CloseButton.h"
 
 namespace game {
 
@@ -25,6 +27,9 @@ using engine::GameObject;
 using engine::UiBuilder;
 
 namespace {
+
+constexpr float kTitleWidth = 800.0f;
+constexpr float kTitleHeight = 100.0f;
 
 // One agreement row: a label with its explanation and a tick box, the whole row a button.
 engine::Text* Row(GameObject* list, const std::string& name, float y, std::function<void()> onTap, engine::Text** sub) {
@@ -63,7 +68,7 @@ PopupTerms* PopupTerms::Layout(GameObject* parent, const std::string& name) {
   engine::Image* card = UiBuilder::CreatePanel(parent, name, {920.0f, 1400.0f}, engine::Color{1.0f, 0.98f, 0.95f, 1.0f});
   GameObject* go = card->gameObject();
   auto* p = go->AddComponent<PopupTerms>();
-  p->m_title = UiBuilder::CreateText(go, "Title", "", 52, engine::TextAnchor::MiddleCenter, {800.0f, 100.0f});
+  p->m_title = UiBuilder::CreateText(go, "Title", "", 52, engine::TextAnchor::MiddleCenter, {kTitleWidth, kTitleHeight});
   p->m_title->bold = true;
   UiBuilder::Place(UiBuilder::RectOf(p->m_title.get()), {0.5f, 1.0f}, {0.0f, -80.0f});
 
@@ -109,6 +114,13 @@ PopupTerms* PopupTerms::Layout(GameObject* parent, const std::string& name) {
   p->m_back = back->gameObject();
   back->gameObject()->SetActive(false);
 
+  // The shop's notice has nothing to agree to: it closes with this, a tap beside it or the back key.
+  engine::Button* close = CloseButton::Create(go, "Close", {90.0f, 90.0f});
+  UiBuilder::Place(UiBuilder::RectOf(close), {1.0f, 1.0f}, {-25.0f, -35.0f});
+  close->onClick.AddListener([p] { p->OnClick_Close(); });
+  p->m_close = close->gameObject();
+  close->gameObject()->SetActive(false);
+
   ButtonPopup* confirm = ButtonPopup::Layout(go, "Confirm", {560.0f, 130.0f});
   UiBuilder::Place(UiBuilder::RectOf(confirm), {0.5f, 0.0f}, {0.0f, 110.0f});
   confirm->onClick.AddListener([p] { p->OnClick_Confirm(); });
@@ -146,6 +158,8 @@ void PopupTerms::Init_Terms() {
   m_gameTermsObject->SetActive(false);
   m_termsObj->SetActive(true);
   m_button->gameObject()->SetActive(true);
+  if (m_close) m_close->SetActive(false);
+  UiBuilder::RectOf(m_title.get())->setSizeDelta({kTitleWidth, kTitleHeight});
   SetScrollContent(nullptr);
   m_title->text = PopupCalls::Text("system_0421");
   m_gameTermsText->text = PopupCalls::Text("system_0216");
@@ -261,10 +275,19 @@ void PopupTerms::OnClick_Back() {
   m_title->text = PopupCalls::Text("system_0421");
 }
 
+void PopupTerms::OnClick_Close() {
+  SoundManager::instance()->Play_Audio("sfx_button2");
+  // As a tap beside the notice: the notice and its blocker go, the screen under it stays.
+  PopupManager::instance()->OnClick_RightBox();
+}
+
 void PopupTerms::Init_Terms_FosShop() {
   m_title->text = PopupCalls::Text("tip9000");
   m_termsObj->SetActive(false);
   m_button->gameObject()->SetActive(false);
+  if (m_close) m_close->SetActive(true);
+  // The title leaves the corner to the close button.
+  UiBuilder::RectOf(m_title.get())->setSizeDelta({kTitleWidth - 160.0f, kTitleHeight});
   m_context->gameObject()->SetActive(true);
   m_context->text = PopupCalls::Text("tip9001");
   SetScrollContent(m_context->gameObject());

@@ -44,6 +44,8 @@ class PopupTerms : public engine::Component {
   void Display_PersonalInfo();
   void OnClick_Back();
   void Init_Terms_FosShop();
+  // The shop notice's close button.
+  void OnClick_Close();
 
   engine::Ref<engine::Text> m_title;
   engine::Ref<engine::GameObject> m_termsObj;
@@ -57,6 +59,8 @@ class PopupTerms : public engine::Component {
   engine::Ref<engine::GameObject> m_personalInfoObject;
   engine::Ref<engine::Text> m_context;
   engine::Ref<engine::GameObject> m_back;
+  // Shown with the shop's notice only.
+  engine::Ref<engine::GameObject> m_close;
   engine::Ref<ButtonPopup> m_button;
   engine::Ref<engine::ScrollRect> m_scroll;
   bool m_agreeGameTerms = false;

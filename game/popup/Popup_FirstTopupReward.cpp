@@ -19,6 +19,7 @@
 #include "game/popup/Popup_FirstTopupReward_DayItems.h"
 #include "game/store/StoreManager.h"
 #include "game/widgets/ButtonPopup.h"
+#include "game/widgets/CloseButton.h"
 
 namespace game {
 
@@ -75,6 +76,7 @@ Popup_FirstTopupReward* Popup_FirstTopupReward::Layout(GameObject* parent) {
   p->m_buyButton = buy;
   engine::Button* close = UiBuilder::CreateButton(go, "Close", "X", {90.0f, 90.0f});
   UiBuilder::Place(UiBuilder::RectOf(close), {1.0f, 1.0f}, {-60.0f, -60.0f});
+  CloseButton::Restyle(close);
   close->onClick.AddListener([p] { p->OnClick_Disable(); });
   go->SetActive(false);
   return p;

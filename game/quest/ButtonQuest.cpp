@@ -327,6 +327,7 @@ void ButtonQuest::OnClick_HowTo() {
 void ButtonQuest::GetReward() { QuestClaim(*QuestManager::instance()).GetReward(m_code); }
 
 std::vector<int> ButtonQuest::GetRewardItemCode() { return QuestClaim(*QuestManager::instance()).GetRewardItemCode(m_code); }
+std::vector<int> ButtonQuest::GetRewardItemCount() { return QuestClaim(*QuestManager::instance()).GetRewardItemCount(m_code); }
 
 void ButtonQuest::ClearQuest() { QuestClaim(*QuestManager::instance()).ClearQuest(m_code); }
 
@@ -338,8 +339,9 @@ void ButtonQuest::OnClick_clear() {
   if (m_isEvent) {
     game::EventQuestController& chain = quests->EventQuestController();
     if (!chain.Is_CurrentQuestClear()) return;
+    const std::vector<int> counts = GetRewardItemCount();
     GetReward();
-    if (m_questBookUI) m_questBookUI->DisplayGettingPopup(GetRewardItemCode());
+    if (m_questBookUI) m_questBookUI->DisplayGettingPopup(GetRewardItemCode(), counts);
     SoundManager::instance()->Play_Audio("sfx_button2");
     chain.Clear_Quest();
     if (const questData* next = chain.Get_CurrentEventQuest(); next && !next->code.empty()) {
@@ -353,8 +355,9 @@ void ButtonQuest::OnClick_clear() {
     if (m_questBookUI && m_questBookUI->CurrentQuestCode() != code) m_questBookUI->Init(code, m_randItemCode);
     // The manager's claim pays, closes the quest and takes its needs; it refuses a quest that is not ready.
     const std::vector<int> rewards = GetRewardItemCode();
+    const std::vector<int> counts = GetRewardItemCount();
     if (!quests->Claim_Quest(code)) return;
-    if (m_questBookUI) m_questBookUI->DisplayGettingPopup(rewards);
+    if (m_questBookUI) m_questBookUI->DisplayGettingPopup(rewards, counts);
     SoundManager::instance()->Play_Audio("sfx_button2");
   }
   if (m_questBookUI) m_questBookUI->RemoveQuestButton(code, false);

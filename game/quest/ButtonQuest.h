@@ -46,6 +46,7 @@ class ButtonQuest : public engine::Component {
   void Remove_Quest();
   void GetReward();
   std::vector<int> GetRewardItemCode();
+  std::vector<int> GetRewardItemCount();
   void ClearQuest();
   void Set_Base(const std::string& kind);
   void Set_CheckSecond();

@@ -311,6 +311,7 @@ void EventDayQuests::Clear_AllEventQuest() {
         }
         popups->Initiate_GettingPopup(popups->GetOutputContext("system_0196"), "system_0197", heart->m_iItemCode,
                                       PopupNotice::POPUP_TYPE::NORMAL);
+        popups->Set_GettingCounts({kRewardHearts});
         items->Add_Item(heart, kRewardHearts);
         if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Instantiate_Toast("Heart", kRewardHearts);
       },

@@ -317,9 +317,10 @@ void QuestBookUI::OnClick() {
   const std::string kind = row ? row->kind : std::string();
   if (m_isClear) {
     const std::vector<int> rewards = entry->GetRewardItemCode();
+    const std::vector<int> counts = entry->GetRewardItemCount();
     if (!quests->Claim_Quest(code)) return;
     Toast("toast_0096");
-    DisplayGettingPopup(rewards);
+    DisplayGettingPopup(rewards, counts);
     RemoveQuestButton(code, false);
     return;
   }
@@ -420,7 +421,7 @@ void QuestBookUI::Event_QuestButton(const std::string& code) {
 
 // ---- the reward popup ----
 
-void QuestBookUI::DisplayGettingPopup(const std::vector<int>& itemCodes) {
+void QuestBookUI::DisplayGettingPopup(const std::vector<int>& itemCodes, const std::vector<int>& counts) {
   if (m_currentQuestCode == "DQuest_0001") return;
   const questData* row = GetQuestData(m_currentQuestCode);
   if (!row) return;
@@ -430,6 +431,7 @@ void QuestBookUI::DisplayGettingPopup(const std::vector<int>& itemCodes) {
     context = TextFormat::Format(row->questname, {item ? ItemName(item) : std::string()});
   }
   PopupManager::instance()->Initiate_GettingPopup(Text("system_0166"), "toast_0138", itemCodes, PopupNotice::POPUP_TYPE::NORMAL, context);
+  PopupManager::instance()->Set_GettingCounts(counts);
   if (row->kind == "DailyQuest") {
     SeasonPassManager::instance()->Get_Star_forPopup(1);
     if (MileageShopManager* mileage = MileageShopManager::instance(); mileage->m_isEvent) {

@@ -45,7 +45,8 @@ class QuestBookUI : public engine::Component {
   void InitButtonSelectedState();
   // Takes a quest off the page; an open one leaves through the quest manager, so slots renumber.
   void RemoveQuestButton(const std::string& code, bool daily);
-  void DisplayGettingPopup(const std::vector<int>& itemCodes);
+  // The claimed quest's rewards, each with how many were paid.
+  void DisplayGettingPopup(const std::vector<int>& itemCodes, const std::vector<int>& counts = {});
   void DisplayGettingPopup(int itemCode);
   questData* GetQuestData(const std::string& code);
   std::string GetQuestCode(int number);

@@ -112,6 +112,24 @@ std::vector<int> QuestClaim::GetRewardItemCode(const std::string& code) {
   return codes;
 }
 
+std::vector<int> QuestClaim::GetRewardItemCount(const std::string& code) {
+  std::vector<int> counts;
+  auto found = m_quests.m_questDataDic.find(code);
+  if (found == m_quests.m_questDataDic.end()) return counts;
+  const questData& row = found->second;
+  for (size_t i = 0; i < row.gainitem.size(); ++i) {
+    const std::string countText = i < row.gainitemcount.size() ? row.gainitemcount[i] : std::string();
+    if (TextUtil::Contains(countText, "완성")) {
+      counts.push_back(RandomTeaReward(code));
+    } else if (row.gainitem[i] == "Heart") {
+      counts.push_back(std::min(CountOf(countText, 0), kMaxHeartReward));
+    } else {
+      counts.push_back(countText.empty() ? 1 : CountOf(countText, 1));
+    }
+  }
+  return counts;
+}
+
 void QuestClaim::TakeItem(int itemCode, int count, int recordCount, const std::string& owner) {
   ItemManager* items = ItemManager::instance();
   ItemManager::ItemInfo* info = items->Get_ItemInfo(itemCode);

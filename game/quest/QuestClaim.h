@@ -22,6 +22,9 @@ class QuestClaim {
   void GetReward(const std::string& code);
   // The catalogue code of each reward entry (0 where the entry names no item).
   std::vector<int> GetRewardItemCode(const std::string& code);
+  // How many of each reward entry the claim pays, in the same order (money in hundredths); ask before
+  // the claim, while a random tea's reward can still be priced.
+  std::vector<int> GetRewardItemCount(const std::string& code);
   // Takes the quest's needs; a need that cannot be met is skipped and the claim goes on.
   void ClearQuest(const std::string& code);
   // Money paid by a reward that follows the random tea's price ("완성"), in hundredths; 0 for others.

@@ -161,8 +161,10 @@ void ButtonStoreItem::Initiate(Item_Store* item) {
   m_item = item;
   ItemManager::ItemInfo* info = ITEM_INFO();
   if (info) {
+    // A tea material no shop sells is held by number, as a seed is: its cell shows how many are left.
+    const bool counted = info->m_strCategory == "tea_mat" && !StoreManager::instance()->Get_MateriorShopData(info->m_iItemCode);
     SetItemButtonUI_Inven(info->m_iItemCode, info->m_strKorName, info->m_strKorInfo, info->m_iItemCount,
-                          info->m_iItemMaxCount, "");
+                          counted ? std::max(info->m_iItemMaxCount, info->m_iItemCount) : info->m_iItemMaxCount, "");
     m_category = info->m_strCategory;
   }
   Set_Selected(false);
@@ -482,6 +484,7 @@ void Take_Share(ItemManager::ItemInfo* info) {
   PopupManager* popups = PopupManager::instance();
   popups->Initiate_GettingPopup(popups->GetOutputContext("system_0247"), "system_0233", info->m_iItemCode,
                                 PopupNotice::POPUP_TYPE::NORMAL);
+  popups->Set_GettingCounts({1});
 }
 
 }  // namespace
@@ -562,6 +565,7 @@ void ButtonStoreItem::Take_Heart() {
     PopupManager* popups = PopupManager::instance();
     popups->Initiate_GettingPopup(popups->GetOutputContext("system_0247"), "system_0233", info->m_iItemCode,
                                   PopupNotice::POPUP_TYPE::NORMAL);
+    popups->Set_GettingCounts({1});
   } else {
     engine::Log::Warning("ButtonStoreItem: no item \"item_rewardheart\" counts the free hearts");
   }

@@ -142,6 +142,7 @@ void Button_SpecialStoreItem::Close_Category(const char* title, const char* body
   SpecialShopUI* screen = Screen();
   if (screen) screen->Set_BuyList(m_category, ITEM_CODE());
   PopupManager::instance()->Initiate_GettingPopup(Text(title), body, ITEM_CODE(), PopupNotice::POPUP_TYPE::NORMAL);
+  PopupManager::instance()->Set_GettingCounts({m_totalCount});
   if (screen) screen->SoldOut_AllItem();
   SaveManager::instance()->Save_GeneralInfo(soldOutKey, "True");
 }

@@ -230,7 +230,10 @@ void Button_SpecialStoreItem_AD::Buy() {
   store->Display_Item(name);
   engine::Log::Info("SpecialShop: the ad gift gave " + std::to_string(m_itemCount) + " " + name);
   if (m_soldOut) m_soldOut->SetActive(true);
-  if (!ownPopup) PopupManager::instance()->Initiate_GettingPopup(Text("toast_0083"), "toast_0106", m_itemCode, PopupNotice::POPUP_TYPE::NORMAL);
+  if (!ownPopup) {
+    PopupManager::instance()->Initiate_GettingPopup(Text("toast_0083"), "toast_0106", m_itemCode, PopupNotice::POPUP_TYPE::NORMAL);
+    PopupManager::instance()->Set_GettingCounts({m_itemCount});
+  }
   Refresh();
   UIManager::instance()->Refresh();
 }

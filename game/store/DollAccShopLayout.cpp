@@ -11,6 +11,7 @@
 #include "game/store/UI_DollAccShop_Percent.h"
 #include "game/store/UI_DollAcc_Category.h"
 #include "game/widgets/ButtonPopup.h"
+#include "game/widgets/CloseButton.h"
 #include "game/widgets/NewIcon.h"
 
 namespace game {
@@ -55,6 +56,7 @@ GameObject* Howto(GameObject* root) {
   Label(go, "Title", Word("dolldraw_howto_title"), 44, {780.0f, 80.0f}, {0.0f, 280.0f});
   Label(go, "Context", Word("dolldraw_howto_text"), 32, {800.0f, 520.0f}, {0.0f, -50.0f}, engine::TextAnchor::UpperLeft);
   engine::Button* close = Button(go, "Close", "X", {90.0f, 90.0f}, {390.0f, 290.0f});
+  CloseButton::Restyle(close);
   engine::Ref<GameObject> self(go);
   close->onClick.AddListener([self]() { if (self) self->SetActive(false); });
   go->SetActive(false);
@@ -68,6 +70,7 @@ UI_DollAccShop_Percent* PercentPage(GameObject* root) {
   percent->m_titleText = Label(go, "Title", Word("dolldraw_percent_title"), 44, {700.0f, 80.0f}, {0.0f, 540.0f});
   percent->m_contextText = Label(go, "Context", "", 34, {700.0f, 60.0f}, {0.0f, 470.0f});
   engine::Button* close = Button(go, "Close", "X", {90.0f, 90.0f}, {390.0f, 540.0f});
+  CloseButton::Restyle(close);
   engine::Ref<GameObject> self(go);
   close->onClick.AddListener([self]() { if (self) self->SetActive(false); });
 
@@ -104,7 +107,9 @@ UI_DollAccShop* DollAccShopLayout::Build(GameObject* parent) {
 
   screen->m_titleText = Label(card, "Title", "", 50, {640.0f, 90.0f}, {0.0f, 680.0f});
   screen->m_titleText->bold = true;
-  Button(card, "BtnBack", "X", {90.0f, 90.0f}, {430.0f, 680.0f})->onClick.AddListener(on(&UI_DollAccShop::OnClick_Back));
+  engine::Button* back = Button(card, "BtnBack", "X", {90.0f, 90.0f}, {430.0f, 680.0f});
+  CloseButton::Restyle(back);
+  back->onClick.AddListener(on(&UI_DollAccShop::OnClick_Back));
   Button(card, "BtnInfo", "?", {90.0f, 90.0f}, {-430.0f, 680.0f})->onClick.AddListener(on(&UI_DollAccShop::OnClick_Info));
 
   // The category buttons: the chosen one shows its "select" frame, the others their "right box".

@@ -1,5 +1,7 @@
 #include "game/store/StoreManager.h"
 
+#include "game/interior/InteriorManager.h"
+
 #include <map>
 #include <utility>
 
@@ -135,6 +137,12 @@ void StoreManager::Open_Shop(ItemManager::SHOP_TYPE type) {
   if (type == ItemManager::SHOP_TYPE::special) {
     // The special shop is a screen of its own, not a list of the shop frame.
     Open_SpecialShop();
+    return;
+  }
+  if (type == ItemManager::SHOP_TYPE::interior || type == ItemManager::SHOP_TYPE::interior_deco) {
+    // Decorating happens in the hall itself, under the edit mode's screen, with the money alone above it.
+    if (UI_Main* main = Main()) main->Set_MainUI(true, false);
+    InteriorManager::instance()->Open_Screen();
     return;
   }
   if (!Has_List(type)) {

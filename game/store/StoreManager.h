@@ -101,9 +101,10 @@ class StoreManager : public Singleton<StoreManager> {
   // screen to the money and opens the list of the type; special opens the special shop, and a type
   // without a list yet opens nothing.
   void Open_Shop(ItemManager::SHOP_TYPE type);
-  // Whether the shop has a list to open yet (the interior and special lists come with their own screens).
+  // Whether the shop has a screen to open yet (the interior shop opens the hall's edit mode).
   static bool Has_List(ItemManager::SHOP_TYPE type) {
-    return type == ItemManager::SHOP_TYPE::currency || type == ItemManager::SHOP_TYPE::material;
+    return type == ItemManager::SHOP_TYPE::currency || type == ItemManager::SHOP_TYPE::material ||
+           type == ItemManager::SHOP_TYPE::interior;
   }
   void Open_Shop(const std::string& shopType);
   // Nothing while a popup is open; otherwise resumes the time and restores the main screen (unless

@@ -15,6 +15,7 @@
 #include "game/popup/PopupManager.h"
 #include "game/story/StoryChatBox.h"
 #include "game/story/StoryManager.h"
+#include "game/widgets/CloseButton.h"
 
 namespace game {
 
@@ -68,6 +69,7 @@ CustomerPopupUI* CustomerPopupUI::Layout(GameObject* parent, engine::Vector2 siz
 
   engine::Button* close = UiBuilder::CreateButton(go, "BtnClose", "X", {90.0f, 90.0f});
   UiBuilder::Place(UiBuilder::RectOf(close), {1.0f, 1.0f}, {-20.0f, -20.0f});
+  CloseButton::Restyle(close);
   close->onClick.AddListener([go] {
     SoundManager::instance()->Play_Audio("sfx_button1");
     go->SetActive(false);

@@ -197,6 +197,7 @@ void CutSceneManager::PayHanaReward() {
   ItemManager* items = ItemManager::instance();
   if (ItemManager::ItemInfo* info = items->Get_ItemInfo(name)) {
     popups->Initiate_GettingPopup(popups->GetOutputContext("system_0275"), "system_0276", info->m_iItemCode, PopupNotice::POPUP_TYPE::NORMAL);
+    popups->Set_GettingCounts({count});
     items->Add_Item(info->m_iItemCode, count);
     UIManager::instance()->Refresh();
   } else {

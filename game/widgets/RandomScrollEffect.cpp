@@ -214,9 +214,11 @@ void RandomScrollEffect::EndRun() {
     popups->Initiate_GettingPopup(popups->GetOutputContext("system_0247"), popups->GetOutputContext("system_0171"),
                                   m_rewardCode, PopupNotice::POPUP_TYPE::NORMAL);
   } else {
-    popups->Initiate_GettingPopup(popups->GetOutputContext("system_0021"), popups->GetOutputContext("system_0022"),
-                                  m_rewardCode, PopupNotice::POPUP_TYPE::NORMAL);
+    // The card names what the reel landed on ("... 받았어요!"), not the daily roulette's farewell.
+    popups->Initiate_GettingPopup(popups->GetOutputContext("system_0021"), "system_0233", m_rewardCode,
+                                  PopupNotice::POPUP_TYPE::NORMAL);
   }
+  popups->Set_GettingCounts({m_rewardCount});
   UIManager::instance()->Refresh();
   m_isStart = false;
   m_isFirst = false;

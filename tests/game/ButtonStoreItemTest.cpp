@@ -343,7 +343,7 @@ TEST_F(ButtonStoreItemTest, BuyPopupFitsTheItemAndItsState) {
   } cases[] = {
       {"daily item bought today", daily, [&] { daily->m_iItemCount = 1; }, "none"},
       {"re-release package", reproduct, [] {}, "none"},
-      {"hall extension while decorating", hall, [] { game::InteriorManager::instance()->m_isMode = true; }, "simplepopup129"},
+      {"hall extension while decorating", hall, [] { game::InteriorManager::instance()->m_isInteriorMode = true; }, "simplepopup129"},
       {"at its cap", goods, [&] { goods->m_iItemCount = 2; }, "simplepopup45"},
       {"daily pack is a package offer", daily, [&] { daily->m_iItemCount = 0; }, "simplepopup97"},
       {"feature not open", doll, [] {}, "simplepopup35"},
@@ -352,7 +352,7 @@ TEST_F(ButtonStoreItemTest, BuyPopupFitsTheItemAndItsState) {
   for (const Case& c : cases) {
     popups->OnClick_RightBox();
     for (int i = 0; i < 5 && popups->Get_CurrentSimplePopup(); ++i) popups->Get_CurrentSimplePopup()->OnLeftButtonClick();
-    game::InteriorManager::instance()->m_isMode = false;
+    game::InteriorManager::instance()->m_isInteriorMode = false;
     Toasts().clear();
     c.state();
     Bind(c.info);
@@ -506,7 +506,8 @@ TEST_F(ButtonStoreItemTest, InteriorSetSlotCountsWhatIsFreeToPlace) {
   row.price = "100";
   store_->m_catalogue.m_interiorShopDataDict[92120] = row;
   view_->SetItemInfo_InteriorSet(92120, 3);
-  EXPECT_EQ(button_->m_itemCount->text, "0/3");
+  // None stands in the hall, so the one owned is free to place: still short of the three the set needs.
+  EXPECT_EQ(button_->m_itemCount->text, "1/3");
   EXPECT_TRUE(button_->m_itemUI->m_sprite->color == game::Constant::g_colGrey);
 }
 

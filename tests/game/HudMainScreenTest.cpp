@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Recorder.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
 #include "game/hall/Area.h"
@@ -80,7 +82,7 @@ TEST_F(HudMainScreenTest, TheSeasonPassButtonFollowsTheSeasonOnlyWhenTheOthersSh
 }
 
 TEST_F(HudMainScreenTest, InteriorEditingKeepsTheButtonsHiddenButTheMoneyFollows) {
-  game::InteriorManager::instance()->m_isMode = true;
+  game::InteriorManager::instance()->m_isInteriorMode = true;
   game::SeasonPassManager::instance()->m_currentSeasonCode = "SP_2412";
   for (bool money : {true, false}) {
     main_->Set_MainUI(money, true);
@@ -118,15 +120,36 @@ TEST_F(HudMainScreenTest, OnlyExactlyDollarFloatsAtTheDollarCounter) {
     const char* type;
     bool atDollar;
   } cases[] = {{"Dollar", true}, {"dollar", false}, {"Heart", false}, {"Star", false}};
-  GameObject* panel = money_->gameObject();
-  const float dollarX = money_->m_textDollar->transform()->position().x;
-  const float heartX = money_->m_textHeart->transform()->position().x;
+  // Each gain floats in the counters' own gain layer, centred under its counter's badge and wholly
+  // below it, so it never lies over the top bar.
+  GameObject* layer = money_->m_gainLayer;
+  ASSERT_NE(layer, nullptr);
+  auto badge = [](engine::Text* label) { return static_cast<engine::RectTransform*>(label->transform()->parent())->GetWorldCorners(); };
+  const auto dollar = badge(money_->m_textDollar);
+  const auto heart = badge(money_->m_textHeart);
   for (const Case& c : cases) {
     main_->Instantiate_Toast(c.type, 7000);
-    engine::Transform* label = panel->transform()->GetChild(panel->transform()->childCount() - 1);
-    EXPECT_FLOAT_EQ(label->position().x, c.atDollar ? dollarX : heartX) << c.type;
+    engine::Transform* toast = layer->transform()->GetChild(layer->transform()->childCount() - 1);
+    const auto& corners = c.atDollar ? dollar : heart;
+    EXPECT_FLOAT_EQ(toast->position().x, (corners[0].x + corners[2].x) * 0.5f) << c.type;
+    EXPECT_LT(toast->position().y + 40.0f, corners[0].y) << c.type;
     EXPECT_EQ(engine::Recorder::Get().Last("UI_Main", "Instantiate_Toast"), std::string(c.type) + " 7000");
   }
+}
+
+TEST_F(HudMainScreenTest, GainsDrawUnderTheScreensOpenedOverTheAreas) {
+  // Over the main screen's bars, under the bag (the lowest screen opened over the areas).
+  auto* canvas = money_->m_gainLayer->GetComponent<engine::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_TRUE(canvas->overrideSorting);
+  EXPECT_GT(canvas->sortingOrder, main_->GetComponent<engine::Canvas>()->sortingOrder);
+  EXPECT_LT(canvas->sortingOrder, 24);
+  // Hidden counters take no gain: it would wait unseen and show once they came back.
+  money_->gameObject()->SetActive(false);
+  const int before = money_->m_gainLayer->transform()->childCount();
+  main_->Instantiate_Toast("Dollar", 100);
+  EXPECT_EQ(money_->m_gainLayer->transform()->childCount(), before);
+  money_->gameObject()->SetActive(true);
 }
 
 TEST_F(HudMainScreenTest, MoneyIsWrittenFromWholeHundredths) {
@@ -177,11 +200,17 @@ TEST_F(HudMainScreenTest, NothingOpensUnderTheTutorialScreen) {
 }
 
 TEST_F(HudMainScreenTest, AShopWithoutItsListLeavesTheGameRunning) {
+  store_->Open_Shop(game::ItemManager::SHOP_TYPE::doll_deco);
+  EXPECT_FALSE(Paused());
+  EXPECT_TRUE(OthersShown());
+  EXPECT_TRUE(store_->IsTurnOff_All());
+}
+
+TEST_F(HudMainScreenTest, TheInteriorShopsLeaveOnlyTheMoneyOverTheEditMode) {
   using SHOP = game::ItemManager::SHOP_TYPE;
-  for (SHOP type : {SHOP::interior, SHOP::interior_deco, SHOP::doll_deco}) {
+  for (SHOP type : {SHOP::interior, SHOP::interior_deco}) {
     store_->Open_Shop(type);
-    EXPECT_FALSE(Paused()) << game::ItemManager::Name(type);
-    EXPECT_TRUE(OthersShown()) << game::ItemManager::Name(type);
+    EXPECT_FALSE(OthersShown()) << game::ItemManager::Name(type);
     EXPECT_TRUE(store_->IsTurnOff_All()) << game::ItemManager::Name(type);
   }
 }

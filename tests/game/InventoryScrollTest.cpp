@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -89,6 +90,15 @@ TEST_F(InventoryScrollTest, TabsListHeldItemsAndTheTeaShelfListsWhatWasBought) {
   Stock(95207, "Held_Seed", "harvest", "seed", 3);
   Stock(95208, "Bought_Seed", "harvest", "seed", 0, true);
   Stock(95209, "Unique_Machine", "tea_mat", "item", 0, true, "dollar", "", -1);
+  // Leaves no shop sells (picked, dried, roasted) are listed while held, under the tab of their kind;
+  // a tool held once is not. The catalogue's own water has no shop row in this fixture: none is held.
+  items_->Get_ItemInfo("Water_1")->m_iItemCount = 0;
+  for (auto [code, name, count, max] : {std::tuple{95210, "Picked_Leaf", 4, 0}, std::tuple{95211, "Spent_Leaf", 0, 0},
+                                        std::tuple{95212, "Held_Tool", 1, 1}}) {
+    game::ItemManager::ItemInfo* info = Item(code, name, count, max);
+    info->m_strCategory = "tea_mat";
+    info->m_strSubCategory = "tea";
+  }
   struct Case {
     const char* category;
     const char* sub;
@@ -96,10 +106,10 @@ TEST_F(InventoryScrollTest, TabsListHeldItemsAndTheTeaShelfListsWhatWasBought) {
   } cases[] = {
       // The whole tea shelf: the heart tea always, what was bought, but cups, the day's menu and
       // one-of-a-kind items only while held.
-      {"tea_mat", "all", {"HeartTea", "Bought_Leaf", "Held_Cup"}},
+      {"tea_mat", "all", {"HeartTea", "Bought_Leaf", "Held_Cup", "Picked_Leaf"}},
       // A tab of the tea shelf lists what was bought, cups included.
       {"tea_mat", "cup", {"Bought_Cup", "Held_Cup"}},
-      {"tea_mat", "tea", {"HeartTea", "Bought_Leaf"}},
+      {"tea_mat", "tea", {"HeartTea", "Bought_Leaf", "Picked_Leaf"}},
       {"tea_mat", "item", {"Unique_Machine"}},
       // Elsewhere only what is held.
       {"harvest", "all", {"Held_Seed"}},

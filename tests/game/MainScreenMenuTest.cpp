@@ -408,7 +408,7 @@ TEST_F(EventWidgetTest, QuestWidgetsLastTenSecondsAndInteriorEditingClearsEveryW
   main_->Init_QuestWidget("q1", "customer1");
   main_->Init_EventWidget("icon", Flag::Kitchen, false, "");
   ASSERT_EQ(bar_->Widgets().size(), 2u);
-  game::InteriorManager::instance()->m_isMode = true;
+  game::InteriorManager::instance()->m_isInteriorMode = true;
   Frame();
   Frame();
   EXPECT_EQ(bar_->Widgets().size(), 0u);

@@ -358,10 +358,10 @@ TEST_F(OptionSettingsTest, TheOptionButtonOpensTheWindowExceptWhileDecorating) {
   GameObject* window = UiBuilder::CreateRect(canvas, "Window", {100.0f, 100.0f})->gameObject();
   window->SetActive(false);
   opener->m_optionGameObject = window;
-  game::InteriorManager::instance()->m_isMode = true;
+  game::InteriorManager::instance()->m_isInteriorMode = true;
   opener->OnClick();
   EXPECT_FALSE(window->activeSelf());
-  game::InteriorManager::instance()->m_isMode = false;
+  game::InteriorManager::instance()->m_isInteriorMode = false;
   opener->OnClick();
   EXPECT_TRUE(window->activeSelf());
 }

@@ -48,6 +48,27 @@ TEST_F(PopupGettingTest, OneCodeGoesToTheMiddleSlotEnlargedAndSeveralToTheirInde
   EXPECT_FLOAT_EQ(notice->m_popupItemSlot[1]->transform()->localScale().x, 1.0f);
 }
 
+TEST_F(PopupGettingTest, CountsGoUnderTheirItemsAndAreGoneFromTheNextPopup) {
+  const int tea = Code("Greentea_1");
+  const int dollar = Code("Dollar");
+  auto count = [this](int slot) { return notice->m_popupItemSlot[slot]->m_textCount->text; };
+  // One item: its count in the middle slot.
+  notice->SetGettingPopup("", "", std::vector<int>{tea}, PopupNotice::POPUP_TYPE::NORMAL, "");
+  notice->Set_Counts({3});
+  EXPECT_EQ(count(1), "x3");
+  // Several: each count under the item given at its place, money in hundredths, none below 1.
+  notice->SetGettingPopup("", "", std::vector<int>{tea, dollar, Code("Heart")}, PopupNotice::POPUP_TYPE::NORMAL, "");
+  EXPECT_EQ(count(0), "");
+  notice->Set_Counts({2, 150, 0});
+  EXPECT_EQ(count(0), "x2");
+  EXPECT_EQ(count(1), "1.50");
+  EXPECT_EQ(count(2), "");
+  // A popup opened without counts shows none of the last one's.
+  notice->SetGettingPopup("", "", std::vector<int>{tea, dollar}, PopupNotice::POPUP_TYPE::NORMAL, "");
+  EXPECT_EQ(count(0), "");
+  EXPECT_EQ(count(1), "");
+}
+
 TEST_F(PopupGettingTest, TeaKindSharesTheTeaAndNormalHidesSharing) {
   notice->SetGettingPopup("", "", Code("Greentea_1"), PopupNotice::POPUP_TYPE::TEA, std::vector<std::string>{"Greentea_1"});
   EXPECT_TRUE(notice->m_shareButton->activeSelf());

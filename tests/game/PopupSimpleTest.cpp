@@ -143,7 +143,7 @@ TEST_F(PopupSimpleTest, ACountdownRunsInTheTextAndStopsAtZero) {
 TEST_F(PopupSimpleTest, PricesAreWrittenAsEachFormWrites) {
   Build();
   popups_->Initiate_SimplePopup("price", nullptr, nullptr, ATLAS::Icon, "Dollar", 1250, "");
-  EXPECT_EQ(Amount(popups_->Get_CurrentSimplePopup()), "12.5");
+  EXPECT_EQ(Amount(popups_->Get_CurrentSimplePopup()), "12.50");
   popups_->Initiate_SimplePopup("price", nullptr, nullptr, ATLAS::Icon, "Heart", 50, "");
   EXPECT_EQ(Amount(popups_->Get_CurrentSimplePopup()), "50");
   game::ItemManager::ItemInfo* tea = game::ItemManager::instance()->Get_ItemInfo("Heart");
@@ -155,7 +155,7 @@ TEST_F(PopupSimpleTest, PricesAreWrittenAsEachFormWrites) {
   EXPECT_EQ(Amount(popups_->Get_CurrentSimplePopup()), popups_->GetOutputContext("toast_0056"));
   // A real-money good the store does not know.
   popups_->Initiate_SimplePopup(tea, "item", nullptr, nullptr, "cash", {"1"}, ATLAS::Icon);
-  EXPECT_EQ(Amount(popups_->Get_CurrentSimplePopup()), "Retry");
+  EXPECT_EQ(Amount(popups_->Get_CurrentSimplePopup()), popups_->GetOutputContext("Retry"));
 }
 
 TEST_F(PopupSimpleTest, TheStockBoxShowsOnlyForTheKnownSelectors) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -64,12 +65,16 @@ class SaveRecordsTest : public save_test::SaveFolderFixture {
   game::Item_Interior* Place(int code, float x, float y, game::InteriorManager::Parent hall, bool locked = false) {
     engine::GameObject* go = engine::GameObject::Create("Interior_" + std::to_string(code));
     auto* item = go->AddComponent<game::Item_Interior>();
-    item->m_iItemCode = code;
+    // The records hold only codes, so a bare catalogue entry of the code stands in for the item.
+    infos_.emplace_back();
+    infos_.back().m_iItemCode = code;
+    item->m_itemInfo = &infos_.back();
     item->m_eParent = hall;
     item->m_isLock = locked;
     go->transform()->setLocalPosition({x, y, 0.0f});
     return item;
   }
+  std::deque<game::ItemManager::ItemInfo> infos_;
 
 };
 

@@ -1,0 +1,50 @@
+#include "game/interior/InteriorItemPreview.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Recorder.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/ResourceManager.h"
+
+namespace game {
+
+void InteriorItemPreview::OnEnable() {
+  if (!m_area) m_area = engine::GameObject::FindWithTag(kAreaTag);
+  if (!m_sprite) m_sprite = GetComponent<engine::Image>();
+}
+
+bool InteriorItemPreview::Initialize(int itemCode) {
+  engine::Recorder::Record("InteriorItemPreview", "Initialize", std::to_string(itemCode));
+  if (!Item::Initialize(itemCode)) return false;
+  // Skeletal previews come with the skeletal items; until then the plain picture stands in.
+  Set_RenderType(Render_Type::SPRITE);
+  if (m_sprite) {
+    m_sprite->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Item_Dummy, m_itemInfo->m_strMainSpriteName);
+  }
+  return true;
+}
+
+void InteriorItemPreview::Set_RenderType(Render_Type type) {
+  if (type == Render_Type::SPRITE && m_sprite) m_sprite->setEnabled(true);
+}
+
+bool InteriorItemPreview::IsMousePointerInArea(engine::Vector2 p) const {
+  if (!m_area) return false;
+  auto* rect = m_area->GetComponent<engine::RectTransform>();
+  if (!rect) return false;
+  const auto corners = rect->GetWorldCorners();
+  return p.x >= corners[0].x && p.x <= corners[2].x && p.y >= corners[0].y && p.y <= corners[2].y;
+}
+
+void InteriorItemPreview::Update() {
+  const engine::Vector2 p = engine::Input::mousePosition();
+  if (!IsMousePointerInArea(p)) {
+    engine::GameObject::Destroy(gameObject());
+    return;
+  }
+  transform()->setPosition({p.x, p.y, 0.0f});
+}
+
+}  // namespace game

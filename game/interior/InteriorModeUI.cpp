@@ -1,0 +1,120 @@
+#include "game/interior/InteriorModeUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/core/ResourceManager.h"
+#include "game/interior/InteriorManager.h"
+#include "game/popup/PopupManager.h"
+#include "game/widgets/ButtonPopup.h"
+
+namespace game {
+
+using engine::UiBuilder;
+using Type = InteriorManager::InteriorType;
+
+namespace {
+
+constexpr int kSortingOrder = 23;
+
+engine::GameObject* Button(engine::GameObject* parent, const char* name, const char* textCode, const char* style, float x) {
+  ButtonPopup* button = ButtonPopup::Layout(parent, name, {300.0f, 130.0f});
+  UiBuilder::Place(UiBuilder::RectOf(button), {0.5f, 0.0f}, {x, 150.0f});
+  button->Initiate(PopupManager::instance()->GetOutputContext(textCode), "", style, "");
+  return button->gameObject();
+}
+
+}  // namespace
+
+InteriorModeUI* InteriorModeUI::Layout(engine::GameObject* registry) {
+  engine::GameObject* layer = UiBuilder::CreateLayer(registry, "UI_Interior", kSortingOrder);
+  auto* screen = layer->AddComponent<InteriorModeUI>();
+  engine::RectTransform* panel = UiBuilder::CreateRect(layer, "Panel", {1080.0f, 1920.0f});
+  UiBuilder::Fill(panel);
+  screen->m_panel = panel->gameObject();
+  engine::Text* title = UiBuilder::CreateText(panel->gameObject(), "Title", PopupManager::instance()->GetOutputContext("system_0482"), 52,
+                                              engine::TextAnchor::MiddleCenter, {700.0f, 90.0f});
+  UiBuilder::Place(UiBuilder::RectOf(title), {0.5f, 0.0f}, {0.0f, 300.0f});
+  title->color = {0.31f, 0.475f, 0.416f, 1.0f};
+  title->raycastTarget = false;
+  engine::Image* line = UiBuilder::CreateImage(panel->gameObject(), "MiddleLine", engine::Color{1.0f, 1.0f, 1.0f, 0.6f}, {1080.0f, 4.0f});
+  UiBuilder::Place(UiBuilder::RectOf(line), {0.5f, 0.5f}, {0.0f, 0.0f});
+  line->raycastTarget = false;
+  screen->m_middleLine = line->gameObject();
+  screen->m_btnReset = Button(panel->gameObject(), "Reset", "system_0110", "button_normal", -340.0f);
+  screen->m_btnLeave = Button(panel->gameObject(), "Leave", "button_0017", "button_normal", 0.0f);
+  screen->m_btnKeep = Button(panel->gameObject(), "Keep", "system_0481", "button_green", 340.0f);
+  // Holds taps off the hall while the mode switches.
+  engine::Image* veil = UiBuilder::CreateImage(layer, "Veil", engine::Color{1.0f, 1.0f, 1.0f, 0.0f}, {1080.0f, 1920.0f});
+  UiBuilder::Fill(UiBuilder::RectOf(veil));
+  screen->m_veil = veil->gameObject();
+  veil->gameObject()->SetActive(false);
+  screen->m_panel->SetActive(false);
+  return screen;
+}
+
+void InteriorModeUI::Start() {
+  engine::Ref<InteriorModeUI> self(this);
+  auto bind = [&self](engine::GameObject* go, void (InteriorModeUI::*action)()) {
+    if (auto* button = go ? go->GetComponent<engine::Button>() : nullptr) {
+      button->onClick.AddListener([self, action] {
+        if (self) (self.get()->*action)();
+      });
+    }
+  };
+  bind(m_btnKeep.get(), &InteriorModeUI::OnClick_Keep);
+  bind(m_btnLeave.get(), &InteriorModeUI::OnClick_Leave);
+}
+
+void InteriorModeUI::Update() {
+  if (!m_panel || !m_panel->activeSelf() || !InteriorManager::instance()->MODE()) return;
+  PopupManager* popups = PopupManager::instance();
+  if (!popups->BackKeyUp() || !popups->IsTurnOff_All()) return;
+  popups->Take_BackKey();
+  OnClick_Leave();
+}
+
+void InteriorModeUI::Open() {
+  InteriorManager* manager = InteriorManager::instance();
+  if (!manager->MODE()) manager->Set_InteriorMode(true);
+  if (m_panel) m_panel->SetActive(true);
+}
+
+void InteriorModeUI::OnClick_Keep() {
+  InteriorManager* manager = InteriorManager::instance();
+  if (!manager->MODE()) return;
+  PopupManager* popups = PopupManager::instance();
+  if (!manager->Check_Inteirior_Confirm()) {
+    popups->Initiate_ToastPopup("toast_0238");
+    return;
+  }
+  // Items beyond the number owned are bought from their own menus first.
+  if (!manager->m_list_Interior_Installing.empty()) {
+    popups->Initiate_ToastPopup("toast_0297");
+    return;
+  }
+  manager->Add_Own_Interior_By_List({});
+  for (Type type : {Type::Wall, Type::Table, Type::Coaster}) manager->Confirm_InteriorDeco(type);
+  manager->Set_InteriorMode(false);
+  if (m_panel) m_panel->SetActive(false);
+}
+
+void InteriorModeUI::OnClick_Leave() {
+  engine::Ref<InteriorModeUI> self(this);
+  PopupManager::instance()->Initiate_SimplePopup("simplepopup12", [self] { if (self) self->Close(); }, nullptr,
+                                                 ResourceManager::ATLAS::Icon, "", 0, std::string());
+}
+
+void InteriorModeUI::Close() {
+  InteriorManager* manager = InteriorManager::instance();
+  for (Type type : {Type::Wall, Type::Table, Type::Coaster}) manager->Cancle_InteriorDeco(type);
+  if (manager->MODE()) manager->Set_InteriorMode(false);
+  if (m_panel) m_panel->SetActive(false);
+}
+
+}  // namespace game

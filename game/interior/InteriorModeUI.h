@@ -1,0 +1,42 @@
+// The screen over the hall while it is decorated: keep the layout, clear the halls, stop decorating
+// (also the back key), the middle line the floating menus flip at, and the veil that holds taps off
+// while the mode switches.
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class InteriorModeUI : public engine::Cloneable<InteriorModeUI> {
+ public:
+  // Builds the hidden screen under the registry; its reset button, middle line and veil go to the
+  // interior manager.
+  static InteriorModeUI* Layout(engine::GameObject* registry);
+
+  // Binds the buttons the layout made.
+  void Start() override;
+  // The back key, when no popup is open, asks whether to stop.
+  void Update() override;
+
+  // Enters the edit mode (nothing while it is on) and shows the screen.
+  void Open();
+  // Keeps the layout when every item may stay and everything placed is owned, then leaves.
+  void OnClick_Keep();
+  // Asks whether to stop; stopping drops what was not kept.
+  void OnClick_Leave();
+  // Leaves without keeping: the designs go back to the kept ones.
+  void Close();
+
+  engine::Ref<engine::GameObject> m_panel;
+  engine::Ref<engine::GameObject> m_btnKeep;
+  engine::Ref<engine::GameObject> m_btnReset;
+  engine::Ref<engine::GameObject> m_btnLeave;
+  engine::Ref<engine::GameObject> m_middleLine;
+  engine::Ref<engine::GameObject> m_veil;
+};
+
+}  // namespace game
