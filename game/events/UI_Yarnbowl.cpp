@@ -151,7 +151,7 @@ bool UI_Yarnbowl::Recive_Item() {
 
   PopupManager* popups = PopupManager::instance();
   engine::Ref<UI_Yarnbowl> self(this);
-  if (full.size() == 1 || !popups->m_randomEffect) {
+  if (full.size() == 1 || !popups->RandomEffect()) {
     // The last prize of the board (or no reel to show it): granted at once.
     End_Effect(code);
     if (!StoreManager::instance()->Pack_DollItem(code)) ItemManager::instance()->Add_Item(code, count);
