@@ -12,6 +12,9 @@
 #include "game/interior/InteriorManager.h"
 #include "game/interior/Item_BuyListSlot.h"
 #include "game/interior/Item_Interior.h"
+#include "game/interior/PopupInteriorShopInfo.h"
+#include "game/popup/PopupManager.h"
+#include "game/widgets/ButtonPopup.h"
 #include "tests/game/ManagerTestFixture.h"
 
 namespace {
@@ -163,6 +166,53 @@ TEST_F(InteriorBuyListTest, AnUnownedWallIsListedRevertedAndKeptOnceBought) {
   const std::vector<int> saved = game::SaveManager::instance()->Get_StaticInteiorInfo();
   ASSERT_GE(saved.size(), 1u);
   EXPECT_EQ(saved[0], kWall);
+}
+
+}  // namespace
+
+namespace {
+
+// The info panel of the wall, table and coaster shop, on its own.
+class PopupInteriorShopInfoTest : public manager_test::ManagerTestFixture {
+ protected:
+  PopupInteriorShopInfoTest() : ManagerTestFixture("interior-info") {}
+  void SetUp() override {
+    ManagerTestFixture::SetUp();
+    panel_ = game::PopupInteriorShopInfo::Layout(engine::GameObject::Create("Info"));
+    items_ = game::ItemManager::instance();
+  }
+  bool ButtonShown() const { return panel_->m_button->gameObject()->activeSelf(); }
+  game::PopupInteriorShopInfo* panel_ = nullptr;
+  game::ItemManager* items_ = nullptr;
+};
+
+TEST_F(PopupInteriorShopInfoTest, PricesShowWithTwoDecimalsAndABoughtDesignHidesTheButton) {
+  game::PopupManager* popups = game::PopupManager::instance();
+  // Free: the price and the button's label both say so, and there is no button.
+  panel_->DisplayItemInfo(items_->Get_ItemInfo(20001));
+  EXPECT_EQ(panel_->m_moneyText->text, popups->GetOutputContext("toast_0056"));
+  EXPECT_FALSE(ButtonShown());
+  // 40 hearts and 50.00 in dollars, each with two decimals.
+  panel_->DisplayItemInfo(items_->Get_ItemInfo(20004));
+  EXPECT_EQ(panel_->m_moneyText->text, "40.00");
+  game::ItemManager::ItemInfo* wall = items_->Get_ItemInfo(kWall);
+  wall->m_iItemCount = 0;
+  panel_->DisplayItemInfo(wall);
+  EXPECT_EQ(panel_->m_moneyText->text, "50.00");
+  EXPECT_TRUE(ButtonShown());
+  // Short of money nothing is bought; with enough the design is bought and the button hides.
+  items_->Dollar(4999);
+  panel_->OnClick_Button();
+  EXPECT_EQ(wall->m_iItemCount, 0);
+  EXPECT_EQ(items_->Dollar(), 4999);
+  items_->Dollar(5000);
+  panel_->OnClick_Button();
+  EXPECT_EQ(wall->m_iItemCount, 1);
+  EXPECT_EQ(items_->Dollar(), 0);
+  EXPECT_FALSE(ButtonShown());
+  // An empty entry changes nothing.
+  panel_->DisplayItemInfo(nullptr);
+  EXPECT_EQ(panel_->Item(), wall);
 }
 
 }  // namespace
