@@ -1,5 +1,5 @@
 // The back end's storage: accounts and their identities, sessions, per-player data, title data and news,
-// the cloud tables and the achievements, behind one interface so the same rules run on SQLite or a server
+// the cloud tables, the achievements and the granted store transactions, behind one interface so the same rules run on SQLite or a server
 // database. Synchronous; only the back end's worker thread calls it.
 #pragma once
 #include <cstdint>
@@ -65,6 +65,12 @@ class BackendStore {
 
   virtual void AddAchievement(const std::string& subject, const std::string& achievementId) = 0;
   virtual std::vector<std::string> Achievements(const std::string& subject) = 0;
+
+  // Records a store transaction as granted to the player, in one transaction; false when that transaction
+  // id was recorded before (a redelivered or replayed purchase), so it is granted once.
+  virtual bool RecordPurchase(const std::string& playerId, const std::string& transactionId,
+                              const std::string& productId) = 0;
+  virtual bool HasPurchase(const std::string& transactionId) = 0;
 
   // Values the back end keeps for itself (its signing key).
   virtual std::optional<std::string> GetMeta(const std::string& key) = 0;

@@ -204,6 +204,26 @@ BackendReply GameBackend::LoginWithProvider(const std::string& provider, const s
   return LoginIdentity(provider, *subject, create);
 }
 
+std::string GameBackend::MintReceipt(const std::string& transactionId, const std::string& productId) {
+  return BackendCrypto::HmacSha256Hex(SigningKey(), "receipt." + HexOf(transactionId) + "." + HexOf(productId));
+}
+
+BackendReply GameBackend::ValidatePurchase(const std::string& ticket, const std::string& transactionId,
+                                           const std::string& productId, const std::string& receipt) {
+  const std::optional<std::string> player = SessionPlayer(ticket);
+  if (!player) return Fail(kNotAuthorized, "NotAuthorized", "No session");
+  if (transactionId.empty() || transactionId.size() > 128 || productId.empty() || productId.size() > 128) {
+    return Fail(kInvalidRequest, "InvalidParams", "A transaction or product id is out of bounds");
+  }
+  if (!BackendCrypto::SameText(MintReceipt(transactionId, productId), receipt)) {
+    return Fail(kInvalidReceipt, "InvalidReceipt", "The receipt is not the store's");
+  }
+  BackendReply reply = Ok();
+  reply.playerId = *player;
+  reply.created = store_->RecordPurchase(*player, transactionId, productId);
+  return reply;
+}
+
 std::optional<std::string> GameBackend::SessionPlayer(const std::string& ticket) {
   if (ticket.empty()) return std::nullopt;
   return store_->SessionPlayer(BackendCrypto::Sha256Hex(ticket));

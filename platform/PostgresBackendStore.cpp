@@ -51,6 +51,14 @@ const char* const kMigrations[] = {
       PRIMARY KEY (subject, achievement_id));
     CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
     )sql",
+    // 2: the store transactions granted, one row each.
+    R"sql(
+    CREATE TABLE purchases (
+      transaction_id TEXT PRIMARY KEY,
+      player_id TEXT NOT NULL,
+      product_id TEXT NOT NULL,
+      granted_at TIMESTAMPTZ NOT NULL DEFAULT now());
+    )sql",
 };
 
 }  // namespace
@@ -300,6 +308,18 @@ std::vector<std::string> PostgresBackendStore::Achievements(const std::string& s
   Result r = Run("SELECT achievement_id FROM achievements WHERE subject = $1 ORDER BY achievement_id", {subject});
   for (int i = 0; i < r.Rows(); ++i) ids.push_back(r.Text(i, 0));
   return ids;
+}
+
+bool PostgresBackendStore::RecordPurchase(const std::string& playerId, const std::string& transactionId,
+                                          const std::string& productId) {
+  Result r = Run("INSERT INTO purchases (transaction_id, player_id, product_id) VALUES ($1, $2, $3) "
+                 "ON CONFLICT DO NOTHING RETURNING transaction_id",
+                 {transactionId, playerId, productId});
+  return r.Rows() > 0;
+}
+
+bool PostgresBackendStore::HasPurchase(const std::string& transactionId) {
+  return Run("SELECT 1 FROM purchases WHERE transaction_id = $1", {transactionId}).Rows() > 0;
 }
 
 std::optional<std::string> PostgresBackendStore::GetMeta(const std::string& key) {

@@ -54,6 +54,14 @@ const char* const kMigrations[] = {
       PRIMARY KEY (subject, achievement_id));
     CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
     )sql",
+    // 2: the store transactions granted, one row each.
+    R"sql(
+    CREATE TABLE purchases (
+      transaction_id TEXT PRIMARY KEY,
+      player_id TEXT NOT NULL,
+      product_id TEXT NOT NULL,
+      granted_at TEXT NOT NULL DEFAULT (strftime('%Y%m%d%H%M%S','now')));
+    )sql",
 };
 
 }  // namespace
@@ -358,6 +366,19 @@ std::vector<std::string> SqliteBackendStore::Achievements(const std::string& sub
   st.Bind(1, subject);
   while (st.Step()) ids.push_back(st.Text(0));
   return ids;
+}
+
+bool SqliteBackendStore::RecordPurchase(const std::string& playerId, const std::string& transactionId,
+                                        const std::string& productId) {
+  Statement st(db_, "INSERT INTO purchases (transaction_id, player_id, product_id) VALUES (?1, ?2, ?3) ON CONFLICT DO NOTHING");
+  st.Bind(1, transactionId).Bind(2, playerId).Bind(3, productId).Run();
+  return st.Changes() > 0;
+}
+
+bool SqliteBackendStore::HasPurchase(const std::string& transactionId) {
+  Statement st(db_, "SELECT 1 FROM purchases WHERE transaction_id = ?1");
+  st.Bind(1, transactionId);
+  return st.Step();
 }
 
 std::optional<std::string> SqliteBackendStore::GetMeta(const std::string& key) {

@@ -46,6 +46,8 @@ class SqliteBackendStore : public BackendStore {
                       int64_t delta) override;
   void AddAchievement(const std::string& subject, const std::string& achievementId) override;
   std::vector<std::string> Achievements(const std::string& subject) override;
+  bool RecordPurchase(const std::string& playerId, const std::string& transactionId, const std::string& productId) override;
+  bool HasPurchase(const std::string& transactionId) override;
   std::optional<std::string> GetMeta(const std::string& key) override;
   void SetMeta(const std::string& key, const std::string& value) override;
 

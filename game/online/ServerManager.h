@@ -53,6 +53,8 @@ class ServerManager : public Singleton<ServerManager> {
   // Holds a back-end session of any login kind.
   bool Is_ServerLogin() const { return !m_sessionTicket.empty(); }
   bool IsPlayfabLogin() const { return Is_ServerLogin(); }
+  // The session's ticket for the back end's calls of other managers (purchases); never saved or logged.
+  const std::string& Session_Ticket() const { return m_sessionTicket; }
   PlatForm Get_LoginPlatform() const { return m_isLogin; }
   // Forgets the back-end session (the back end dropped it; tests).
   void Drop_ServerLogin();
