@@ -62,6 +62,10 @@ class BackendStore {
   // missing or not a whole number.
   virtual bool AddToAttribute(const std::string& table, const std::string& key, const std::string& attribute,
                               int64_t delta) = 0;
+  // The same, once per sendId of the table: the id is kept in the same transaction, and an id already
+  // kept adds nothing and answers true (a repeated send is taken, not counted again).
+  virtual bool AddToAttributeOnce(const std::string& table, const std::string& key, const std::string& attribute,
+                                  int64_t delta, const std::string& sendId) = 0;
 
   virtual void AddAchievement(const std::string& subject, const std::string& achievementId) = 0;
   virtual std::vector<std::string> Achievements(const std::string& subject) = 0;

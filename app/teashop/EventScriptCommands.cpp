@@ -8,10 +8,12 @@
 #include "game/core/SaveManager.h"
 #include "game/core/UIManager.h"
 #include "game/events/MiniQuestController.h"
-#include "game/events/MiniQuestLocalServer.h"
 #include "game/events/UI_Yarnbowl.h"
 #include "game/events/YarnbowlDataController.h"
 #include "game/mainscreen/UI_Main.h"
+#include "game/online/CloudTables.h"
+#include "platform/BackendService.h"
+#include "platform/GameBackend.h"
 
 namespace game {
 
@@ -26,10 +28,23 @@ UI_Yarnbowl* Bowl() {
   return main && main->m_yarnbowlUI ? main->m_yarnbowlUI->GetComponent<UI_Yarnbowl>() : nullptr;
 }
 
-MiniQuestLocalServer& LocalServer() {
-  auto* local = dynamic_cast<MiniQuestLocalServer*>(&MiniQuestController::instance()->Server());
-  if (!local) throw engine::ScriptFailure("miniquest: the game talks to a real back end");
-  return *local;
+// The theme's record as the back end's table holds it (another community's progress).
+void Set_Record(const std::string& key, int count, int goal) {
+  platform::BackendService::Current().RunDirect([&](platform::GameBackend& backend) {
+    backend.store().PutItem("MiniQuest", key, {{"Number", ""}, {"Count", std::to_string(count)}, {"Goal", std::to_string(goal)}});
+  });
+}
+
+// The theme's shared count on the back end; -1 without a record.
+int Shared_Count(const std::string& key) {
+  int count = -1;
+  platform::BackendService::Current().RunDirect([&](platform::GameBackend& backend) {
+    const auto item = backend.store().GetItem("MiniQuest", key);
+    if (!item) return;
+    const auto info = CloudTables::MiniQuestOf(*item);
+    if (info) count = info->Count;
+  });
+  return count;
 }
 
 ScriptCheckResult Compare(const std::string& want, const std::string& found, const std::string& expected) {
@@ -57,7 +72,7 @@ void EventScriptCommands::Register(ScenarioRunner& runner) {
     if (!r.running()) throw engine::ScriptFailure("miniquest: the game is not running");
     if (a.text(0) == "record") {
       a.Expect(4, 4);
-      LocalServer().Set_Record(a.text(1), a.Int(2), a.Int(3));
+      Set_Record(a.text(1), a.Int(2), a.Int(3));
     } else if (a.text(0) == "progress") {
       a.Expect(3, 3);
       MiniQuestSaveInfo info = SaveManager::instance()->Get_MiniQuestInfo(a.text(1));
@@ -111,7 +126,7 @@ void EventScriptCommands::Register(ScenarioRunner& runner) {
     if (!r.running()) return ScriptCheckResult::Fail(want, "(the game is not running)");
     if (a.text(0) == "shared") {
       a.Expect(3, 3);
-      return Compare(want, std::to_string(LocalServer().Count(a.text(1))), a.text(2));
+      return Compare(want, std::to_string(Shared_Count(a.text(1))), a.text(2));
     }
     if (a.text(0) == "total") {
       a.Expect(3, 3);

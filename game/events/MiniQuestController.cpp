@@ -16,7 +16,7 @@
 #include "game/core/UIManager.h"
 #include "game/data/TableReader.h"
 #include "game/events/Button_MiniQuest.h"
-#include "game/events/MiniQuestLocalServer.h"
+#include "game/events/MiniQuestBackendServer.h"
 #include "game/events/Popup_MiniQuest.h"
 #include "game/hall/AreaManager.h"
 #include "game/hall/UI_Hall.h"
@@ -46,7 +46,7 @@ void Store(const std::string& key, const std::string& value) { SaveManager::inst
 std::string MiniQuestController::General(const std::string& key) const { return SaveManager::instance()->Get_GeneralInfo(key); }
 
 MiniQuestServer& MiniQuestController::Server() {
-  if (!m_server) m_server = std::make_shared<MiniQuestLocalServer>();
+  if (!m_server) m_server = std::make_shared<MiniQuestBackendServer>();
   return *m_server;
 }
 

@@ -89,7 +89,7 @@ class MiniQuestController : public Singleton<MiniQuestController> {
   double EndTime() const { return m_endTime; }
   std::string RewardItemCode() const { return m_themeData ? m_themeData->m_rewardCode : ""; }
   const Database_MiniQuest& Database() const { return *m_database; }
-  // The back end; the local stand-in unless the game's wiring set another.
+  // The back end (the cloud table and function through the ServerManager) unless a test set another.
   MiniQuestServer& Server();
   void Set_Server(std::shared_ptr<MiniQuestServer> server) { m_server = std::move(server); }
   // The theme's first item's icon sprite name ("Ice_icon" for ice).

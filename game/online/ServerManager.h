@@ -101,6 +101,12 @@ class ServerManager : public Singleton<ServerManager> {
                            std::function<void(bool, const std::string&)> _resultFunc);
   // The vote count of the candidate, or "" and -1 on any failure.
   void Get_Vote(const std::string& code, CloudTables::FuncVoteInit reply);
+  // The theme's shared count and goal (table "MiniQuest"), or "", -1 and -1 on any failure.
+  void Get_MiniQuestEvent(const std::string& key, CloudTables::FuncMiniQuestEvent reply);
+  // Adds the served teas to the theme's shared count ("event_new_material") under the send's id; done
+  // learns whether the back end took them (a repeated id is taken and not counted again).
+  void Set_MiniQuestEvent(const std::string& key, int amount, const std::string& sendId,
+                          std::function<void(bool taken)> done);
 
   // ---- achievements and analytics ----
   void Acheive(AchieveController::ACHICVE achieve);

@@ -23,12 +23,14 @@
 #include "game/core/TimeManager.h"
 #include "game/events/Button_MiniQuest.h"
 #include "game/events/MiniQuestController.h"
-#include "game/events/MiniQuestLocalServer.h"
+#include "game/events/MiniQuestServer.h"
 #include "game/events/MiniQuest_ResultPopup.h"
 #include "game/events/Popup_MiniQuest.h"
 #include "game/kitchen/Area_Kitchen.h"
 #include "game/popup/PopupManager.h"
 #include "game/widgets/NewIcon.h"
+#include "platform/BackendService.h"
+#include "platform/GameBackend.h"
 #include "tests/game/ManagerTestFixture.h"
 
 namespace {
@@ -54,16 +56,34 @@ class MiniQuestTest : public manager_test::ManagerTestFixture {
     game::PopupManager::Layout(canvas);
     kitchen_ = engine::GameObject::Create("Kitchen")->AddComponent<game::Area_Kitchen>();
     kitchen_->Initialize_Recipe();
-    server_ = std::make_shared<game::MiniQuestLocalServer>();
+    // The back end outlives a relaunch like a real one: a file of the test's own, seeded on first use.
+    platform::BackendService::Install(std::make_shared<platform::BackendService>(
+        (root_ / "server" / "backend.sqlite3").string(), platform::BackendService::DefaultSeedPath()));
     mini_ = game::MiniQuestController::instance();
-    mini_->Set_Server(server_);
     mini_->m_areaKitchen = kitchen_;
     mini_->m_popupRoot = engine::GameObject::Create("Root", canvas);
     mini_->m_mainButton = game::Button_MiniQuest::Layout(canvas);
     Frame(2);
   }
   void Frame(int n = 1) {
-    for (int i = 0; i < n; ++i) engine_->Frame(1.0f / 60.0f);
+    for (int i = 0; i < n; ++i) {
+      // Each answer comes on the frame after its call, whatever the machine's speed.
+      platform::BackendService::Current().WaitIdle();
+      engine_->Frame(1.0f / 60.0f);
+    }
+  }
+  // The theme's record on the back end (another community's progress) and its shared count (-1: none).
+  void Set_Record(const std::string& key, int count, int goal) {
+    platform::BackendService::Current().RunDirect([&](platform::GameBackend& backend) {
+      backend.store().PutItem("MiniQuest", key, {{"Number", ""}, {"Count", std::to_string(count)}, {"Goal", std::to_string(goal)}});
+    });
+  }
+  int Shared(const std::string& key) {
+    std::string count = "-1";
+    platform::BackendService::Current().RunDirect([&](platform::GameBackend& backend) {
+      if (auto item = backend.store().GetItem("MiniQuest", key)) count = (*item)["Count"];
+    });
+    return std::stoi(count);
   }
   std::string General(const std::string& key) { return game::SaveManager::instance()->Get_GeneralInfo(key); }
   int Count(const std::string& name) { return items_->Get_ItemInfo(name)->m_iItemCount; }
@@ -81,7 +101,6 @@ class MiniQuestTest : public manager_test::ManagerTestFixture {
 
   game::ItemManager* items_ = nullptr;
   game::Area_Kitchen* kitchen_ = nullptr;
-  std::shared_ptr<game::MiniQuestLocalServer> server_;
   game::MiniQuestController* mini_ = nullptr;
 };
 
@@ -132,28 +151,28 @@ TEST_F(MiniQuestTest, ThemeTeasAreThoseWhoseRecipeUsesAThemeItem) {
 
 TEST_F(MiniQuestTest, ASendJoinsTheTotalOnceTheBackEndTakesItAndAFailedOneGoesAgain) {
   Serve("Greentea_1", 3);
-  server_->m_fails = true;
+  platform::BackendService::Current().FailCalls("InvokeFunction", -1);
   mini_->Send_DataToServer();
   Frame(2);
   // Not taken: the total waits, the teas wait as one send.
   EXPECT_EQ(mini_->Get_TotalTeaCount(), 0);
   EXPECT_EQ(General("2026_GreenLeaf_SendingTeaCount"), "3");
-  EXPECT_EQ(server_->Count("2026_GreenLeaf"), -1);
+  EXPECT_EQ(Shared("2026_GreenLeaf"), 0);
   Serve("Greentea_1", 2);
-  server_->m_fails = false;
+  platform::BackendService::Current().FailCalls("InvokeFunction", 0);
   mini_->Send_DataToServer();
   Frame(2);
   EXPECT_EQ(mini_->Get_TotalTeaCount(), 3);
-  EXPECT_EQ(server_->Count("2026_GreenLeaf"), 3);
+  EXPECT_EQ(Shared("2026_GreenLeaf"), 3);
   // The send repeated with the same id (a lost answer) is added once.
-  server_->Set_MiniQuestEvent("2026_GreenLeaf", 3, "2026_GreenLeaf_1", nullptr);
+  mini_->Server().Set_MiniQuestEvent("2026_GreenLeaf", 3, "2026_GreenLeaf_1", nullptr);
   Frame(2);
-  EXPECT_EQ(server_->Count("2026_GreenLeaf"), 3);
+  EXPECT_EQ(Shared("2026_GreenLeaf"), 3);
   // The two served meanwhile go next.
   mini_->Send_DataToServer();
   Frame(2);
   EXPECT_EQ(mini_->Get_TotalTeaCount(), 5);
-  EXPECT_EQ(server_->Count("2026_GreenLeaf"), 5);
+  EXPECT_EQ(Shared("2026_GreenLeaf"), 5);
   EXPECT_EQ(General("2026_GreenLeaf_CurrentTeaCount"), "0");
   // Nothing pending: no call, still "0".
   const int sends = engine::Recorder::Get().Count("ServerManager", "Set_MiniQuestEvent");
@@ -231,7 +250,7 @@ TEST_F(MiniQuestTest, TheQuestFileIsKeptAsideWhenUnreadableAndTravelsWithTheSave
 
 TEST_F(MiniQuestTest, TheRewardMailComesAfterTheEndWhenTheGoalWasReached) {
   game::SaveManager::instance()->Save_GeneralInfo("2026_Berry_TotalTeaCount", "4");
-  server_->Set_Record("2026_Berry", 3200, 3000);
+  Set_Record("2026_Berry", 3200, 3000);
   Boot("20261220010000");
   Frame(2);
   EXPECT_EQ(engine::Recorder::Get().Last("ServerManager", "Add_LocalMail"), "Local_MiniQuest_2026_Berry 20270113235959");
@@ -239,7 +258,7 @@ TEST_F(MiniQuestTest, TheRewardMailComesAfterTheEndWhenTheGoalWasReached) {
   const struct { int count; const char* total; int held; } none[] = {{2999, "4", 0}, {3200, "0", 0}, {3200, "4", 1}};
   for (const auto& c : none) {
     engine::Recorder::Get().Clear();
-    server_->Set_Record("2026_Berry", c.count, 3000);
+    Set_Record("2026_Berry", c.count, 3000);
     game::SaveManager::instance()->Save_GeneralInfo("2026_Berry_TotalTeaCount", c.total);
     if (c.held) items_->Add_Item(items_->Get_ItemInfo("deco_kitty")->m_iItemCode, 1);
     Boot("20261220010000");
@@ -249,7 +268,7 @@ TEST_F(MiniQuestTest, TheRewardMailComesAfterTheEndWhenTheGoalWasReached) {
 }
 
 TEST_F(MiniQuestTest, ThePopupShowsTheSharedTotalWithWhatThisOpeningSent) {
-  server_->Set_Record("2026_GreenLeaf", 2995, 3000);
+  Set_Record("2026_GreenLeaf", 2995, 3000);
   Serve("Greentea_1", 5);
   mini_->OnClick_MainButton();
   ASSERT_TRUE(mini_->Enable_Popup());
