@@ -308,7 +308,9 @@ void MiniQuestController::Recive_Item(int need, int goal) {
 void MiniQuestController::Set_QuestData() {
   m_questDict.clear();
   if (!m_themeData) return;
-  for (const auto& [key, row] : m_themeData->m_questDataDict) {
+  for (const auto& entry : m_themeData->m_questDataDict) {
+    const auto& key = entry.first;
+    const auto& row = entry.second;
     if (std::any_of(m_questDict.begin(), m_questDict.end(), [&](const auto& q) { return q.first == key; })) continue;
     MiniQuest_QuestData quest;
     quest.Initalize(key, row);
