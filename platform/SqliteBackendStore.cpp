@@ -154,7 +154,12 @@ SqliteBackendStore::SqliteBackendStore(const std::string& path) {
   sqlite3_busy_timeout(db_, 5000);
   try {
     Exec("PRAGMA foreign_keys = ON");
-    if (path != ":memory:") Exec("PRAGMA journal_mode = WAL");
+    if (path != ":memory:") {
+      Exec("PRAGMA journal_mode = WAL");
+      // With the log, a commit need not reach the disk before it returns: a crash of the game or the
+      // server keeps every commit, only a power cut can lose the last ones, and never the file.
+      Exec("PRAGMA synchronous = NORMAL");
+    }
     Migrate();
   } catch (...) {
     sqlite3_close(db_);

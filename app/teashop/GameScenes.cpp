@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/data/TablePrefetch.h"
 #include "game/core/GameManager.h"
 #include "game/core/JsonManager.h"
 #include "game/core/JsonNode.h"
@@ -404,6 +405,8 @@ void BuildSplashScene() {
   JsonManager::instance();
   SaveManager::instance();
   LanguageManager::instance();
+  // The main scene's tables are read on worker threads while the splash waits for the version.
+  TablePrefetch::StartTables();
   GameObject::Create("ProcessDeepLinkMngr")->AddComponent<ProcessDeepLinkMngr>();
 
   GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
@@ -458,6 +461,8 @@ void BuildMainScene() {
   SaveManager::instance();
   SoundManager::instance();  // reads the saved volumes
   LanguageManager::instance();
+  // Started here too for a start that skips the splash; the splash's reads are left alone.
+  TablePrefetch::StartTables();
   // The names before the first item lookup; the items and names before the shared tables.
   OutputManager::instance();
   ItemManager::instance();

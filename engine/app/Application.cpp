@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -127,6 +128,12 @@ void Application::Quit() {
   if (!State().quitRequested) Log::Info("Application: quit requested");
   State().quitRequested = true;
 }
+double Application::threadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
 bool Application::isQuitRequested() { return State().quitRequested; }
 void Application::ClearQuit() { State().quitRequested = false; }
 

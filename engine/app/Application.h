@@ -63,6 +63,10 @@ class Application {
   static const std::vector<std::string>& openedURLs();
 
   // Asks the host to stop after this frame.
+  // Milliseconds of processor time the calling thread has used (what a start-up costs the main thread,
+  // whatever else the machine is doing).
+  static double threadCpuMs();
+
   static void Quit();
   static bool isQuitRequested();
   static void ClearQuit();
