@@ -93,6 +93,8 @@
 #include "game/widgets/GettingEffect.h"
 #include "game/widgets/PlaceholderNames.h"
 
+#include "platform/BackendService.h"
+
 namespace game {
 
 using engine::Color;
@@ -400,6 +402,9 @@ void BuildMusicPlayer() {
 }  // namespace
 
 void BuildSplashScene() {
+  // The back end opens its store on its own thread while the splash is built; the splash's first
+  // question to it (the version) then waits less.
+  platform::BackendService::Current();
   // The managers the splash reads, in their start order: the language needs the save, the save
   // the JSON reader.
   JsonManager::instance();
