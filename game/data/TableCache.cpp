@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -94,6 +95,7 @@ class TableCache::Prefetcher {
     // Two or three threads: enough to read the start's tables while the start does its own work.
     const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
     const size_t threads = std::min<size_t>({jobs_.size(), cores - 1, 3});
+    running_ = threads;
     for (size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { Run(); });
   }
   ~Prefetcher() {
@@ -123,12 +125,15 @@ class TableCache::Prefetcher {
       }
       job.done.set_value(ReadTable(job.file, job.passPhrase, job.encrypted));
     }
+    // The last reader gives back what the reads freed, which the main thread's heap would never reuse.
+    if (--running_ == 0) engine::Application::ReturnFreeMemory();
   }
 
   std::vector<std::unique_ptr<Job>> jobs_;
   std::unordered_map<std::string, std::future<std::optional<Table>>> waiting_;
   std::atomic<size_t> next_{0};
   std::atomic<bool> stop_{false};
+  std::atomic<size_t> running_{0};
   std::vector<std::thread> threads_;
 };
 
