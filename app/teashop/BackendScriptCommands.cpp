@@ -108,7 +108,7 @@ void BackendScriptCommands::Register(ScenarioRunner& runner) {
       server->m_cloudSaveFails = !onOff("ok", "fail");
     } else if (what == "notice") {
       a.Expect(3, 3);
-      server->m_dicNotic.emplace_back(a.text(1), a.text(2));
+      server->NOTICES().emplace_back(a.text(1), a.text(2));
     } else if (what == "fail") {
       a.Expect(2, 3);
       service.FailCalls(a.text(1), a.size() > 2 ? a.Int(2, -1, 1000) : 1, platform::GameBackend::kServiceError);
