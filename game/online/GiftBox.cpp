@@ -260,7 +260,8 @@ void GiftBox::Remove_Step(const Letter& letter) {
     const std::vector<int> counts = letter.m_itemCounts.value_or(std::vector<int>{});
     for (size_t i = 0; i < letter.m_itemNames->size(); ++i) {
       ItemManager::ItemInfo* info = items->Get_ItemInfo((*letter.m_itemNames)[i]);
-      if (!info || i >= counts.size()) continue;
+      // An unknown item, or a count that is no number (read as 0), skips that item only.
+      if (!info || i >= counts.size() || counts[i] == 0) continue;
       items->Remove_Item(info, counts[i]);
       info->m_isBuying = false;
       SaveManager::instance()->Save_ItemInfo(*info);
