@@ -1,4 +1,4 @@
-// Report mails: the bug-report form's checks, its mail (subject, five lines with the server id, the save
+// Report mails: the ban popup's mail link, the bug-report form's checks, its mail (subject, five lines with the server id, the save
 // files attached) kept as a readable .eml in the outbox beside the save without a mail server, and the
 // same mail delivered through libcurl to a mail server the test runs on 127.0.0.1; headers from the
 // player's text lose control characters and are capped; TLS is required of any server off this machine.
@@ -20,9 +20,12 @@
 #include "engine/ui/InputField.h"
 #include "game/core/Datas.h"
 #include "game/core/SaveManager.h"
+#include "game/core/PassPhrases.h"
+#include "game/core/TextCipher.h"
 #include "game/mainscreen/MailControler.h"
 #include "game/mainscreen/UI_Option.h"
 #include "game/mainscreen/UI_OptionLayout.h"
+#include "game/online/BanMailController.h"
 #include "platform/BackendCrypto.h"
 #include "platform/MailService.h"
 #include "tests/game/PopupTestFixture.h"
@@ -187,6 +190,30 @@ TEST_F(ReportMailTest, AServerWithoutTlsOffTheLoopbackNameGetsNoMailAndNoPasswor
   // The form stays open with what the player wrote.
   EXPECT_TRUE(form_->gameObject()->activeSelf());
   EXPECT_EQ(form_->m_inputDevice->text(), "갤럭시 S9");
+}
+
+// The ban popup's way to support: the device's mail app opened on a prepared mail whose body holds the
+// version and the server id, encrypted so that only support reads it; blanks escaped as "%20".
+TEST_F(ReportMailTest, TheBanMailOpensAMailLinkWithTheEncryptedServerId) {
+  const size_t opened = engine::Application::openedURLs().size();
+  engine::Application::setInternetReachability(engine::NetworkReachability::NotReachable);
+  game::BanMailController::SendMail("", nullptr);
+  engine::Application::setInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  EXPECT_EQ(engine::Application::openedURLs().size(), opened);
+  game::BanMailController::SendMail("", nullptr);
+  ASSERT_EQ(engine::Application::openedURLs().size(), opened + 1);
+  const std::string link = engine::Application::openedURLs().back();
+  EXPECT_EQ(link.rfind("mailto:support@teashop.example?subject=BugReport&body=", 0), 0u) << link;
+  EXPECT_FALSE(Has(link, "+"));
+  EXPECT_FALSE(Has(link, " "));
+  EXPECT_TRUE(Has(link, "%0A%0AVersion%20%3A%20" + engine::Application::version()));
+  const std::string encrypted = game::BanMailController::Get_ServerId_Encryption();
+  EXPECT_EQ(game::TextCipher::Decrypt(encrypted, game::PassPhrases::ServerId()), "A1B2C3D4");
+  EXPECT_TRUE(Has(link, game::BanMailController::EscapeURL(encrypted)));
+  EXPECT_FALSE(Has(link, "A1B2C3D4"));
+  // A player who never logged in sends an empty id.
+  game::Datas::SERVER_ID("");
+  EXPECT_TRUE(Has(game::BanMailController::Body(), "User Id : \n\n"));
 }
 
 // Without the main file there is no report; a missing section file is only left out.
