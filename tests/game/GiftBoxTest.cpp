@@ -169,7 +169,11 @@ TEST_F(GiftBoxTest, InstanceGiftsRunTheirActionOnceTheBackEndLetsThemGo) {
   starter.Set("Type", "Instance");
   ASSERT_TRUE(gift_test::Send("fix_starter", starter));
   engine::Recorder::Get().Clear();
+  // Each load replaces the catalogue: what an earlier load held is gone.
+  Box().m_listCatalog["stale"] = {"stale", "stale", "", "{}"};
   Login();
+  EXPECT_FALSE(Box().m_listCatalog.count("stale"));
+  EXPECT_TRUE(Box().m_listCatalog.count("fix_remove"));
   EXPECT_EQ(tea->m_iItemCount, 6);
   EXPECT_FALSE(tea->m_isBuying);
   EXPECT_EQ(cup->m_iItemCount, 3);
