@@ -502,9 +502,9 @@ void BuildMainScene() {
   NotifyManager_Velmora::instance();
   NotifyManager::instance();
   SceneControler::instance();
-  // Once the screens stand: the login by the saved kind and the start-of-game flow, then the gift box.
+  // Once the screens stand: the login by the saved kind and the start-of-game flow (the gift box follows
+  // each login).
   ServerManager::instance()->Start_Online();
-  ServerManager::instance()->Deliver_GiftBox();
 
   // Placeholder pictures name what they show in the player's language.
   PlaceholderNames::Install();
