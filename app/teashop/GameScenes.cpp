@@ -41,6 +41,7 @@
 #include "game/hall/AreaManager.h"
 #include "game/quest/QuestManager.h"
 #include "game/season/MileageShopManager.h"
+#include "game/season/SeasonPassManager.h"
 #include "game/story/CutSceneManager.h"
 #include "game/story/StoryManager.h"
 #include "game/story/UI_Book.h"
@@ -472,6 +473,8 @@ void BuildMainScene() {
   SceneControler::instance();
   // Once the screens stand: the login by the saved kind and the start-of-game flow, then the gift box.
   ServerManager::instance()->Start_Online();
+  // After the back end: the season comes from its event record.
+  SeasonPassManager::instance()->Set_SeasonPass();
   ServerManager::instance()->Deliver_GiftBox();
 
   // Placeholder pictures name what they show in the player's language.

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "engine/core/Recorder.h"
+#include "game/core/ItemManager.h"
+#include "game/core/SaveManager.h"
+#include "game/season/SeasonPassManager.h"
+#include "tests/game/PopupTestFixture.h"
+
+namespace {
+
+using game::SeasonPassManager;
+using Type = SeasonPassManager::TYPE;
+using namespace std::chrono;
+
+class SeasonPassManagerTest : public popup_test::PopupFixture {
+ protected:
+  void SetUp() override {
+    PopupFixture::SetUp();
+    Build();
+    // 2025-01-15 10:00 UTC: 19:00 on the Korean day.
+    engine_->clock().Set(sys_days{year{2025} / January / 15} + hours{10});
+  }
+  SeasonPassManager* Season() { return SeasonPassManager::instance(); }
+  game::SaveManager* Save() { return game::SaveManager::instance(); }
+  int Owned(const char* name) { return game::ItemManager::instance()->Get_ItemInfo(std::string(name))->m_iItemCount; }
+  void Give(const char* name, int count) {
+    game::ItemManager::instance()->Add_Item(game::ItemManager::instance()->Get_ItemInfo(std::string(name)), count);
+  }
+};
+
+TEST_F(SeasonPassManagerTest, TheRecordDecidesTheSeasonAndItsLastDay) {
+  struct Case {
+    const char *start, *end, *code, *endDate;
+    bool waiting;
+  } cases[] = {
+      {"250101", "250131", "SP_2501", "20250131", false},
+      {"250115", "250131", "SP_2501", "20250131", false},  // the Korean day has begun
+      {"250116", "250228", "SP_2412", "20250115", true},   // not yet: the previous season, up to the day before
+      {"250201", "250228", "SP_2412", "20250131", true},   // a start on the 1st ends on the previous month's last day
+      {"", "", "", "", false},                             // the back end could not be read
+      {"251345", "250131", "", "", false},                 // no real day
+  };
+  for (const Case& c : cases) {
+    Season()->m_currentSeasonCode.clear();
+    Season()->m_endDate.clear();
+    Season()->m_time = 0;
+    Season()->Set_Date(c.start[0] ? "SP_2501" : "", c.start[0] ? "SP_2412" : "", c.start, c.end);
+    EXPECT_EQ(Season()->m_currentSeasonCode, c.code) << c.start;
+    EXPECT_EQ(Season()->m_endDate, c.endDate) << c.start;
+    EXPECT_EQ(Season()->m_time > 0, c.waiting) << c.start;
+    EXPECT_TRUE(Season()->m_reciveServerData);
+  }
+}
+
+TEST_F(SeasonPassManagerTest, TheStartResetRunsOncePerSeason) {
+  Give("SeasonPass", 1);
+  Give("Starpowder", 700);
+  Save()->Save_GeneralInfo("SeasonPass_free", "14");
+  Save()->Save_GeneralInfo("SP_Seasonsticker", "3");
+  Season()->Set_Date("SP_2501", "SP_2412", "250101", "250131");
+  EXPECT_EQ(Owned("SeasonPass"), 0);
+  EXPECT_EQ(Owned("Starpowder"), 0);
+  EXPECT_EQ(Save()->Get_GeneralInfo("SeasonPass_free"), "");
+  EXPECT_EQ(Save()->Get_GeneralInfo("SP_Seasonsticker"), "0");
+  EXPECT_EQ(Save()->Get_GeneralInfo("SP_2501Start"), "True");
+  EXPECT_EQ(Save()->Get_GeneralInfo("CurrentSeason"), "SP_2501");
+
+  // The same season seen again (another reply, the mailbox's reset command) keeps what was earned.
+  Give("Starpowder", 300);
+  Season()->Save_Receive(2, Type::free);
+  Season()->Set_Date("SP_2501", "SP_2412", "250101", "250131");
+  Season()->Reset_SaveData();
+  EXPECT_EQ(Owned("Starpowder"), 300);
+  EXPECT_EQ(Save()->Get_GeneralInfo("SeasonPass_free"), "4");
+}
+
+TEST_F(SeasonPassManagerTest, TheSeasonSwitchesAtTheStartThroughTheCountdown) {
+  Season()->Set_Date("SP_2501", "SP_2412", "250116", "250228");
+  ASSERT_EQ(Season()->m_currentSeasonCode, "SP_2412");
+  ASSERT_TRUE(Season()->m_isFirst);
+  const double wait = Season()->m_time;
+  EXPECT_NEAR(wait, 5 * 3600.0, 1.0);  // 19:00 to midnight, Korean time
+  engine::Recorder::Get().Clear();
+  Season()->m_time = 0.01;
+  Step(2);
+  EXPECT_FALSE(Season()->m_isFirst);
+  EXPECT_TRUE((engine::Recorder::Get().Count("SeasonPassManager", "Refresh_SeasonPassUI") > 0));
+}
+
+TEST_F(SeasonPassManagerTest, ClaimMasksKeepOneBitPerStage) {
+  struct Case {
+    const char* mask;
+    int stage;
+    bool can;
+  } cases[] = {{"8", 3, false}, {"6", 3, true}, {"", 3, true}, {"0", 3, true}, {"abc", 3, false}, {"12", 2, false}};
+  for (const Case& c : cases) {
+    Save()->Save_GeneralInfo("SeasonPass_free", c.mask);
+    EXPECT_EQ(Season()->CanReceive(c.stage, Type::free), c.can) << c.mask << " " << c.stage;
+  }
+  Save()->Save_GeneralInfo("SeasonPass_pay", "");
+  Season()->Save_Receive(2, Type::pay);
+  EXPECT_EQ(Save()->Get_GeneralInfo("SeasonPass_pay"), "4");
+  Save()->Save_GeneralInfo("SeasonPass_pay", "garbled");
+  Season()->Save_Receive(30, Type::pay);
+  EXPECT_EQ(Save()->Get_GeneralInfo("SeasonPass_pay"), "1073741824");
+}
+
+TEST_F(SeasonPassManagerTest, TheBadgeFindsTheFirstReachedUnclaimedStage) {
+  Season()->Set_Date("SP_2501", "SP_2412", "250101", "250131");
+  EXPECT_EQ(Season()->m_canGetNewOne, -1);
+  EXPECT_FALSE(Season()->m_newBadge);
+  Season()->Get_Star(250);
+  EXPECT_EQ(Season()->m_canGetNewOne, 1);
+  EXPECT_TRUE(Season()->m_newBadge);
+  Season()->Save_Receive(1, Type::free);
+  EXPECT_EQ(Season()->m_canGetNewOne, 2);
+  Season()->Save_Receive(2, Type::free);
+  EXPECT_EQ(Season()->m_canGetNewOne, -1);
+  Give("SeasonPass", 1);
+  Season()->Refresh_Get_New();
+  EXPECT_EQ(Season()->m_canGetNewOne, 1);  // the paid row of stage 1 is waiting
+  EXPECT_TRUE(Season()->m_newBadge);
+}
+
+TEST_F(SeasonPassManagerTest, StarsAreGrantedOnlyWhileASeasonRuns) {
+  Season()->Set_Date("", "", "", "");
+  Season()->Get_Star(50);
+  Season()->Get_Star_forPopup(50);
+  EXPECT_EQ(Owned("Starpowder"), 0);
+  Season()->Set_Date("SP_2501", "SP_2412", "250101", "250131");
+  Season()->Get_Star_forPopup(50);
+  EXPECT_EQ(Owned("Starpowder"), 50);
+}
+
+TEST_F(SeasonPassManagerTest, SeasonGoodsAreTheCurrentAndEarlierSeasons) {
+  struct Case {
+    const char *current, *key;
+    bool prev;
+  } cases[] = {{"", "SP_2104", true},        {"", "SP_2105", false},       {"SP_2501", "", true},
+               {"SP_2501", "deco", false},   {"SP_2501", "SP_2412", true}, {"SP_2501", "SP_2501", true},
+               {"SP_2501", "SP_2502", false}, {"SP_2501", "SP_x", false}};
+  for (const Case& c : cases) {
+    Season()->m_currentSeasonCode = c.current;
+    EXPECT_EQ(Season()->Is_PrevSeasonItem(c.key), c.prev) << c.current << " " << c.key;
+  }
+  Season()->m_currentSeasonCode = "SP_2501";
+  EXPECT_TRUE(Season()->Can_Display("SP_2501"));
+  EXPECT_FALSE(Season()->Can_Display("SP_2412"));
+}
+
+TEST_F(SeasonPassManagerTest, StickersAndVotesAreCountedPerSeason) {
+  Season()->Set_Date("SP_2501", "SP_2412", "250101", "250131");
+  Season()->CheckAndSave_StickerCount(7, 1);
+  EXPECT_EQ(Season()->Get_StickerCount(), 1);  // the reset wrote "0"
+  Save()->Save_GeneralInfo("SP_Seasonsticker", "");
+  Season()->CheckAndSave_StickerCount(7, 1);
+  EXPECT_EQ(Season()->Get_StickerCount(), 7);
+
+  engine::Recorder::Get().Clear();
+  Season()->Save_VoteCount("vote_2502_1", 4999, 0, 0);
+  EXPECT_EQ(Save()->Get_GeneralInfo("SP_2501VoteCount"), "4999");
+  EXPECT_FALSE((engine::Recorder::Get().Count("SeasonPassManager", "Send_VoteCount") > 0));
+  Season()->Save_VoteCount("vote_2502_1", 1, 10, 0);
+  EXPECT_TRUE((engine::Recorder::Get().Count("SeasonPassManager", "Send_VoteCount") > 0));
+  Season()->m_voteCount = 0;
+  Season()->Get_VoteCount();
+  EXPECT_EQ(Season()->m_voteCount, 5000);
+}
+
+}  // namespace
