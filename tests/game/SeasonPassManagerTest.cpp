@@ -6,6 +6,9 @@
 #include "engine/core/Recorder.h"
 #include "game/core/ItemManager.h"
 #include "game/core/SaveManager.h"
+#include "game/kitchen/SetCount_EventTrigger.h"
+#include "engine/ui/PointerEventData.h"
+#include <vector>
 #include "game/season/SeasonPassManager.h"
 #include "tests/game/PopupTestFixture.h"
 
@@ -168,6 +171,54 @@ TEST_F(SeasonPassManagerTest, StickersAndVotesAreCountedPerSeason) {
   Season()->m_voteCount = 0;
   Season()->Get_VoteCount();
   EXPECT_EQ(Season()->m_voteCount, 5000);
+}
+
+}  // namespace
+
+namespace {
+
+class HoldToRepeatTest : public popup_test::PopupFixture {
+ protected:
+  void SetUp() override {
+    PopupFixture::SetUp();
+    trigger_ = engine::GameObject::Create("Plus")->AddComponent<game::SetCount_EventTrigger>();
+    trigger_->Init_EventTrigger([this] { calls_.push_back(frame_); });
+  }
+  void Hold(int frames) {
+    engine::PointerEventData press;
+    trigger_->OnPointerDown(press);
+    for (frame_ = 1; frame_ <= frames; ++frame_) Step();
+    frame_ = -1;  // a call at the release
+    trigger_->OnPointerUp(press);
+  }
+  game::SetCount_EventTrigger* trigger_ = nullptr;
+  std::vector<int> calls_;
+  int frame_ = 0;
+};
+
+TEST_F(HoldToRepeatTest, ATapCountsOnceAtReleaseAndAHoldRepeatsFromSevenTenths) {
+  Hold(10);
+  EXPECT_EQ(calls_, std::vector<int>({-1}));
+  calls_.clear();
+  Hold(41);
+  EXPECT_EQ(calls_, std::vector<int>({-1}));
+  calls_.clear();
+  Hold(60);
+  EXPECT_EQ(calls_, std::vector<int>({42, 48, 54, 60}));
+}
+
+TEST_F(HoldToRepeatTest, HidingTheButtonForgetsTheHold) {
+  engine::PointerEventData press;
+  trigger_->OnPointerDown(press);
+  Step(30);
+  trigger_->gameObject()->SetActive(false);
+  trigger_->gameObject()->SetActive(true);
+  Step(30);
+  trigger_->OnPointerUp(press);
+  EXPECT_TRUE(calls_.empty());
+  trigger_->Init_EventTrigger(nullptr);
+  Hold(5);
+  EXPECT_TRUE(calls_.empty());
 }
 
 }  // namespace
