@@ -233,6 +233,27 @@ void BackendService::GetUserData(const std::string& ticket, const std::string& p
   Submit("GetUserData", [ticket, playerId](GameBackend& b) { return b.GetUserData(ticket, playerId); }, std::move(reply));
 }
 
+void BackendService::MintReceipt(const std::string& transactionId, const std::string& productId, Reply reply) {
+  Submit("MintReceipt",
+         [transactionId, productId](GameBackend& b) {
+           BackendReply answer;
+           answer.ok = true;
+           answer.text = b.MintReceipt(transactionId, productId);
+           return answer;
+         },
+         std::move(reply));
+}
+
+void BackendService::ValidatePurchase(const std::string& ticket, const std::string& transactionId,
+                                      const std::string& productId, const std::string& receipt, Reply reply) {
+  engine::Recorder::Record("BackendService", "ValidatePurchase", productId);
+  Submit("ValidatePurchase",
+         [ticket, transactionId, productId, receipt](GameBackend& b) {
+           return b.ValidatePurchase(ticket, transactionId, productId, receipt);
+         },
+         std::move(reply));
+}
+
 void BackendService::GetTitleData(const std::string& ticket, Reply reply) {
   engine::Recorder::Record("BackendService", "GetTitleData");
   Submit("GetTitleData", [ticket](GameBackend& b) { return b.GetTitleData(ticket); }, std::move(reply));

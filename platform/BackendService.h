@@ -57,6 +57,11 @@ class BackendService {
   void GetTitleData(const std::string& ticket, Reply reply);
   void GetTitleNews(const std::string& ticket, Reply reply);
   void GetTime(Reply reply);
+  // The store's receipt of a transaction (the local billing's signer) and the check and record of a purchase
+  // (GameBackend::ValidatePurchase).
+  void MintReceipt(const std::string& transactionId, const std::string& productId, Reply reply);
+  void ValidatePurchase(const std::string& ticket, const std::string& transactionId, const std::string& productId,
+                        const std::string& receipt, Reply reply);
 
   // ---- the cloud tables and functions ----
   void GetItem(const std::string& table, const std::string& key, Reply reply);

@@ -1,5 +1,5 @@
 // The back end's storage: accounts and their identities, sessions, per-player data, title data and news,
-// the cloud tables and the achievements, behind one interface so the same rules run on SQLite or a server
+// the cloud tables, the achievements and the granted store transactions, behind one interface so the same rules run on SQLite or a server
 // database. Synchronous; only the back end's worker thread calls it.
 #pragma once
 #include <cstdint>
@@ -62,9 +62,19 @@ class BackendStore {
   // missing or not a whole number.
   virtual bool AddToAttribute(const std::string& table, const std::string& key, const std::string& attribute,
                               int64_t delta) = 0;
+  // The same, once per sendId of the table: the id is kept in the same transaction, and an id already
+  // kept adds nothing and answers true (a repeated send is taken, not counted again).
+  virtual bool AddToAttributeOnce(const std::string& table, const std::string& key, const std::string& attribute,
+                                  int64_t delta, const std::string& sendId) = 0;
 
   virtual void AddAchievement(const std::string& subject, const std::string& achievementId) = 0;
   virtual std::vector<std::string> Achievements(const std::string& subject) = 0;
+
+  // Records a store transaction as granted to the player, in one transaction; false when that transaction
+  // id was recorded before (a redelivered or replayed purchase), so it is granted once.
+  virtual bool RecordPurchase(const std::string& playerId, const std::string& transactionId,
+                              const std::string& productId) = 0;
+  virtual bool HasPurchase(const std::string& transactionId) = 0;
 
   // Values the back end keeps for itself (its signing key).
   virtual std::optional<std::string> GetMeta(const std::string& key) = 0;

@@ -73,14 +73,26 @@ std::vector<std::string> Split(const std::string& text, char at) {
   return parts;
 }
 
-// The two counting functions take {"value": code, "increase_count_by": n}.
-std::optional<std::pair<std::string, int64_t>> CountPayload(const std::string& payload) {
+// The two counting functions take {"value": code, "increase_count_by": n}, and may name the send
+// ("send_id") so that a send repeated after a lost answer adds once.
+struct CountArgs {
+  std::string code;
+  int64_t by = 0;
+  std::string sendId;
+};
+
+std::optional<CountArgs> CountPayload(const std::string& payload) {
   const nlohmann::json doc = nlohmann::json::parse(payload, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
   const auto value = doc.find("value");
   const auto by = doc.find("increase_count_by");
   if (value == doc.end() || !value->is_string() || by == doc.end() || !by->is_number_integer()) return std::nullopt;
-  return std::make_pair(value->get<std::string>(), by->get<int64_t>());
+  CountArgs args{value->get<std::string>(), by->get<int64_t>(), ""};
+  if (const auto id = doc.find("send_id"); id != doc.end()) {
+    if (!id->is_string() || id->get<std::string>().empty() || id->get<std::string>().size() > 200) return std::nullopt;
+    args.sendId = id->get<std::string>();
+  }
+  return args;
 }
 
 }  // namespace
@@ -204,6 +216,26 @@ BackendReply GameBackend::LoginWithProvider(const std::string& provider, const s
   return LoginIdentity(provider, *subject, create);
 }
 
+std::string GameBackend::MintReceipt(const std::string& transactionId, const std::string& productId) {
+  return BackendCrypto::HmacSha256Hex(SigningKey(), "receipt." + HexOf(transactionId) + "." + HexOf(productId));
+}
+
+BackendReply GameBackend::ValidatePurchase(const std::string& ticket, const std::string& transactionId,
+                                           const std::string& productId, const std::string& receipt) {
+  const std::optional<std::string> player = SessionPlayer(ticket);
+  if (!player) return Fail(kNotAuthorized, "NotAuthorized", "No session");
+  if (transactionId.empty() || transactionId.size() > 128 || productId.empty() || productId.size() > 128) {
+    return Fail(kInvalidRequest, "InvalidParams", "A transaction or product id is out of bounds");
+  }
+  if (!BackendCrypto::SameText(MintReceipt(transactionId, productId), receipt)) {
+    return Fail(kInvalidReceipt, "InvalidReceipt", "The receipt is not the store's");
+  }
+  BackendReply reply = Ok();
+  reply.playerId = *player;
+  reply.created = store_->RecordPurchase(*player, transactionId, productId);
+  return reply;
+}
+
 std::optional<std::string> GameBackend::SessionPlayer(const std::string& ticket) {
   if (ticket.empty()) return std::nullopt;
   return store_->SessionPlayer(BackendCrypto::Sha256Hex(ticket));
@@ -282,8 +314,10 @@ BackendReply GameBackend::InvokeFunction(const std::string& name, const std::str
     const auto args = CountPayload(payload);
     if (!args) return Fail(kInvalidRequest, "InvalidPayload", "The payload needs value and increase_count_by");
     const char* table = name == "Vote" ? "SeasonPass" : "MiniQuest";
-    if (!store_->AddToAttribute(table, args->first, "Count", args->second)) {
-      return Fail(kInvalidRequest, "ItemNotFound", "No countable item " + args->first + " in " + table);
+    const bool added = args->sendId.empty() ? store_->AddToAttribute(table, args->code, "Count", args->by)
+                                            : store_->AddToAttributeOnce(table, args->code, "Count", args->by, args->sendId);
+    if (!added) {
+      return Fail(kInvalidRequest, "ItemNotFound", "No countable item " + args->code + " in " + table);
     }
     BackendReply reply = Ok();
     reply.text = nlohmann::json{{"ok", true}}.dump();

@@ -40,6 +40,7 @@ class GameBackend {
   static constexpr int kInvalidIdentityToken = 1012;
   static constexpr int kFunctionNotFound = 1300;
   static constexpr int kServiceError = 1100;
+  static constexpr int kInvalidReceipt = 1200;
   // The limits of one player-data update.
   static constexpr size_t kMaxDataKeys = 20;
   static constexpr size_t kMaxValueBytes = 2 * 1024 * 1024;
@@ -81,6 +82,13 @@ class GameBackend {
   // The game services' achievements of a provider identity's subject.
   BackendReply ReportAchievement(const std::string& googleToken, const std::string& achievementId);
   BackendReply ListAchievements(const std::string& googleToken);
+
+  // The device store's receipt of a transaction (the local billing has the back end sign it) and the check
+  // of a purchase: the receipt must be the store's for that transaction and product; a transaction granted
+  // before answers ok with created false, a new one is recorded for the session's player (created true).
+  std::string MintReceipt(const std::string& transactionId, const std::string& productId);
+  BackendReply ValidatePurchase(const std::string& ticket, const std::string& transactionId, const std::string& productId,
+                                const std::string& receipt);
 
   BackendStore& store() { return *store_; }
 

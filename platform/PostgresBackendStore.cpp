@@ -51,6 +51,21 @@ const char* const kMigrations[] = {
       PRIMARY KEY (subject, achievement_id));
     CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
     )sql",
+    // 2: the store transactions granted, one row each.
+    R"sql(
+    CREATE TABLE purchases (
+      transaction_id TEXT PRIMARY KEY,
+      player_id TEXT NOT NULL,
+      product_id TEXT NOT NULL,
+      granted_at TIMESTAMPTZ NOT NULL DEFAULT now());
+    )sql",
+    // 3: the send ids a counting function has taken, so a repeated send adds once.
+    R"sql(
+    CREATE TABLE taken_sends (
+      tbl TEXT NOT NULL,
+      send_id TEXT NOT NULL,
+      PRIMARY KEY (tbl, send_id));
+    )sql",
 };
 
 }  // namespace
@@ -275,9 +290,8 @@ void PostgresBackendStore::PutItem(const std::string& table, const std::string& 
   tx.Commit();
 }
 
-bool PostgresBackendStore::AddToAttribute(const std::string& table, const std::string& key, const std::string& attribute,
-                                          int64_t delta) {
-  Transaction tx(*this);
+bool PostgresBackendStore::AddInTransaction(const std::string& table, const std::string& key, const std::string& attribute,
+                              int64_t delta) {
   Result r = Run("SELECT value FROM cloud_attributes WHERE tbl = $1 AND item_key = $2 AND name = $3 FOR UPDATE",
                  {table, key, attribute});
   if (!r.Rows()) return false;
@@ -287,6 +301,26 @@ bool PostgresBackendStore::AddToAttribute(const std::string& table, const std::s
   if (ec != std::errc() || end != text.data() + text.size()) return false;
   Run("UPDATE cloud_attributes SET value = $1 WHERE tbl = $2 AND item_key = $3 AND name = $4",
       {std::to_string(value + delta), table, key, attribute});
+  return true;
+}
+
+bool PostgresBackendStore::AddToAttribute(const std::string& table, const std::string& key, const std::string& attribute,
+                              int64_t delta) {
+  Transaction tx(*this);
+  if (!AddInTransaction(table, key, attribute, delta)) return false;
+  tx.Commit();
+  return true;
+}
+
+bool PostgresBackendStore::AddToAttributeOnce(const std::string& table, const std::string& key,
+                                              const std::string& attribute, int64_t delta, const std::string& sendId) {
+  Transaction tx(*this);
+  // The item's row is locked first (FOR UPDATE): two sends of one id wait for each other and the second
+  // finds the id taken.
+  if (!AddInTransaction(table, key, attribute, 0)) return false;
+  if (Run("SELECT 1 FROM taken_sends WHERE tbl = $1 AND send_id = $2", {table, sendId}).Rows()) return true;
+  if (!AddInTransaction(table, key, attribute, delta)) return false;
+  Run("INSERT INTO taken_sends (tbl, send_id) VALUES ($1, $2)", {table, sendId});
   tx.Commit();
   return true;
 }
@@ -300,6 +334,18 @@ std::vector<std::string> PostgresBackendStore::Achievements(const std::string& s
   Result r = Run("SELECT achievement_id FROM achievements WHERE subject = $1 ORDER BY achievement_id", {subject});
   for (int i = 0; i < r.Rows(); ++i) ids.push_back(r.Text(i, 0));
   return ids;
+}
+
+bool PostgresBackendStore::RecordPurchase(const std::string& playerId, const std::string& transactionId,
+                                          const std::string& productId) {
+  Result r = Run("INSERT INTO purchases (transaction_id, player_id, product_id) VALUES ($1, $2, $3) "
+                 "ON CONFLICT DO NOTHING RETURNING transaction_id",
+                 {transactionId, playerId, productId});
+  return r.Rows() > 0;
+}
+
+bool PostgresBackendStore::HasPurchase(const std::string& transactionId) {
+  return Run("SELECT 1 FROM purchases WHERE transaction_id = $1", {transactionId}).Rows() > 0;
 }
 
 std::optional<std::string> PostgresBackendStore::GetMeta(const std::string& key) {

@@ -54,6 +54,21 @@ const char* const kMigrations[] = {
       PRIMARY KEY (subject, achievement_id));
     CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
     )sql",
+    // 2: the store transactions granted, one row each.
+    R"sql(
+    CREATE TABLE purchases (
+      transaction_id TEXT PRIMARY KEY,
+      player_id TEXT NOT NULL,
+      product_id TEXT NOT NULL,
+      granted_at TEXT NOT NULL DEFAULT (strftime('%Y%m%d%H%M%S','now')));
+    )sql",
+    // 3: the send ids a counting function has taken, so a repeated send adds once.
+    R"sql(
+    CREATE TABLE taken_sends (
+      tbl TEXT NOT NULL,
+      send_id TEXT NOT NULL,
+      PRIMARY KEY (tbl, send_id));
+    )sql",
 };
 
 }  // namespace
@@ -331,9 +346,8 @@ void SqliteBackendStore::PutItem(const std::string& table, const std::string& ke
   tx.Commit();
 }
 
-bool SqliteBackendStore::AddToAttribute(const std::string& table, const std::string& key, const std::string& attribute,
-                                        int64_t delta) {
-  Transaction tx(*this);
+bool SqliteBackendStore::AddInTransaction(const std::string& table, const std::string& key, const std::string& attribute,
+                              int64_t delta) {
   Statement st(db_, "SELECT value FROM cloud_attributes WHERE tbl = ?1 AND item_key = ?2 AND name = ?3");
   st.Bind(1, table).Bind(2, key).Bind(3, attribute);
   if (!st.Step()) return false;
@@ -343,6 +357,25 @@ bool SqliteBackendStore::AddToAttribute(const std::string& table, const std::str
   if (ec != std::errc() || end != text.data() + text.size()) return false;
   Statement(db_, "UPDATE cloud_attributes SET value = ?1 WHERE tbl = ?2 AND item_key = ?3 AND name = ?4")
       .Bind(1, std::to_string(value + delta)).Bind(2, table).Bind(3, key).Bind(4, attribute).Run();
+  return true;
+}
+
+bool SqliteBackendStore::AddToAttribute(const std::string& table, const std::string& key, const std::string& attribute,
+                              int64_t delta) {
+  Transaction tx(*this);
+  if (!AddInTransaction(table, key, attribute, delta)) return false;
+  tx.Commit();
+  return true;
+}
+
+bool SqliteBackendStore::AddToAttributeOnce(const std::string& table, const std::string& key, const std::string& attribute,
+                                            int64_t delta, const std::string& sendId) {
+  Transaction tx(*this);
+  Statement seen(db_, "SELECT 1 FROM taken_sends WHERE tbl = ?1 AND send_id = ?2");
+  seen.Bind(1, table).Bind(2, sendId);
+  if (seen.Step()) return true;
+  if (!AddInTransaction(table, key, attribute, delta)) return false;
+  Statement(db_, "INSERT INTO taken_sends (tbl, send_id) VALUES (?1, ?2)").Bind(1, table).Bind(2, sendId).Run();
   tx.Commit();
   return true;
 }
@@ -358,6 +391,19 @@ std::vector<std::string> SqliteBackendStore::Achievements(const std::string& sub
   st.Bind(1, subject);
   while (st.Step()) ids.push_back(st.Text(0));
   return ids;
+}
+
+bool SqliteBackendStore::RecordPurchase(const std::string& playerId, const std::string& transactionId,
+                                        const std::string& productId) {
+  Statement st(db_, "INSERT INTO purchases (transaction_id, player_id, product_id) VALUES (?1, ?2, ?3) ON CONFLICT DO NOTHING");
+  st.Bind(1, transactionId).Bind(2, playerId).Bind(3, productId).Run();
+  return st.Changes() > 0;
+}
+
+bool SqliteBackendStore::HasPurchase(const std::string& transactionId) {
+  Statement st(db_, "SELECT 1 FROM purchases WHERE transaction_id = ?1");
+  st.Bind(1, transactionId);
+  return st.Step();
 }
 
 std::optional<std::string> SqliteBackendStore::GetMeta(const std::string& key) {

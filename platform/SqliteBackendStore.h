@@ -44,12 +44,18 @@ class SqliteBackendStore : public BackendStore {
   void PutItem(const std::string& table, const std::string& key, const Attributes& attributes) override;
   bool AddToAttribute(const std::string& table, const std::string& key, const std::string& attribute,
                       int64_t delta) override;
+  bool AddToAttributeOnce(const std::string& table, const std::string& key, const std::string& attribute, int64_t delta,
+                          const std::string& sendId) override;
   void AddAchievement(const std::string& subject, const std::string& achievementId) override;
   std::vector<std::string> Achievements(const std::string& subject) override;
+  bool RecordPurchase(const std::string& playerId, const std::string& transactionId, const std::string& productId) override;
+  bool HasPurchase(const std::string& transactionId) override;
   std::optional<std::string> GetMeta(const std::string& key) override;
   void SetMeta(const std::string& key, const std::string& value) override;
 
  private:
+  // Adds delta to the attribute inside the caller's transaction; false when it is missing or no whole number.
+  bool AddInTransaction(const std::string& table, const std::string& key, const std::string& attribute, int64_t delta);
   class Statement;
   class Transaction;
   void Exec(const std::string& sql);

@@ -1,6 +1,7 @@
 #include "app/teashop/BackendScriptCommands.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "game/hall/AreaManager.h"
 #include "game/online/ServerManager.h"
 #include "platform/BackendService.h"
+#include "platform/BillingService.h"
 #include "platform/GameBackend.h"
 #include "platform/SqliteBackendStore.h"
 
@@ -120,6 +122,36 @@ void BackendScriptCommands::Register(ScenarioRunner& runner) {
       a.Fail("expected login, cloud, notice, fail, offline, late, ban, version, drop, news or purge, found '" + what + "'");
     }
   }, "backend login|cloud|notice|fail|offline|late|ban|version|drop|news|purge ...");
+
+  runner.commands().AddCommand("billing", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(2, 3);
+    if (!r.running()) throw engine::ScriptFailure("billing: the game is not running");
+    platform::BillingService& billing = platform::BillingService::Current();
+    const std::string& what = a.text(0);
+    if (what == "outcome") {
+      using Outcome = platform::BillingService::Outcome;
+      const std::map<std::string, Outcome> outcomes = {{"succeed", Outcome::Succeed}, {"cancel", Outcome::Cancel},
+                                                       {"fail", Outcome::Fail}, {"not-offered", Outcome::NotOffered},
+                                                       {"hang", Outcome::Hang}};
+      auto it = outcomes.find(a.text(1));
+      if (it == outcomes.end()) a.Fail("expected succeed, cancel, fail, not-offered or hang, found '" + a.text(1) + "'");
+      billing.SetOutcome(it->second, a.size() > 2 ? a.text(2) : std::string());
+    } else if (what == "confirm") {
+      a.Expect(2, 2);
+      if (a.text(1) != "lost" && a.text(1) != "on") a.Fail("expected on or lost, found '" + a.text(1) + "'");
+      billing.SetConfirmLost(a.text(1) == "lost");
+    } else {
+      a.Fail("expected outcome or confirm, found '" + what + "'");
+    }
+  }, "billing outcome succeed|cancel|fail|not-offered|hang [PRODUCT] / billing confirm on|lost");
+
+  runner.commands().AddCheck("billing-pending", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(1, 1);
+    if (!r.running()) return engine::ScriptCheckResult::Fail("billing-pending " + a.text(0), "(the game is not running)");
+    const std::string found = std::to_string(platform::BillingService::Current().Pending().size());
+    return found == a.text(0) ? engine::ScriptCheckResult::Pass()
+                              : engine::ScriptCheckResult::Fail("billing-pending " + a.text(0), found);
+  }, "check billing-pending N (finished purchases the store still holds unconfirmed)");
 
   runner.commands().AddCommand("signin", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 3);

@@ -33,6 +33,7 @@
 #include "app/teashop/StoryScriptCommands.h"
 #include "app/teashop/QuestPageScriptCommands.h"
 #include "app/teashop/DailyQuestScriptCommands.h"
+#include "app/teashop/EventScriptCommands.h"
 #include "app/teashop/ItemScriptCommands.h"
 #include "app/teashop/HallScriptCommands.h"
 #include "app/teashop/InteriorScriptCommands.h"
@@ -177,6 +178,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   QuestPageScriptCommands::Register(runner);
   EventQuestScriptCommands::Register(runner);
   DailyQuestScriptCommands::Register(runner);
+  EventScriptCommands::Register(runner);
   HanaScriptCommands::Register(runner);
   BookScriptCommands::Register(runner);
   BackendScriptCommands::Register(runner);

@@ -35,10 +35,11 @@ CloudTables::~CloudTables() { *m_alive = false; }
 
 void CloudTables::Initialize_Cloud() { m_open = true; }
 
-std::string CloudTables::CountPayload(const std::string& code, int64_t count) {
+std::string CloudTables::CountPayload(const std::string& code, int64_t count, const std::string& sendId) {
   JsonNode payload = JsonNode::Object();
   payload.Set("value", code);
   payload.Set("increase_count_by", count);
+  if (!sendId.empty()) payload.Set("send_id", sendId);
   return payload.ToString();
 }
 
@@ -144,6 +145,15 @@ void CloudTables::Set_MiniQuestEvent(const std::string& _strSeason) {
 
 void CloudTables::MiniQuestEvent(const std::string& _strSeason, int _iAddCount) {
   InvokeFunctionAsync("event_new_material", CountPayload(_strSeason, _iAddCount), nullptr);
+}
+
+void CloudTables::MiniQuestEvent(const std::string& _strSeason, int _iAddCount, const std::string& sendId,
+                                 std::function<void(bool taken)> done) {
+  InvokeFunctionAsync("event_new_material", CountPayload(_strSeason, _iAddCount, sendId),
+                      [key = _strSeason, done = std::move(done)](bool ok, const std::string& reply) {
+                        if (!ok) engine::Log::Warning("CloudTables: event_new_material for " + key + " failed: " + reply);
+                        if (done) done(ok);
+                      });
 }
 
 void CloudTables::Get_Date(FuncEvent _func) {

@@ -45,7 +45,8 @@ class CloudTables {
   // failure's message (a function that failed is a failure).
   void InvokeFunctionAsync(const std::string& functionName, const std::string& payload, FuncResult _resultFunc);
   // The payload of the counting functions, written by the JSON writer.
-  static std::string CountPayload(const std::string& code, int64_t count);
+  // A non-empty sendId names the amount, so that the back end adds a repeated send once.
+  static std::string CountPayload(const std::string& code, int64_t count, const std::string& sendId = "");
 
   // The candidate's vote count, or "" and -1 on any failure.
   void Get_Vote(const std::string& _strSeason, FuncVoteInit _func);
@@ -59,6 +60,9 @@ class CloudTables {
   void Set_MiniQuestEvent(const std::string& _strSeason);
   void Set_EventTeaCount(int _count) { m_eventTeaCount = _count; }
   void MiniQuestEvent(const std::string& _strSeason, int _iAddCount);
+  // Sends the amount under its send id; done learns on a later frame whether the back end took it.
+  void MiniQuestEvent(const std::string& _strSeason, int _iAddCount, const std::string& sendId,
+                      std::function<void(bool taken)> done);
   // The live event's schedule, or four empty texts on any failure.
   void Get_Date(FuncEvent _func);
   // The fixed schedule, at once.

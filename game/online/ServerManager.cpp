@@ -7,6 +7,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Recorder.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
@@ -464,6 +465,34 @@ void ServerManager::Analytics(const std::string& _strEventName, const std::strin
 void ServerManager::Get_Vote(const std::string& code, CloudTables::FuncVoteInit reply) {
   engine::Recorder::Record("ServerManager", "Get_Vote", code);
   m_cloud.Get_Vote(code, std::move(reply));
+}
+
+void ServerManager::Get_MiniQuestEvent(const std::string& key, CloudTables::FuncMiniQuestEvent reply) {
+  engine::Recorder::Record("ServerManager", "Get_MiniQuestEvent", key);
+  // Without a network the tables' client fails at once; the answer still comes on a later frame.
+  if (key.empty() || engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
+    engine::Log::Warning("ServerManager: the mini-quest record of " + key + " cannot be read");
+    engine::MainThreadQueue::Post([reply = std::move(reply)] {
+      if (reply) reply("", -1, -1);
+    });
+    return;
+  }
+  m_cloud.Get_MiniQuestEvent(key, std::move(reply));
+}
+
+void ServerManager::Set_MiniQuestEvent(const std::string& key, int amount, const std::string& sendId,
+                                       std::function<void(bool taken)> done) {
+  engine::Recorder::Record("ServerManager", "Set_MiniQuestEvent", engine::Recorder::Join({key, std::to_string(amount), sendId}));
+  if (key.empty() || amount <= 0 || sendId.empty() ||
+      engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
+    engine::Log::Warning("ServerManager: event_new_material for " + key + " cannot be sent");
+    engine::MainThreadQueue::Post([done = std::move(done)] {
+      if (done) done(false);
+    });
+    return;
+  }
+  engine::Log::Info(key + " 음료 판매 " + std::to_string(amount));
+  m_cloud.MiniQuestEvent(key, amount, sendId, std::move(done));
 }
 
 void ServerManager::InvokeFunctionAsync(const std::string& functionName, const std::string& payload,

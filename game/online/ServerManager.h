@@ -53,6 +53,8 @@ class ServerManager : public Singleton<ServerManager> {
   // Holds a back-end session of any login kind.
   bool Is_ServerLogin() const { return !m_sessionTicket.empty(); }
   bool IsPlayfabLogin() const { return Is_ServerLogin(); }
+  // The session's ticket for the back end's calls of other managers (purchases); never saved or logged.
+  const std::string& Session_Ticket() const { return m_sessionTicket; }
   PlatForm Get_LoginPlatform() const { return m_isLogin; }
   // Forgets the back-end session (the back end dropped it; tests).
   void Drop_ServerLogin();
@@ -99,6 +101,12 @@ class ServerManager : public Singleton<ServerManager> {
                            std::function<void(bool, const std::string&)> _resultFunc);
   // The vote count of the candidate, or "" and -1 on any failure.
   void Get_Vote(const std::string& code, CloudTables::FuncVoteInit reply);
+  // The theme's shared count and goal (table "MiniQuest"), or "", -1 and -1 on any failure.
+  void Get_MiniQuestEvent(const std::string& key, CloudTables::FuncMiniQuestEvent reply);
+  // Adds the served teas to the theme's shared count ("event_new_material") under the send's id; done
+  // learns whether the back end took them (a repeated id is taken and not counted again).
+  void Set_MiniQuestEvent(const std::string& key, int amount, const std::string& sendId,
+                          std::function<void(bool taken)> done);
 
   // ---- achievements and analytics ----
   void Acheive(AchieveController::ACHICVE achieve);

@@ -56,6 +56,14 @@ PopupManager* PopupManagerLayout::Build(GameObject* parent) {
   PopupToast::Layout(go);
   auto* manager = go->AddComponent<PopupManager>();
   manager->m_laidOut = true;
+  // The store purchase's indicator: a dim cover that takes every tap while the store answers, with a
+  // mark in its middle.
+  engine::Image* loading = UiBuilder::CreatePanel(go, "Loading", {1080.0f, 1920.0f}, engine::Color{0.0f, 0.0f, 0.0f, 0.5f});
+  UiBuilder::Fill(UiBuilder::RectOf(loading));
+  loading->gameObject()->AddComponent<engine::Button>()->targetGraphic = loading;
+  UiBuilder::CreatePanel(loading->gameObject(), "Mark", {96.0f, 96.0f}, engine::Color{1.0f, 1.0f, 1.0f, 0.85f});
+  loading->gameObject()->SetActive(false);
+  manager->m_loading = loading->gameObject();
   // A popup's layout that asked for the manager before it existed got a bare one made on first
   // use; this one replaces it, so every caller reaches the laid-out popups.
   std::vector<GameObject*> strays;

@@ -18,6 +18,8 @@
 #include "engine/resources/Resources.h"
 #include "game/core/JsonManager.h"
 #include "game/core/SaveFileStore.h"
+#include "platform/LocalVersionService.h"
+#include "platform/VersionService.h"
 #include "tests/game/ManagerTestFixture.h"
 
 namespace fs = std::filesystem;
@@ -40,6 +42,11 @@ class FirstLaunchSaveTest : public manager_test::ManagerTestFixture {
       return 0;
     });
     engine::Application::setSystemLanguage(engine::SystemLanguage::Korean);
+    StartAtSplash();
+  }
+  // The splash asks for the current version; answer the game's own so the start goes on to the title.
+  void StartAtSplash() {
+    platform::VersionService::Install(std::make_shared<platform::LocalVersionService>());
     game::RegisterScenes(engine_->scenes());
     engine_->scenes().RequestLoad("Splash");
   }
@@ -123,8 +130,7 @@ TEST_F(FirstLaunchSaveTest, AnEndBeforeAnyTouchWritesEachFileOnceInOneCommit) {
     engine_ = std::make_unique<engine::Engine>();
     engine::Resources::setResourcesDir(manager_test::BuiltResources());
     engine::Application::setPersistentDataPath(root_.string());
-    game::RegisterScenes(engine_->scenes());
-    engine_->scenes().RequestLoad("Splash");
+    StartAtSplash();
   }
 }
 

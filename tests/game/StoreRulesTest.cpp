@@ -164,6 +164,11 @@ TEST_P(StoreRulesTest, CloudTablesAreCountedByTheirFunctions) {
       {"Vote", R"({"value": "SP_1", "increase_count_by": 3})", true, "SeasonPass", "SP_1", "8"},
       {"Vote", R"({"value": "SP_1", "increase_count_by": -2})", true, "SeasonPass", "SP_1", "6"},
       {"event_new_material", R"({"value": "MQ_1", "increase_count_by": 7})", true, "MiniQuest", "MQ_1", "7"},
+      // A named send adds once however often it arrives; a send id of another type is refused.
+      {"event_new_material", R"({"value": "MQ_1", "increase_count_by": 4, "send_id": "MQ_1_1"})", true, "MiniQuest", "MQ_1", "11"},
+      {"event_new_material", R"({"value": "MQ_1", "increase_count_by": 4, "send_id": "MQ_1_1"})", true, "MiniQuest", "MQ_1", "11"},
+      {"event_new_material", R"({"value": "MQ_1", "increase_count_by": 2, "send_id": "MQ_1_2"})", true, "MiniQuest", "MQ_1", "13"},
+      {"event_new_material", R"({"value": "MQ_1", "increase_count_by": 2, "send_id": 3})", false, "MiniQuest", "MQ_1", "13"},
       // A candidate without an item, a broken payload and an unknown function are failures.
       {"Vote", R"({"value": "SP_9", "increase_count_by": 1})", false, "SeasonPass", "SP_1", "6"},
       {"Vote", R"({"value": "SP_1", "increase_count_by": "1"})", false, "SeasonPass", "SP_1", "6"},

@@ -179,6 +179,30 @@ def cloudload_problems(save):
     return ["timers %r with Marker %r" % (timers, marker)]
 
 
+WHITE_THREAD = "8004"
+
+
+def yarnbowl_problems(save):
+    """The fill's two states: the thread still held with the gauge at 990 and the board whole, or the
+    thread gone, the gauge spent and one slot won with its prize held; the prize is granted at the
+    draw, so a kill while the reel turns is no state of its own."""
+    general = (save.get("SaveData.json") or {}).get("General") or {}
+    items = save.get("ItemInfo.json") or {}
+
+    def count(code):
+        return (items.get(code) or {}).get("Count", 0)
+
+    flags = [part for part in general.get("Yarnbowl_itemRecive", "").split(",") if part]
+    codes = general.get("Yarnbowl_ItemList", "").split(",")
+    won = [i for i, part in enumerate(flags) if part == "1" or part.lower() == "false"]
+    cost, thread = general.get("Yarnbowl_cost"), count(WHITE_THREAD)
+    if cost == "990":
+        ok = thread == 1 and not won
+    else:
+        ok = cost == "0" and thread == 0 and len(won) == 1 and won[0] < len(codes) and count(codes[won[0]]) >= 1
+    return [] if ok else ["gauge %r, threads %r, won slots %r of %r" % (cost, thread, won, codes)]
+
+
 MAIL_GIFTS = {"gift_heart": {"102": 7}, "gift_leaf": {"1201": 3, "1004": 2}}
 
 
@@ -206,6 +230,7 @@ ROADS = {
     "serve": ("serve-setup.txt", "serve-road.txt", serve_problems),
     "adventure": ("adventure-setup.txt", "adventure-road.txt", adventure_problems),
     "dolldraw": ("dolldraw-setup.txt", "dolldraw-road.txt", dolldraw_problems),
+    "yarnbowl": ("yarnbowl-setup.txt", "yarnbowl-road.txt", yarnbowl_problems),
     "mail-take": ("mail-setup.txt", "mail-take-road.txt", mail_problems),
     "mail-collect": ("mail-setup.txt", "mail-collect-road.txt", mail_problems),
     "diskfull": ("mail-setup.txt", "diskfull-road.txt", mail_problems),
