@@ -7,7 +7,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/core/Log.h"
 #include "game/core/ItemManager.h"
+#include "game/core/ResourceManager.h"
+#include "game/data/CurrencyShopData.h"
+#include "game/store/StoreManager.h"
 #include "game/core/UIManager.h"
 #include "game/data/OutputManager.h"
 #include "game/online/PurchaseManager.h"
@@ -32,12 +36,14 @@ SeasonPassItem* SeasonPassItem::Layout(engine::GameObject* parent, const std::st
   auto* cell = back->gameObject()->AddComponent<SeasonPassItem>();
   cell->m_back = back;
   cell->m_isPay = pay;
-  cell->m_label = UiBuilder::CreateText(back->gameObject(), "Reward", "", 26, engine::TextAnchor::MiddleCenter, {310.0f, 40.0f});
-  UiBuilder::Place(UiBuilder::RectOf(cell->m_label.get()), {0.5f, 0.0f}, {0.0f, 25.0f});
-  cell->m_state = UiBuilder::CreateText(back->gameObject(), "State", "", 26, engine::TextAnchor::MiddleCenter, {310.0f, 40.0f});
-  UiBuilder::Place(UiBuilder::RectOf(cell->m_state.get()), {0.5f, 1.0f}, {0.0f, -25.0f});
+  // The reward on top, its state under it, inside a row of the ladder.
+  cell->m_label = UiBuilder::CreateText(back->gameObject(), "Reward", "", 26, engine::TextAnchor::MiddleCenter, {310.0f, 44.0f});
+  UiBuilder::Place(UiBuilder::RectOf(cell->m_label.get()), {0.5f, 1.0f}, {0.0f, -4.0f});
+  cell->m_state = UiBuilder::CreateText(back->gameObject(), "State", "", 24, engine::TextAnchor::MiddleCenter, {310.0f, 40.0f});
+  UiBuilder::Place(UiBuilder::RectOf(cell->m_state.get()), {0.5f, 0.0f}, {0.0f, 4.0f});
   if (pay) {
     engine::Image* lock = UiBuilder::CreateImage(back->gameObject(), "Lock", engine::Color{0.2f, 0.15f, 0.3f, 0.35f}, {330.0f, 150.0f});
+    UiBuilder::Fill(UiBuilder::RectOf(lock));
     lock->raycastTarget = false;
     cell->m_locker = lock->gameObject();
   }
@@ -117,7 +123,16 @@ void SeasonPassItem::Buy() {
     PopupManager::instance()->Initiate_ToastPopup(PopupCalls::Text("system_0061"));
     return;
   }
-  Buy_SeasonPass();
+  ItemManager::ItemInfo* pass = ItemManager::instance()->Get_ItemInfo(std::string("SeasonPass"));
+  const CurrencyShopData* row = pass ? StoreManager::instance()->Get_CurrencyShopData(pass->m_iItemCode) : nullptr;
+  if (!row) {
+    engine::Log::Warning("SeasonPass: the pass has no currency-shop row");
+    return;
+  }
+  std::vector<std::string> prices = row->price;
+  if (prices.empty()) prices.push_back("");
+  PopupManager::instance()->Initiate_SimplePopup(pass, "simplepopup35", nullptr, [] { Buy_SeasonPass(); }, row->pricetype, prices,
+                                                 ResourceManager::ATLAS::Item_Dummy);
 }
 
 void SeasonPassItem::Buy_SeasonPass() {

@@ -7,17 +7,23 @@
 #include "engine/core/Log.h"
 #include "engine/core/Recorder.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/core/ItemManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TextUtil.h"
 #include "game/core/TimeManager.h"
 #include "game/data/TableReader.h"
 #include "game/core/UIManager.h"
+#include "game/hall/AreaManager.h"
+#include "game/kitchen/Area_Kitchen.h"
 #include "game/mainscreen/UI_Main.h"
+#include "game/mainscreen/UI_Main_MoreButton.h"
 #include "game/online/PurchaseManager.h"
 #include "game/online/ServerManager.h"
 #include "game/popup/PopupCalls.h"
+#include "game/popup/PopupManager.h"
 #include "game/season/PopupSeasonPass.h"
+#include "game/season/PopupVote.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace game {
@@ -99,9 +105,15 @@ void SeasonPassManager::Update() {
 }
 
 void SeasonPassManager::Set_SeasonPass() {
-  // The pass as the store sells it: one "SeasonPass", then the ladder's paid row opens.
-  PurchaseManager::instance()->Offer_Local("seasonpass", nullptr, [] {
-    ItemManager::instance()->Add_Item(ItemManager::instance()->Get_ItemInfo(std::string("SeasonPass")), 1);
+  // The pass as the store grants it: one "SeasonPass", the reward popup, then the ladder's paid row opens.
+  PurchaseManager::instance()->Offer_Local("SeasonPass", nullptr, [] {
+    ItemManager* items = ItemManager::instance();
+    ItemManager::ItemInfo* pass = items->Get_ItemInfo(std::string("SeasonPass"));
+    if (!pass) return;
+    items->Add_Item(pass, 1);
+    PopupManager* popups = PopupManager::instance();
+    popups->Initiate_GettingPopup(popups->GetOutputContext("system_0188"), "system_0233", pass->m_iItemCode,
+                                  PopupNotice::POPUP_TYPE::NORMAL);
     SeasonPassManager::instance()->Refresh_Get_New();
     SeasonPassManager::instance()->Refresh_SeasonPassUI();
   });
@@ -143,8 +155,20 @@ void SeasonPassManager::Set_Date(const std::string& current, const std::string& 
     Reset_SaveData();
     Init_Timer();
   }
+  // The kitchen's season teas follow the season.
+  if (auto* kitchen = dynamic_cast<Area_Kitchen*>(AreaManager::instance()->Get_Area(AreaManager::Area_Flag::Kitchen)))
+    kitchen->Reset_SeasonMenus(m_currentSeasonCode);
   Refresh_Get_New();
-  if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Init_SeasonPass();
+  if (UI_Main* main = UIManager::instance()->UI_MAIN()) {
+    main->Init_SeasonPass();
+    // The more menu's season entry follows the season the reply decided.
+    if (main->m_btnSpecial)
+      for (UI_Main_MoreButton* entry : main->m_btnSpecial->GetComponentsInChildren<UI_Main_MoreButton>(true))
+        if (entry->m_type == UI_Main_MoreButton::TYPE::SEASONPASS) {
+          entry->gameObject()->SetActive(!m_currentSeasonCode.empty());
+          entry->Init_Button();
+        }
+  }
   Get_VoteCount();
   engine::Recorder::Record("SeasonPassManager", "Set_Date", m_currentSeasonCode);
 }
@@ -184,14 +208,26 @@ void SeasonPassManager::Reset_SaveData() {
 }
 
 void SeasonPassManager::Reset_SeasonPassData() {
+  engine::Recorder::Record("SeasonPassManager", "Reset_SeasonPassData", m_currentSeasonCode);
   Set_SeasonPass();
+  if (PopupSeasonPass* popup = Popup()) popup->Close();
   Refresh_SeasonPassUI();
 }
 
 void SeasonPassManager::Refresh_SeasonPassUI() {
   engine::Recorder::Record("SeasonPassManager", "Refresh_SeasonPassUI");
-  if (PopupSeasonPass* popup = Popup(); popup && popup->gameObject()->activeSelf()) popup->Open();
+  // The vote of a season that has ended closes and forgets its candidates.
+  if (PopupManager::instance()->m_vote && PopupManager::instance()->m_vote->activeSelf()) {
+    PopupManager::instance()->Reset_VoteData();
+    if (PopupVote* vote = PopupVote::Get()) vote->Clear_Data();
+  }
+  if (PopupSeasonPass* popup = Popup(); popup && popup->gameObject()->activeSelf()) {
+    if (m_currentSeasonCode.empty()) popup->Close();
+    else popup->Refresh_SeasonUI();
+  }
 }
+
+std::string SeasonPassManager::Get_SeasonName() const { return PopupSeasonPass::Get_SeasonName(m_currentSeasonCode); }
 
 PopupSeasonPass* SeasonPassManager::Popup() {
   return m_seasonPass ? m_seasonPass->GetComponent<PopupSeasonPass>() : nullptr;
@@ -199,13 +235,12 @@ PopupSeasonPass* SeasonPassManager::Popup() {
 
 int SeasonPassManager::Get_MaxCount() const {
   if (m_currentSeasonCode.empty()) return 0;
-  std::optional<std::vector<TableReader::Row>> rows = TableReader::Read("JsonSeasonPass.json");
-  if (!rows) return 0;
-  const std::string prefix = m_currentSeasonCode + "_";
-  int count = 0;
-  for (const TableReader::Row& row : *rows)
-    if (TableReader::Text(row.cells, "Code").rfind(prefix, 0) == 0) ++count;
-  return count;
+  // Stars come with every served tea; the table is counted once per season.
+  if (m_rowCountCode != m_currentSeasonCode) {
+    m_rowCountCode = m_currentSeasonCode;
+    m_rowCount = static_cast<int>(PopupSeasonPass::Get_SeasonPassData(m_currentSeasonCode).size());
+  }
+  return m_rowCount;
 }
 
 void SeasonPassManager::Refresh_Get_New() {
@@ -265,11 +300,31 @@ void SeasonPassManager::Display_SeasonPass() {
   if (TutorialManager::instance()->m_isTuto || m_currentSeasonCode.empty()) return;
   engine::Recorder::Record("SeasonPassManager", "Display_SeasonPass");
   if (!m_seasonPass) {
-    engine::GameObject* parent = PopupCalls::ManagerObject();
+    engine::GameObject* parent = Layer();
     if (!parent) return;
     m_seasonPass = PopupSeasonPass::Layout(parent)->gameObject();
   }
   Popup()->Open();
+}
+
+engine::GameObject* SeasonPassManager::Layer() {
+  if (!m_layer) {
+    engine::GameObject* ui = UIManager::instance()->gameObject();
+    if (!ui) return nullptr;
+    // Over the main screen and its money, under the popup manager's popups.
+    m_layer = engine::UiBuilder::CreateLayer(ui, "SeasonPass", 36);
+  }
+  return m_layer.get();
+}
+
+bool SeasonPassManager::Back_ButtonClick() {
+  if (!m_seasonPass || !m_seasonPass->activeInHierarchy()) return false;
+  PopupSeasonPass* popup = Popup();
+  if (!popup) return true;
+  PopupManager* popups = PopupManager::instance();
+  if (popups->m_vote && popups->m_vote->activeSelf()) popups->Hide_Vote();
+  else if (!popup->Back_Fold()) popup->Close();
+  return true;
 }
 
 void SeasonPassManager::Get_Star_forPopup(int count) {

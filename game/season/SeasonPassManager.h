@@ -43,6 +43,10 @@ class SeasonPassManager : public Singleton<SeasonPassManager> {
   // The season changes: the record is asked for again.
   void Reset_SeasonPassData();
   void Refresh_SeasonPassUI();
+  // The current season's name in the player's language (empty without a season).
+  std::string Get_SeasonName() const;
+  // The layer the pass and its vote stand on, made at the first opening.
+  engine::GameObject* Layer();
   // The popup once it has been opened.
   PopupSeasonPass* Popup();
   void Refresh_Get_New();
@@ -54,6 +58,9 @@ class SeasonPassManager : public Singleton<SeasonPassManager> {
   void Save_StickerCount(int count);
   int Get_StickerCount() const;
 
+  // The back key over the pass: the vote, the list or the rules over it fold first, then the popup
+  // closes. False when the pass is not open.
+  bool Back_ButtonClick();
   // Opens the pass, except during a tutorial or with no season.
   void Display_SeasonPass();
 
@@ -93,7 +100,10 @@ class SeasonPassManager : public Singleton<SeasonPassManager> {
  private:
   static std::string MaskKey(TYPE type) { return std::string(m_key) + "_" + TypeName(type); }
   void Init_Timer();
+  engine::Ref<engine::GameObject> m_layer;
   bool m_timerArmed = false;
+  mutable std::string m_rowCountCode;
+  mutable int m_rowCount = 0;
   float m_timerWait = 0;
 };
 

@@ -9,6 +9,9 @@
 #include "game/kitchen/SetCount_EventTrigger.h"
 #include "engine/ui/PointerEventData.h"
 #include <vector>
+#include "game/season/PopupSeasonPass.h"
+#include "game/season/PopupVote.h"
+#include "game/season/PrevSeasonList.h"
 #include "game/season/SeasonPassManager.h"
 #include "tests/game/PopupTestFixture.h"
 
@@ -171,6 +174,74 @@ TEST_F(SeasonPassManagerTest, StickersAndVotesAreCountedPerSeason) {
   Season()->m_voteCount = 0;
   Season()->Get_VoteCount();
   EXPECT_EQ(Season()->m_voteCount, 5000);
+}
+
+TEST_F(SeasonPassManagerTest, TheDailyVoteRecordReadsOnlyToday) {
+  struct Case {
+    const char* record;
+    int count;
+  } cases[] = {{"2025-01-15,7", 7},  {"2025-01-14,7", 0}, {"", 0}, {"2025-01-15", 0}, {"2025-01-15,x", 0},
+               // a record written with a date holding commas reads as another day
+               {"Wednesday, January 15, 2025,9", 0}};
+  for (const Case& c : cases) EXPECT_EQ(game::PopupVote::DailyCount(c.record, "2025-01-15"), c.count) << c.record;
+}
+
+TEST_F(SeasonPassManagerTest, ThePreviousSeasonsAreTheRowsBeforeTheCurrentOne) {
+  auto codes = [](const std::string& current) {
+    std::vector<std::string> out;
+    for (const auto& s : game::PrevSeasonList::Seasons(current)) out.push_back(s.sessonCode);
+    return out;
+  };
+  EXPECT_EQ(codes("SP_2501"), std::vector<std::string>({"SP_2412"}));
+  EXPECT_EQ(codes("SP_2412"), std::vector<std::string>());
+  EXPECT_EQ(codes(""), std::vector<std::string>({"SP_2412", "SP_2501"}));
+  EXPECT_EQ(codes("SP_2999"), std::vector<std::string>({"SP_2412", "SP_2501"}));
+  EXPECT_EQ(game::PrevSeasonList::Get_PackageName("SP_2412"), "package_all_2412");
+
+  struct Case {
+    const char* note;
+    int local, korean;
+    bool allowed;
+  } cases[] = {{"", 20250101, 20250101, true},
+               {"250110", 20250110, 20250111, true},
+               {"250110", 20250109, 20250110, false},  // one day goes by the device's own date
+               {"abc", 20250110, 20250110, false},
+               {"250101/250131", 20250131, 20250131, true},
+               {"250101/250131", 20250131, 20250201, false},  // a window goes by the Korean date
+               {"250101/250131", 20241231, 20250101, true}};
+  for (const Case& c : cases)
+    EXPECT_EQ(game::PrevSeasonList::NoteAllows(c.note, c.local, c.korean), c.allowed) << c.note << " " << c.korean;
+}
+
+TEST_F(SeasonPassManagerTest, TheLadderReadsTheSeasonsRows) {
+  const auto rows = game::PopupSeasonPass::Get_SeasonPassData("SP_2501");
+  ASSERT_EQ(rows.size(), 10u);
+  EXPECT_EQ(rows[1].pay.size(), 2u);  // two paid items, one of each
+  EXPECT_EQ(rows[1].payCount, 1);
+  EXPECT_EQ(rows[0].payCount, 10);
+  EXPECT_EQ(rows.back().freeCount, 1);  // an empty count gives one
+  EXPECT_TRUE(game::PopupSeasonPass::Get_SeasonPassData("").empty());
+  EXPECT_EQ(game::PopupSeasonPass::Get_SeasonPassData("SP_2412").size(), 10u);
+}
+
+TEST_F(SeasonPassManagerTest, GetAllTakesEachReachedStageOnce) {
+  Season()->Set_Date("SP_2501", "SP_2412", "250101", "250131");
+  Give("Starpowder", 350);
+  Season()->Display_SeasonPass();
+  game::PopupSeasonPass* popup = Season()->Popup();
+  ASSERT_NE(popup, nullptr);
+  const int hearts = Owned("Heart");
+  EXPECT_EQ(popup->All_Get(), 3);
+  EXPECT_EQ(Save()->Get_GeneralInfo("SeasonPass_free"), "14");
+  EXPECT_EQ(Owned("Heart"), hearts + 15);
+  EXPECT_EQ(popup->All_Get(), 0);
+  EXPECT_EQ(Owned("Heart"), hearts + 15);
+  // The paid row waits for the pass.
+  EXPECT_EQ(Save()->Get_GeneralInfo("SeasonPass_pay"), "");
+  Give("SeasonPass", 1);
+  popup->Refresh();
+  EXPECT_EQ(popup->All_Get(), 4);  // stage 2 holds two items
+  EXPECT_EQ(Save()->Get_GeneralInfo("SeasonPass_pay"), "14");
 }
 
 }  // namespace
