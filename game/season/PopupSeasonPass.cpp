@@ -18,6 +18,7 @@
 #include "game/popup/NoticeItemInfo.h"
 #include "game/popup/PopupCalls.h"
 #include "game/popup/PopupManager.h"
+#include "game/season/PopupSeasonPass_Pack.h"
 #include "game/season/PopupVote.h"
 #include "game/season/PrevSeasonList.h"
 #include "game/season/SeasonPassItem.h"
@@ -30,7 +31,7 @@ using engine::UiBuilder;
 using Type = SeasonPassManager::TYPE;
 
 namespace {
-constexpr float kRowHeight = 105.0f;
+constexpr float kRowHeight = 102.0f;
 constexpr float kGaugeWidth = 600.0f;
 
 // A reward name as its item code; a name the catalogue lacks is logged and left out.
@@ -122,33 +123,38 @@ PopupSeasonPass* PopupSeasonPass::Layout(engine::GameObject* parent) {
   engine::Text* payHead = UiBuilder::CreateText(go, "PayHead", "", 30, engine::TextAnchor::MiddleCenter, {330.0f, 44.0f});
   UiBuilder::Place(UiBuilder::RectOf(payHead), {0.5f, 1.0f}, {250.0f, -232.0f});
   payHead->text = PopupCalls::Text("seasonpass_0008");
-  p->m_ladder = UiBuilder::CreateRect(go, "Ladder", {920.0f, 1085.0f})->gameObject();
+  p->m_ladder = UiBuilder::CreateRect(go, "Ladder", {920.0f, 1065.0f})->gameObject();
   // Between the headings and the buttons.
-  UiBuilder::Fill(UiBuilder::RectOf(p->m_ladder.get()), 20.0f, 20.0f, 215.0f, 260.0f);
+  UiBuilder::Fill(UiBuilder::RectOf(p->m_ladder.get()), 20.0f, 20.0f, 210.0f, 285.0f);
 
   // Two rows of buttons: claiming and buying, then the vote, the rules and the seasons before.
-  engine::Button* getAll = Labelled(go, "GetAll", "system_0141", {400.0f, 90.0f});
-  UiBuilder::Place(UiBuilder::RectOf(getAll), {0.5f, 0.0f}, {-220.0f, 155.0f});
+  engine::Button* getAll = Labelled(go, "GetAll", "system_0141", {270.0f, 90.0f});
+  UiBuilder::Place(UiBuilder::RectOf(getAll), {0.5f, 0.0f}, {-290.0f, 140.0f});
   getAll->onClick.AddListener([p] { p->All_Get(); });
   p->m_allGetBtn = getAll->gameObject();
-  engine::Button* buy = Labelled(go, "BuyPass", "seasonpass_0009", {400.0f, 90.0f});
-  UiBuilder::Place(UiBuilder::RectOf(buy), {0.5f, 0.0f}, {220.0f, 155.0f});
+  engine::Button* buy = Labelled(go, "BuyPass", "seasonpass_0009", {270.0f, 90.0f});
+  UiBuilder::Place(UiBuilder::RectOf(buy), {0.5f, 0.0f}, {0.0f, 140.0f});
   buy->onClick.AddListener([p] { p->OnClick_Pay(); });
   p->m_buttonPay = buy->gameObject();
+  p->m_pack = PopupSeasonPass_Pack::Layout(go);
+  UiBuilder::Place(UiBuilder::RectOf(p->m_pack.get()), {0.5f, 0.0f}, {290.0f, 140.0f});
   engine::Button* vote = Labelled(go, "Vote", "system_0014", {270.0f, 90.0f});
-  UiBuilder::Place(UiBuilder::RectOf(vote), {0.5f, 0.0f}, {-290.0f, 55.0f});
+  UiBuilder::Place(UiBuilder::RectOf(vote), {0.5f, 0.0f}, {-290.0f, 40.0f});
   vote->onClick.AddListener([p] { p->OnClick_SeasonVote(); });
   engine::Button* info = Labelled(go, "Info", "Howto_1073", {270.0f, 90.0f});
-  UiBuilder::Place(UiBuilder::RectOf(info), {0.5f, 0.0f}, {0.0f, 55.0f});
+  UiBuilder::Place(UiBuilder::RectOf(info), {0.5f, 0.0f}, {0.0f, 40.0f});
   info->onClick.AddListener([p] { p->OnClick_Info(); });
   engine::Button* prev = Labelled(go, "PrevSeason", "system_0593", {270.0f, 90.0f});
-  UiBuilder::Place(UiBuilder::RectOf(prev), {0.5f, 0.0f}, {290.0f, 55.0f});
+  UiBuilder::Place(UiBuilder::RectOf(prev), {0.5f, 0.0f}, {290.0f, 40.0f});
   prev->onClick.AddListener([p] { p->Display_PrevSeason(); });
   p->m_prevSeasonIcon = UiBuilder::CreateImage(prev->gameObject(), "Icon", engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, {60.0f, 60.0f});
   p->m_prevSeasonIcon->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(p->m_prevSeasonIcon.get()), {0.0f, 0.5f}, {10.0f, 0.0f});
   // The label stands right of the icon.
-  if (auto* label = prev->gameObject()->GetComponentInChildren<engine::Text>()) UiBuilder::Fill(UiBuilder::RectOf(label), 72.0f, 6.0f, 0.0f, 0.0f);
+  if (auto* label = prev->gameObject()->GetComponentInChildren<engine::Text>()) {
+    UiBuilder::Fill(UiBuilder::RectOf(label), 72.0f, 6.0f, 0.0f, 0.0f);
+    label->fontSize = 26;
+  }
 
   // The rules panel over the ladder.
   engine::Image* rules = UiBuilder::CreatePanel(go, "Info", {860.0f, 900.0f}, engine::Color{0.97f, 0.94f, 0.9f, 1.0f});
@@ -219,6 +225,7 @@ void PopupSeasonPass::Set_ItemList() {
 void PopupSeasonPass::Open() {
   SeasonPassManager::instance()->Refresh_Get_New();
   gameObject()->SetActive(true);
+  if (m_pack) m_pack->Enable_This();
   if (m_loadedCode != SeasonPassManager::instance()->m_currentSeasonCode || m_pairs.empty()) Refresh_SeasonUI();
   else Refresh();
 }
@@ -243,6 +250,7 @@ bool PopupSeasonPass::Back_Fold() {
 
 void PopupSeasonPass::Refresh_SeasonUI() {
   Set_ItemList();
+  if (m_pack) m_pack->Enable_This();
   Set_Text();
   const std::string& code = SeasonPassManager::instance()->m_currentSeasonCode;
   if (m_prevSeasonList) {

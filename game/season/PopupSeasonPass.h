@@ -16,6 +16,7 @@ class Text;
 
 namespace game {
 
+class PopupSeasonPass_Pack;
 class PrevSeasonList;
 class SeasonPassItem;
 
@@ -77,6 +78,7 @@ class PopupSeasonPass : public engine::Component {
   engine::Ref<engine::GameObject> m_info;
   engine::Ref<engine::Image> m_prevSeasonIcon;
   engine::Ref<PrevSeasonList> m_prevSeasonList;
+  engine::Ref<PopupSeasonPass_Pack> m_pack;
   std::string m_loadedCode;
   int m_stickerCount = 0;
 

@@ -10,6 +10,7 @@
 #include "engine/ui/PointerEventData.h"
 #include <vector>
 #include "game/season/PopupSeasonPass.h"
+#include "game/season/PopupSeasonPass_Pack.h"
 #include "game/season/PopupVote.h"
 #include "game/season/PrevSeasonList.h"
 #include "game/season/SeasonPassManager.h"
@@ -222,6 +223,23 @@ TEST_F(SeasonPassManagerTest, TheLadderReadsTheSeasonsRows) {
   EXPECT_EQ(rows.back().freeCount, 1);  // an empty count gives one
   EXPECT_TRUE(game::PopupSeasonPass::Get_SeasonPassData("").empty());
   EXPECT_EQ(game::PopupSeasonPass::Get_SeasonPassData("SP_2412").size(), 10u);
+}
+
+TEST_F(SeasonPassManagerTest, TheStarPacksAreOfferedOneAfterTheOther) {
+  auto offered = [] {
+    const int code = game::PopupSeasonPass_Pack::CheckAndReturn_ItemCode();
+    return code < 0 ? std::string() : game::ItemManager::instance()->Get_ItemInfo(code)->m_strVariableName;
+  };
+  EXPECT_EQ(offered(), "pack_stardust1");
+  Give("pack_stardust1", 1);
+  EXPECT_EQ(offered(), "pack_stardust2");
+  Give("pack_stardust2", 1);
+  EXPECT_EQ(offered(), "pack_stardust3");
+  Give("pack_stardust3", 1);
+  EXPECT_EQ(offered(), "");
+  // The season start takes them away: the offers begin again.
+  Season()->Set_Date("SP_2501", "SP_2412", "250101", "250131");
+  EXPECT_EQ(offered(), "pack_stardust1");
 }
 
 TEST_F(SeasonPassManagerTest, GetAllTakesEachReachedStageOnce) {
