@@ -12,7 +12,9 @@
 #include "game/core/ResourceManager.h"
 #include "game/data/CurrencyShopData.h"
 #include "game/store/StoreManager.h"
+#include "game/core/SaveManager.h"
 #include "game/core/UIManager.h"
+#include "game/mainscreen/UI_Main.h"
 #include "game/data/OutputManager.h"
 #include "game/online/PurchaseManager.h"
 #include "game/popup/PopupCalls.h"
@@ -95,10 +97,15 @@ bool SeasonPassItem::Try_TakeItem(bool showPopups) {
     } else {
       season->Save_Receive(m_stageNum, m_isPay ? SeasonPassManager::TYPE::pay : SeasonPassManager::TYPE::free);
     }
+    if (season->m_currentSeasonCode == "SP_2112" && m_stageNum == kCoasterStage && m_itemCodes.size() > 1) {
+      Take_CoasterStage();
+      return false;
+    }
     for (int code : m_itemCodes)
       if (code > 0) items->Add_Item(code, m_itemCount);
     if (showPopups && main > 0)
-      PopupManager::instance()->Initiate_GettingPopup("system_0021", "system_0022", main, PopupNotice::POPUP_TYPE::NORMAL);
+      PopupManager::instance()->Initiate_GettingPopup(PopupCalls::Text("system_0021"), "system_0022", main,
+                                                      PopupNotice::POPUP_TYPE::NORMAL);
     if (m_onTaken) m_onTaken();
     UIManager::instance()->Refresh();
     return true;
@@ -116,6 +123,27 @@ bool SeasonPassItem::Try_TakeItem(bool showPopups) {
                                [] { PopupManager::instance()->Initiate_ToastPopup(PopupCalls::Text("toast_0145")); }, false, {}, {});
   }
   return false;
+}
+
+void SeasonPassItem::Take_CoasterStage() {
+  ItemManager* items = ItemManager::instance();
+  if (m_itemCodes.front() > 0) items->Add_Item(m_itemCodes.front(), m_itemCount);
+  for (size_t i = 1; i < m_itemCodes.size(); ++i) {
+    ItemManager::ItemInfo* extra = m_itemCodes[i] > 0 ? items->Get_ItemInfo(m_itemCodes[i]) : nullptr;
+    if (!extra) continue;
+    // A second Christmas coaster would be lost: 20 hearts come in its place.
+    if (extra->m_strVariableName == "coaster_21xmas" && extra->m_iItemCount > 0) {
+      items->Heart(items->Heart() + kCoasterHearts);
+      if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Instantiate_Toast("Heart", kCoasterHearts);
+      UIManager::instance()->Refresh();
+      std::string text = PopupCalls::Text("toast_0260");
+      if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(kCoasterHearts));
+      PopupManager::instance()->Initiate_ToastPopup(text);
+    } else {
+      items->Add_Item(extra, m_itemCount);
+    }
+  }
+  SaveManager::instance()->Save_GeneralInfo("SP_2112_ReciveCoster", "True");
 }
 
 void SeasonPassItem::Buy() {

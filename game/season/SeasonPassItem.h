@@ -49,6 +49,11 @@ class SeasonPassItem : public engine::Component {
   engine::Ref<engine::GameObject> m_locker;
 
  private:
+  // Stage 28 of the December 2021 season: a coaster already owned turns into hearts, and the claim is
+  // kept under its own key.
+  static constexpr int kCoasterStage = 28;
+  static constexpr int kCoasterHearts = 20;
+  void Take_CoasterStage();
   void Show();
 };
 

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Recorder.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/core/Datas.h"
 #include "game/core/ItemManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TextUtil.h"
@@ -368,9 +370,11 @@ void SeasonPassManager::Save_Vote() {
 
 void SeasonPassManager::Send_VoteCount(const std::string& voteCode, int heartSpent, int dollarSpent) {
   if (m_voteCount < kAnalyticsVotes) return;
-  const std::string values = voteCode + "," + std::to_string(m_voteCount) + "," +
+  // One value for each of the eight names, in their order.
+  const std::string values = Datas::SERVER_ID() + "," + voteCode + "," + std::to_string(int64_t{m_voteCount}) + "," +
                              std::to_string(OwnedCount("Dollar") + dollarSpent) + "," + std::to_string(dollarSpent) + "," +
-                             std::to_string(OwnedCount("Heart") + heartSpent) + "," + std::to_string(heartSpent);
+                             std::to_string(OwnedCount("Heart") + heartSpent) + "," + std::to_string(heartSpent) + "," +
+                             engine::Application::platformName();
   engine::Recorder::Record("SeasonPassManager", "Send_VoteCount", m_currentSeasonCode + ":" + values);
   ServerManager::instance()->Analytics(m_currentSeasonCode, "user_id,vote,count,have_dollar,use_dollar,have_heart,use_heart,platform",
                                        values);
