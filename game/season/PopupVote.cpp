@@ -56,8 +56,8 @@ PopupVote* PopupVote::Layout(engine::GameObject* parent) {
   p->m_title = UiBuilder::CreateText(go, "Title", "", 50, engine::TextAnchor::MiddleCenter, {760.0f, 80.0f});
   p->m_title->bold = true;
   UiBuilder::Place(UiBuilder::RectOf(p->m_title.get()), {0.5f, 1.0f}, {0.0f, -70.0f});
-  p->m_context = UiBuilder::CreateText(go, "Context", "", 32, engine::TextAnchor::MiddleCenter, {860.0f, 110.0f});
-  UiBuilder::Place(UiBuilder::RectOf(p->m_context.get()), {0.5f, 1.0f}, {0.0f, -170.0f});
+  p->m_context = UiBuilder::CreateText(go, "Context", "", 32, engine::TextAnchor::MiddleCenter, {860.0f, 80.0f});
+  UiBuilder::Place(UiBuilder::RectOf(p->m_context.get()), {0.5f, 1.0f}, {0.0f, -145.0f});
   engine::RectTransform* row = UiBuilder::CreateRect(go, "Items", {920.0f, 420.0f});
   UiBuilder::Place(row, {0.5f, 1.0f}, {0.0f, -240.0f});
   engine::Ref<PopupVote> ref(p);
