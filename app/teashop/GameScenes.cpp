@@ -46,6 +46,7 @@
 #include "game/hall/AreaManager.h"
 #include "game/quest/QuestManager.h"
 #include "game/season/MileageShopManager.h"
+#include "game/season/SeasonPassManager.h"
 #include "game/story/CutSceneManager.h"
 #include "game/story/StoryManager.h"
 #include "game/story/UI_Book.h"
@@ -505,6 +506,8 @@ void BuildMainScene() {
   // Once the screens stand: the login by the saved kind and the start-of-game flow (the gift box follows
   // each login).
   ServerManager::instance()->Start_Online();
+  // After the back end: the season comes from its event record.
+  SeasonPassManager::instance()->Set_SeasonPass();
 
   // Placeholder pictures name what they show in the player's language.
   PlaceholderNames::Install();

@@ -163,7 +163,8 @@ PackGranter::RowResult PackGranter::Grant_Row(StoreManager& store, int itemCode)
     Add_PairCode(store, itemCode);
     SeasonPassManager::instance()->Refresh_SeasonPassUI();
   }
-  for (const char* kind : {"pack_halloween", "pack_addtea", "pack_adddoll"})
+  // A season's all-in-one package is held once bought, so its offer in the previous seasons ends.
+  for (const char* kind : {"pack_halloween", "pack_addtea", "pack_adddoll", "package_all_"})
     if (Contains(baseName, kind)) Add_PairCode(store, itemCode);
   if (PackageController::Is_Package(baseName)) Add_PairCode(store, itemCode);
   engine::Log::Info("구성품 다 잘 들어왔다!");
