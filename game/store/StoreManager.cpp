@@ -1,6 +1,7 @@
 #include "game/store/StoreManager.h"
 
 #include "game/interior/InteriorManager.h"
+#include "game/interior/InteriorPackageController.h"
 
 #include <map>
 #include <utility>
@@ -63,6 +64,11 @@ void Show_ChatBadge(engine::GameObject* chat, bool on) {
   if (NewIcon* badge = chat->GetComponentInChildren<NewIcon>(true)) badge->IsActive(on);
 }
 }  // namespace
+
+InteriorPackageController* StoreManager::InteriorPackController() {
+  if (auto* found = GetComponent<InteriorPackageController>()) return found;
+  return gameObject()->AddComponent<InteriorPackageController>();
+}
 
 void StoreManager::Awake() {
   m_catalogue.Read_Tables();
