@@ -9,6 +9,9 @@
 #include "game/core/TextUtil.h"
 #include "game/data/InteriorShopData.h"
 #include "game/data/TableReader.h"
+#include "game/interior/InteriorSetPopup.h"
+#include "game/interior/InteriorSetPopupUI.h"
+#include "game/interior/InteriorShopController.h"
 #include "game/online/PurchaseManager.h"
 #include "game/store/CurrencyItemPurchase.h"
 #include "game/store/StoreManager.h"
@@ -184,6 +187,14 @@ InteriorPackageController::Refund InteriorPackageController::AllBuy(const Interi
   if (refund.heart >= 1) {
     items->Heart(items->Heart() + refund.heart);
     CurrencyItemPurchase::Money_Effect("Heart", refund.heart);
+  }
+  // A purchase for real money lands frames after the popup asked for it: the shop shows what came.
+  if (InteriorShopController* shops = InteriorShopController::Current()) {
+    InteriorSetPopup* popup = shops->InteriorSetPopup();
+    if (popup && popup->IsOpen() && popup->m_interiorSetPopupUI && popup->m_interiorSetPopupUI->gameObject()->activeSelf())
+      popup->m_interiorSetPopupUI->Refresh();
+    else
+      shops->Refresh_PackageShop();
   }
   engine::Log::Info("Interior: package " + data.m_variableName + " granted, refund " + std::to_string(refund.dollar) + " dollars " +
                     std::to_string(refund.heart) + " hearts");

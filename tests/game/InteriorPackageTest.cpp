@@ -13,6 +13,7 @@
 #include "game/interior/InteriorSetPopupUI.h"
 #include "game/interior/InteriorSetUI.h"
 #include "game/interior/Item_Interior.h"
+#include "game/interior/ShopScroll_InteriorPackage.h"
 #include "game/online/Database_IAP.h"
 #include "game/online/PurchaseManager.h"
 #include "game/popup/PopupManager.h"
@@ -206,6 +207,40 @@ TEST_F(InteriorPackageTest, ASetPlacesNoMoreCopiesThanOwnedAndSaysSo) {
   const size_t toasts = game::PopupManager::instance()->m_toasts.size();
   EXPECT_EQ(slot->Get_CanInteriorItemList().size(), 3u);
   EXPECT_EQ(game::PopupManager::instance()->m_toasts.size(), toasts);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InteriorPackageTest, TheSetListHasOneSlotPlusBoughtSlotsAndSellsMoreUntilBothAreFull) {
+  game::ShopScroll_InteriorPackage* shop = game::ShopScroll_InteriorPackage::Layout(engine::GameObject::Create("Shops"), {1020.0f, 320.0f});
+  shop->gameObject()->SetActive(true);
+  auto slots = [this](int single, int pack) {
+    items_->Get_ItemInfo(std::string("interior_addslot"))->m_iItemCount = single;
+    items_->Get_ItemInfo(std::string("pack_interior_addslot"))->m_iItemCount = pack;
+  };
+  slots(0, 0);
+  shop->Init_CustomSlotList();
+  EXPECT_EQ(shop->CustomSlotCount(), 1);
+  EXPECT_TRUE(shop->StoreButtonShown());
+  slots(2, 1);
+  shop->Init_CustomSlotList();
+  EXPECT_EQ(shop->CustomSlotCount(), 6);
+  slots(5, 1);
+  shop->Init_CustomSlotList();
+  EXPECT_TRUE(shop->StoreButtonShown());
+  slots(5, 2);
+  shop->Init_CustomSlotList();
+  EXPECT_FALSE(shop->StoreButtonShown());
+  // More sets than slots (an older save): every set is listed, no empty slot added.
+  slots(0, 0);
+  game::SaveManager* save = game::SaveManager::instance();
+  ASSERT_TRUE(save->Save_InteriorInfo_All_forCustom(std::vector<game::SaveInteriorInfo>{}, {20001, 27001, 27501}, "a"));
+  ASSERT_TRUE(save->Save_InteriorInfo_All_forCustom(std::vector<game::SaveInteriorInfo>{}, {20001, 27001, 27501}, "b"));
+  shop->Init_CustomSlotList();
+  EXPECT_EQ(shop->CustomSlotCount(), 2);
+  EXPECT_FLOAT_EQ(shop->m_save_y, 290.0f);
 }
 
 }  // namespace
