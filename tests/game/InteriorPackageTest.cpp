@@ -244,3 +244,32 @@ TEST_F(InteriorPackageTest, TheSetListHasOneSlotPlusBoughtSlotsAndSellsMoreUntil
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InteriorPackageTest, ANameInUseIsRefusedAndARenameMovesTheSetLast) {
+  game::SaveManager* save = game::SaveManager::instance();
+  ASSERT_TRUE(save->Save_InteriorInfo_All_forCustom(std::vector<game::SaveInteriorInfo>{}, {20001, 27001, 27501}, "봄"));
+  ASSERT_TRUE(save->Save_InteriorInfo_All_forCustom(std::vector<game::SaveInteriorInfo>{}, {20002, 27001, 27501}, "여름"));
+  game::CustomInteriorInputName* input = game::CustomInteriorInputName::Layout(engine::GameObject::Create("Shop"), 0.0f);
+  auto* slot = engine::GameObject::Create("Slot")->AddComponent<game::CustomInteriorSlot>();
+  slot->Init_CustomSlot("봄", "");
+  input->Active_InputField([slot](const std::string& name) { slot->ReName(name); });
+  // Its own name is in use too.
+  input->OnValueChange("봄");
+  input->OnClick_Confirm();
+  EXPECT_EQ(LastToast(), game::PopupManager::instance()->GetOutputContext("toast_0264"));
+  EXPECT_TRUE(input->IsOpen());
+  input->OnValueChange("가을 찻집");
+  input->OnClick_Confirm();
+  EXPECT_FALSE(input->IsOpen());
+  EXPECT_EQ(slot->Key(), "가을 찻집");
+  EXPECT_EQ(save->Get_Keys_fromCustomInteriorData(), (std::vector<std::string>{"여름", "가을 찻집"}));
+  EXPECT_EQ(save->Get_StaticInterior_SaveCustomInteriorInfo("가을 찻집"), (std::vector<int>{20001, 27001, 27501}));
+  // Removed, the set list has none of it.
+  slot->Remove();
+  EXPECT_EQ(save->Get_Keys_fromCustomInteriorData(), (std::vector<std::string>{"여름"}));
+  EXPECT_EQ(LastToast(), game::PopupManager::instance()->GetOutputContext("toast_0267"));
+}
+
+}  // namespace
