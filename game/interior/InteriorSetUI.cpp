@@ -90,7 +90,7 @@ void InteriorSetUI::Init_InteriorSet(const std::string& name) {
     m_thumbnailImage->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Interior_Thumbnail, "thumbnail_" + name);
   }
   if (m_nameText) m_nameText->text = PopupManager::instance()->GetOutputContext(name);
-  if (m_seeButton) m_seeButton->Initiate(PopupManager::instance()->GetOutputContext("system_0383"), "", "button_normal", "");
+  if (m_seeButton) m_seeButton->Initiate(PopupManager::instance()->GetOutputContext("label_set_see"), "", "button_normal", "");
   Refresh();
 }
 
