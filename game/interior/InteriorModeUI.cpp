@@ -80,6 +80,8 @@ void InteriorModeUI::Update() {
   if (!m_panel || !m_panel->activeSelf() || !InteriorManager::instance()->MODE()) return;
   // An open buy list takes the back key itself.
   if (m_buyList && m_buyList->IsOpen()) return;
+  // So do the package popups and the set name input.
+  if (m_shops && m_shops->Popup_Open()) return;
   PopupManager* popups = PopupManager::instance();
   if (!popups->BackKeyUp() || !popups->IsTurnOff_All()) return;
   popups->Take_BackKey();

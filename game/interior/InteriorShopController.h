@@ -12,6 +12,9 @@ class GameObject;
 namespace game {
 
 class RecycleShopScroll_Interior;
+class ShopScroll_InteriorPackage;
+class InteriorSetPopup;
+class ButtonPopup;
 
 class InteriorShopController : public engine::Cloneable<InteriorShopController> {
  public:
@@ -25,9 +28,25 @@ class InteriorShopController : public engine::Cloneable<InteriorShopController> 
 
   // Fills the item list once the store's tables are there.
   void Init_Controller();
+  // The edit mode's shops, or none before the hall's screen is built.
+  static InteriorShopController* Current();
+
   // The item shop, as the store opens it.
   void Open_InteriorShop();
   void Open_InteriorItemShop();
+  // The packages and saved sets.
+  void Open_InteriorPackageShop();
+  // The switch between the item shop and the package shop.
+  void Go_ItemToPackage();
+  void Go_PackageToItem();
+  void Refresh_PackageShop();
+  void Refresh_SetUI();
+  void Save_CustomeShopPos();
+  void Reload_CustomShopPos();
+  void SetUI_Scroll();
+  class InteriorSetPopup* InteriorSetPopup() const { return m_interiorSetPopup.get(); }
+  // A package popup or the set name input is open over the shops.
+  bool Popup_Open() const;
   void Close();
   void Close_All();
   engine::GameObject* Get_CurrentActiveShop() const;
@@ -39,7 +58,13 @@ class InteriorShopController : public engine::Cloneable<InteriorShopController> 
   engine::Ref<engine::GameObject> m_scrollShopParent;
   engine::Ref<RecycleShopScroll_Interior> m_interiorItemShop;
   engine::Ref<InteriorBuyList> m_buyList;
+  engine::Ref<ShopScroll_InteriorPackage> m_interiorPackageShop;
+  engine::Ref<class InteriorSetPopup> m_interiorSetPopup;
+  engine::Ref<ButtonPopup> m_packageButton;
   TYPE m_type = TYPE::item;
+
+ private:
+  void Style_PackageButton();
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/doll/UI_Doll.h"
 #include "game/hall/AreaManager.h"
 #include "game/hall/Area_Hall.h"
+#include "game/interior/InteriorPackageController.h"
 #include "game/kitchen/Area_Kitchen.h"
 #include "game/kitchen/UI_Kitchen.h"
 #include "game/mainscreen/UI_Post.h"
@@ -126,13 +127,20 @@ bool PackGranter::Pack_Item(StoreManager& store, int itemCode) {
       case RowResult::Failed:
         break;
       case RowResult::NoRow:
-        granted = ReproductManager::instance()->Buy_Product(name, false) || Grant_BuiltIn(name);
+        granted = Grant_InteriorPackage(store, name) || ReproductManager::instance()->Buy_Product(name, false) || Grant_BuiltIn(name);
         break;
     }
   }
   // No getting popup for a code the catalogue lacks: it would show nothing.
   Refresh_Screens(store, name.empty() ? 0 : itemCode);
   return granted;
+}
+
+bool PackGranter::Grant_InteriorPackage(StoreManager& store, const std::string& name) {
+  InteriorPackageController* packages = store.InteriorPackController();
+  if (!packages || !packages->Get_InteriorPackData(name)) return false;
+  packages->All_Buy(name);
+  return true;
 }
 
 PackGranter::RowResult PackGranter::Grant_Row(StoreManager& store, int itemCode) {
