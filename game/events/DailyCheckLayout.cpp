@@ -76,7 +76,7 @@ T* Card(GameObject* parent, const std::string& objectName, GameObject** cardOut)
   UiBuilder::Place(UiBuilder::RectOf(close), {1.0f, 1.0f}, {-55.0f, -60.0f});
   close->onClick.AddListener([popup] { popup->Close(); });
   popup->m_date = Label(card, "Date", 30, {900.0f, 90.0f}, kTop, {0.0f, -170.0f});
-  popup->m_remainDate = Label(card, "RemainTime", 26, {600.0f, 36.0f}, kTop, {0.0f, -240.0f});
+  popup->m_remainDate = Label(card, "RemainTime", 26, {600.0f, 36.0f}, kTop, {0.0f, -258.0f});
   engine::Button* confirm = UiBuilder::CreateButton(card, "Confirm", Text("button_store_ok"), {320.0f, 100.0f});
   UiBuilder::Place(UiBuilder::RectOf(confirm), kBottom, {0.0f, 70.0f});
   confirm->gameObject()->GetComponent<engine::Image>()->color = Constant::g_colNormalGreen;
@@ -126,7 +126,8 @@ void Rewards(Popup_DailyCheck* popup, GameObject* card, float y) {
 }
 
 // A fixed grid of cells and its page dots and arrows.
-void PagedGrid(Popup_DailyCheck_Paged* popup, GameObject* card, int cells, int pages, float y) {
+// Gives the height of the dots' row.
+float PagedGrid(Popup_DailyCheck_Paged* popup, GameObject* card, int cells, int pages, float y) {
   GameObject* root = CalendarRoot(card, y, (cells + 6) / 7);
   popup->m_calendarSlotRoot = root;
   for (int i = 0; i < cells; ++i) {
@@ -148,6 +149,7 @@ void PagedGrid(Popup_DailyCheck_Paged* popup, GameObject* card, int cells, int p
   UiBuilder::Place(UiBuilder::RectOf(next), kTop, {200.0f, dy});
   next->onClick.AddListener([popup] { popup->OnClick_PageNext(); });
   popup->m_nextButton = next->gameObject();
+  return dy;
 }
 
 void RewardTexts(Popup_DailyCheck_Paged* popup, GameObject* card, float y) {
@@ -161,13 +163,13 @@ Popup_DailyCheck* BuildPaged(GameObject* parent, const Popup_DailyCheck_Paged::S
   auto* popup = Card<Popup_DailyCheck_Paged>(parent, objectName, &card);
   popup->m_style = style;
   const int cells = style->pageSize + 1;
-  PagedGrid(popup, card, cells, style->pages, -280.0f);
-  if (style->subTitle) popup->m_subTitle = Label(card, "SubTitle", 26, {900.0f, 40.0f}, kTop, {0.0f, -1320.0f});
-  RewardTexts(popup, card, -1380.0f);
+  const float dots = PagedGrid(popup, card, cells, style->pages, -295.0f);
+  if (style->subTitle) popup->m_subTitle = Label(card, "SubTitle", 26, {900.0f, 40.0f}, kTop, {0.0f, dots - 80.0f});
+  RewardTexts(popup, card, dots - 150.0f);
   if (style->shopButton) {
-    popup->m_rewardSubTitle_date = Label(card, "RewardDate", 26, {500.0f, 40.0f}, kTop, {0.0f, -1470.0f});
+    popup->m_rewardSubTitle_date = Label(card, "RewardDate", 26, {500.0f, 40.0f}, kTop, {-160.0f, dots - 260.0f});
     engine::Button* shop = UiBuilder::CreateButton(card, "GoToShop", "", {300.0f, 90.0f});
-    UiBuilder::Place(UiBuilder::RectOf(shop), kTop, {300.0f, -1470.0f});
+    UiBuilder::Place(UiBuilder::RectOf(shop), kTop, {250.0f, dots - 260.0f});
     popup->m_rewardbuttonText = shop->gameObject()->GetComponentInChildren<engine::Text>(true);
     shop->onClick.AddListener([popup] { popup->GoToShop(); });
   }
@@ -185,30 +187,33 @@ Popup_DailyCheck* BuildPrize(GameObject* parent, const Popup_DailyCheck_Prize::P
   static const Popup_DailyCheck_Paged::Style kSeed{"Seed", 15, 2, 0, true, "#B3E7E7", "system_0505", "Howto_1083", "system_0534", nullptr, "system_0535", false};
   const std::string name = prize->name;
   popup->m_style = name == "Halloween" ? &kHalloween : name == "NewYear" ? &kNewYear : &kSeed;
+  float y = 0.0f;
   if (prize->paged) {
-    PagedGrid(popup, card, 16, 2, -280.0f);
+    y = PagedGrid(popup, card, 16, 2, -295.0f) - 90.0f;
   } else {
-    popup->m_calendarSlotRoot = CalendarRoot(card, -280.0f, 5);
+    popup->m_calendarSlotRoot = CalendarRoot(card, -295.0f, 5);
+    y = -295.0f - 5.0f * (kCellH + kGap) - 40.0f;
   }
-  RewardTexts(popup, card, -1150.0f);
-  engine::RectTransform* prizes = UiBuilder::CreateRect(card, "Prizes", {900.0f, 120.0f});
-  UiBuilder::Place(prizes, kTop, {0.0f, -1290.0f});
+  RewardTexts(popup, card, y);
+  engine::RectTransform* prizes = UiBuilder::CreateRect(card, "Prizes", {900.0f, 90.0f});
+  UiBuilder::Place(prizes, kTop, {0.0f, y - 130.0f});
   auto* row = prizes->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
   row->spacing = 12.0f;
   row->childControlWidth = row->childControlHeight = false;
   row->childForceExpandWidth = row->childForceExpandHeight = false;
   row->childAlignment = engine::TextAnchor::MiddleCenter;
   popup->m_randoomSeedRewardSlotRoot = prizes->gameObject();
-  popup->m_info = Label(card, "Info", 24, {900.0f, 40.0f}, kTop, {0.0f, -1370.0f});
+  popup->m_info = Label(card, "Info", 24, {900.0f, 40.0f}, kTop, {0.0f, y - 210.0f});
   popup->m_info->text = Text("system_0536");
+  // The link: its line over its button, both shown only when it leads somewhere.
   engine::Button* link = UiBuilder::CreateButton(card, "Link", "", {360.0f, 90.0f});
-  UiBuilder::Place(UiBuilder::RectOf(link), kTop, {-230.0f, -1450.0f});
+  UiBuilder::Place(UiBuilder::RectOf(link), kTop, {-230.0f, y - 320.0f});
   popup->m_goLinkText = link->gameObject()->GetComponentInChildren<engine::Text>(true);
   link->onClick.AddListener([popup] { popup->OnClick_Link(); });
   popup->m_link = link->gameObject();
-  popup->m_linkText = Label(card, "LinkText", 24, {420.0f, 40.0f}, kTop, {-230.0f, -1390.0f});
+  popup->m_linkText = Label(link->gameObject(), "LinkText", 24, {440.0f, 40.0f}, kTop, {0.0f, 30.0f});
   engine::Button* pack = UiBuilder::CreateButton(card, "Pack", Text("simplepopup85_title"), {360.0f, 90.0f});
-  UiBuilder::Place(UiBuilder::RectOf(pack), kTop, {230.0f, -1450.0f});
+  UiBuilder::Place(UiBuilder::RectOf(pack), kTop, {230.0f, y - 320.0f});
   pack->gameObject()->GetComponent<engine::Image>()->color = Color{1.0f, 0.8f, 0.45f, 1.0f};
   pack->onClick.AddListener([popup] { popup->OnClick_Pack(); });
   popup->m_pack = pack->gameObject();
@@ -223,14 +228,14 @@ Popup_DailyCheck* DailyCheckLayout::Build(GameObject* parent, const std::string&
   if (form == "Reproduct") {
     auto* popup = Card<Popup_DailyCheck_Reproduct>(parent, objectName, &card);
     popup->m_style = Popup_DailyCheck_Paged::Find("Reproduct");
-    PagedGrid(popup, card, 15, 3, -280.0f);
+    PagedGrid(popup, card, 15, 3, -295.0f);
     popup->m_seasonEventPopup = Popup_DailyCheck_Season::Layout(card);
     UiBuilder::Place(UiBuilder::RectOf(popup->m_seasonEventPopup.get()), kTop, {0.0f, -1280.0f});
     return popup;
   }
   if (form == "ResetEvent") {
     auto* popup = Card<Popup_DailyCheck_ResetEvent>(parent, objectName, &card);
-    popup->m_calendarSlotRoot = CalendarRoot(card, -280.0f, 2);
+    popup->m_calendarSlotRoot = CalendarRoot(card, -295.0f, 2);
     popup->m_dateText = Label(card, "RewardText", 28, {900.0f, 44.0f}, kTop, {0.0f, -640.0f});
     for (int hint = 1; hint <= 1; ++hint) {
       Popup_DailyCheck_TotalGetPack* pack = Popup_DailyCheck_TotalGetPack::Layout(card, popup, hint);
@@ -244,14 +249,16 @@ Popup_DailyCheck* DailyCheckLayout::Build(GameObject* parent, const std::string&
   auto* popup = Card<Popup_DailyCheck>(parent, objectName, &card);
   // The calendar takes the rows its days need (at most five), and the rewards follow under it.
   const int rows = std::clamp((days + 6) / 7, 1, 5);
-  popup->m_calendarSlotRoot = CalendarRoot(card, -280.0f, rows);
-  const float below = -280.0f - static_cast<float>(rows) * (kCellH + kGap) - 20.0f;
+  popup->m_calendarSlotRoot = CalendarRoot(card, -295.0f, rows);
+  const float below = -295.0f - static_cast<float>(rows) * (kCellH + kGap) - 20.0f;
+  if (form == "Cycle") {
+    // A calendar of days the game was opened on: no day is missed, and its rewards are the cycle draw.
+    popup->m_totalGet = Popup_DailyCheck_TotalGet::Layout(card);
+    UiBuilder::Place(UiBuilder::RectOf(popup->m_totalGet.get()), kTop, {0.0f, below - 100.0f});
+    return popup;
+  }
   popup->m_warning = Label(card, "Warning", 24, {900.0f, 36.0f}, kTop, {0.0f, below});
   Rewards(popup, card, below - 60.0f);
-  if (form == "Cycle") {
-    popup->m_totalGet = Popup_DailyCheck_TotalGet::Layout(card);
-    UiBuilder::Place(UiBuilder::RectOf(popup->m_totalGet.get()), kTop, {0.0f, -1545.0f});
-  }
   return popup;
 }
 

@@ -71,6 +71,7 @@ Popup_DailyCheckSlot* Popup_DailyCheckSlot::Layout(engine::GameObject* parent, c
   engine::Button* get = UiBuilder::CreateButton(go, "GetButton", Text("toast_0137"), {120.0f, 40.0f});
   UiBuilder::Place(UiBuilder::RectOf(get), {0.5f, 0.0f}, {0.0f, 24.0f});
   get->gameObject()->GetComponent<engine::Image>()->color = Constant::g_colNormalGreen;
+  if (auto* label = get->gameObject()->GetComponentInChildren<engine::Text>(true)) label->fontSize = 24;
   get->onClick.AddListener([self] { if (self) self->OnClick_Get(); });
   cell->m_getButton = get->gameObject();
 
@@ -79,6 +80,10 @@ Popup_DailyCheckSlot* Popup_DailyCheckSlot::Layout(engine::GameObject* parent, c
   engine::Button* makeUp = UiBuilder::CreateButton(resetGet->gameObject(), "MakeUp", std::to_string(kMakeUpPrice), {120.0f, 40.0f});
   UiBuilder::Place(UiBuilder::RectOf(makeUp), {0.5f, 0.0f}, {0.0f, 24.0f});
   makeUp->gameObject()->GetComponent<engine::Image>()->color = Color{1.0f, 0.62f, 0.68f, 1.0f};
+  if (auto* label = makeUp->gameObject()->GetComponentInChildren<engine::Text>(true)) {
+    label->fontSize = 26;
+    UiBuilder::Place(UiBuilder::RectOf(label), {0.5f, 0.5f}, {14.0f, 0.0f});
+  }
   engine::Image* heart = UiBuilder::CreateImage(makeUp->gameObject(), "Heart", res->Get_Sprite(ResourceManager::ATLAS::Icon, "icon_heart"), {30.0f, 30.0f});
   heart->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(heart), {0.0f, 0.5f}, {22.0f, 0.0f});

@@ -114,7 +114,7 @@ void Popup_DailyCheck_Paged::Set_StaticCalendar(int page) {
 }
 
 void Popup_DailyCheck_Paged::Set_Dot(int page) {
-  const engine::Color off = Constant::Convert_HexToColor("#9EA9A5");
+  const engine::Color off = Constant::Convert_HexToColor("9EA9A5");
   const engine::Color on = Constant::Convert_HexToColor(m_style->dotColour + (m_style->dotColour[0] == '#' ? 1 : 0));
   for (size_t k = 0; k < m_dot.size(); ++k)
     if (m_dot[k]) m_dot[k]->color = static_cast<int>(k) == page - 1 ? on : off;

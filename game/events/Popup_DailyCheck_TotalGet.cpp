@@ -36,21 +36,22 @@ int Count(const std::string& text) {
 }  // namespace
 
 Popup_DailyCheck_TotalGet* Popup_DailyCheck_TotalGet::Layout(engine::GameObject* parent) {
-  engine::Image* base = UiBuilder::CreateImage(parent, "TotalGet", Constant::g_colLightGrey, {900.0f, 170.0f});
+  engine::Image* base = UiBuilder::CreateImage(parent, "TotalGet", Constant::g_colLightGrey, {900.0f, 200.0f});
   engine::GameObject* go = base->gameObject();
   auto* panel = go->AddComponent<Popup_DailyCheck_TotalGet>();
   panel->m_baseImage = base;
-  panel->m_text = EventLayout::Label(go, "Text", 28, {420.0f, 50.0f}, {0.0f, 1.0f}, {230.0f, -34.0f});
+  panel->m_text = EventLayout::Label(go, "Text", 28, {860.0f, 44.0f}, {0.5f, 1.0f}, {0.0f, -20.0f});
+  panel->m_text->color = engine::Color::white();
   for (int i = 0; i < 3; ++i) {
     engine::Image* mark = UiBuilder::CreateImage(go, "Mark" + std::to_string(i + 1), Constant::g_colLightGrey, {80.0f, 80.0f});
-    UiBuilder::Place(UiBuilder::RectOf(mark), {0.0f, 0.0f}, {90.0f + 120.0f * static_cast<float>(i), 60.0f});
+    UiBuilder::Place(UiBuilder::RectOf(mark), {0.0f, 0.0f}, {60.0f + 110.0f * static_cast<float>(i), 30.0f});
     auto* slot = mark->gameObject()->AddComponent<Popup_DailyCheck_TotalGetSlot>();
     slot->m_image = mark;
     slot->m_text = EventLayout::Label(mark->gameObject(), "Text", 32, {80.0f, 80.0f}, {0.5f, 0.5f}, {});
     panel->m_slots.emplace_back(slot);
   }
-  engine::Button* get = UiBuilder::CreateButton(go, "GetButton", "", {260.0f, 110.0f});
-  UiBuilder::Place(UiBuilder::RectOf(get), {1.0f, 0.5f}, {-150.0f, 0.0f});
+  engine::Button* get = UiBuilder::CreateButton(go, "GetButton", "", {240.0f, 90.0f});
+  UiBuilder::Place(UiBuilder::RectOf(get), {1.0f, 0.0f}, {-40.0f, 25.0f});
   panel->m_buttonImage = get->gameObject()->GetComponent<engine::Image>();
   panel->m_getButtonText = get->gameObject()->GetComponentInChildren<engine::Text>(true);
   get->onClick.AddListener([panel] { panel->OnClick_Get(); });
@@ -69,6 +70,7 @@ void Popup_DailyCheck_TotalGet::Init_TotalGet(DailyCheckEvent* event, int collec
     m_slots[i]->Init(number, done, current);
   }
   m_buttonAnim = mayCollect;
+  if (m_text) m_text->color = mayCollect ? engine::Color::white() : EventLayout::kBrown;
   if (m_baseImage) m_baseImage->color = mayCollect ? Constant::g_colDarkMain : Constant::g_colLightGrey;
   if (m_buttonImage) m_buttonImage->color = mayCollect ? Constant::g_colNormalGreen : Constant::g_colGrey;
 }
