@@ -94,33 +94,33 @@ void Rewards(Popup_DailyCheck* popup, GameObject* card, float y) {
   UiBuilder::Place(UiBuilder::RectOf(info), kTop, {190.0f, y});
   info->onClick.AddListener([popup] { popup->OnClick_Info_Continues(); });
   engine::RectTransform* streaks = UiBuilder::CreateRect(card, "Streaks", {720.0f, 150.0f});
-  UiBuilder::Place(streaks, kTop, {-120.0f, y - 40.0f - 75.0f});
+  UiBuilder::Place(streaks, kTop, {-120.0f, y - 60.0f});
   auto* row = streaks->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
   row->spacing = 10.0f;
   row->childControlWidth = row->childControlHeight = false;
   row->childForceExpandWidth = row->childForceExpandHeight = false;
   popup->m_continuesSlotRoot = streaks->gameObject();
   engine::Button* take = UiBuilder::CreateButton(card, "StreakGet", Text("toast_0137"), {200.0f, 90.0f});
-  UiBuilder::Place(UiBuilder::RectOf(take), kTop, {370.0f, y - 115.0f});
+  UiBuilder::Place(UiBuilder::RectOf(take), kTop, {370.0f, y - 90.0f});
   take->gameObject()->GetComponent<engine::Image>()->color = Constant::g_colNormalGreen;
   take->onClick.AddListener([popup] { popup->OnClick_ContinueGet(); });
   popup->m_continueGetButton = take->gameObject();
-  popup->m_continueInfo = Label(card, "StreakInfo", 26, {700.0f, 80.0f}, kTop, {0.0f, y - 60.0f})->gameObject();
+  popup->m_continueInfo = Label(card, "StreakInfo", 26, {700.0f, 80.0f}, kTop, {0.0f, y - 48.0f})->gameObject();
   popup->m_continueDataInfo = popup->m_continueInfo->GetComponent<engine::Text>();
   popup->m_continueInfo->SetActive(false);
 
-  const float ty = y - 250.0f;
+  const float ty = y - 235.0f;
   popup->m_totalDataTitle = Label(card, "TotalTitle", 30, {500.0f, 44.0f}, kTop, {-200.0f, ty});
   popup->m_total = Label(card, "Total", 30, {140.0f, 44.0f}, kTop, {90.0f, ty});
   engine::Button* tinfo = UiBuilder::CreateButton(card, "TotalInfoButton", "?", {60.0f, 60.0f});
   UiBuilder::Place(UiBuilder::RectOf(tinfo), kTop, {190.0f, ty});
   tinfo->onClick.AddListener([popup] { popup->OnClick_Info_Total(); });
   engine::Button* ttake = UiBuilder::CreateButton(card, "TotalGet", Text("toast_0137"), {200.0f, 80.0f});
-  UiBuilder::Place(UiBuilder::RectOf(ttake), kTop, {370.0f, ty});
+  UiBuilder::Place(UiBuilder::RectOf(ttake), kTop, {370.0f, ty + 10.0f});
   ttake->gameObject()->GetComponent<engine::Image>()->color = Constant::g_colNormalGreen;
   ttake->onClick.AddListener([popup] { popup->OnClick_TotalGet(); });
   popup->m_totalGetButton = ttake->gameObject();
-  popup->m_totalGetInto = Label(card, "TotalInfo", 26, {700.0f, 80.0f}, kTop, {0.0f, ty - 60.0f})->gameObject();
+  popup->m_totalGetInto = Label(card, "TotalInfo", 26, {700.0f, 80.0f}, kTop, {0.0f, ty - 48.0f})->gameObject();
   popup->m_totalDateInfo = popup->m_totalGetInto->GetComponent<engine::Text>();
   popup->m_totalGetInto->SetActive(false);
 }
@@ -172,6 +172,7 @@ Popup_DailyCheck* BuildPaged(GameObject* parent, const Popup_DailyCheck_Paged::S
     UiBuilder::Place(UiBuilder::RectOf(shop), kTop, {250.0f, dots - 260.0f});
     popup->m_rewardbuttonText = shop->gameObject()->GetComponentInChildren<engine::Text>(true);
     shop->onClick.AddListener([popup] { popup->GoToShop(); });
+    popup->m_shopButton = shop->gameObject();
   }
   return popup;
 }
@@ -203,7 +204,7 @@ Popup_DailyCheck* BuildPrize(GameObject* parent, const Popup_DailyCheck_Prize::P
   row->childForceExpandWidth = row->childForceExpandHeight = false;
   row->childAlignment = engine::TextAnchor::MiddleCenter;
   popup->m_randoomSeedRewardSlotRoot = prizes->gameObject();
-  popup->m_info = Label(card, "Info", 24, {900.0f, 40.0f}, kTop, {0.0f, y - 210.0f});
+  popup->m_info = Label(card, "Info", 24, {900.0f, 40.0f}, kTop, {0.0f, y - 240.0f});
   popup->m_info->text = Text("system_0536");
   // The link: its line over its button, both shown only when it leads somewhere.
   engine::Button* link = UiBuilder::CreateButton(card, "Link", "", {360.0f, 90.0f});
@@ -211,7 +212,7 @@ Popup_DailyCheck* BuildPrize(GameObject* parent, const Popup_DailyCheck_Prize::P
   popup->m_goLinkText = link->gameObject()->GetComponentInChildren<engine::Text>(true);
   link->onClick.AddListener([popup] { popup->OnClick_Link(); });
   popup->m_link = link->gameObject();
-  popup->m_linkText = Label(link->gameObject(), "LinkText", 24, {440.0f, 40.0f}, kTop, {0.0f, 30.0f});
+  popup->m_linkText = Label(link->gameObject(), "LinkText", 24, {440.0f, 40.0f}, kTop, {0.0f, 46.0f});
   engine::Button* pack = UiBuilder::CreateButton(card, "Pack", Text("simplepopup85_title"), {360.0f, 90.0f});
   UiBuilder::Place(UiBuilder::RectOf(pack), kTop, {230.0f, y - 320.0f});
   pack->gameObject()->GetComponent<engine::Image>()->color = Color{1.0f, 0.8f, 0.45f, 1.0f};
@@ -228,21 +229,21 @@ Popup_DailyCheck* DailyCheckLayout::Build(GameObject* parent, const std::string&
   if (form == "Reproduct") {
     auto* popup = Card<Popup_DailyCheck_Reproduct>(parent, objectName, &card);
     popup->m_style = Popup_DailyCheck_Paged::Find("Reproduct");
-    PagedGrid(popup, card, 15, 3, -295.0f);
+    const float dots = PagedGrid(popup, card, 15, 3, -295.0f);
     popup->m_seasonEventPopup = Popup_DailyCheck_Season::Layout(card);
-    UiBuilder::Place(UiBuilder::RectOf(popup->m_seasonEventPopup.get()), kTop, {0.0f, -1280.0f});
+    UiBuilder::Place(UiBuilder::RectOf(popup->m_seasonEventPopup.get()), kTop, {0.0f, dots - 130.0f});
     return popup;
   }
   if (form == "ResetEvent") {
     auto* popup = Card<Popup_DailyCheck_ResetEvent>(parent, objectName, &card);
     popup->m_calendarSlotRoot = CalendarRoot(card, -295.0f, 2);
-    popup->m_dateText = Label(card, "RewardText", 28, {900.0f, 44.0f}, kTop, {0.0f, -640.0f});
+    popup->m_dateText = Label(card, "RewardText", 28, {900.0f, 44.0f}, kTop, {0.0f, -645.0f});
     for (int hint = 1; hint <= 1; ++hint) {
       Popup_DailyCheck_TotalGetPack* pack = Popup_DailyCheck_TotalGetPack::Layout(card, popup, hint);
-      UiBuilder::Place(UiBuilder::RectOf(pack), kTop, {0.0f, -830.0f});
+      UiBuilder::Place(UiBuilder::RectOf(pack), kTop, {0.0f, -700.0f});
       popup->m_rewardPacks.emplace_back(pack);
     }
-    Rewards(popup, card, -1040.0f);
+    Rewards(popup, card, -1030.0f);
     return popup;
   }
   // The base form, with the cycle panel for "Cycle".
@@ -258,7 +259,7 @@ Popup_DailyCheck* DailyCheckLayout::Build(GameObject* parent, const std::string&
     return popup;
   }
   popup->m_warning = Label(card, "Warning", 24, {900.0f, 36.0f}, kTop, {0.0f, below});
-  Rewards(popup, card, below - 60.0f);
+  Rewards(popup, card, below - 50.0f);
   return popup;
 }
 

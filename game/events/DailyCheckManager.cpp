@@ -25,15 +25,16 @@ struct EventRow {
   int totalGetLimit;
 };
 constexpr EventRow kEvents[] = {
-    {"spring27", "20270401", "20270407", TYPE::NON_ACCUMULATE, "Base", -1},
+    {"spring26", "20260401", "20260407", TYPE::NON_ACCUMULATE, "Base", -1},
     {"halloween", "20251001", "20251031", TYPE::NON_ACCUMULATE, "Halloween", -1},
-    {"cycle27", "20270501", "20270531", TYPE::ACCUMULATE, "Cycle", 3},
-    {"tenday27", "20270601", "20270610", TYPE::NON_ACCUMULATE, "ResetEvent", -1},
-    {"summer27", "20270701", "20270731", TYPE::NON_ACCUMULATE, "25_summer", -1},
-    {"daily2708", "20270801", "20270831", TYPE::NON_ACCUMULATE, "Daily2504", -1},
-    {"dolldeco27", "20270901", "20270930", TYPE::NON_ACCUMULATE, "Reproduct25dolldeco", -1},
-    {"reproduct27", "20271001", "20271031", TYPE::NON_ACCUMULATE, "Reproduct", -1},
-    {"thanks27", "20271101", "20271130", TYPE::NON_ACCUMULATE, "ThanksGiving", -1},
+    {"cycle26", "20260501", "20260531", TYPE::ACCUMULATE, "Cycle", 3},
+    {"tenday26", "20260601", "20260610", TYPE::NON_ACCUMULATE, "ResetEvent", -1},
+    {"summer26", "20260801", "20260831", TYPE::NON_ACCUMULATE, "25_summer", -1},
+    // Its cells carry the calendar date: event day 1 is the 7th.
+    {"daily2609", "20260907", "20260930", TYPE::NON_ACCUMULATE, "Daily2504", -1},
+    {"dolldeco26", "20261001", "20261031", TYPE::NON_ACCUMULATE, "Reproduct25dolldeco", -1},
+    {"reproduct26", "20261101", "20261130", TYPE::NON_ACCUMULATE, "Reproduct", -1},
+    {"thanks26", "20260101", "20260131", TYPE::NON_ACCUMULATE, "ThanksGiving", -1},
 };
 
 std::unique_ptr<DailyCheckReproductLocal>& LocalReproduct() {

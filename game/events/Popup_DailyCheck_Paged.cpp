@@ -128,6 +128,8 @@ void Popup_DailyCheck_Paged::Set_Text() {
   SetText(m_rewardSubTitle, m_style->rewardSubTitle);
   if (m_rewardSubTitle_date) m_rewardSubTitle_date->text = DateLine(nullptr);
   SetText(m_rewardbuttonText, "system_0460");
+  // The shop button shows only while there is a shop to open.
+  if (m_shopButton) m_shopButton->SetActive(DailyCheckManager::instance()->Reproduct()->HasMileageShop());
 }
 
 bool Popup_DailyCheck_Paged::HoldForToday() {

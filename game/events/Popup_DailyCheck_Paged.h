@@ -59,6 +59,7 @@ class Popup_DailyCheck_Paged : public Popup_DailyCheck {
   std::vector<engine::Ref<Popup_DailyCheckSlot>> m_staticClendarSlots;
   int m_pageIndex = 1;
   engine::Ref<engine::GameObject> m_nextButton, m_prevButton;
+  engine::Ref<engine::GameObject> m_shopButton;
 
  protected:
   // Confirm's rule: a toast and stay while today's reward waits.

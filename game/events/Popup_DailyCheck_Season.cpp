@@ -30,13 +30,13 @@ Popup_DailyCheck_Season* Popup_DailyCheck_Season::Layout(engine::GameObject* par
   panel->m_backGround = bg;
   panel->m_icon = UiBuilder::CreateImage(go, "Icon", Color::white(), {180.0f, 180.0f});
   panel->m_icon->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(panel->m_icon.get()), {0.0f, 0.5f}, {110.0f, 10.0f});
-  panel->m_nameText = EventLayout::Label(go, "Name", 34, {600.0f, 50.0f}, {0.0f, 1.0f}, {520.0f, -40.0f});
-  panel->m_dateEventText = EventLayout::Label(go, "DateEvent", 26, {600.0f, 40.0f}, {0.0f, 1.0f}, {520.0f, -90.0f});
-  panel->m_dateText = EventLayout::Label(go, "Date", 28, {600.0f, 40.0f}, {0.0f, 1.0f}, {520.0f, -130.0f});
-  panel->m_warningText = EventLayout::Label(go, "Warning", 22, {880.0f, 36.0f}, {0.5f, 0.0f}, {0.0f, 24.0f});
+  UiBuilder::Place(UiBuilder::RectOf(panel->m_icon.get()), {0.0f, 1.0f}, {30.0f, -30.0f});
+  panel->m_nameText = EventLayout::Label(go, "Name", 32, {640.0f, 50.0f}, {0.0f, 1.0f}, {240.0f, -30.0f}, engine::TextAnchor::MiddleLeft);
+  panel->m_dateEventText = EventLayout::Label(go, "DateEvent", 26, {640.0f, 40.0f}, {0.0f, 1.0f}, {240.0f, -85.0f}, engine::TextAnchor::MiddleLeft);
+  panel->m_dateText = EventLayout::Label(go, "Date", 28, {640.0f, 40.0f}, {0.0f, 1.0f}, {240.0f, -125.0f}, engine::TextAnchor::MiddleLeft);
+  panel->m_warningText = EventLayout::Label(go, "Warning", 22, {880.0f, 36.0f}, {0.5f, 0.0f}, {0.0f, 14.0f});
   engine::RectTransform* buttons = UiBuilder::CreateRect(go, "Buttons", {600.0f, 80.0f});
-  UiBuilder::Place(buttons, {0.0f, 0.0f}, {520.0f, 90.0f});
+  UiBuilder::Place(buttons, {0.0f, 0.0f}, {250.0f, 60.0f});
   panel->m_buttons = buttons->gameObject();
   engine::Button* info = UiBuilder::CreateButton(buttons->gameObject(), "EventInfo", Text("system_0454"), {270.0f, 72.0f});
   UiBuilder::Place(UiBuilder::RectOf(info), {0.5f, 0.5f}, {-145.0f, 0.0f});
@@ -59,8 +59,9 @@ void Popup_DailyCheck_Season::Init_Display() {
   const bool onSale = DailyCheckManager::instance()->Reproduct()->Current(p);
   // With nothing on sale the panel keeps its texts; its buttons would lead nowhere.
   if (m_buttons) m_buttons->SetActive(onSale);
+  if (m_icon) m_icon->gameObject()->SetActive(onSale);
   if (!onSale) {
-    if (m_nameText) m_nameText->text = Text("system_0459");
+    if (m_nameText) m_nameText->text = Text("dailycheck_sale_wait");
     if (m_warningText) m_warningText->text = Text("system_0451");
     return;
   }
@@ -70,7 +71,7 @@ void Popup_DailyCheck_Season::Init_Display() {
   if (m_icon) m_icon->sprite = res->Get_Sprite(ResourceManager::ATLAS::Icon, "icon_" + p.code);
   const std::string key = p.nameKey == "name_SP_Greenhouse" ? "name_SP_greenhouse" : p.nameKey;
   const std::string name = OutputManager::instance()->Get_VoteOutput(key);
-  if (m_nameText) m_nameText->text = name == key ? Text("system_0459") : name;
+  if (m_nameText) m_nameText->text = name == key ? Text("dailycheck_sale_wait") : name;
   if (m_warningText) m_warningText->text = Text("system_0451");
   if (m_gotoSeeButtonText) m_gotoSeeButtonText->text = Text("system_0460");
   if (m_dateEventText) m_dateEventText->text = Text("system_0454");

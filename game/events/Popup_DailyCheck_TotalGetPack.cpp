@@ -30,10 +30,10 @@ Popup_DailyCheck_TotalGetPack* Popup_DailyCheck_TotalGetPack::Layout(engine::Gam
   pack->m_currentPageIndex = hint;
   pack->m_baseImage = base;
   engine::Button* image = UiBuilder::CreateButton(go, "Image", "", {180.0f, 180.0f});
-  UiBuilder::Place(UiBuilder::RectOf(image), {0.5f, 1.0f}, {0.0f, -110.0f});
+  UiBuilder::Place(UiBuilder::RectOf(image), {0.5f, 1.0f}, {0.0f, -20.0f});
   pack->m_image = image->gameObject()->GetComponent<engine::Image>();
   engine::Button* take = UiBuilder::CreateButton(go, "Take", Text("toast_0137"), {220.0f, 70.0f});
-  UiBuilder::Place(UiBuilder::RectOf(take), {0.5f, 0.0f}, {0.0f, 50.0f});
+  UiBuilder::Place(UiBuilder::RectOf(take), {0.5f, 0.0f}, {0.0f, 20.0f});
   pack->m_button = take;
   pack->m_buttonImage = take->gameObject()->GetComponent<engine::Image>();
   take->onClick.AddListener([pack] { pack->OnClick_ReciveDailyPack(); });

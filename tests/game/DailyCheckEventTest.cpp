@@ -147,25 +147,25 @@ TEST_F(DailyCheckEventTest, DaySetsHoldEveryDayOfTheMonthInSixtyFourBits) {
 }
 
 TEST_F(DailyCheckEventTest, TheCycleCalendarCountsOpeningsAndStartsAgainAfterACollectedCycle) {
-  Day(2027, 5, 1);
-  DailyCheckEvent* ev = Start("cycle27", "20270501", "20270531", TYPE::ACCUMULATE, 2);
+  Day(2026, 5, 1);
+  DailyCheckEvent* ev = Start("cycle26", "20260501", "20260531", TYPE::ACCUMULATE, 2);
   EXPECT_EQ(ev->Get_Today(), 1);
   // Three dates with gaps make day 3; a second start on a date changes nothing.
-  Day(2027, 5, 4);
-  ev = Start("cycle27", "20270501", "20270531", TYPE::ACCUMULATE, 2);
-  Day(2027, 5, 9);
-  ev = Start("cycle27", "20270501", "20270531", TYPE::ACCUMULATE, 2);
-  ev = Start("cycle27", "20270501", "20270531", TYPE::ACCUMULATE, 2);
+  Day(2026, 5, 4);
+  ev = Start("cycle26", "20260501", "20260531", TYPE::ACCUMULATE, 2);
+  Day(2026, 5, 9);
+  ev = Start("cycle26", "20260501", "20260531", TYPE::ACCUMULATE, 2);
+  ev = Start("cycle26", "20260501", "20260531", TYPE::ACCUMULATE, 2);
   EXPECT_EQ(ev->Get_Today(), 3);
   EXPECT_EQ(ev->Get_CheckDate(), 3);
   // A clock set back keeps the counters.
-  Day(2027, 5, 5);
-  ev = Start("cycle27", "20270501", "20270531", TYPE::ACCUMULATE, 2);
+  Day(2026, 5, 5);
+  ev = Start("cycle26", "20260501", "20260531", TYPE::ACCUMULATE, 2);
   EXPECT_EQ(ev->Get_Today(), 3);
   EXPECT_FALSE(ev->Can_TotalGet());
   for (int d = 10; d <= 13; ++d) {
-    Day(2027, 5, static_cast<unsigned>(d));
-    ev = Start("cycle27", "20270501", "20270531", TYPE::ACCUMULATE, 2);
+    Day(2026, 5, static_cast<unsigned>(d));
+    ev = Start("cycle26", "20260501", "20260531", TYPE::ACCUMULATE, 2);
   }
   // Day 7 is the last day reward: the cycle may be collected.
   EXPECT_EQ(ev->Get_Today(), 7);
@@ -177,13 +177,13 @@ TEST_F(DailyCheckEventTest, TheCycleCalendarCountsOpeningsAndStartsAgainAfterACo
   EXPECT_TRUE(ev->Can_Receive(3));
   EXPECT_FALSE(ev->Can_TotalGet());
   EXPECT_TRUE(ev->IsRecive_Today());
-  Day(2027, 5, 14);
-  ev = Start("cycle27", "20270501", "20270531", TYPE::ACCUMULATE, 2);
+  Day(2026, 5, 14);
+  ev = Start("cycle26", "20260501", "20260531", TYPE::ACCUMULATE, 2);
   EXPECT_EQ(ev->Get_Today(), 1);
   // With the limit reached the last cycle keeps its calendar.
   for (int d = 15; d <= 20; ++d) {
-    Day(2027, 5, static_cast<unsigned>(d));
-    ev = Start("cycle27", "20270501", "20270531", TYPE::ACCUMULATE, 2);
+    Day(2026, 5, static_cast<unsigned>(d));
+    ev = Start("cycle26", "20260501", "20260531", TYPE::ACCUMULATE, 2);
   }
   EXPECT_TRUE(ev->Can_TotalGet());
   ev->Save_Receive(2);
@@ -195,18 +195,18 @@ TEST_F(DailyCheckEventTest, TheCycleCalendarCountsOpeningsAndStartsAgainAfterACo
 }
 
 TEST_F(DailyCheckEventTest, TheOneTimeRepairRestartsAThirdCycleOnceOnly) {
-  Day(2027, 5, 1);
-  DailyCheckEvent* ev = Start("cycle27", "20270501", "20270531", TYPE::ACCUMULATE);
+  Day(2026, 5, 1);
+  DailyCheckEvent* ev = Start("cycle26", "20260501", "20260531", TYPE::ACCUMULATE);
   game::SaveManager* save = game::SaveManager::instance();
-  save->Save_GeneralInfo("cycle27Total_Get_Daily", "3");
-  save->Save_GeneralInfo("cycle27Today_Daily", "6");
-  Day(2027, 5, 2);
-  ev = Start("cycle27", "20270501", "20270531", TYPE::ACCUMULATE);
+  save->Save_GeneralInfo("cycle26Total_Get_Daily", "3");
+  save->Save_GeneralInfo("cycle26Today_Daily", "6");
+  Day(2026, 5, 2);
+  ev = Start("cycle26", "20260501", "20260531", TYPE::ACCUMULATE);
   EXPECT_EQ(ev->Get_Today(), 1);
-  EXPECT_EQ(General("cycle27_0916Exception"), "True");
-  save->Save_GeneralInfo("cycle27Today_Daily", "6");
-  Day(2027, 5, 3);
-  ev = Start("cycle27", "20270501", "20270531", TYPE::ACCUMULATE);
+  EXPECT_EQ(General("cycle26_0916Exception"), "True");
+  save->Save_GeneralInfo("cycle26Today_Daily", "6");
+  Day(2026, 5, 3);
+  ev = Start("cycle26", "20260501", "20260531", TYPE::ACCUMULATE);
   EXPECT_EQ(ev->Get_Today(), 7);
 }
 
