@@ -7,8 +7,14 @@
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/ItemManager.h"
 #include "game/core/SaveManager.h"
 #include "game/events/DailyCheckEvent.h"
+#include "game/events/DailyCheckLayout.h"
+#include "game/events/Popup_DailyCheck.h"
+#include "game/events/Popup_DailyCheckSlot.h"
+#include "game/popup/PopupManager.h"
 #include "game/events/Popup_DailyCheck_Paged.h"
 #include "game/events/Popup_DailyCheck_Season.h"
 #include "game/events/Popup_DailyCheck_TotalGet.h"
@@ -208,6 +214,59 @@ TEST_F(DailyCheckEventTest, TheOneTimeRepairRestartsAThirdCycleOnceOnly) {
   Day(2026, 5, 3);
   ev = Start("cycle26", "20260501", "20260531", TYPE::ACCUMULATE);
   EXPECT_EQ(ev->Get_Today(), 7);
+}
+
+// The base calendar on its last day: the streak is the longest run of collected or checked days, a
+// make-up needs 4 hearts and takes 3, joins two runs, and one take grants every streak reward reached.
+TEST_F(DailyCheckEventTest, TheCalendarsStreakJoinsAMadeUpDayAndOneTakeGrantsEveryRewardReached) {
+  engine::GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
+  game::PopupManager::Layout(canvas);
+  Day(2026, 4, 7);
+  host_ = engine::GameObject::Create("Event");
+  auto* ev = host_->AddComponent<DailyCheckEvent>();
+  ev->m_buildPopup = [canvas, ev] { return game::DailyCheckLayout::Build(canvas, "Base", "Calendar", static_cast<int>(ev->Get_DailyData().size())); };
+  ev->m_eventName = "spring26";
+  for (int d : {1, 2, 4, 5, 6}) ev->Save_Check(d);
+  ev->Save_Receive(1);
+  ev->Init("spring26", "20260401", "20260407", TYPE::NON_ACCUMULATE);
+  engine_->Frame(1.0f / 60.0f);
+  game::Popup_DailyCheck* popup = ev->Popup();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->gameObject()->activeSelf());
+  // Opening on day 7 checked it in: days 1-2 and 4-7 are two runs.
+  EXPECT_FALSE(ev->Can_Check(7));
+  EXPECT_EQ(ev->Get_Continues(), 4);
+  auto cell = [&](int day) -> game::Popup_DailyCheckSlot* {
+    for (auto& go : popup->m_calendarSlotList)
+      if (auto* c = go ? go->GetComponent<game::Popup_DailyCheckSlot>() : nullptr; c && c->Day() == day) return c;
+    return nullptr;
+  };
+  ASSERT_NE(cell(3), nullptr);
+  game::ItemManager* items = game::ItemManager::instance();
+  items->Heart(3);
+  cell(3)->OnClick_Check();
+  EXPECT_EQ(items->Heart(), 3);
+  EXPECT_TRUE(ev->Can_Check(3));
+  items->Heart(4);
+  const int total = ev->Get_Total();
+  cell(3)->Check();
+  cell(3)->Check();  // a second answer takes nothing more
+  EXPECT_EQ(items->Heart(), 1);
+  EXPECT_EQ(ev->Get_Total(), total + 1);
+  EXPECT_EQ(ev->Get_Continues(), 7);
+  // Streaks 3 and 5 are both reached: one take grants both and marks 5.
+  ASSERT_TRUE(popup->m_continueGetButton->activeSelf());
+  const int specials = items->Get_ItemInfo("Cotton_Special")->m_iItemCount;
+  popup->OnClick_ContinueGet();
+  EXPECT_EQ(items->Heart(), 6);
+  EXPECT_EQ(items->Get_ItemInfo("Cotton_Special")->m_iItemCount, specials + 1);
+  EXPECT_EQ(ev->Get_ContinuesTake(), 5);
+  EXPECT_FALSE(popup->m_continueGetButton->activeSelf());
+  // Today's reward is collected once, however often its button is pressed.
+  cell(7)->OnClick_Get();
+  cell(7)->OnClick_Get();
+  EXPECT_EQ(items->Heart(), 16);
+  EXPECT_FALSE(ev->Can_Receive(7));
 }
 
 }  // namespace
