@@ -37,6 +37,7 @@
 #include "game/events/Button_MiniQuest.h"
 #include "game/events/MiniGameLayout.h"
 #include "game/events/MiniQuestController.h"
+#include "game/events/DailyCheckManager.h"
 #include "game/events/UI_Yarnbowl.h"
 #include "game/events/UI_YarnbowlLayout.h"
 #include "game/garden/UI_Harvest.h"
@@ -192,6 +193,8 @@ void BuildScreenRegistry() {
   // The yarn bowl stands over the main screen and its money, reached from the more menu.
   main->m_yarnbowlUI = UI_YarnbowlLayout::Build(registry)->gameObject();
   BuildMiniQuest(registry, main);
+  // The check-in popups stand over the main screen and its money, under the popups; built when shown.
+  DailyCheckManager::instance()->m_popupRoot = UiBuilder::CreateLayer(registry, "DailyCheck", 35);
   // The runner event's window over the main screen, its icon on the main screen's bar.
   MiniGameLayout::Build(registry, main);
   StoreScreenLayout::Build(registry);
