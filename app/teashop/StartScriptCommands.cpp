@@ -3,6 +3,7 @@
 #include "engine/script/ScenarioRunner.h"
 #include "engine/script/ScriptFailure.h"
 #include "game/core/SaveManager.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace game {
 
@@ -17,6 +18,9 @@ void StartScriptCommands::Register(ScenarioRunner& runner) {
     r.Launch("Main");
     SaveManager::instance()->Save_GeneralFlag("SignTerms", true);
     SaveManager::instance()->Save_GeneralFlag("Tuto", true);
+    // And the guided tutorials, so that a scenario meets one only when it clears its "_Play" value.
+    for (int state = 0; state < TutorialManager::kStateCount; ++state)
+      SaveManager::instance()->Save_GeneralFlag(TutorialManager::Name(static_cast<TutorialManager::STATE>(state)) + "_Play", true);
     r.Quit();
   }, "past-first-run");
 }

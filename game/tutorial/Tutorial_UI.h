@@ -1,0 +1,83 @@
+// The screen layer the tutorials talk through: the title card, numbered chat lines, the two side
+// characters, stacked speech bubbles, one group of guide objects per tutorial, and the continue and skip buttons.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class Tuto_HallCustomer;
+
+class Tutorial_UI : public engine::Component {
+ public:
+  using Click_Func = std::function<void()>;
+  static constexpr int kGroupCount = 13;
+  static constexpr int kObjectsPerGroup = 13;
+  static constexpr int kChatLines = 3;
+
+  // Builds the overlay under parent, hidden parts included, and hands it to the tutorial manager.
+  static Tutorial_UI* Layout(engine::GameObject* parent);
+
+  // The title card: shows context; a tap hides it and runs func.
+  void Set_Title(const std::string& context, Click_Func func);
+  void Hide_Title();
+  void OnClick_Title();
+  // Chat line place (1-based) with a head image; the other lines are cleared first.
+  void Init_Chat(int place, const std::string& imageName, const std::string& context, const std::string& delay);
+  // Every chat line; without isAllClear a line with a delay stays once.
+  void Clear_Chat_head(bool isAllClear);
+  // A speaker on the left or right and, when context is not empty, a bubble.
+  void Init_Character(const std::string& place, const std::string& character, const std::string& animation,
+                      const std::string& context);
+  void Init_Character_forQuestMan(const std::string& context);
+  void Hide_Characters();
+  // Adds a bubble at height y and restacks the older ones above it.
+  void InitChatBox(const std::string& text, bool isLeft, float y);
+  void ResetChatboxPosition();
+  void Clear_Chat();
+  // Hides every guide group that exists.
+  void Clear_Objects();
+  void Show_Group(int group);
+  // Hides the group's objects, its hand and the guide area.
+  void Clear_Group(int group);
+  void TurnOn_Objs(int group, int index);
+  void Destroy_Group(int group);
+  bool Has_Group(int group) const;
+  void Show_Buttons(bool showContinue, bool showSkip);
+  engine::GameObject* m_questMan_object() const;
+
+  engine::Ref<engine::GameObject> m_title;
+  engine::Ref<engine::Text> m_titleText;
+  Click_Func m_titleFunc;
+  struct Chat {
+    engine::Ref<engine::GameObject> line;
+    engine::Ref<engine::Text> head;
+    engine::Ref<engine::Text> text;
+    std::string delay;
+  };
+  std::vector<Chat> m_chat;
+  std::vector<engine::Ref<engine::GameObject>> m_tutoObjects;
+  engine::Ref<engine::GameObject> m_guideArea;
+  engine::Ref<engine::GameObject> m_character_L;
+  engine::Ref<engine::GameObject> m_character_R;
+  engine::Ref<engine::Text> m_characterText_L;
+  engine::Ref<engine::Text> m_characterText_R;
+  std::vector<engine::Ref<engine::GameObject>> m_chatBoxList;
+  engine::Ref<Tuto_HallCustomer> m_questMan;
+  engine::Ref<engine::GameObject> m_button;
+  engine::Ref<engine::GameObject> m_skipButton;
+  float m_termY = 200.0f;
+  float m_leftOffset = -118.0f;
+  float m_rightOffset = -115.0f;
+};
+
+}  // namespace game
