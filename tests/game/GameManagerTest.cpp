@@ -216,6 +216,8 @@ class GameManagerTutoTest : public GameManagerTest, public ::testing::WithParamI
 
 TEST_P(GameManagerTutoTest, SkipsTheFirstTutorialOnlyWhenTutoReadsAsTrue) {
   game::SaveManager::instance()->Save_GeneralInfo("Tuto", GetParam().saved);
+  // Past the first run's terms: the first tutorial waits for them.
+  game::SaveManager::instance()->Save_GeneralFlag("SignTerms", true);
   StartMain();
   Step();
   if (GetParam().skips) {
