@@ -224,7 +224,7 @@ TEST_P(GameManagerTutoTest, SkipsTheFirstTutorialOnlyWhenTutoReadsAsTrue) {
     EXPECT_TRUE(recorded::Details("TutorialManager", "Start_Tutorial").empty());
     EXPECT_FALSE(tutorialObject_);
     EXPECT_TRUE(game::AreaManager::instance()->m_isMoveable);
-  } else if (GetParam().saved.empty()) {
+  } else if (std::string(GetParam().saved).empty()) {
     const auto started = recorded::Enums<game::TutorialManager::STATE>("TutorialManager", "Start_Tutorial");
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0], game::TutorialManager::STATE::start);
@@ -238,7 +238,7 @@ TEST_P(GameManagerTutoTest, SkipsTheFirstTutorialOnlyWhenTutoReadsAsTrue) {
     EXPECT_TRUE(recorded::Details("TutorialManager", "Start_Tutorial").empty());
     EXPECT_TRUE(tutorialObject_);
     EXPECT_FALSE(game::TutorialManager::instance()->m_isTuto);
-    EXPECT_EQ(game::SaveManager::instance()->Get_GeneralInfo("Tuto"), GetParam().saved);
+    EXPECT_EQ(game::SaveManager::instance()->Get_GeneralInfo("Tuto"), std::string(GetParam().saved));
   }
 }
 
