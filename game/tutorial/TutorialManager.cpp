@@ -142,16 +142,20 @@ std::string TutorialManager::Name(TUTO_CONDITION condition) { return kConditionN
 std::string TutorialManager::Category(STATE state) { return kCategories[static_cast<int>(state)]; }
 int TutorialManager::Group(STATE state) { return kGroups[static_cast<int>(state)]; }
 
+void TutorialManager::Find_Overlay() {
+  if (m_overlay) return;
+  if (engine::GameObject* registry = engine::GameObject::Find(UIManager::kTypeName))
+    if (Tutorial_UI* overlay = registry->GetComponentInChildren<Tutorial_UI>(true)) Set_Overlay(overlay);
+}
+
 void TutorialManager::Awake() {
-  if (!m_overlay)
-    if (engine::GameObject* registry = engine::GameObject::Find(UIManager::kTypeName))
-      m_overlay = registry->GetComponentInChildren<Tutorial_UI>(true);
   GetDataFromJson();
   Get_CurrentCount();
   m_isTuto = false;
 }
 
 void TutorialManager::Start() {
+  Find_Overlay();
   Get_Data_fromQuestManager();
   for (COND c : {COND::CATCH_OOL, COND::SELL_ANY_TEA, COND::FRESH_TEA, COND::MAKE_DOLL, COND::MAKE_FIRST_DREAM,
                  COND::MAKE_FIRST_REPAIR, COND::CLEAR_HARVEST, COND::CUSTOMER_COME})
@@ -301,6 +305,12 @@ bool TutorialManager::IsClear(const std::string& name) {
   return false;
 }
 
+void TutorialManager::Set_Overlay(Tutorial_UI* overlay) {
+  m_overlay = overlay;
+  for (int s = 0; s < kStateCount; ++s)
+    if (!m_tutorialCanStart[s]) Destroy_Objects(static_cast<STATE>(s));
+}
+
 void TutorialManager::Destroy_Objects(STATE state) {
   if (m_overlay) m_overlay->Destroy_Group(Group(state));
 }
@@ -316,6 +326,7 @@ bool TutorialManager::Start_Tutorial(STATE state, bool isSpinnArea, bool isImmid
     return false;
   }
   gameObject()->SetActive(true);
+  Find_Overlay();
   Set_PlayTutoMode();
   m_index = 0;
   m_state = state;
@@ -323,7 +334,11 @@ bool TutorialManager::Start_Tutorial(STATE state, bool isSpinnArea, bool isImmid
   Set_CurrentData();
   engine::Recorder::Record("TutorialManager", "Start_Tutorial", std::to_string(static_cast<int>(state)));
   engine::Log::Info("TutorialManager: " + Name(state) + " starts");
-  if (m_overlay) m_overlay->Set_Title(m_currentTutoData[0].context, [this] { Start_Tutorial(); });
+  if (m_overlay) {
+    m_overlay->Set_Title(m_currentTutoData[0].context, [this] { Start_Tutorial(); });
+  } else {
+    engine::Log::Error("TutorialManager: no overlay to show " + Name(state));
+  }
   m_index = 1;
   if (state == STATE::start) AreaManager::instance()->Change_Area(AreaManager::Area_Flag::Hall_First);
   return true;

@@ -67,6 +67,8 @@ class TutorialManager : public Singleton<TutorialManager> {
   // By table category name; true when that tutorial can no longer run.
   bool IsClear(const std::string& name);
   void Destroy_Objects(STATE state);
+  // The overlay the scene lays out; the groups of tutorials that can no longer run go at once.
+  void Set_Overlay(Tutorial_UI* overlay);
   int Get_ConditionCount(TUTO_CONDITION condition) const { return m_currentConditionCount[static_cast<int>(condition)]; }
   int Index() const { return m_index; }
   STATE State() const { return m_state; }
@@ -118,6 +120,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   bool m_isSignStep = false;
 
  private:
+  void Find_Overlay();
   void GetDataFromJson();
   void Get_CurrentCount();
   void Get_Data_fromQuestManager();
