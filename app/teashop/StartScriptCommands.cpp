@@ -18,9 +18,13 @@ void StartScriptCommands::Register(ScenarioRunner& runner) {
     r.Launch("Main");
     SaveManager::instance()->Save_GeneralFlag("SignTerms", true);
     SaveManager::instance()->Save_GeneralFlag("Tuto", true);
-    // And the guided tutorials, so that a scenario meets one only when it clears its "_Play" value.
-    for (int state = 0; state < TutorialManager::kStateCount; ++state)
-      SaveManager::instance()->Save_GeneralFlag(TutorialManager::Name(static_cast<TutorialManager::STATE>(state)) + "_Play", true);
+    // And the guided tutorials, so that a scenario meets one only when it clears its "_Play" value; the
+    // seat-closing one stays, as for a real player, so the package offers keep waiting for it.
+    for (int state = 0; state < TutorialManager::kStateCount; ++state) {
+      const auto tutorial = static_cast<TutorialManager::STATE>(state);
+      if (tutorial != TutorialManager::STATE::seatclose)
+        SaveManager::instance()->Save_GeneralFlag(TutorialManager::Name(tutorial) + "_Play", true);
+    }
     r.Quit();
   }, "past-first-run");
 }

@@ -249,6 +249,9 @@ void TutorialManager::Get_Data_fromQuestManager() {
 }
 
 void TutorialManager::Check_Condition(COND condition, int count, bool tutoRightNow) {
+  engine::Recorder::Record("TutorialManager", "Check_Condition",
+                           engine::Recorder::Join({std::to_string(static_cast<int>(condition)), std::to_string(count),
+                                                   engine::Recorder::Flag(tutoRightNow)}));
   int& counter = m_currentConditionCount[static_cast<int>(condition)];
   counter += count;
   const int cap = condition == COND::CUSTOMER_COME ? 3 : 18;
@@ -316,6 +319,7 @@ void TutorialManager::Destroy_Objects(STATE state) {
 }
 
 bool TutorialManager::Start_Tutorial(STATE state, bool isSpinnArea, bool isImmidiately) {
+  engine::Recorder::Record("TutorialManager", "Start_Tutorial", std::to_string(static_cast<int>(state)));
   if (InteriorManager::instance()->MODE()) return false;
   if (MiniGameController::instance()->Is_UI_Open()) return false;
   if (!Check_TutoCondition(state, isSpinnArea)) return false;
@@ -332,7 +336,7 @@ bool TutorialManager::Start_Tutorial(STATE state, bool isSpinnArea, bool isImmid
   m_state = state;
   m_startEnded = false;
   Set_CurrentData();
-  engine::Recorder::Record("TutorialManager", "Start_Tutorial", std::to_string(static_cast<int>(state)));
+  engine::Recorder::Record("TutorialManager", "Started", std::to_string(static_cast<int>(state)));
   engine::Log::Info("TutorialManager: " + Name(state) + " starts");
   if (m_overlay) {
     m_overlay->Set_Title(m_currentTutoData[0].context, [this] { Start_Tutorial(); });
@@ -482,6 +486,7 @@ void TutorialManager::Set_EndTutoMode() {
     m_overlay->Clear_Chat();
     m_overlay->Clear_Objects();
     m_overlay->Clear_Chat_head(true);
+    m_overlay->gameObject()->SetActive(false);
   }
   m_isTuto = false;
   AreaManager::instance()->MOVEABLE(true);

@@ -215,7 +215,7 @@ void Tutorial_UI::Destroy_Group(int group) {
 }
 
 void Tutorial_UI::Show_Buttons(bool showContinue, bool showSkip) {
-  gameObject()->SetActive(true);
+  if (showContinue || showSkip) gameObject()->SetActive(true);
   SetActive(m_button.get(), showContinue);
   SetActive(m_skipButton.get(), showSkip);
 }

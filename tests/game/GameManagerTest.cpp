@@ -225,7 +225,7 @@ TEST_P(GameManagerTutoTest, SkipsTheFirstTutorialOnlyWhenTutoReadsAsTrue) {
     EXPECT_FALSE(tutorialObject_);
     EXPECT_TRUE(game::AreaManager::instance()->m_isMoveable);
   } else if (std::string(GetParam().saved).empty()) {
-    const auto started = recorded::Enums<game::TutorialManager::STATE>("TutorialManager", "Start_Tutorial");
+    const auto started = recorded::Enums<game::TutorialManager::STATE>("TutorialManager", "Started");
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0], game::TutorialManager::STATE::start);
     EXPECT_TRUE(tutorialObject_);
@@ -235,7 +235,8 @@ TEST_P(GameManagerTutoTest, SkipsTheFirstTutorialOnlyWhenTutoReadsAsTrue) {
   } else {
     // A value that is neither true nor empty: the start-up asks, but the first tutorial is due only on an
     // empty value, so nothing runs and the value stays.
-    EXPECT_TRUE(recorded::Details("TutorialManager", "Start_Tutorial").empty());
+    EXPECT_EQ(recorded::Details("TutorialManager", "Start_Tutorial").size(), 1u);
+    EXPECT_TRUE(recorded::Details("TutorialManager", "Started").empty());
     EXPECT_TRUE(tutorialObject_);
     EXPECT_FALSE(game::TutorialManager::instance()->m_isTuto);
     EXPECT_EQ(game::SaveManager::instance()->Get_GeneralInfo("Tuto"), std::string(GetParam().saved));
