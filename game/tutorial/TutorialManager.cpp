@@ -842,18 +842,21 @@ void TutorialManager::OnClick_Note() {
 }
 
 void TutorialManager::OnClick_Menu() {
+  engine::Recorder::Record("TutorialManager", "OnClick_Menu");
   if (!Is(STATE::shop) || m_index > 5 || !m_overlay) return;
   m_overlay->Clear_Group(1);
   m_overlay->TurnOn_Objs(1, 1);
 }
 
 void TutorialManager::OnClick_Shop() {
+  engine::Recorder::Record("TutorialManager", "OnClick_Shop");
   if (!Is(STATE::shop)) return;
   Grant(STATE::shop);
   Play_Tutorial();
 }
 
 void TutorialManager::OnClick_Buy() {
+  engine::Recorder::Record("TutorialManager", "OnClick_Buy");
   if (!Is(STATE::shop)) return;
   Play_Tutorial();
 }

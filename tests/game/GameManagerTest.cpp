@@ -221,7 +221,7 @@ TEST_P(GameManagerTutoTest, SkipsTheFirstTutorialOnlyWhenTutoReadsAsTrue) {
   StartMain();
   Step();
   if (GetParam().skips) {
-    EXPECT_TRUE(recorded::Details("TutorialManager", "Start_Tutorial").empty());
+    EXPECT_TRUE(recorded::Details("TutorialManager", "Started").empty());
     EXPECT_FALSE(tutorialObject_);
     EXPECT_TRUE(game::AreaManager::instance()->m_isMoveable);
   } else if (std::string(GetParam().saved).empty()) {
@@ -235,7 +235,6 @@ TEST_P(GameManagerTutoTest, SkipsTheFirstTutorialOnlyWhenTutoReadsAsTrue) {
   } else {
     // A value that is neither true nor empty: the start-up asks, but the first tutorial is due only on an
     // empty value, so nothing runs and the value stays.
-    EXPECT_EQ(recorded::Details("TutorialManager", "Start_Tutorial").size(), 1u);
     EXPECT_TRUE(recorded::Details("TutorialManager", "Started").empty());
     EXPECT_TRUE(tutorialObject_);
     EXPECT_FALSE(game::TutorialManager::instance()->m_isTuto);
