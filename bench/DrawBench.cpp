@@ -1,8 +1,8 @@
 // The cost of drawing a full hall off-screen with the software renderer, beside the bare work of
 // putting the same picture's draw calls straight onto the target.
 //
-// The hall is built by the real game, played by a scenario script: every used seat waiting with its
-// bill shown, the tray full and fever on. The benchmarks run inside that script's last command, so the
+// The hall is built by the real game, played by a scenario script from a save past the first run:
+// every used seat waiting with its bill shown, the tray full and fever on. The benchmarks run inside that script's last command, so the
 // game stays up while they measure.
 #include <benchmark/benchmark.h>
 
@@ -43,12 +43,11 @@ constexpr const char* kCook =
 
 std::string HallScript() {
   std::string s =
-      "fresh\nseed 5\nlanguage kor\nreachability on\nlaunch Main\n"
-      "set general SignTerms \"True\"\nset general Tuto \"True\"\n"
-      "wait until scene Main timeout 10s\nwait 2\n"
+      "fresh\nseed 5\nlanguage kor\nreachability on\npast-first-run\nlaunch Main\n"
+      "wait until area Hall_First timeout 15s\nwait 2\n"
       "give item Water_Hot 4\ngive item GreenTea_Leaf 4\ngive item Cup_Basic 4\n"
       "kitchen place Water_Hot\nkitchen place GreenTea_Leaf\n"
-      "relaunch Main\nwait until scene Main timeout 10s\nwait 2\n"
+      "relaunch Main\nwait until area Hall_First timeout 15s\nwait 2\n"
       "drag @540,960 @300,960\nwait 1s\n";
   for (int i = 0; i < 4; ++i) s += kCook;
   s += "check tray 3 Greentea_1\n"

@@ -1,7 +1,7 @@
 #include "platform/VersionService.h"
 
 #include "engine/core/Engine.h"
-#include "platform/LocalVersionService.h"
+#include "platform/BackendVersionService.h"
 
 namespace platform {
 
@@ -14,7 +14,7 @@ struct VersionServiceSlot {
 
 VersionService& VersionService::Current() {
   auto& slot = engine::Engine::Get().Service<VersionServiceSlot>();
-  if (!slot.service) slot.service = std::make_shared<LocalVersionService>();
+  if (!slot.service) slot.service = std::make_shared<BackendVersionService>();
   return *slot.service;
 }
 

@@ -23,7 +23,7 @@ class VersionService {
   // The version the device's store lists for the package, asked synchronously.
   virtual std::string getMarketVersion(const std::string& packageId) = 0;
 
-  // The service of the running engine: the one installed, else a LocalVersionService made on first
+  // The service of the running engine: the one installed, else a BackendVersionService made on first
   // use and kept until the engine ends.
   static VersionService& Current();
   // Replaces the running engine's service (tests install a configured one).

@@ -33,7 +33,11 @@
 #include "game/core/InputManager.h"
 #include "game/doll/UI_Doll.h"
 #include "game/doll/UI_Spinning.h"
+#include "game/events/Button_MiniQuest.h"
 #include "game/events/MiniGameLayout.h"
+#include "game/events/MiniQuestController.h"
+#include "game/events/UI_Yarnbowl.h"
+#include "game/events/UI_YarnbowlLayout.h"
 #include "game/garden/UI_Harvest.h"
 #include "game/hall/Area.h"
 #include "game/hall/Area_Title.h"
@@ -89,6 +93,7 @@
 #include "game/tutorial/Tutorial_UI.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/world/BoxCollider.h"
+#include "game/widgets/GettingEffect.h"
 #include "game/widgets/PlaceholderNames.h"
 
 namespace game {
@@ -164,12 +169,29 @@ engine::Slider* BuildProgressBar(GameObject* parent) {
   return slider;
 }
 
+// The mini-quest button stands on the main screen beside the hall's own controls; its popup is a
+// layer over the main screen and its money, under the popups.
+void BuildMiniQuest(GameObject* registry, UI_Main* main) {
+  MiniQuestController* mini = MiniQuestController::instance();
+  mini->m_popupRoot = UiBuilder::CreateLayer(registry, "MiniQuest", 36);
+  mini->m_mainButton = Button_MiniQuest::Layout(main->gameObject());
+  // Below the first top-up button, clear of the hall's own buttons on the right.
+  UiBuilder::Place(UiBuilder::RectOf(mini->m_mainButton.get()), {0.0f, 1.0f}, {30.0f, -370.0f});
+  // Under the more menu, which opens over this corner with its dim backdrop.
+  mini->m_mainButton->transform()->SetSiblingIndex(0);
+  engine::RectTransform* effect = UiBuilder::CreateRect(main->gameObject(), "MiniQuestEffect", {10.0f, 10.0f});
+  mini->m_gettingEffect = GettingEffect::Attach(effect->gameObject());
+}
+
 // The registry object holds every screen of "Main" as a child; it finds them when it is added.
 void BuildScreenRegistry() {
   GameObject* registry = GameObject::Create(UIManager::kTypeName);
   UI_Main* main = UI_Main::Layout(registry);
   main->m_adventureUI = UI_Adventure::Layout(main->gameObject())->gameObject();
   UI_Main_Money::Layout(registry);
+  // The yarn bowl stands over the main screen and its money, reached from the more menu.
+  main->m_yarnbowlUI = UI_YarnbowlLayout::Build(registry)->gameObject();
+  BuildMiniQuest(registry, main);
   // The runner event's window over the main screen, its icon on the main screen's bar.
   MiniGameLayout::Build(registry, main);
   StoreScreenLayout::Build(registry);
@@ -494,7 +516,8 @@ void BuildMainScene() {
   NotifyManager_Velmora::instance();
   NotifyManager::instance();
   SceneControler::instance();
-  // Once the mailbox stands: the back end hands over the gift box.
+  // Once the screens stand: the login by the saved kind and the start-of-game flow, then the gift box.
+  ServerManager::instance()->Start_Online();
   ServerManager::instance()->Deliver_GiftBox();
 
   // Placeholder pictures name what they show in the player's language.

@@ -33,6 +33,7 @@
 #include "app/teashop/StoryScriptCommands.h"
 #include "app/teashop/QuestPageScriptCommands.h"
 #include "app/teashop/DailyQuestScriptCommands.h"
+#include "app/teashop/EventScriptCommands.h"
 #include "app/teashop/ItemScriptCommands.h"
 #include "app/teashop/HallScriptCommands.h"
 #include "app/teashop/InteriorScriptCommands.h"
@@ -45,6 +46,7 @@
 #include "app/teashop/MailScriptCommands.h"
 #include "app/teashop/MiniGameScriptCommands.h"
 #include "app/teashop/DisplayScriptCommands.h"
+#include "app/teashop/TextAuditScriptCommands.h"
 #include "app/teashop/PopupScriptCommands.h"
 #include "app/teashop/SetScriptCommands.h"
 #include "app/teashop/StoreScriptCommands.h"
@@ -152,6 +154,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   InputScriptCommands::Register(runner);
   KitchenScriptCommands::Register(runner);
   DisplayScriptCommands::Register(runner);
+  TextAuditScriptCommands::Register(runner);
   PopupScriptCommands::Register(runner);
   HallScriptCommands::Register(runner);
   InteriorScriptCommands::Register(runner);
@@ -175,6 +178,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   QuestPageScriptCommands::Register(runner);
   EventQuestScriptCommands::Register(runner);
   DailyQuestScriptCommands::Register(runner);
+  EventScriptCommands::Register(runner);
   HanaScriptCommands::Register(runner);
   BookScriptCommands::Register(runner);
   BackendScriptCommands::Register(runner);

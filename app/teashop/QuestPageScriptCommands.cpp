@@ -10,6 +10,7 @@
 #include "game/core/SaveManager.h"
 #include "game/hall/Inventory.h"
 #include "game/online/MoPubManager.h"
+#include "platform/AdService.h"
 #include "game/quest/DailyQuestDay.h"
 #include "game/quest/QuestManager.h"
 
@@ -84,9 +85,23 @@ void QuestPageScriptCommands::Register(ScenarioRunner& runner) {
   runner.commands().AddCommand("ads", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);
     NeedGame(r, "ads");
-    if (a.text(0) != "answer" || (a.text(1) != "success" && a.text(1) != "fail")) a.Fail("expected answer success|fail");
-    MoPubManager::instance()->m_isAdSuccess = a.text(1) == "success";
-  }, "ads answer success|fail");
+    platform::AdService& service = platform::AdService::Current();
+    if (a.text(0) == "answer") {
+      // success: watched to the reward; fail: closed early; late: the reward comes just after the ad closed;
+      // display-fail: the loaded ad does not show.
+      using Ending = platform::AdService::Ending;
+      const std::string& how = a.text(1);
+      if (how != "success" && how != "fail" && how != "late" && how != "display-fail") {
+        a.Fail("expected answer success|fail|late|display-fail");
+      }
+      MoPubManager::instance()->m_isAdSuccess = how != "fail";
+      service.SetEnding(how == "late" ? Ending::LateReward : how == "display-fail" ? Ending::DisplayFail : Ending::Reward);
+    } else if (a.text(0) == "load-fails") {
+      service.SetLoadFailures(a.Int(1, 0, 100));
+    } else {
+      a.Fail("expected answer or load-fails, found '" + a.text(0) + "'");
+    }
+  }, "ads answer success|fail|late|display-fail / ads load-fails N");
 
   runner.commands().AddCheck("quest-record", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(3, 3);

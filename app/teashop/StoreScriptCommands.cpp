@@ -8,6 +8,7 @@
 #include "engine/script/ScriptFailure.h"
 #include "engine/ui/RectTransform.h"
 #include "game/online/ServerManager.h"
+#include "platform/BackendService.h"
 #include "game/store/ButtonStoreItem.h"
 #include "game/store/PackageController.h"
 #include "game/store/ShopScroll.h"
@@ -59,9 +60,17 @@ void StoreScriptCommands::Register(ScenarioRunner& runner) {
       PackageController::instance()->Init_PackageUI(Activity(a, 1));
     } else if (what == "vote") {
       a.Expect(2, 2);
-      ServerManager* server = ServerManager::instance();
-      server->m_voteFails = a.text(1) == "fail";
-      if (!server->m_voteFails) server->m_voteCount = static_cast<int>(a.Integer(1, -2147483647, 2147483647));
+      // The remote switch is the count of one vote item of the back end's "SeasonPass" table.
+      platform::BackendService& service = platform::BackendService::Current();
+      if (a.text(1) == "fail") {
+        service.FailCalls("GetItem", -1, platform::GameBackend::kServiceError);
+      } else {
+        const int64_t count = a.Integer(1, -2147483647, 2147483647);
+        service.FailCalls("GetItem", 0);
+        service.RunDirect([count](platform::GameBackend& b) {
+          b.store().PutItem("SeasonPass", "CE_waxmokqpbajdvahbqff", {{"Number", "0"}, {"Count", std::to_string(count)}});
+        });
+      }
     } else if (what == "grant") {
       a.Expect(2, 2);
       ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(a.text(1));

@@ -28,6 +28,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/core/ItemManager.h"
 #include "game/data/TableCache.h"
+#include "platform/BackendService.h"
 
 namespace fs = std::filesystem;
 
@@ -70,7 +71,8 @@ std::string DataFolderProblem(const std::string& dir) {
   if (!fs::is_directory(dir, ec)) return "it is not a folder";
   const std::string probe = (fs::path(dir) / ".write-probe").string();
   try {
-    engine::SafeFile::WriteAtomic(probe, "probe");
+    // Not flushed to the disk: the start does not wait for it, and the probe is removed at once.
+    engine::SafeFile::WriteReplacing(probe, "probe");
   } catch (const std::runtime_error& e) {
     return e.what();
   }
@@ -167,6 +169,10 @@ int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
   double frameLog = 0.0;
   app.add_flag("--headless", headless, "Run without a window (fixed-length frames, no display needed)");
   app.add_option("--data-dir", dataDir, "The persistent data folder (default: the XDG data folder)");
+  std::string backend;
+  app.add_option("--backend", backend,
+                 "The back end's SQLite file (default: $TEASHOP_BACKEND, else teashop-backend/backend.sqlite3 under the XDG "
+                 "data home); two data folders on one back end are two devices of the same players");
   app.add_option("--script", script, "Run a scenario script headless and exit with its result")
       ->check(CLI::ExistingFile);
   app.add_option("--frames", frames, "Run this many frames and quit (with --script: the frame cap)")
@@ -196,6 +202,7 @@ int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
       ->check(positiveSeconds);
   CLI11_PARSE(app, argc, argv);
 
+  if (!backend.empty()) platform::BackendService::SetDefaultPath(backend);
   if (resources.empty()) resources = (fs::path(ExecutableDir(argv[0])) / ".." / "resources").lexically_normal().string();
   if (dataDir.empty()) dataDir = DefaultDataDir();
   // Checked before any mode starts, so a window, a headless run and a script all refuse alike.
@@ -210,6 +217,8 @@ int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
   if (scene.empty()) scene = kFirstScene;
 
   if (!script.empty()) {
+    // A script's frames run faster than any back end: each frame takes the answers of the one before.
+    platform::BackendService::SetSettleEachFrame(true);
     engine::ScenarioOptions options;
     options.resourcesDir = resources;
     options.dataDir = dataDir;

@@ -148,7 +148,9 @@ void FileWriter::AskSources() {
 }
 
 void FileWriter::Drain() {
+  draining_ = true;
   AskSources();
+  draining_ = false;
   {
     std::unique_lock lock(mutex_);
     ended_.wait(lock, [this] { return queue_.empty() && !busy_; });

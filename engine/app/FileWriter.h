@@ -48,6 +48,9 @@ class FileWriter {
   int AddSource(std::function<void()> flush);
   void RemoveSource(int id);
 
+  // Whether the sources are being asked by a drain (rather than by the end of a frame): a source
+  // that keeps changes back across frames hands them over then too.
+  bool Draining() const { return draining_; }
   // Asks every source, then waits until every write given has ended. A write that failed is
   // logged (once while its path keeps failing); it is tried again at the end of a later frame
   // unless a later write of its path came: at the next one, then after waits that double up to
@@ -122,6 +125,7 @@ class FileWriter {
 
   std::vector<std::pair<int, std::function<void()>>> sources_;
   int nextSource_ = 1;
+  bool draining_ = false;
   int hook_ = 0;
 };
 

@@ -52,7 +52,7 @@ int MadeFailure(const std::string& path) {
 }
 
 // Errors name the file the caller meant, which for a temporary file is its target.
-void WriteAndFlush(const std::string& path, std::string_view bytes, const std::string& named) {
+void WriteAndFlush(const std::string& path, std::string_view bytes, const std::string& named, bool flush = true) {
   if (const int made = MadeFailure(path)) throw std::runtime_error(Failure("cannot write", named, made));
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) throw std::runtime_error(Failure("cannot write", named, errno));
@@ -71,7 +71,7 @@ void WriteAndFlush(const std::string& path, std::string_view bytes, const std::s
     }
     done += static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0) {
+  if (flush && ::fsync(fd) != 0) {
     const int error = errno;
     ::close(fd);
     fail("cannot flush", error);
@@ -97,16 +97,24 @@ void SafeFile::SyncFolder(const std::string& folder) {
   if (rc != 0 && error != EINVAL && error != EROFS) throw std::runtime_error(Failure("cannot flush", folder, error));
 }
 
-void SafeFile::WriteAtomic(const std::string& path, std::string_view bytes) {
-  const std::string temp = TempPathOf(path);
-  WriteAndFlush(temp, bytes, path);
+namespace {
+
+void WriteThenReplace(const std::string& path, std::string_view bytes, bool flush) {
+  const std::string temp = SafeFile::TempPathOf(path);
+  WriteAndFlush(temp, bytes, path, flush);
   try {
-    Replace(temp, path);
+    SafeFile::Replace(temp, path);
   } catch (...) {
     ::unlink(temp.c_str());
     throw;
   }
 }
+
+}  // namespace
+
+void SafeFile::WriteReplacing(const std::string& path, std::string_view bytes) { WriteThenReplace(path, bytes, false); }
+
+void SafeFile::WriteAtomic(const std::string& path, std::string_view bytes) { WriteThenReplace(path, bytes, true); }
 
 void SafeFile::SetMadeFailure(std::function<int(const std::string& path)> fail) {
   std::lock_guard lock(g_madeFailureLock);

@@ -13,6 +13,9 @@ class SafeFile {
   // target: a crash leaves the old file or the new one, never half of one. Throws
   // std::runtime_error saying why when the file cannot be written.
   static void WriteAtomic(const std::string& path, std::string_view bytes);
+  // As WriteAtomic without flushing to the disk, so it does not wait for it: for a file that need not
+  // outlive a crash, such as a probe of whether a folder takes files.
+  static void WriteReplacing(const std::string& path, std::string_view bytes);
   // The temporary file WriteAtomic writes beside path; a kill before its rename leaves it behind.
   static std::string TempPathOf(const std::string& path);
   // Writes the bytes to path and flushes them to the disk (no rename); throws saying why. A file

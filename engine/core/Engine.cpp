@@ -147,10 +147,18 @@ bool Engine::WalkBefore(const Component* a, const Component* b) {
   return false;
 }
 
+namespace {
+
+// The component whose callback a phase pass is running: kept bare, since a pass's step runs for every
+// member each frame, and cleared when that component goes.
+Component* g_phaseCurrent = nullptr;
+
+}  // namespace
+
 bool Engine::JoinRunningPass(std::vector<Component*>& list, Component* c, int32_t Component::*slot) {
   if (c->serial_ >= pass_.serial) return false;  // came after the pass began
   ObjectsInOrder();                              // places as they stand now
-  Component* current = pass_.current.get();
+  Component* current = pass_.list == kPhaseCount ? pass_.current.get() : g_phaseCurrent;
   if (current && !WalkBefore(current, c)) return false;  // its turn has gone by
   size_t at = pass_.index + 1;
   while (at < pass_.end && (!list[at] || WalkBefore(list[at], c))) ++at;
@@ -168,6 +176,10 @@ bool Engine::JoinRunningPass(std::vector<Component*>& list, Component* c, int32_
 }
 
 void Engine::NoteDisabled(Component* c) {
+  // Going for good: the pass must not look at it again (a component only disabled stays current).
+  if (c == g_phaseCurrent && (c->destroyPending_ || !c->gameObject_ || c->gameObject_->destroyPending_)) {
+    g_phaseCurrent = nullptr;
+  }
   // Each place is checked against the list, so a stale one (an engine before this one) harms nothing.
   for (int p = 0; p < kPhaseCount; ++p) {
     const auto slot = static_cast<size_t>(c->phaseSlot_[p]);
@@ -230,9 +242,10 @@ void Engine::RunPass(Phase phase, void (Component::*callback)(), const char* nam
   for (; pass_.index < pass_.end; ++pass_.index) {
     Component* c = list.items[pass_.index];
     if (!c || !c->enabled_ || c->destroyPending_ || !c->gameObject_->activeInHierarchy()) continue;
-    pass_.current = c;
+    g_phaseCurrent = c;
     Guard(c, name, [c, callback] { (c->*callback)(); });
   }
+  g_phaseCurrent = nullptr;
   pass_ = {};
 }
 

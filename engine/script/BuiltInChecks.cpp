@@ -1,5 +1,6 @@
 #include "engine/script/BuiltInChecks.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -8,10 +9,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Painter.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/script/ScenarioRunner.h"
 #include "engine/script/ScriptCommandTable.h"
 #include "engine/script/ScriptText.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/TextMesh.h"
@@ -19,6 +23,33 @@
 namespace engine {
 
 namespace {
+
+// A painter that keeps only where pictures and boxes went, to tell whether a widget made it into the
+// picture of a frame.
+class PlacedPictures : public Painter {
+ public:
+  struct Placed {
+    const Sprite* sprite;
+    Rect rect;
+  };
+  std::vector<Placed> placed;
+  void FillRect(const Rect& r, const Color&, float) override { placed.push_back({nullptr, r}); }
+  void StrokeRect(const Rect&, const Color&, float) override {}
+  void FillCircle(Vector2, float, const Color&) override {}
+  void DrawSprite(const Sprite& s, const Rect& r, const Color&, float, const SpriteDrawOptions&) override {
+    placed.push_back({&s, r});
+  }
+  void DrawRadial(const Sprite& s, const Rect& r, const Color&, float) override { placed.push_back({&s, r}); }
+  void DrawText(const TextLayoutResult&, Vector2, const TextStyle&, float, float, Vector2) override {}
+  void PushClip(const Rect&) override {}
+  void PopClip() override {}
+};
+
+bool SameRect(const Rect& a, const Rect& b) {
+  return std::abs(a.x - b.x) < 0.5f && std::abs(a.y - b.y) < 0.5f && std::abs(a.width - b.width) < 0.5f &&
+         std::abs(a.height - b.height) < 0.5f;
+}
+
 
 Rect UiRect(const Component* c) {
   const auto* rect = RectTransform::Of(c->transform());
@@ -110,6 +141,25 @@ void BuiltInChecks::Register(ScriptCommandTable& t) {
     std::string found = !go ? "no object at " + a.text(0) : (active ? "active" : "inactive");
     return ScriptCheckResult::Fail(a.text(0) + (wanted ? " active" : " inactive or missing"), found);
   }, "check active PATH true|false");
+
+  t.AddCheck("drawn", [](ScenarioRunner& r, const Args& a) {
+    a.Expect(2, 2);
+    const bool wanted = a.Flag(1);
+    GameObject* go = r.FindObject(a.text(0), true);
+    const Image* image = go ? go->GetComponent<Image>() : nullptr;
+    if (!image) return ScriptCheckResult::Fail(a.text(0) + " an image", "no image at " + a.text(0));
+    // The frame as it stands, walked into a painter that keeps where each picture went.
+    PlacedPictures frame;
+    SceneRenderer::Render(frame);
+    const Rect at = image->drawRect();
+    const Sprite* sprite = image->sprite.get();
+    bool drawn = false;
+    for (const PlacedPictures::Placed& p : frame.placed) {
+      if (p.sprite == sprite && SameRect(p.rect, at)) drawn = true;
+    }
+    if (drawn == wanted) return ScriptCheckResult::Pass();
+    return ScriptCheckResult::Fail(a.text(0) + (wanted ? " drawn" : " not drawn"), drawn ? "drawn" : "not drawn");
+  }, "check drawn PATH true|false");
 
   t.AddCheck("scene", [](ScenarioRunner& r, const Args& a) {
     a.Expect(1, 1);

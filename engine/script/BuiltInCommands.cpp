@@ -14,6 +14,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/DeepLinkEvents.h"
+#include "engine/app/FileWriter.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -76,6 +77,17 @@ void BuiltInCommands::Register(ScriptCommandTable& t) {
     }
     fs::create_directories(p, ec);
   }, "fresh");
+
+  t.AddCommand("data-dir", [](ScenarioRunner& r, const Args& a) {
+    a.Expect(1, 1);
+    if (r.running()) throw ScriptFailure("data-dir: the game is running (quit first)");
+    // Another device: the data folder moves, the back end stays.
+    fs::path dir = fs::absolute(a.text(0)).lexically_normal();
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (!fs::is_directory(dir)) throw ScriptFailure("data-dir: cannot make the folder '" + a.text(0) + "'");
+    r.options_.dataDir = dir.string();
+  }, "data-dir DIR");
 
   t.AddCommand("fixture", [](ScenarioRunner& r, const Args& a) {
     a.Expect(1, 1);
@@ -175,6 +187,14 @@ void BuiltInCommands::Register(ScriptCommandTable& t) {
     if (a.empty()) a.Fail("missing what to wait for");
     if (!a.word(0).quoted && a.text(0) == "until") {
       Args check = a.From(1);
+      // "settled": the file writer ends what it was given before each next frame, so a check that
+      // waits on a write (a save retried after a full disk) does not race a slow disk with fast frames.
+      bool settled = false;
+      if (!check.empty() && !check.words().back().quoted && check.words().back().text == "settled") {
+        std::vector<ScriptWord> rest(check.words().begin(), check.words().end() - 1);
+        check = Args(std::move(rest));
+        settled = true;
+      }
       double timeout = TakeTimeout(check, r.options_.defaultTimeout);
       if (check.empty()) a.Fail("missing the check to wait for");
       // A bare quoted text waits for it to be shown.
@@ -187,6 +207,7 @@ void BuiltInCommands::Register(ScriptCommandTable& t) {
       bool held = r.StepUntil([&] {
         if (!r.running()) return false;
         last = r.commands_.Evaluate(r, check);
+        if (!last.ok && settled) FileWriter::DrainRunning();
         return last.ok;
       }, timeout);
       if (!held) {
@@ -206,7 +227,7 @@ void BuiltInCommands::Register(ScriptCommandTable& t) {
       if (n < 0) a.Fail("a negative frame count");
       r.Step(n);
     }
-  }, "wait N | wait 2.5s | wait until CHECK... [timeout 10s]");
+  }, "wait N | wait 2.5s | wait until CHECK... [timeout 10s] [settled]");
 
   // --- Input ---
   t.AddCommand("tap", [](ScenarioRunner& r, const Args& a) {

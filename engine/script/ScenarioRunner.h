@@ -42,6 +42,7 @@
 //   visible "text"             a shown text whose centre is on screen and inside its masks (a list row
 //   not-visible "text"         scrolled into view), or not
 //   active PATH true|false     the object exists and is active in the hierarchy, or not
+//   drawn PATH true|false      the image on PATH is in the frame's picture at its rectangle, or not
 //   scene NAME                 the active scene
 //   label PATH "expected"      the world label (TextMesh) on or under PATH shows exactly that, and is shown
 //   log "fragment"             a recent log line holds it

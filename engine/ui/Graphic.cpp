@@ -15,6 +15,7 @@ Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
 
 float Graphic::groupAlpha() const {
   if (walkGroupAlpha_ >= 0.0f) return walkGroupAlpha_;
+  if (!CanvasGroup::AnyAlive()) return 1.0f;
   float alpha = 1.0f;
   for (const Transform* t = transform(); t; t = t->parent()) {
     const GameObject* go = t->gameObject();

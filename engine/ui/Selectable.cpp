@@ -16,6 +16,8 @@ Selectable::Selectable(const Selectable& o)
 
 bool Selectable::IsInteractable() const {
   if (!interactable) return false;
+  // Asked for every button every frame: without any group there is nothing up the parents to ask.
+  if (!CanvasGroup::AnyAlive()) return true;
   for (const Transform* t = transform(); t; t = t->parent()) {
     bool stop = false;
     bool blocked = false;

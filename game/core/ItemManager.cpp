@@ -654,19 +654,19 @@ void ItemManager::Dollar_Achivement(int amount) {
   if (amount < 1) return;
   SaveManager* save = SaveManager::instance();
   const std::string stored = save->Get_GeneralInfo(kEarningKey);
-  int64_t sum = amount;
+  // The running total in hundredths, 64-bit so the top thresholds can be reached; a total that is no
+  // whole number counts as 0 from here on.
+  int64_t before = 0;
   if (!stored.empty()) {
-    std::optional<int> before = ParseDecimal(stored);
-    if (!before) {
-      engine::Log::Error("ItemManager: general EarningAmount is no amount (\"" + stored + "\"); earnings not counted");
-      return;
+    const auto [end, ec] = std::from_chars(stored.data(), stored.data() + stored.size(), before);
+    if (ec != std::errc() || end != stored.data() + stored.size() || before < 0) {
+      engine::Log::Error("ItemManager: general EarningAmount is no amount (\"" + stored + "\"); counted from 0");
+      before = 0;
     }
-    sum += *before;
   }
-  const int total = Saturate(sum);
+  const int64_t total = before > std::numeric_limits<int64_t>::max() - amount ? std::numeric_limits<int64_t>::max() : before + amount;
   save->Save_GeneralInfo(kEarningKey, std::to_string(total));
-  const float scaled = static_cast<float>(total) * 0.01f;
-  const int64_t units = static_cast<int64_t>(scaled);
+  const int64_t units = total / 100;
   struct Step {
     int64_t above;
     ACHICVE achieve;

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/core/PassPhrases.h"
+#include "game/core/SaveDrain.h"
 #include "game/core/TextCipher.h"
 #include "game/data/TableCache.h"
 
@@ -118,7 +119,7 @@ JsonNode JsonManager::Get_JsonData(const std::string& fileName, bool encrypted) 
 }
 
 JsonManager::ReadResult JsonManager::ReadSave(const std::string& fileName, const std::string& folder) {
-  engine::FileWriter::DrainRunning();
+  SaveDrain::For(fileName);
   return ReadDocument(fileName, folder, true);
 }
 
@@ -128,7 +129,7 @@ JsonNode JsonManager::Get_JsonData(const std::string& fileName, const std::strin
     return table ? table->document : JsonNode();
   }
   // A save file is read only once the writes given before have landed.
-  engine::FileWriter::DrainRunning();
+  SaveDrain::For(fileName);
   ReadResult r = ReadDocument(fileName, folder, encrypted);
   return r.state == ReadState::Read ? r.node : JsonNode();
 }
@@ -143,7 +144,7 @@ bool JsonManager::Save(const std::string& fileName, const JsonNode& json) { retu
 
 bool JsonManager::Save(const std::string& fileName, const JsonNode& json, const std::string& folder) {
   // After whatever the writer thread still holds, so this write is not overtaken by an older one.
-  engine::FileWriter::DrainRunning();
+  SaveDrain::For(fileName);
   engine::SafeFile::WriteAtomic(SavePath(fileName, folder), EncryptionString(json.ToString(), m_strSaveDataKeyCode));
   return true;
 }
@@ -213,7 +214,7 @@ bool JsonManager::Write(const std::string& fileName, const std::string& folder, 
 }
 
 void JsonManager::Remove_File(const std::string& fileName, const std::string& folder) {
-  engine::FileWriter::DrainRunning();  // else a write still queued would bring the file back
+  SaveDrain::For(fileName);  // else a write still queued would bring the file back
   std::error_code ec;
   fs::remove(SavePath(fileName, folder), ec);
 }

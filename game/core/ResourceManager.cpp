@@ -62,16 +62,9 @@ void ResourceManager::Awake() {
   for (auto& [field, name] : materials) {
     if (field->empty()) *field = name;
   }
-  if (CustomerSpine.empty()) {
-    // One entry per customer plus the fallback at END; a customer without a skeleton of its own
-    // shows the shared one.
-    const SkeletonPtr shared = engine::SkeletonData::Load(kCustomerFallbackSkeleton);
-    for (int i = 0; i <= kCustomerCount; ++i) {
-      const std::string own = TextUtil::ToLower(Name(static_cast<Customer>(i)));
-      CustomerSpine.push_back(SkeletonFileExists(own) ? engine::SkeletonData::Load(own) : shared);
-    }
-  }
-  if (!m_dollDecoSpine && SkeletonFileExists(kDollDecoSkeleton)) m_dollDecoSpine = engine::SkeletonData::Load(kDollDecoSkeleton);
+  // One entry per customer plus the fallback at END, each read when a customer first asks for it:
+  // the start shows none of them.
+  if (CustomerSpine.empty()) CustomerSpine.resize(static_cast<size_t>(kCustomerCount) + 1);
 }
 
 const engine::SpriteAtlas* ResourceManager::Atlas(ATLAS atlas) const {
@@ -139,7 +132,19 @@ game::BannerController* ResourceManager::BannerController() {
 
 ResourceManager::SkeletonPtr ResourceManager::Get_CustomerSpine(Customer customer) const {
   const size_t index = static_cast<size_t>(customer);
-  return index < CustomerSpine.size() ? CustomerSpine[index] : nullptr;
+  if (index >= CustomerSpine.size()) return nullptr;
+  SkeletonPtr& entry = CustomerSpine[index];
+  if (!entry) {
+    // A customer without a skeleton of its own shows the shared one.
+    const std::string own = TextUtil::ToLower(Name(customer));
+    entry = engine::SkeletonData::Load(SkeletonFileExists(own) ? own : std::string(kCustomerFallbackSkeleton));
+  }
+  return entry;
+}
+
+ResourceManager::SkeletonPtr ResourceManager::Get_DollDecoSpine() const {
+  if (!m_dollDecoSpine && SkeletonFileExists(kDollDecoSkeleton)) m_dollDecoSpine = engine::SkeletonData::Load(kDollDecoSkeleton);
+  return m_dollDecoSpine;
 }
 
 ResourceManager::SkeletonPtr ResourceManager::Get_CustomerSpine(const std::string& name) const {

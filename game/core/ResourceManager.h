@@ -61,7 +61,7 @@ class ResourceManager : public Singleton<ResourceManager> {
   static std::string Name(Customer customer);
 
   // Takes what the scene did not set from the content: the 16 atlases, the fallback picture, the
-  // material names and the 21 customer animations.
+  // material names, and room for the 21 customer animations, each read at its first use.
   void Awake() override;
 
   // The picture of that name; a miss gives none with isNullCheck, else the fallback and a log line.
@@ -82,15 +82,17 @@ class ResourceManager : public Singleton<ResourceManager> {
   SkeletonPtr Get_CustomerSpine(Customer customer) const;
   // By the customer's name in any letter case; the last entry (the fallback) for any other name.
   SkeletonPtr Get_CustomerSpine(const std::string& name) const;
-  SkeletonPtr Get_DollDecoSpine() const { return m_dollDecoSpine; }
+  // Read at first use.
+  SkeletonPtr Get_DollDecoSpine() const;
 
   std::string matTextNormal, matTextMain, matTextGreen, matTextRed, matTextWhite, matTextBlack;
   std::vector<const engine::SpriteAtlas*> m_atlases;
   engine::SpritePtr m_spriteNone;
   engine::Ref<game::BannerController> m_bannerController;
-  std::vector<SkeletonPtr> CustomerSpine;
+  // Filled as the customers are first asked for; an entry set beforehand is kept.
+  mutable std::vector<SkeletonPtr> CustomerSpine;
   std::vector<std::string> CustomerMaterial;
-  SkeletonPtr m_dollDecoSpine;
+  mutable SkeletonPtr m_dollDecoSpine;
 
   // The skeleton every customer without one of its own shows, and the doll accessories' skeleton.
   static constexpr const char* kCustomerFallbackSkeleton = "customer_sample";

@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "game/core/SaveDrain.h"
 #include "game/core/SaveTemplate.h"
 #include "game/core/TextCipher.h"
 
@@ -28,12 +29,46 @@ constexpr std::array<const char*, 9> kSaveFileNames = {
 
 using ReadState = JsonManager::ReadState;
 
+// While a store reads a file of its own (the read drains the writer first, on the main thread).
+bool g_storeReading = false;
+
+// Whether the drain under way may want the save's files: any drain but one for another file.
+bool DrainIsForTheSave() {
+  const std::string* file = SaveDrain::File();
+  if (!file) return true;
+  std::string name = fs::path(*file).filename().string();
+  if (name.size() < 5 || name.compare(name.size() - 5, 5, ".json") != 0) name += ".json";
+  const std::vector<std::string> names = SaveFileStore::FileNames();
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 }  // namespace
+
+// The documents of a first run kept back when its scene's store went, for the next scene's store to
+// take; when the engine ends with them still here, they are committed as they stand.
+class FirstRunCarry {
+ public:
+  ~FirstRunCarry() {
+    if (m_documents.empty()) return;
+    std::vector<engine::CommitJournal::File> files;
+    for (auto& [name, d] : m_documents) {
+      if (d.dirty) files.emplace_back(m_folder + "/" + name, JsonManager::EncryptionString(d.doc.node.ToString(), m_key));
+    }
+    try {
+      engine::CommitJournal::Commit(m_folder + "/" + SaveFileStore::kCommitJournal, files);
+    } catch (const std::exception& ex) {
+      engine::Log::Error(std::string("SaveManager: the first save could not be written: ") + ex.what());
+    }
+  }
+  std::string m_folder;
+  std::string m_key;
+  std::map<std::string, SaveFileStore::Document> m_documents;
+};
 
 SaveFileStore::~SaveFileStore() {
   if (m_source == 0) return;
   try {
-    Flush();
+    if (!m_firstRun || !LeaveFirstRun()) Commit();
     if (engine::Engine::TryGet()) engine::FileWriter::Get().RemoveSource(m_source);
   } catch (const std::exception& ex) {
     engine::Log::Error(std::string("SaveManager: the last changes could not be handed to the writer: ") + ex.what());
@@ -52,11 +87,21 @@ std::string SaveFileStore::SaveFolder() { return engine::Application::persistent
 std::string SaveFileStore::TemplatePath() { return engine::Resources::resourcesDir() + "/Json/SaveData.json"; }
 
 bool SaveFileStore::Open(const std::string& folder) {
-  if (m_source == 0) m_source = engine::FileWriter::Get().AddSource([this] { Flush(); });
+  if (m_source == 0) {
+    m_source = engine::FileWriter::Get().AddSource([this] {
+      // Whoever drains wants the save's files on the disk, unless it is this store reading one of its
+      // own, or the drain is for another file.
+      if (engine::FileWriter::Get().Draining() && !g_storeReading && DrainIsForTheSave()) ReleaseFirstRun();
+      Flush();
+    });
+  }
+  ReleaseFirstRun();
   Flush();
   m_documents.clear();
   m_strFolder = folder;
   m_strKey = JsonManager::instance()->m_strSaveDataKeyCode;
+  // The folder was made sound when this run's first store opened it.
+  if (AdoptFirstRun()) return false;
   std::error_code ec;
   if (!fs::is_directory(m_strFolder, ec)) {
     fs::create_directories(m_strFolder, ec);
@@ -77,7 +122,29 @@ bool SaveFileStore::Open(const std::string& folder) {
       engine::Log::Info("SaveManager: SaveData.json is missing; making the first save from the template");
       break;
   }
-  return CreateMainFromTemplate();
+  m_firstRun = CreateMainFromTemplate();
+  return m_firstRun;
+}
+
+bool SaveFileStore::AdoptFirstRun() {
+  engine::Engine* running = engine::Engine::TryGet();
+  FirstRunCarry* carry = running ? running->FindService<FirstRunCarry>() : nullptr;
+  if (!carry || carry->m_documents.empty() || carry->m_folder != m_strFolder || carry->m_key != m_strKey) return false;
+  m_documents = std::move(carry->m_documents);
+  carry->m_documents.clear();
+  m_firstRun = true;
+  return true;
+}
+
+bool SaveFileStore::LeaveFirstRun() {
+  engine::Engine* running = engine::Engine::TryGet();
+  if (!running) return false;
+  FirstRunCarry& carry = running->Service<FirstRunCarry>();
+  carry.m_folder = m_strFolder;
+  carry.m_key = m_strKey;
+  carry.m_documents = std::move(m_documents);
+  m_documents.clear();
+  return true;
 }
 
 std::vector<std::string> SaveFileStore::FileNames() {
@@ -176,7 +243,9 @@ bool SaveFileStore::OnDisk(const std::string& fileName) const {
 SaveFileStore::Document& SaveFileStore::DocumentOf(const std::string& fileName) {
   Document& d = m_documents[fileName];
   if (!d.loaded) {
+    g_storeReading = true;
     d.doc = JsonManager::instance()->ReadSave(fileName, m_strFolder);
+    g_storeReading = false;
     d.loaded = true;
   }
   return d;
@@ -275,6 +344,8 @@ bool SaveFileStore::PrepareSection(SAVE_FILES kind) {
 void SaveFileStore::RemoveAll() {
   // What waits to be written goes with the files; a write still queued would bring one back.
   for (auto& [name, d] : m_documents) d.dirty = false;
+  // Nor may a write already handed to the writer land after the files are gone.
+  engine::FileWriter::Get().Drain();
   JsonManager* jm = JsonManager::instance();
   for (int i = 0; i < static_cast<int>(SAVE_FILES::END); ++i) {
     jm->Remove_File(FileName(static_cast<SAVE_FILES>(i)), m_strFolder);
@@ -318,10 +389,21 @@ void SaveFileStore::Save(SAVE_FILES kind, const JsonNode& doc) {
   m_documents[FileName(kind)] = Document{{ReadState::Read, doc, {}}, true, true};
 }
 
+void SaveFileStore::ReplaceAll(const std::vector<std::pair<std::string, JsonNode>>& files) {
+  for (const auto& [name, doc] : files) m_documents[name] = Document{{ReadState::Read, doc, {}}, true, true};
+  // The caches read the new documents at their next use.
+  m_main = JsonNode();
+  for (JsonNode& cache : m_sections) cache = JsonNode();
+}
+
 // ---- the writer ---------------------------------------------------------------------------------
 
 void SaveFileStore::Flush() {
-  if (m_holds > 0) return;
+  if (m_holds > 0 || m_firstRun) return;
+  Commit();
+}
+
+void SaveFileStore::Commit() {
   // Everything changed since the last flush is one commit: the files of one player action land
   // together, so a kill never leaves a payment without its cleared seat.
   std::vector<std::pair<std::string, engine::FileWriter::Bytes>> files;
@@ -339,6 +421,7 @@ void SaveFileStore::Flush() {
 }
 
 void SaveFileStore::Drain() {
+  ReleaseFirstRun();
   Flush();
   engine::FileWriter::Get().Drain();
 }

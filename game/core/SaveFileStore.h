@@ -51,7 +51,16 @@ class SaveFileStore {
   // Takes the folder (made when missing) and makes its main file sound: a readable one gets back
   // the template members it lacks; a missing or unreadable one (kept aside) is made from the
   // template. True when the main file was made just now, so the sections want their first run.
+  // The first run's files are then kept back (see HoldingFirstRun); a store of the next scene that
+  // opens the same folder takes over what this one kept back, as the save it is.
   bool Open(const std::string& folder);
+  // While a first run's save is kept back: what the start writes stays in memory, so that each file
+  // lands once, in one commit, when the player first acts, the game pauses or quits, or anything
+  // drains the writer (to read the files, say). A kill before then leaves no save, and the next start
+  // is a first run again, as it would have been.
+  bool HoldingFirstRun() const { return m_firstRun; }
+  // Ends the keeping back; the next flush (the frame's end) commits everything at once.
+  void ReleaseFirstRun() { m_firstRun = false; }
   const std::string& Folder() const { return m_strFolder; }
   // Finishes the renames of a commit the game was killed in the middle of, so the files a frame
   // changed land together; a journal naming files that are not save files touches nothing. Each
@@ -102,6 +111,9 @@ class SaveFileStore {
   void WriteMainMember(const std::string& name, const JsonNode& json, const std::string& pathKey);
   // The whole section document written as it is.
   void Save(SAVE_FILES kind, const JsonNode& doc);
+  // Files of the folder replaced as a whole, all in the next commit (a kill lands all or none of
+  // them); the caches follow.
+  void ReplaceAll(const std::vector<std::pair<std::string, JsonNode>>& files);
 
   // The main file's cache, read when empty.
   JsonNode& Main();
@@ -138,12 +150,21 @@ class SaveFileStore {
   JsonNode LoadTemplate() const;
   // Says what made a file unreadable (not JSON, nested too deep, another pass phrase) before it goes.
   void LogWhyUnreadable(const std::string& fileName);
+  // Hands every changed document to the writer as one commit.
+  void Commit();
+  // A first run kept back by the store of the scene before, on this folder: its documents taken.
+  bool AdoptFirstRun();
+  // At the end of this store while a first run is kept back: its documents left for the next scene's
+  // store; false when no engine runs to keep them.
+  bool LeaveFirstRun();
 
   std::string m_strFolder;
   std::string m_strKey;
   std::map<std::string, Document> m_documents;
   int m_source = 0;
   int m_holds = 0;
+  bool m_firstRun = false;
+  friend class FirstRunCarry;
   JsonNode m_main;
   std::array<JsonNode, static_cast<size_t>(SAVE_FILES::END)> m_sections;
 };

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "game/core/JsonManager.h"
 #include "game/core/SaveRecordJson.h"
 #include "game/data/TableReader.h"
@@ -163,9 +164,31 @@ JsonNode SaveManager::Find_Json(SAVE_FILES kind) {
 
 void SaveManager::Drain_Saves() { m_files.Drain(); }
 
-void SaveManager::OnApplicationQuit() { m_files.Drain(); }
+void SaveManager::OnApplicationQuit() {
+  // A first run kept back lands with what the others save as they quit, in one commit, at the end of
+  // the frame or of the store.
+  if (m_files.HoldingFirstRun()) {
+    m_files.ReleaseFirstRun();
+    return;
+  }
+  m_files.Drain();
+}
 
-void SaveManager::LateUpdate() { m_writeWatch.Check(); }
+void SaveManager::OnApplicationPause(bool paused) {
+  if (paused) m_files.ReleaseFirstRun();
+}
+
+void SaveManager::OnApplicationFocus(bool focus) {
+  if (!focus) m_files.ReleaseFirstRun();
+}
+
+void SaveManager::LateUpdate() {
+  if (m_files.HoldingFirstRun() &&
+      (engine::Input::GetMouseButtonDown(0) || engine::Input::GetBackKeyUp() || !engine::Input::inputString().empty())) {
+    m_files.ReleaseFirstRun();
+  }
+  m_writeWatch.Check();
+}
 
 SaveManager::OneCommit::OneCommit() : m_store(SaveManager::instance()) { m_store->m_files.HoldCommits(); }
 
@@ -752,6 +775,22 @@ void SaveManager::Remove_FavoriteBookInfo(const std::string& list, int itemCode)
 
 void SaveManager::Remove_FavoriteBookInfo(const std::string& list, const std::string& text) {
   RemoveFavorite(list, JsonNode(text));
+}
+
+// ---- the cloud copy ----
+
+JsonNode SaveManager::Get_SaveDocument(const std::string& fileName) {
+  if (fileName == m_strFileName) {
+    JsonNode& main = m_files.Main();
+    return main.IsObject() ? main : JsonNode();
+  }
+  JsonNode doc = m_files.ReadFile(fileName);
+  return doc.IsObject() ? doc : JsonNode();
+}
+
+void SaveManager::Replace_SaveFiles(const std::vector<std::pair<std::string, JsonNode>>& files) {
+  m_files.ReplaceAll(files);
+  m_files.Drain();
 }
 
 }  // namespace game

@@ -92,7 +92,12 @@ class SaveManager : public Singleton<SaveManager> {
   void Awake() override;
   // Every changed save file written before the game quits.
   void OnApplicationQuit() override;
-  // Tells the player when the save cannot be written, and when it can again.
+  // A first run's save, kept back through the start, lands when the game goes to the background,
+  // where it may be ended without a quit.
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focus) override;
+  // Tells the player when the save cannot be written, and when it can again; a first run's save
+  // lands at the end of the frame the player first acts in.
   void LateUpdate() override;
   // Hands every changed save file to the writer and waits until all of them are on disk; what
   // reads the files from disk behind the store calls it first.
@@ -146,6 +151,13 @@ class SaveManager : public Singleton<SaveManager> {
   // Sections the first run gives starting contents: the items and the first seat.
   static bool IsSeeded(SAVE_FILES kind);
   void Seed(SAVE_FILES kind);
+  // ---- the cloud copy ----
+  // The save file's document as the game holds it (its pending writes included); null when it is
+  // missing or unreadable.
+  JsonNode Get_SaveDocument(const std::string& fileName);
+  // Replaces the save files as a whole in one commit and waits until they are on disk: a kill leaves
+  // either all the old files or all the new ones.
+  void Replace_SaveFiles(const std::vector<std::pair<std::string, JsonNode>>& files);
   // Entry write of json into fileName of the save folder under pathKey.
   void Save_Info(const std::string& fileName, const std::string& pathKey, const JsonNode& json);
   // Whether the first-run general table holds the key (the kind is not looked at).

@@ -121,14 +121,17 @@ void DollAccLayout::Build(UI_DollAcc* screen) {
   view->raycastTarget = false;
   view->gameObject()->SetActive(false);
   screen->m_dollSpine = view->gameObject();
-  Button(go, "ShopButton", Word("dollacc_button_shop"), {200.0f, 80.0f}, {380.0f, 290.0f}, 28)
+  // Seven Japanese letters inside its edges.
+  Button(go, "ShopButton", Word("dollacc_button_shop"), {200.0f, 80.0f}, {380.0f, 290.0f}, 25)
       ->onClick.AddListener(on(&UI_DollAcc::OnClick_GotoDecoShop));
 
   constexpr float kRowY = 185.0f;
-  Button(go, "PickButton", Word("dollacc_pick"), {230.0f, 84.0f}, {-345.0f, kRowY})->onClick.AddListener(on(&UI_DollAcc::OnClick_AddDoll));
-  Button(go, "ResetButton", Word("dollacc_button_strip"), {230.0f, 84.0f}, {-115.0f, kRowY})->onClick.AddListener(on(&UI_DollAcc::OnClick_Reset));
-  Button(go, "DeleteButton", Word("dollacc_button_undo"), {230.0f, 84.0f}, {115.0f, kRowY})->onClick.AddListener(on(&UI_DollAcc::OnClick_Delete));
-  Button(go, "ConfirmButton", Word("dollacc_button_confirm"), {230.0f, 84.0f}, {345.0f, kRowY})->onClick.AddListener(on(&UI_DollAcc::OnClick_Confrim));
+  // Narrower than their pitch, so the four read as four buttons.
+  constexpr Vector2 kRowButton{218.0f, 84.0f};
+  Button(go, "PickButton", Word("dollacc_pick"), kRowButton, {-345.0f, kRowY})->onClick.AddListener(on(&UI_DollAcc::OnClick_AddDoll));
+  Button(go, "ResetButton", Word("dollacc_button_strip"), kRowButton, {-115.0f, kRowY})->onClick.AddListener(on(&UI_DollAcc::OnClick_Reset));
+  Button(go, "DeleteButton", Word("dollacc_button_undo"), kRowButton, {115.0f, kRowY})->onClick.AddListener(on(&UI_DollAcc::OnClick_Delete));
+  Button(go, "ConfirmButton", Word("dollacc_button_confirm"), kRowButton, {345.0f, kRowY})->onClick.AddListener(on(&UI_DollAcc::OnClick_Confrim));
 
   GameObject* categories = UiBuilder::CreateRect(go, "Categories", {1000.0f, 90.0f})->gameObject();
   categories->transform()->setLocalPosition({0.0f, 85.0f, 0.0f});

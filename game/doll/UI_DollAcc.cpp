@@ -6,7 +6,6 @@
 #include "engine/anim/SkeletonInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -105,8 +104,11 @@ void UI_DollAcc::OnEnable() {
 void UI_DollAcc::OnDisable() { Remove_GetItemCode(); }
 
 void UI_DollAcc::Update() {
-  if (!engine::Input::GetBackKeyUp()) return;
-  if (!PopupManager::instance()->IsTurnOff_All() || !StoreManager::instance()->IsTurnOff_Shop()) return;
+  PopupManager* popups = PopupManager::instance();
+  if (!popups->BackKeyUp()) return;
+  if (!popups->IsTurnOff_All() || !StoreManager::instance()->IsTurnOff_Shop()) return;
+  // The press is spent on this screen: the quit question must not open behind it.
+  popups->Take_BackKey();
   if (m_howto && m_howto->activeSelf()) m_howto->SetActive(false);
   else OnClick_Back();
 }

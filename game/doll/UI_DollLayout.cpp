@@ -67,9 +67,13 @@ engine::Text* Label(GameObject* parent, const char* name, const std::string& tex
   return t;
 }
 
+// The right-hand column of buttons, clear of the sign board's right edge (890 across).
+constexpr float kSideX = 984.0f;
+constexpr float kSideWidth = 180.0f;
+
 // The second make button with its three lock marks.
 engine::Button* MakeWantButton(GameObject* root) {
-  engine::Button* button = WorkshopButton(root, "MakeWantButton", "label_doll_make", {970.0f, 1170.0f}, {200.0f, 200.0f});
+  engine::Button* button = WorkshopButton(root, "MakeWantButton", "label_doll_make", {kSideX, 1170.0f}, {kSideWidth, 200.0f});
   if (engine::Transform* text = button->transform()->Find("Text")) {
     if (auto* t = text->gameObject()->GetComponent<engine::Text>()) t->fontSize = 30;
   }
@@ -153,7 +157,7 @@ void UI_DollLayout::Build(UI_Doll* screen) {
   NewIcon::AddDot(screen->m_specialShopButton->gameObject(), 28.0f, {-10.0f, -10.0f});
   screen->m_dollShelfButton = WorkshopButton(root, "ShelfButton", "label_doll_shelf", {915.0f, kRowY});
   screen->m_dollMakeWantButton = MakeWantButton(root);
-  screen->m_dollFixButton = WorkshopButton(root, "FixButton", "dollfix_open", {970.0f, 960.0f}, {200.0f, 120.0f});
+  screen->m_dollFixButton = WorkshopButton(root, "FixButton", "dollfix_open", {kSideX, 960.0f}, {kSideWidth, 120.0f});
   screen->m_dollFixButton->onClick.AddListener([self]() { if (self) self->OnClick_DollFix(); });
   screen->m_dollMakeButton->onClick.AddListener([self]() { if (self) self->OnClick_DollCreate(); });
   screen->m_dollMakeWantButton->onClick.AddListener([self]() { if (self) self->OnClick_DollCreate(); });

@@ -63,7 +63,6 @@ constexpr float kGroundTop = -kStageHeight * 0.5f + kGroundHeight;
 constexpr float kFlyAbove = 235.0f;
 
 const Color kBrown{0.42f, 0.29f, 0.22f, 1.0f};
-const Color kCream{1.0f, 0.96f, 0.88f, 1.0f};
 
 // A sound player of its own, so one sound never cuts another short.
 SoundResource* Sound(GameObject* parent, const char* name) {

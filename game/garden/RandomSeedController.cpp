@@ -138,7 +138,7 @@ void RandomSeedController::Save_ItemData(const std::string& seedName, const Seed
 void RandomSeedController::Show(const std::vector<SeedData>& rows, const SeedData& prize) {
   auto strip = Make_RandomList_forRandomEffect(rows, kStripLength, prize.m_itemCode, prize.m_itemCount);
   PopupManager* popups = PopupManager::instance();
-  if (!popups->m_randomEffect) {
+  if (!popups->RandomEffect()) {
     engine::Log::Warning("RandomSeedController: no roulette to show; the prize is granted at once");
     StoreManager* store = StoreManager::instance();
     if (store->Is_PackDollItem(prize.m_itemCode)) {

@@ -138,7 +138,8 @@ void UI_Harvest::Build() {
   m_sections = {UI_Harvest_Section::Layout(root, true), UI_Harvest_Section::Layout(root, false)};
   for (int i = 0; i < 4; ++i) {
     ButtonShelf* tab = ButtonShelf::Layout(root, "Tab" + std::to_string(i + 1), {240.0f, 120.0f});
-    At(tab, {150.0f + 260.0f * static_cast<float>(i), 110.0f});
+    // Above the navigation bar along the bottom edge (its top stands 66 up), so it covers no tab.
+    At(tab, {150.0f + 260.0f * static_cast<float>(i), 130.0f});
     // The tab's picture is its whole face, the label on it.
     if (engine::Transform* face = tab->transform()->Find("Image")) UiBuilder::Fill(UiBuilder::RectOf(face->gameObject()), 8, 8, 8, 8);
     if (engine::Transform* label = tab->transform()->Find("Text")) UiBuilder::Place(UiBuilder::RectOf(label->gameObject()), {0.5f, 0.5f});

@@ -1,6 +1,7 @@
 #include "game/hall/Area_Title.h"
 
 #include <memory>
+#include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -77,10 +78,36 @@ engine::Routine DoorSequence(engine::Ref<Area_Title> title) {
   engine::Log::Info("Area_Title: the door is open");
 }
 
+// The shop's front around the door: the wall, its striped awning over the sign, the door's frame and
+// the dark doorway the opening door shows, a window with its flower box, and the step.
+void BuildFront(engine::GameObject* go) {
+  struct Piece {
+    const char* name;
+    const char* sprite;
+    engine::Vector3 at;
+    int order;
+  };
+  const Piece pieces[] = {
+      {"Wall", "title_wall", {-2.1f, -0.35f, 0.0f}, 1},          {"WallBase", "title_wall_base", {-2.1f, -3.4f, 0.0f}, 2},
+      {"AwningEdge", "title_awning_edge", {-2.1f, 2.8f, 0.0f}, 2}, {"DoorFrame", "title_doorframe", {-1.8f, -1.25f, 0.0f}, 3},
+      {"Doorway", "title_doorway", {-1.8f, -1.4f, 0.0f}, 4},       {"WindowFrame", "title_window_frame", {-4.2f, -0.4f, 0.0f}, 2},
+      {"Window", "title_window", {-4.2f, -0.4f, 0.0f}, 3},         {"FlowerBox", "title_flowerbox", {-4.2f, -1.55f, 0.0f}, 3},
+      {"Step", "title_step", {-1.8f, -3.55f, 0.0f}, 3},
+  };
+  engine::GameObject* front = engine::GameObject::Create("Front", go);
+  for (const Piece& p : pieces) Picture(front, p.name, p.sprite, p.at, p.order);
+  // Eight stripes, red and cream, from the wall's left edge.
+  for (int i = 0; i < 8; ++i) {
+    Picture(front, "Awning" + std::to_string(i + 1), i % 2 == 0 ? "title_awning_red" : "title_awning_cream",
+            {-5.2f + 0.39f + 0.78f * static_cast<float>(i), 3.2f, 0.0f}, 2);
+  }
+}
+
 }  // namespace
 
 void Area_Title::Layout(Area_Title* title) {
   engine::GameObject* go = title->gameObject();
+  BuildFront(go);
   engine::GameObject* door = engine::GameObject::Create("Door", go);
   door->transform()->setLocalPosition({-1.8f, -1.4f, 0.0f});
   auto* doorSprite = door->AddComponent<engine::SpriteRenderer>();

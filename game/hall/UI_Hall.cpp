@@ -21,6 +21,7 @@
 #include "game/core/UIManager.h"
 #include "game/data/DataBaseManager.h"
 #include "game/data/TableReader.h"
+#include "game/events/MiniQuestController.h"
 #include "game/hall/Area_Hall.h"
 #include "game/hall/Hall_Bill.h"
 #include "game/hall/Hall_BillButton.h"
@@ -104,6 +105,8 @@ void UI_Hall::OnEnable() {
   if (tutorials->m_isTuto) tutorials->GoBack_Hall();
   // The first top-up button stands in the halls only, and a reward popup due is shown on entering.
   if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Display_FirstTopRewardButton();
+  // The mini-quest button stands in the halls only.
+  MiniQuestController::instance()->CheckAndDisplay_MainButton();
   StoreManager::instance()->FirstTopChekcer().Display_Event();
 }
 
@@ -111,6 +114,7 @@ void UI_Hall::OnDisable() {
   m_isStart = false;
   if (m_billPopup) m_billPopup->gameObject()->SetActive(false);
   if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Hide_FirstTopRewardButton();
+  MiniQuestController::instance()->Hide_MainButton();
 }
 
 void UI_Hall::Update() {

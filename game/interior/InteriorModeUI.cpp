@@ -9,7 +9,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/ResourceManager.h"
+#include "game/interior/InteriorBuyList.h"
 #include "game/interior/InteriorManager.h"
+#include "game/interior/InteriorShopController.h"
 #include "game/popup/PopupManager.h"
 #include "game/widgets/ButtonPopup.h"
 
@@ -38,8 +40,8 @@ InteriorModeUI* InteriorModeUI::Layout(engine::GameObject* registry) {
   UiBuilder::Fill(panel);
   screen->m_panel = panel->gameObject();
   engine::Text* title = UiBuilder::CreateText(panel->gameObject(), "Title", PopupManager::instance()->GetOutputContext("system_0482"), 52,
-                                              engine::TextAnchor::MiddleCenter, {700.0f, 90.0f});
-  UiBuilder::Place(UiBuilder::RectOf(title), {0.5f, 0.0f}, {0.0f, 300.0f});
+                                              engine::TextAnchor::MiddleCenter, {700.0f, 80.0f});
+  UiBuilder::Place(UiBuilder::RectOf(title), {0.5f, 0.0f}, {0.0f, 270.0f});
   title->color = {0.31f, 0.475f, 0.416f, 1.0f};
   title->raycastTarget = false;
   engine::Image* line = UiBuilder::CreateImage(panel->gameObject(), "MiddleLine", engine::Color{1.0f, 1.0f, 1.0f, 0.6f}, {1080.0f, 4.0f});
@@ -54,6 +56,9 @@ InteriorModeUI* InteriorModeUI::Layout(engine::GameObject* registry) {
   UiBuilder::Fill(UiBuilder::RectOf(veil));
   screen->m_veil = veil->gameObject();
   veil->gameObject()->SetActive(false);
+  screen->m_shops = InteriorShopController::Layout(panel->gameObject(), nullptr);
+  screen->m_buyList = InteriorBuyList::Layout(layer);
+  screen->m_shops->m_buyList = screen->m_buyList;
   screen->m_panel->SetActive(false);
   return screen;
 }
@@ -73,6 +78,8 @@ void InteriorModeUI::Start() {
 
 void InteriorModeUI::Update() {
   if (!m_panel || !m_panel->activeSelf() || !InteriorManager::instance()->MODE()) return;
+  // An open buy list takes the back key itself.
+  if (m_buyList && m_buyList->IsOpen()) return;
   PopupManager* popups = PopupManager::instance();
   if (!popups->BackKeyUp() || !popups->IsTurnOff_All()) return;
   popups->Take_BackKey();
@@ -83,25 +90,12 @@ void InteriorModeUI::Open() {
   InteriorManager* manager = InteriorManager::instance();
   if (!manager->MODE()) manager->Set_InteriorMode(true);
   if (m_panel) m_panel->SetActive(true);
+  if (m_shops) m_shops->Open_InteriorShop();
 }
 
 void InteriorModeUI::OnClick_Keep() {
-  InteriorManager* manager = InteriorManager::instance();
-  if (!manager->MODE()) return;
-  PopupManager* popups = PopupManager::instance();
-  if (!manager->Check_Inteirior_Confirm()) {
-    popups->Initiate_ToastPopup("toast_0238");
-    return;
-  }
-  // Items beyond the number owned are bought from their own menus first.
-  if (!manager->m_list_Interior_Installing.empty()) {
-    popups->Initiate_ToastPopup("toast_0297");
-    return;
-  }
-  manager->Add_Own_Interior_By_List({});
-  for (Type type : {Type::Wall, Type::Table, Type::Coaster}) manager->Confirm_InteriorDeco(type);
-  manager->Set_InteriorMode(false);
-  if (m_panel) m_panel->SetActive(false);
+  if (!InteriorManager::instance()->MODE()) return;
+  if (m_buyList) m_buyList->OnClick_Open();
 }
 
 void InteriorModeUI::OnClick_Leave() {

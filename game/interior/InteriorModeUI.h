@@ -1,6 +1,6 @@
-// The screen over the hall while it is decorated: keep the layout, clear the halls, stop decorating
-// (also the back key), the middle line the floating menus flip at, and the veil that holds taps off
-// while the mode switches.
+// The screen over the hall while it is decorated: keep the layout (through the buy list), clear the
+// halls, stop decorating (also the back key), the middle line the floating menus flip at, and the veil
+// that holds taps off while the mode switches.
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -10,6 +10,9 @@ class GameObject;
 }
 
 namespace game {
+
+class InteriorBuyList;
+class InteriorShopController;
 
 class InteriorModeUI : public engine::Cloneable<InteriorModeUI> {
  public:
@@ -22,9 +25,9 @@ class InteriorModeUI : public engine::Cloneable<InteriorModeUI> {
   // The back key, when no popup is open, asks whether to stop.
   void Update() override;
 
-  // Enters the edit mode (nothing while it is on) and shows the screen.
+  // Enters the edit mode (nothing while it is on) and shows the screen with the item shop.
   void Open();
-  // Keeps the layout when every item may stay and everything placed is owned, then leaves.
+  // Opens the buy list, which keeps the layout once what stands in the hall is paid for.
   void OnClick_Keep();
   // Asks whether to stop; stopping drops what was not kept.
   void OnClick_Leave();
@@ -37,6 +40,8 @@ class InteriorModeUI : public engine::Cloneable<InteriorModeUI> {
   engine::Ref<engine::GameObject> m_btnLeave;
   engine::Ref<engine::GameObject> m_middleLine;
   engine::Ref<engine::GameObject> m_veil;
+  engine::Ref<InteriorBuyList> m_buyList;
+  engine::Ref<InteriorShopController> m_shops;
 };
 
 }  // namespace game

@@ -7,7 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/ResourceManager.h"
+#include "engine/core/Transform.h"
+#include "game/interior/InteriorThumbnail.h"
 #include "game/widgets/SelectScroll_Shop.h"
 
 namespace game {
@@ -50,12 +51,8 @@ void Item_InteriorDecoShop::SetUI(int itemCode, SelectScroll_Shop* picker) {
   if (!Item::Initialize(itemCode)) return;
   m_selectScroll = picker;
   const ItemManager::ItemInfo& info = *m_itemInfo;
-  if (m_sprite) {
-    ResourceManager::ATLAS atlas =
-        info.m_strSubCategory == "coaster" ? ResourceManager::ATLAS::Interior : ResourceManager::ATLAS::Interior_Thumbnail;
-    std::string name = info.m_strSubCategory == "wall" ? "thumbnail_" + info.m_strMainSpriteName : info.m_strMainSpriteName;
-    m_sprite->sprite = ResourceManager::instance()->Get_Sprite(atlas, name, false);
-  }
+  if (!m_newIcon) m_newIcon = transform()->Find("New") ? transform()->Find("New")->gameObject() : nullptr;
+  InteriorThumbnail::Apply(m_sprite.get(), info);
   if (m_price) m_price->SetActive(info.m_iItemCount <= 0 && (info.m_iPriceDollar > 0 || info.m_iPriceHeart > 0));
 }
 

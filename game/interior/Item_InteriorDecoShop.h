@@ -1,6 +1,5 @@
-// Stand-in until the interior decoration is built; then rewritten: a cell of the interior shop's picker.
-// Until then: one cell of the wall, table and coaster picker, with the item's picture, a price mark while it
-// is not owned and a "new" badge.
+// One cell of the older wall, table and coaster picker: the item's picture, a price mark while it is not
+// owned and a NEW badge; a tap centres it.
 #pragma once
 #include <string>
 
@@ -23,7 +22,8 @@ class Item_InteriorDecoShop : public engine::Cloneable<Item_InteriorDecoShop, It
 
   void RemapReferences(const engine::CloneMap& map) override;
   void Awake() override;
-  // Binds the cell to the item (nothing more for an unknown item) and remembers the picker.
+  // Binds the cell to the item (nothing more for an unknown item), remembers the picker and draws the
+  // item's interior picture.
   void SetUI(int itemCode, SelectScroll_Shop* picker);
   void Set_NewIcon(bool on);
   // A tap centres the cell in its picker and hides its badge.

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/mainscreen/UI_Option.h"
+#include "game/mainscreen/UI_Post.h"
 #include "game/popup/PopupManager.h"
 
 namespace game {
@@ -18,6 +19,8 @@ void ButtonBackOption::OnClick() {
     m_mailInfoPopup->SetActive(false);
     return;
   }
+  // The mailbox opened from the more menu lies over this window, which only holds it: both close.
+  if (UI_Post* post = UI_Post::Get(); post && post->gameObject()->activeSelf()) post->Close();
   UI_Option* option = GetComponentInParent<UI_Option>(true);
   if (option) option->OnClick_GoToGameOption();
   if (m_optionUI) m_optionUI->SetActive(false);

@@ -155,6 +155,17 @@ void Navigation::Change_ButtonState(Flag _flag) {
   Set_AllButton_Close();
   NavigationButton* button = Button(_flag);
   if (button && !button->IsOpen()) button->Set_Open();
+  // The area in view keeps its button in view, however the area was reached (a swipe, a widget); a
+  // button already in view leaves the bar where it is.
+  if (button && !InView(button)) Set_Value(button->m_index);
+}
+
+bool Navigation::InView(const NavigationButton* button) const {
+  const engine::RectTransform* view = transform()->parent() ? engine::RectTransform::Of(transform()->parent()) : nullptr;
+  const engine::RectTransform* rect = engine::RectTransform::Of(button->transform());
+  if (!view || !rect) return true;
+  const engine::Rect shown = view->worldRect(), at = rect->worldRect();
+  return at.xMin() >= shown.xMin() - 0.5f && at.xMax() <= shown.xMax() + 0.5f;
 }
 
 void Navigation::Set_AllButton_Close() {

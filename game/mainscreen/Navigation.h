@@ -39,6 +39,8 @@ class Navigation : public engine::Component {
   void SetActive_NewIcon(AreaManager::Area_Flag _flag);
   // Scrolls the bar to the button at that index; nothing for an index past the last button.
   void Set_Value(int _index);
+  // Whether the button lies wholly inside the bar's view.
+  bool InView(const NavigationButton* button) const;
   // The first button of the area, or null.
   NavigationButton* Button(AreaManager::Area_Flag flag) const;
 

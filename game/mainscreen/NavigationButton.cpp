@@ -70,6 +70,8 @@ void NavigationButton::Set_Open() {
 void NavigationButton::Set_Close() { SetOpenState(false); }
 
 void NavigationButton::OnClick() {
+  // The bar is given its component after its buttons are made and enabled, so it is found here too.
+  if (!m_navi) m_navi = gameObject()->GetComponentInParent<Navigation>(true);
   if (!m_isUse) {
     const std::string toast = LockedToast(m_areaFlag);
     if (!toast.empty()) {

@@ -98,6 +98,9 @@ UI_Main* UI_Main::Layout(GameObject* parent) {
   UiBuilder::Place(UiBuilder::RectOf(main->m_navigation->transform()->parent()->parent()->gameObject()), {0.5f, 0.0f}, {0.0f, 2.0f});
   main->m_eventWidgets = UI_Main_EventWidgetManager::Layout(go);
   main->m_more = UI_Main_More::Layout(main->m_btnSpecial.get(), go);
+  // Under the more menu's dim backdrop: the open menu's column stands over it, and it showed through
+  // the gaps between the menu's buttons.
+  main->m_firstTopupCheckBtn->transform()->SetSiblingIndex(0);
   main->m_sharing = UI_Main_Sharing::Layout(main->m_btnCamera.get(), parent);
   return main;
 }
@@ -245,8 +248,7 @@ void UI_Main::Change_Button(AreaManager::Area_Flag _eArea) {
 void UI_Main::On_AchiveButtonClick() {
   ServerManager* server = ServerManager::instance();
   if (!server->Is_Facebook_Login()) {
-    // The platform's achievement screen comes with the online services.
-    engine::Recorder::Record("ServerManager", "Show_Achive");
+    server->Show_Achive();
     return;
   }
   engine::Ref<UI_Main> self(this);

@@ -27,9 +27,6 @@ using ATLAS = ResourceManager::ATLAS;
 // Small enough for two a side in the money row's free stretches.
 constexpr engine::Vector2 kWidgetSize{104.0f, 104.0f};
 constexpr float kGap = 6.0f;
-// Over the areas' own screens (10), under every screen that opens over them: the doll workshop's and
-// the hall's (12), the spinning popup and the tray (20), the main screen's bars (22) and all above.
-constexpr int kSortingOrder = 11;
 
 bool TutoRuns() { return TutorialManager::instance()->m_isTuto; }
 engine::SpritePtr Sprite(ATLAS atlas, const std::string& name) { return ResourceManager::instance()->Get_Sprite(atlas, name); }

@@ -22,6 +22,10 @@ class UI_Main_EventWidgetManager : public engine::Component {
   static constexpr float kQuestTime = 10.0f;
   // How many widgets an edge shows at once.
   static constexpr int kPerEdge = 2;
+  // Over the areas' own screens (10), under every screen that opens over them: the doll workshop's and
+  // the hall's (12), the spinning popup and the tray (20), the main screen's bars (22) and all above.
+  // The story widgets stand on it too.
+  static constexpr int kSortingOrder = 11;
 
   // The bar under parent: the template and the two edges.
   static UI_Main_EventWidgetManager* Layout(engine::GameObject* parent);

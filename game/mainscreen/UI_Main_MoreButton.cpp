@@ -11,6 +11,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/UIManager.h"
 #include "game/events/DailyCheckManager.h"
+#include "game/events/UI_Yarnbowl.h"
 #include "game/hall/UI_Hall.h"
 #include "game/interior/InteriorManager.h"
 #include "game/mainscreen/UI_Main.h"
@@ -64,8 +65,9 @@ void UI_Main_MoreButton::Init_Button() {
     // A menu entry whose screen is not built yet would be a dead button: it stays hidden until then.
     case TYPE::INTERIOR: hide = !StoreManager::Has_List(SHOP::interior); break;
     case TYPE::YARNBOWL: {
+      // Without a grand prize today the bowl would close as soon as it opened.
       UI_Main* main = UIManager::instance()->UI_MAIN();
-      hide = !main || !main->m_yarnbowlUI;
+      hide = !main || !main->m_yarnbowlUI || !UI_Yarnbowl::Runs();
       break;
     }
     case TYPE::DAILY_CHECK: hide = !CalendarShows() || !SaleRuns(); break;
@@ -198,7 +200,7 @@ void UI_Main_MoreButton::OnClick_Save() {
 
 void UI_Main_MoreButton::Save() { UI_Option::Save(); }
 
-void UI_Main_MoreButton::Load() { engine::Recorder::Record("ServerManager", "Cloud_Load_InGame"); }
+void UI_Main_MoreButton::Load() { ServerManager::instance()->Cloud_Load_InGame(); }
 
 void UI_Main_MoreButton::OnClick_Info() {
   PopupManager::instance()->OnClick_Tuto();

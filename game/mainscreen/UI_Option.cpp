@@ -339,11 +339,14 @@ void UI_Option::RemoveAccount() {
 void UI_Option::TurnOff_RemovePopup() { PopupManager::instance()->TurnOff_RemoveTypingPopup(); }
 
 void UI_Option::RemoveAccount_Local() {
-  if (ServerManager::instance()->Send_Remove()) {
+  engine::Ref<UI_Option> self(this);
+  // The local save goes only once the back end holds the removal mark.
+  ServerManager::instance()->Send_Remove([self](bool marked) {
+    if (!marked || !self) return;
     engine::Time::setTimeScale(0.0f);
     SaveManager::instance()->Remove_AllLocalDatas();
-    StartCoroutine(After_Remove(), "After_Remove");
-  }
+    self->StartCoroutine(self->After_Remove(), "After_Remove");
+  });
   PopupManager::instance()->TurnOff_RemoveTypingPopup();
 }
 

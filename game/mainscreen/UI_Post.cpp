@@ -21,6 +21,7 @@
 #include "game/core/UIManager.h"
 #include "game/data/TableReader.h"
 #include "game/hall/UI_Hall.h"
+#include "game/mainscreen/ButtonBackOption.h"
 #include "game/mainscreen/SelectScroll_MailBanner.h"
 #include "game/mainscreen/UI_DisplayMail.h"
 #include "game/mainscreen/UI_MailInfoPage.h"
@@ -112,6 +113,13 @@ UI_Post* UI_Post::Layout(GameObject* parent) {
     engine::Button* tab = UiBuilder::CreateButton(tabs, std::string("Tab_") + Name(static_cast<TYPE>(i)), Word(kTabCodes[i]), {222.0f, 90.0f});
     UiBuilder::Place(UiBuilder::RectOf(tab), {0.0f, 0.5f}, {246.0f * static_cast<float>(i), 0.0f});
     auto* category = tab->gameObject()->AddComponent<ButtonCategory>();
+    // The open tab is filled, its label light, as the shop's and the options' tabs show theirs.
+    engine::Image* fill = UiBuilder::CreateImage(tab->gameObject(), "Select", engine::Color{0.31f, 0.49f, 0.42f, 1.0f}, {222.0f, 90.0f});
+    fill->raycastTarget = false;
+    fill->transform()->SetSiblingIndex(0);
+    fill->gameObject()->SetActive(false);
+    category->m_select = fill->gameObject();
+    category->m_categoryNameText = tab->GetComponentInChildren<engine::Text>(true);
     engine::Ref<ButtonCategory> button(category);
     tab->onClick.AddListener([button] {
       SoundManager::instance()->Play_Audio("sfx_button1");
@@ -177,6 +185,25 @@ void UI_Post::Close() {
   SoundManager::instance()->Play_Audio("sfx_button2");
   if (m_mailDetailPage) m_mailDetailPage->gameObject()->SetActive(false);
   gameObject()->SetActive(false);
+  // Opened from the more menu, the mailbox lies over the options window's mail page, which only holds
+  // it: the window goes with it, so nothing empty stays behind over the areas.
+  UI_Option* option = UIManager::instance()->UI_OPTION();
+  if (option && option->gameObject()->activeInHierarchy() && option->m_postOption && option->m_postOption->activeSelf()) {
+    if (auto* back = option->GetComponentInChildren<ButtonBackOption>(true)) back->OnClick();
+  }
+}
+
+void UI_Post::Update() {
+  PopupManager* popups = PopupManager::instance();
+  if (!popups->BackKeyUp() || !popups->IsTurnOff_All()) return;
+  // Over the options window, the window's back button closes both.
+  if (UI_Option* option = UIManager::instance()->UI_OPTION(); option && option->gameObject()->activeInHierarchy()) return;
+  popups->Take_BackKey();
+  if (m_mailDetailPage && m_mailDetailPage->gameObject()->activeSelf()) {
+    m_mailDetailPage->gameObject()->SetActive(false);
+    return;
+  }
+  Close();
 }
 
 UI_DisplayMail* UI_Post::Indicator() {
@@ -213,6 +240,9 @@ void UI_Post::OnEnable() {
     tabs[i]->SetOwner([self, tab](const std::string& category) {
       if (!self) return;
       self->Init_Mail(category);
+      if (self->m_categoryRoot) {
+        for (ButtonCategory* other : self->m_categoryRoot->GetComponentsInChildren<ButtonCategory>(false)) other->ChangeColor_Default();
+      }
       if (tab) tab->ChangeColor_Select();
     });
   }

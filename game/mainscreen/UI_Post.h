@@ -57,6 +57,8 @@ class UI_Post : public engine::Component {
   void Awake() override;
   // The page's texts, the tabs (the first one pressed, which draws "all") and the banner strip.
   void OnEnable() override;
+  // The back key closes the open mail, else the mailbox.
+  void Update() override;
 
   // A gift-box mail from the back end; new when its id was not seen before. No row is drawn here.
   void Add_Mail(const std::string& _id, const std::string& _title, const std::string& _context,

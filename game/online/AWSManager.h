@@ -1,5 +1,5 @@
-// The cloud services manager; for now only the version lookup the splash asks for, over the
-// platform's version service.
+// The cloud services manager of the splash: the game's current version from the back end's version
+// table, through the platform's version service.
 #pragma once
 #include <functional>
 #include <string>

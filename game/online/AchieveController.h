@@ -1,10 +1,13 @@
-// Stand-in until the online services are built; then rewritten: the achievement list and its reports.
-// Until then: the achievement list the game reports to the game-services platform.
+// The achievement list and the forwarding of reports and of the achievements screen to the game services
+// (GPGSManager); sits on the same object as ServerManager.
 #pragma once
+#include <string>
+
+#include "engine/core/Component.h"
 
 namespace game {
 
-class AchieveController {
+class AchieveController : public engine::Component {
  public:
   // Every achievement of the platform, in the platform's order: each value is its slot number, so a
   // member's number follows from its place here. Families are reached at rising counts, member by
@@ -44,6 +47,22 @@ class AchieveController {
   };
   // How many achievements the platform has.
   static constexpr int kCount = static_cast<int>(ACHICVE::CATCH_OOL8) + 1;
+
+  // The families in slot order: each one's name (the text code is "achieve_" + name) and its members.
+  struct Family {
+    const char* name;
+    ACHICVE first;
+    ACHICVE last;
+  };
+  static const Family kFamilies[18];
+
+  // Reports the achievement through the game services.
+  void Achieve(ACHICVE _eAchive);
+  // The game services' achievements screen when signed in, else nothing.
+  void Show_Achive();
+  // The game services' id of an achievement: the setting "achievement_id_prefix" (default
+  // "teashop.achievement.") followed by its slot number.
+  static std::string AchievementId(ACHICVE achieve);
 };
 
 }  // namespace game

@@ -1,71 +1,80 @@
-// Stand-in until the store billing is built; then rewritten: the real-money purchases and their prices.
-// Until then: the store's localised price texts by product id, set by hand (m_prices) since no store is
-// reachable, and the few products of m_localProducts and the local offers (Offer_Local) granted at once,
-// as the store would after payment.
+// The real-money purchases of the main scene: connects to the device store's billing with the products of
+// the product table, answers their price texts, starts a purchase by item name and grants what a finished
+// purchase buys once the back end has checked its receipt and recorded its transaction; only then is the
+// purchase confirmed to the store, so a purchase cut off before that is delivered again and granted once.
 #pragma once
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
-#include <utility>
+#include <vector>
 
-#include "engine/core/Recorder.h"
-#include "game/core/ItemManager.h"
-#include "game/core/TextUtil.h"
 #include "game/core/Singleton.h"
+
+namespace platform {
+struct BackendReply;
+}
 
 namespace game {
 
 class PurchaseManager : public Singleton<PurchaseManager> {
  public:
   static constexpr const char* kTypeName = "PurchaseManager";
+  using Func = std::function<void()>;
 
-  // The store's price text of the product; empty when the store has no such product.
-  std::string Get_Pricing(const std::string& productId) const {
-    if (auto offer = m_offers.find(productId); offer != m_offers.end() && offer->second.price) return offer->second.price();
-    auto it = m_prices.find(productId);
-    return it == m_prices.end() ? std::string() : it->second;
-  }
+  void Start() override;
+  void Update() override;
 
-  // The local store sells the product: its price text, asked each time it is shown (it follows the
-  // player's language), and what its purchase grants, as the store's report of a payment would.
-  void Offer_Local(const std::string& productId, std::function<std::string()> price, std::function<void()> grant) {
-    m_offers[productId] = {std::move(price), std::move(grant)};
-  }
+  // The store's price text of the item's product ("seasonpass" for "SeasonPass"); empty when the store does
+  // not list it or billing is not up.
+  std::string Get_Pricing(const std::string& name) const;
+  // Starts buying the item of that name and returns at once; the goods come on a later frame.
+  void BuyProductID(const std::string& productId);
+  // The store's price text for the product follows the player's language (price), and its purchase grants
+  // through grant instead of the store's pack granting.
+  void Offer_Local(const std::string& productId, std::function<std::string()> price, std::function<void()> grant);
 
-  // Starts buying a real-money product; recorded until the store is reachable. The product ids the
-  // local store sells (m_localProducts, exactly as asked) succeed at once.
-  void BuyProductID(const std::string& productId) {
-    engine::Recorder::Record("PurchaseManager", "BuyProductID", productId);
-    if (auto offer = m_offers.find(productId); offer != m_offers.end() && offer->second.grant) {
-      engine::Recorder::Record("PurchaseManager", "Grant", productId);
-      offer->second.grant();
-      return;
-    }
-    if (m_localProducts.count(productId)) Grant(productId);
-  }
-  // A purchase succeeded: one of the catalogue item of that name (in any case) is added, then the
-  // listeners hear of it (the doll book rebuilds its slots after "pack_mydoll").
-  void Grant(const std::string& productId) {
-    engine::Recorder::Record("PurchaseManager", "Grant", productId);
-    ItemManager* items = ItemManager::instance();
-    for (ItemManager::ItemInfo* info : items->Get_ItemInfos_By_Category("package")) {
-      if (TextUtil::ToLower(info->m_strVariableName) == TextUtil::ToLower(productId)) items->Add_Item(info, 1);
-    }
-    if (m_onGranted) m_onGranted(productId);
-  }
+  void InitializePurchasing();
+  bool IsInitialized() const;
+  void RestorePurchase();
+  void Get_Fendrake_Product(const std::string& itemName, std::string& price, std::string& productId) const;
+  void Clear_ProductId() { m_tarselProductId.clear(); }
+  void BuyTest() {}
+  void ValidCheck() const;
 
-  std::set<std::string> m_localProducts{"pack_mydoll"};
-  std::function<void(const std::string& productId)> m_onGranted;
+  // A finished purchase of the platform store, after the back end recorded it as new: grants and counts it.
+  void ProcessPurchase(const std::string& productId);
+  // A finished purchase of the ONE store: grants from its fixed list.
+  void OnConsumeSuccessResponse(const std::string& productId);
+  void OnPurchaseFailed(const std::string& productId, const std::string& reason);
+  void OnInitialized();
+  void OnInitializeFailed(const std::string& reason);
 
-  std::map<std::string, std::string> m_prices;
+  // Hears of every grant (the doll book rebuilds its slots after "pack_mydoll").
+  std::function<void(const std::string& itemName)> m_onGranted;
+  // The store logic's pack granting of a catalogue item (set by the store); without it one item is added.
+  std::function<void(int itemCode)> m_packGrant;
+  // After a counted purchase: the first top-up track and the first-purchase achievement (set by the store).
+  std::function<void()> m_onCounted;
 
  private:
-  struct Offer {
-    std::function<std::string()> price;
-    std::function<void()> grant;
+  struct Delivered {
+    std::string transactionId;
+    std::string productId;
+    std::string receipt;
   };
-  std::map<std::string, Offer> m_offers;
+  bool OneStore() const;
+  void Validate(const Delivered& purchase);
+  void Validated(const Delivered& purchase, const platform::BackendReply& reply);
+  void Count_Purchase(const std::string& productId);
+  void Loading(bool show) const;
+
+  std::string m_tarselProductId;
+  std::map<std::string, std::function<std::string()>> m_prices;
+  std::map<std::string, std::function<void()>> m_grants;
+  // Finished purchases waiting for a back-end session (the login comes later).
+  std::vector<Delivered> m_waiting;
+  std::vector<std::string> m_checking;
+  float m_waitRetry = 0.0f;
 };
 
 }  // namespace game

@@ -1,14 +1,25 @@
-// Stand-in until the online services are built; then rewritten: sign-in, cloud saves and achievement reports.
-// Until then: records the achievements reported and the cloud uploads asked for, so callers and tests can see
-// them.
+// The online hub of the "Main" scene: logs the player in by the saved login kind, links identities, runs
+// the start-of-game flow (ban check, daily upload, cloud-save offer), uploads and loads the cloud copy
+// of the save, marks the account removed, reads the cloud tables and calls the cloud functions, and
+// reports achievements. The back end answers on a later frame through the platform's back-end service.
 #pragma once
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Routine.h"
 #include "game/core/Singleton.h"
 #include "game/online/AchieveController.h"
+#include "game/online/CloudTables.h"
+#include "game/online/LocalGiftBox.h"
+
+namespace platform {
+struct BackendReply;
+}
 
 namespace game {
 
@@ -16,109 +27,153 @@ class ServerManager : public Singleton<ServerManager> {
  public:
   static constexpr const char* kTypeName = "ServerManager";
 
-  // Reports the achievement (its slot number) as unlocked; recorded, no platform is signed in.
-  void Acheive(AchieveController::ACHICVE achieve);
-  // Uploads the save files (recorded); the flag asks for a toast on failure.
-  void Cloud_Save(bool toastOnFailure);
-  // The same, answering done on a later frame with whether the upload went through: never for an
-  // account marked removed; without a back-end login the toast "toast_0245" when asked; a made
-  // failure (m_cloudSaveFails) the simple popup "simplepopup74". A success stores "SaveTime". // filled in by the options work
-  void Cloud_Save(bool toastOnFailure, std::function<void(bool uploaded)> done);
-  // Downloads the cloud save; the stand-in's cloud holds none, so it is recorded and logged. // filled in by the options work
-  void Cloud_Load_InGame();
-  // Marks this player's account removed ("RemoveAccount" = "True") and sends the removal report; false,
-  // with nothing done, while no back-end id is known. Recorded. // filled in by the options work
-  bool Send_Remove();
-  // Signs out of the platform logins after a removal. Recorded. // filled in by the options work
-  void RemoveAccount();
-  // The back-end login: the stand-in is logged in by device id from its creation unless a test says
-  // otherwise. // filled in by the options work
-  bool IsPlayfabLogin() const { return m_isPlayfabLogin; }
-  bool m_isPlayfabLogin = true;
-  bool m_cloudSaveFails = false;
-  // The server notices of the player's language, title to content, in the order given. // filled in by the options work
-  std::vector<std::pair<std::string, std::string>> m_dicNotic;
-  // Uploads the item file alone (recorded); started and never awaited. Filled in by the bag work.
-  void Cloud_Save_Item();
+  // The login kinds, saved by number as the general "Login"; one at a time.
+  enum class PlatForm { NONE = 0, GOOGLE = 1, FACEBOOK = 2, GAMECENTER = 4, AOS_Device = 8, IOS_Device = 16, SERVER = 32 };
+  static const char* PlatFormName(PlatForm platform);
 
-  // Adds one to the general counter under the key (missing, empty or unreadable counts as 0), saves
-  // it and gives the new value.
-  int Get_AchiveCount(const std::string& key);
+  // ---- start of "Main" ----
+  // Opens the cloud tables, starts the login by the saved kind, starts the Facebook platform and
+  // sends the analytics start event. Run once by the "Main" scene when its managers stand.
+  void Start_Online();
 
-  // The time of the last cloud upload ("yyyyMMddHHmmss" UTC): the general value "SaveTime", or "".
-  std::string Get_CloudSaveTime() const;
-
-  // Sign-in, standing in for the platform's: a started login succeeds a frame later unless
-  // m_loginFails is set; each success refreshes the login panel. Each try is recorded.
-  enum class LoginKind { None = 0, Store = 1, Facebook = 2, Guest = 3 };
-  bool Is_StoreLogin() const { return m_loginKind == LoginKind::Store && m_isPlayfabLogin; }
-  bool Is_Facebook_Login() const { return m_loginKind == LoginKind::Facebook; }
-  // Whether the platform's achievement screen can be shown; none is reachable yet.
-  bool Has_AchievementScreen() const { return false; }
-  void Try_StoreLogin(bool start);
-  void Try_FacebookLogin(bool start);
+  // ---- logins ----
+  // True signs in with Google Play Games, false signs out.
+  void Try_StoreLogin(bool _isLogin);
+  // A guest login with the device id.
   void Try_GuestLogin();
-  // Shows the ban popup (the ban list comes with the online services).
-  void BanUser();
-  LoginKind m_loginKind = LoginKind::None;
-  // The vote count stored under the code, answered on a later frame: m_voteCount, or -1 when
-  // m_voteFails is set (a failed request). Recorded.
-  void Get_Vote(const std::string& code, std::function<void(const std::string&, int)> reply);
-  int m_voteCount = 0;
-  // The server's "RemoveAccount" mark of this player; the stand-in keeps it here (tests set it). // filled in by the season notice work
-  bool Is_RemoveAccount() const { return m_isRemoveAccount; }
-  bool m_isRemoveAccount = false;
-  bool m_voteFails = false;
-  bool m_loginFails = false;
+  // True logs in with Facebook, false logs out of it.
+  void Try_FacebookLogin(bool _isLogin);
+  // Finishes a platform sign-in (Google, Apple) with the provider's token; NONE is the sign-out and
+  // failure path. The token is kept in memory only.
+  void Success_Platform_Login(PlatForm _ePlatform, const std::string& _userToken, std::function<void()> _fail);
+  // Logged in with Google or Apple and to the back end.
+  bool Is_StoreLogin() const;
+  // The Facebook platform's own login state.
+  bool Is_Facebook_Login() const;
+  // Holds a back-end session of any login kind.
+  bool Is_ServerLogin() const { return !m_sessionTicket.empty(); }
+  bool IsPlayfabLogin() const { return Is_ServerLogin(); }
+  // The session's ticket for the back end's calls of other managers (purchases); never saved or logged.
+  const std::string& Session_Ticket() const { return m_sessionTicket; }
+  PlatForm Get_LoginPlatform() const { return m_isLogin; }
+  // Forgets the back-end session (the back end dropped it; tests).
+  void Drop_ServerLogin();
+  // The back end's time into the time manager's fetched time.
+  void Get_ServerTime();
 
-  // ---- the gift box: the back end's per-player gifts ----
-  // The stand-in keeps the box in the data folder as "GiftBox.json", each change on disk before the
-  // call answers, as the back end's own store would have it. A gift completed for a take stays
-  // among the consumed gifts until the device acknowledges that its grant is saved, so a grant a
-  // kill cut off is made at the next start (MailGiftLedger).
-  struct GiftMail {
-    std::string m_id;
-    std::string m_title;
-    std::string m_context;
-    std::string m_imageName;
-    std::vector<std::string> m_itemNames;
-    std::vector<int> m_itemCounts;
-    std::string m_expireDate;  // "yyyyMMddHHmmss" UTC, or "" for none
-  };
-  static constexpr const char* kGiftBoxFile = "GiftBox";
-  // Puts a gift in the player's box (the back end's own tools do this); false, and logged, when the
-  // box cannot be kept.
-  bool Add_GiftMail(const GiftMail& gift);
-  // On a later frame: the consumed gifts to the device's ledger (granted there unless granted
-  // before), then every gift of the box to the mailbox as kind "letter". Recorded.
-  void Deliver_GiftBox();
-  // Completes the gift of that id for a take, on a later frame: when the box holds it and the box
-  // can be kept without it, it moves to the consumed gifts and success runs; otherwise (already
-  // completed, m_completeFails, the box not kept) the refusal is logged and refused runs when
-  // given. Recorded.
-  void Post_Complete(const std::string& id, std::function<void()> success, std::function<void()> refused = {});
-  // Completes the gift without a take (the mail deleted), on a later frame: it leaves the box for
-  // good. Recorded.
-  void Post_Dump(const std::string& id);
-  // The device holds the grant of a consumed gift on its disk: on a later frame the back end
-  // forgets it and done learns whether it did. Recorded.
-  void Acknowledge_Gift(const std::string& id, std::function<void(bool forgotten)> done);
-  const std::vector<GiftMail>& GiftBox();
-  // Gifts completed for a take and not acknowledged yet.
-  const std::vector<GiftMail>& Consumed_Gifts();
-  bool m_completeFails = false;
+  // ---- the start-of-game flow ----
+  void CheckIfBanned();
+  void Check_BanResult(bool _result, const std::string& _resultString);
+  // The ban popup; the time scale stays at 0.
+  void BanUser();
+  void InternetPopup();
+  void ProceedToGame();
+  void Requset_Save();
+
+  // ---- cloud save and load ----
+  // Uploads the main file and the section files in one update; SaveTime is stored once it went through.
+  void Cloud_Save(bool _failToast);
+  // The same, answering done on a later frame with whether the upload went through.
+  void Cloud_Save(bool _failToast, std::function<void(bool uploaded)> done);
+  // Uploads "ItemInfo" alone.
+  void Cloud_Save_Item();
+  std::string Get_CloudSaveTime() const;
+  // Fetches the player data; the cloud-save offer follows when it holds "SaveData".
+  void GetData();
+  // Writes the fetched copy over the local save, all files or none, then restarts the game.
+  void Cloud_Load();
+  // Fetches and loads at once.
+  void Cloud_Load_InGame();
+  // The fetched player data carries the removal mark.
+  bool Is_RemoveAccount() const;
+
+  // ---- account removal ----
+  // Marks the account removed on the back end; done learns on a later frame whether the mark is
+  // stored. False at once, with nothing done, while no server id is known.
+  bool Send_Remove(std::function<void(bool marked)> done);
+  bool Send_Remove() { return Send_Remove(nullptr); }
+  // Signs out of the platform login after a removal.
+  void RemoveAccount();
+
+  // ---- cloud tables and functions ----
+  CloudTables& Cloud() { return m_cloud; }
+  void InvokeFunctionAsync(const std::string& functionName, const std::string& payload,
+                           std::function<void(bool, const std::string&)> _resultFunc);
+  // The vote count of the candidate, or "" and -1 on any failure.
+  void Get_Vote(const std::string& code, CloudTables::FuncVoteInit reply);
+  // The theme's shared count and goal (table "MiniQuest"), or "", -1 and -1 on any failure.
+  void Get_MiniQuestEvent(const std::string& key, CloudTables::FuncMiniQuestEvent reply);
+  // Adds the served teas to the theme's shared count ("event_new_material") under the send's id; done
+  // learns whether the back end took them (a repeated id is taken and not counted again).
+  void Set_MiniQuestEvent(const std::string& key, int amount, const std::string& sendId,
+                          std::function<void(bool taken)> done);
+
+  // ---- achievements and analytics ----
+  void Acheive(AchieveController::ACHICVE achieve);
+  // Adds one to the general counter (missing or unreadable counts as 0), saves it and gives it.
+  int Get_AchiveCount(const std::string& key);
+  // The achievements screen when signed in with Google, else the Google sign-in.
+  void Show_Achive();
+  // Whether the achievements button has a screen to open (the game services' screen).
+  bool Has_AchievementScreen() const { return true; }
+  // The log-out confirmation.
+  void Confirm();
+  void Analytics(const std::string& _strEventName, const std::string& _strParameters, const std::string& _strParamValue,
+                 float _fValueToSum = 0.0f);
+
+  // ---- the gift box (kept by LocalGiftBox until the gift box comes with the back end) ----
+  using GiftMail = LocalGiftBox::GiftMail;
+  static constexpr const char* kGiftBoxFile = LocalGiftBox::kFile;
+  bool Add_GiftMail(const GiftMail& gift) { return m_giftBox.Add_GiftMail(gift); }
+  void Deliver_GiftBox() { m_giftBox.Deliver_GiftBox(this); }
+  void Post_Complete(const std::string& id, std::function<void()> success, std::function<void()> refused = {}) {
+    m_giftBox.Post_Complete(this, id, std::move(success), std::move(refused));
+  }
+  void Post_Dump(const std::string& id) { m_giftBox.Post_Dump(this, id); }
+  void Acknowledge_Gift(const std::string& id, std::function<void(bool forgotten)> done) {
+    m_giftBox.Acknowledge_Gift(this, id, std::move(done));
+  }
+  const std::vector<GiftMail>& GiftBox() { return m_giftBox.GiftBox(); }
+  const std::vector<GiftMail>& Consumed_Gifts() { return m_giftBox.Consumed_Gifts(); }
+  bool& m_completeFails = m_giftBox.m_completeFails;
+
+  // The server notices of the player's language, title to content, in the order given.
+  std::vector<std::pair<std::string, std::string>> m_dicNotic;
+
+  // ---- state (in memory; lost at every scene change) ----
+  PlatForm m_isLogin = PlatForm::NONE;
+  bool m_isLoadTry = false;
+  bool m_isDeviceLogin = false;
+  std::string m_globalAppleId;
+  std::function<void()> m_loginFail;
+  std::optional<std::map<std::string, std::string>> m_ServerData;
+  std::string m_removeId;
+  // A test's switch: packing the save files for an upload fails.
+  bool m_cloudSaveFails = false;
+
+  // The save files of the cloud copy in upload order (the optional two last); a load writes them all.
+  static const std::vector<std::string>& CloudKeys();
 
  private:
-  void FinishLogin(LoginKind kind);
-  // Loads the box once; an unreadable one is kept aside (never written over) and the box starts empty.
-  void Load_GiftBox();
-  // Writes the box and its consumed gifts; false, and logged, when they cannot be kept.
-  bool Save_GiftBox();
-  std::vector<GiftMail> m_giftBox;
-  std::vector<GiftMail> m_consumed;
-  bool m_giftBoxLoaded = false;
-  // False while an unreadable box could not be kept aside: nothing may be written over it.
-  bool m_giftBoxWritable = true;
+  void Try_Platform_Login();
+  void Success_DeviceID(const platform::BackendReply& reply);
+  void Success_Server_Login(const platform::BackendReply& reply);
+  void OnServerError(const platform::BackendReply& reply);
+  void OnInitComplete(const std::string& accessToken);
+  void FacebookServerLogin(const std::string& accessToken);
+  void OnServerFacebookAuthComplete(const platform::BackendReply& reply);
+  void Refresh_LoginButtons();
+  void After_Fetch(const platform::BackendReply& reply, bool offer);
+  void Show_CloudOffer();
+  void Keep_Device();
+  void Removed_Popup();
+  // The save files as the cloud keeps them, or nothing (and why) when one cannot be read.
+  std::optional<std::map<std::string, std::string>> Pack_SaveFiles(std::string* why);
+  engine::Routine Send_Remove_Cor(std::string _id);
+
+  std::string m_sessionTicket;  // never saved, uploaded or logged
+  CloudTables m_cloud;
+  LocalGiftBox m_giftBox;
 };
 
 }  // namespace game

@@ -83,23 +83,8 @@ void PopupManager::Awake() {
 void PopupManager::FindChildren() {
   GameObject* go = gameObject();
   m_popupToast = go->GetComponentInChildren<PopupToast>(true);
-  m_popupNotice = go->GetComponentInChildren<PopupNotice>(true);
-  m_Withdrawalterms = ComponentOfChild<PopupTerms>(go, "Withdrawal");
-  m_peverEffect = ChildNamed(go, "PeverEffect");
   m_rightBox = ChildNamed(go, "RightBox");
-  m_howtoImage = ChildNamed(go, "HowTo");
-  m_popupItem = go->GetComponentInChildren<PopupItem>(true);
-  m_rating = go->GetComponentInChildren<Popup_Rating>(true);
-  m_popupTyping = go->GetComponentInChildren<Popup_Typing_Remove>(true);
-  m_popup_Pack = go->GetComponentInChildren<Popup_GetPack>(true);
-  m_popup_fortuneCookie = go->GetComponentInChildren<Popup_FortuneCookie_Controller>(true);
-  m_popupTuto = ChildNamed(go, "PopupTuto");
-  m_PopupServerNotice = ChildNamed(go, "ServerNotice");
-  m_GameTermsObject = ComponentOfChild<PopupTerms>(go, "GameTerms");
-  m_photoForShare = ComponentOfChild<PopupPhoto>(go, "PhotoForShare");
-  m_photoForDisplay = ComponentOfChild<PopupPhoto>(go, "PhotoForDisplay");
-  m_firstTopupReward = go->GetComponentInChildren<Popup_FirstTopupReward>(true);
-  m_randomEffect = go->GetComponentInChildren<RandomScrollEffect>(true);
+  FindPopups();
   m_controller = go->GetComponentInChildren<SimplePopupController>(true);
   if (!m_controller) {
     // A manager made on first use, without the scene's layout, still stacks real popups.
@@ -114,6 +99,68 @@ void PopupManager::FindChildren() {
     }
   }
 }
+
+namespace {
+
+template <class T>
+void FindOnce(engine::Ref<T>& ref, T* found) {
+  if (!ref && found) ref = found;
+}
+
+}  // namespace
+
+void PopupManager::FindPopups() {
+  GameObject* go = gameObject();
+  FindOnce(m_popupNotice, go->GetComponentInChildren<PopupNotice>(true));
+  FindOnce(m_Withdrawalterms, ComponentOfChild<PopupTerms>(go, "Withdrawal"));
+  FindOnce(m_peverEffect, ChildNamed(go, "PeverEffect"));
+  FindOnce(m_howtoImage, ChildNamed(go, "HowTo"));
+  FindOnce(m_popupItem, go->GetComponentInChildren<PopupItem>(true));
+  FindOnce(m_rating, go->GetComponentInChildren<Popup_Rating>(true));
+  FindOnce(m_popupTyping, go->GetComponentInChildren<Popup_Typing_Remove>(true));
+  FindOnce(m_popup_Pack, go->GetComponentInChildren<Popup_GetPack>(true));
+  FindOnce(m_popup_fortuneCookie, go->GetComponentInChildren<Popup_FortuneCookie_Controller>(true));
+  FindOnce(m_popupTuto, ChildNamed(go, "PopupTuto"));
+  FindOnce(m_PopupServerNotice, ChildNamed(go, "ServerNotice"));
+  FindOnce(m_GameTermsObject, ComponentOfChild<PopupTerms>(go, "GameTerms"));
+  FindOnce(m_photoForShare, ComponentOfChild<PopupPhoto>(go, "PhotoForShare"));
+  FindOnce(m_photoForDisplay, ComponentOfChild<PopupPhoto>(go, "PhotoForDisplay"));
+  FindOnce(m_firstTopupReward, go->GetComponentInChildren<Popup_FirstTopupReward>(true));
+  FindOnce(m_randomEffect, go->GetComponentInChildren<RandomScrollEffect>(true));
+}
+
+bool PopupManager::Built(Part part) const {
+  switch (part) {
+    case Part::Item: return static_cast<bool>(m_popupItem);
+    case Part::Notice: return static_cast<bool>(m_popupNotice);
+    case Part::GameInfo: return static_cast<bool>(m_popupTuto);
+    case Part::HowTo: return static_cast<bool>(m_howtoImage);
+    case Part::Rating: return static_cast<bool>(m_rating);
+    case Part::GetPack: return static_cast<bool>(m_popup_Pack);
+    case Part::FortuneCookie: return static_cast<bool>(m_popup_fortuneCookie);
+    case Part::Typing: return static_cast<bool>(m_popupTyping);
+    case Part::ServerNotice: return static_cast<bool>(m_PopupServerNotice);
+    case Part::Pever: return static_cast<bool>(m_peverEffect);
+    case Part::PhotoForShare: return static_cast<bool>(m_photoForShare);
+    case Part::PhotoForDisplay: return static_cast<bool>(m_photoForDisplay);
+    case Part::GameTerms: return static_cast<bool>(m_GameTermsObject);
+    case Part::Withdrawal: return static_cast<bool>(m_Withdrawalterms);
+    case Part::FirstTopupReward: return static_cast<bool>(m_firstTopupReward);
+    case Part::RandomEffect: return static_cast<bool>(m_randomEffect);
+    case Part::END: break;
+  }
+  return false;
+}
+
+bool PopupManager::Build(Part part) {
+  if (Built(part)) return true;
+  if (!m_laidOut || part == Part::END) return false;
+  PopupManagerLayout::BuildPart(this, part);
+  FindPopups();
+  return Built(part);
+}
+
+RandomScrollEffect* PopupManager::RandomEffect() { return Open(m_randomEffect, Part::RandomEffect); }
 
 void PopupManager::LateUpdate() {
   if (!engine::Input::GetBackKeyUp() || m_cantTurnOff) return;
@@ -373,9 +420,9 @@ PopupSimple* PopupManager::Get_CurrentSimplePopup() const {
 template <class Fill>
 bool PopupManager::OpenGetting(Fill&& fill) {
   ShowRightBox();
-  if (m_popupNotice) {
-    m_popupNotice->gameObject()->SetActive(true);
-    fill(*m_popupNotice);
+  if (PopupNotice* notice = Open(m_popupNotice, Part::Notice)) {
+    notice->gameObject()->SetActive(true);
+    fill(*notice);
   }
   SoundManager::instance()->Play_Audio("sfx_new", false);
   return true;
@@ -411,8 +458,8 @@ void PopupManager::Set_GettingCounts(const std::vector<int>& counts) {
 
 void PopupManager::Initiate_GettingPopup_SetItemList(const std::vector<NoticeItemInfo>& rows) {
   if (!m_gettingPopups.empty()) m_gettingPopups.back().rows = rows;
-  if (m_popupNotice) {
-    m_popupNotice->Set_NoticeItems(rows);
+  if (PopupNotice* notice = Open(m_popupNotice, Part::Notice)) {
+    notice->Set_NoticeItems(rows);
   } else if (m_gettingPopups.empty()) {
     engine::Log::Warning("PopupManager: item list given with no getting popup open");
   }
@@ -476,11 +523,11 @@ bool PopupManager::Initiate_GettingPopupDisplay_Tea(int itemCode, const std::vec
 }
 
 void PopupManager::Active_Marker(int itemCode, IFavoriteMarker::End_Func func) {
-  if (m_popupNotice) m_popupNotice->Active_Marker(itemCode, std::move(func));
+  if (PopupNotice* notice = Open(m_popupNotice, Part::Notice)) notice->Active_Marker(itemCode, std::move(func));
 }
 
 void PopupManager::Active_Marker(const std::string& code, IFavoriteMarker::End_Func func) {
-  if (m_popupNotice) m_popupNotice->Active_Marker(code, std::move(func));
+  if (PopupNotice* notice = Open(m_popupNotice, Part::Notice)) notice->Active_Marker(code, std::move(func));
 }
 
 // ---- item popups ----
@@ -490,7 +537,7 @@ void PopupManager::GetItemPopupDataFromJson() { m_texts.LoadItemPopups(); }
 template <class Init>
 bool PopupManager::OpenItem(const std::string& code, Init&& init) {
   const ItemPopupData* row = m_texts.ItemRow(code);
-  if (!row || !m_popupItem) return false;
+  if (!row || !Open(m_popupItem, Part::Item)) return false;
   ShowRightBox();
   m_popupItem->gameObject()->SetActive(true);
   init(*m_popupItem, *row);
@@ -536,11 +583,11 @@ bool PopupManager::Initiate_ItemPopup(const std::string& code, const Positions& 
 }
 
 void PopupManager::Set_ItemPopup_EndFunc(std::function<void()> func) {
-  if (m_popupItem) m_popupItem->Set_ButtonEndFunc(std::move(func));
+  if (PopupItem* popup = Open(m_popupItem, Part::Item)) popup->Set_ButtonEndFunc(std::move(func));
 }
 
 void PopupManager::Set_ItemPopup_Upper(bool supplement, bool timer) {
-  if (m_popupItem) m_popupItem->SetUpperType({supplement ? "icon_medicine_s" : "", timer ? "icon_time_s" : ""});
+  if (PopupItem* popup = Open(m_popupItem, Part::Item)) popup->SetUpperType({supplement ? "icon_medicine_s" : "", timer ? "icon_time_s" : ""});
 }
 
 // ---- roulettes ----
@@ -556,8 +603,8 @@ void PopupManager::Init_RandomRoullet(std::function<void(int)> func) {
   std::vector<RandomRewardData> list = Get_RandomItemList(5);
   ShowRightBox();
   TurnOffButton_RightBox();
-  if (m_randomEffect) {
-    m_randomEffect->Init_RandomEffect(list, std::move(func));
+  if (RandomScrollEffect* reel = RandomEffect()) {
+    reel->Init_RandomEffect(list, std::move(func));
   } else {
     engine::Log::Error("PopupManager: no roulette laid out");
     TurnOnButton_RightBox();
@@ -567,8 +614,8 @@ void PopupManager::Init_RandomRoullet(std::function<void(int)> func) {
 void PopupManager::Init_RandomRoullet_dollDeco(const std::vector<int>& itemCodes, std::function<void(int)> func) {
   ShowRightBox();
   TurnOffButton_RightBox();
-  if (m_randomEffect) {
-    m_randomEffect->Init_RandomEffect(itemCodes, std::move(func));
+  if (RandomScrollEffect* reel = RandomEffect()) {
+    reel->Init_RandomEffect(itemCodes, std::move(func));
   } else {
     TurnOnButton_RightBox();
   }
@@ -578,8 +625,8 @@ void PopupManager::Init_RandomRoullet_dollDeco(const std::vector<int>& itemCodes
                                                std::function<void(int)> func) {
   ShowRightBox();
   TurnOffButton_RightBox();
-  if (m_randomEffect) {
-    m_randomEffect->Init_RandomEffect(itemCodes, counts, std::move(func));
+  if (RandomScrollEffect* reel = RandomEffect()) {
+    reel->Init_RandomEffect(itemCodes, counts, std::move(func));
   } else {
     TurnOnButton_RightBox();
   }
@@ -590,14 +637,14 @@ void PopupManager::Init_RandomRoullet_dollDeco(const std::vector<int>& itemCodes
 void PopupManager::Display_GameTerms() {
   m_cantTurnOff = true;
   ShowRightBox();
-  if (m_GameTermsObject) m_GameTermsObject->gameObject()->SetActive(true);
+  if (Open(m_GameTermsObject, Part::GameTerms)) m_GameTermsObject->gameObject()->SetActive(true);
   TimeManager::instance()->Pause();
   if (m_GameTermsObject) m_GameTermsObject->Init_Terms();
 }
 
 void PopupManager::Display_Terms_ForShop() {
   ShowRightBox();
-  if (!m_Withdrawalterms) return;
+  if (!Open(m_Withdrawalterms, Part::Withdrawal)) return;
   m_Withdrawalterms->gameObject()->SetActive(true);
   m_Withdrawalterms->Init_Terms_FosShop();
 }
@@ -605,7 +652,7 @@ void PopupManager::Display_Terms_ForShop() {
 void PopupManager::Display_HowTo(const std::string& pageName) {
   if (UI_Main* main = MainScreen()) main->Set_MainUI(false, false);
   m_isFirst = false;
-  if (m_howtoImage) m_howtoImage->SetActive(true);
+  if (Open(m_howtoImage, Part::HowTo)) m_howtoImage->SetActive(true);
   if (auto* page = m_howtoImage ? m_howtoImage->GetComponent<PopupHowto>() : nullptr) page->Init_Howto(pageName);
   engine::Log::Info("PopupManager: how-to page " + pageName);
 }
@@ -618,7 +665,7 @@ void PopupManager::Display_HowTo_first(const std::string& pageName) {
     SoundManager::instance()->Play_Audio("sfx_new", false);
   }
   Initiate_ToastPopup("toast_0148");
-  if (m_howtoImage) m_howtoImage->SetActive(true);
+  if (Open(m_howtoImage, Part::HowTo)) m_howtoImage->SetActive(true);
   if (auto* page = m_howtoImage ? m_howtoImage->GetComponent<PopupHowto>() : nullptr) page->Init_Howto(pageName);
   engine::Log::Info("PopupManager: first how-to page " + pageName);
 }
@@ -627,7 +674,7 @@ void PopupManager::Display_HowTo_first(const std::string& pageName) {
 template <class Init>
 void PopupManager::ShowPhotos(Init&& init) {
   ShowRightBox();
-  for (PopupPhoto* photo : {m_photoForShare.get(), m_photoForDisplay.get()}) {
+  for (PopupPhoto* photo : {Open(m_photoForShare, Part::PhotoForShare), Open(m_photoForDisplay, Part::PhotoForDisplay)}) {
     if (!photo) continue;
     photo->gameObject()->SetActive(true);
     init(*photo);
@@ -667,7 +714,7 @@ void PopupManager::Hide_Vote() {
 
 void PopupManager::Display_FirstTopupPopup() {
   ShowRightBox();
-  if (m_firstTopupReward) m_firstTopupReward->gameObject()->SetActive(true);
+  if (Open(m_firstTopupReward, Part::FirstTopupReward)) m_firstTopupReward->gameObject()->SetActive(true);
 }
 
 void PopupManager::TurnOff_FirstTopupPopup() {
@@ -677,7 +724,7 @@ void PopupManager::TurnOff_FirstTopupPopup() {
 
 void PopupManager::Display_RemoveTypingPopup(Click_Func left, Click_Func right) {
   ShowRightBox();
-  if (!m_popupTyping) return;
+  if (!Open(m_popupTyping, Part::Typing)) return;
   m_popupTyping->gameObject()->SetActive(true);
   m_popupTyping->Init(std::move(left), std::move(right));
 }
@@ -689,7 +736,7 @@ void PopupManager::TurnOff_RemoveTypingPopup() {
 
 void PopupManager::OnClick_Tuto() {
   ShowRightBox();
-  if (m_popupTuto) m_popupTuto->SetActive(true);
+  if (Open(m_popupTuto, Part::GameInfo)) m_popupTuto->SetActive(true);
 }
 
 engine::Routine PopupManager::HidePeverAfter() {
@@ -698,6 +745,7 @@ engine::Routine PopupManager::HidePeverAfter() {
 }
 
 void PopupManager::Start_PeverEffect() {
+  Build(Part::Pever);
   if (!m_peverEffect) {
     if (auto* banner = gameObject()->GetComponentInChildren<Popup_Pever>(true)) m_peverEffect = banner->gameObject();
   }
@@ -708,6 +756,7 @@ void PopupManager::Start_PeverEffect() {
 }
 
 void PopupManager::Start_PeverEffect_TodayMenu() {
+  Build(Part::Pever);
   if (!m_peverEffect) m_peverEffect = ChildNamed(gameObject(), "Pever");
   if (!m_peverEffect) return;
   if (auto* banner = m_peverEffect->GetComponent<Popup_Pever>()) banner->Set_Pever_Today();
@@ -719,7 +768,7 @@ void PopupManager::Start_PeverEffect_TodayMenu() {
 
 void PopupManager::NewNotice(const std::string& key, const std::string& title, const std::string& content,
                              bool fromOption) {
-  if (!m_PopupServerNotice) return;
+  if (!Open(m_PopupServerNotice, Part::ServerNotice)) return;
   GameObject* copy = GameObject::Instantiate(m_PopupServerNotice.get(), transform());
   copy->SetActive(true);
   copy->transform()->setLocalScale({1.0f, 1.0f, 1.0f});
@@ -751,7 +800,7 @@ void PopupManager::Show_Notice(const std::string& key, const std::string& title,
 }
 
 void PopupManager::Init_Popup_Pack(const std::string& spriteName, const ItemManager::ItemInfo* item, int count) {
-  if (!m_popup_Pack) return;
+  if (!Open(m_popup_Pack, Part::GetPack)) return;
   m_popup_Pack->Init_Pack(spriteName, item ? item->m_iItemCode : 0, count);
   m_popup_Pack->gameObject()->SetActive(true);
 }
@@ -759,7 +808,7 @@ void PopupManager::Init_Popup_Pack(const std::string& spriteName, const ItemMana
 void PopupManager::Init_Popup_FortuneCookie(int packItemCode, const ItemManager::ItemInfo* item, int count,
                                             const std::string& fortuneCode) {
   ShowRightBox();
-  if (!m_popup_fortuneCookie) return;
+  if (!Open(m_popup_fortuneCookie, Part::FortuneCookie)) return;
   m_popup_fortuneCookie->Init_FortuneCookie(packItemCode, item ? item->m_iItemCode : 0, count, fortuneCode);
   m_popup_fortuneCookie->gameObject()->SetActive(true);
 }

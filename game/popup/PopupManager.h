@@ -255,6 +255,19 @@ class PopupManager : public Singleton<PopupManager> {
   // Shows nothing and answers false.
   bool Display_Rating() { return false; }
 
+  // ---- popups laid out when first opened ----
+  // The popups the start leaves unbuilt, in the order they stand among the manager's children.
+  enum class Part {
+    Item, Notice, GameInfo, HowTo, Rating, GetPack, FortuneCookie, Typing, ServerNotice, Pever,
+    PhotoForShare, PhotoForDisplay, GameTerms, Withdrawal, FirstTopupReward, RandomEffect, END
+  };
+  // Lays the popup out in its place when it is not there yet (on a manager the scene's layout made),
+  // then finds it; true when it stands. A popup already set is kept.
+  bool Build(Part part);
+  bool Built(Part part) const;
+  // The roulette, laid out at its first use.
+  RandomScrollEffect* RandomEffect();
+
   // ---- popups found among the children ----
   engine::Ref<PopupToast> m_popupToast;
   engine::Ref<PopupItem> m_popupItem;
@@ -329,6 +342,17 @@ class PopupManager : public Singleton<PopupManager> {
   engine::Routine ClearFirstAfter();
   engine::Routine HidePeverAfter();
   void FindChildren();
+  // The popups among the children, each ref set that is still empty.
+  void FindPopups();
+  // Builds the part first; the ref after.
+  template <class T>
+  T* Open(engine::Ref<T>& ref, Part part) {
+    Build(part);
+    return ref.get();
+  }
+  // Set by the scene's layout, which leaves the popups to be built when first opened.
+  bool m_laidOut = false;
+  friend class PopupManagerLayout;
 };
 
 }  // namespace game

@@ -49,33 +49,21 @@ PopupManager* PopupManagerLayout::Build(GameObject* parent) {
   dim->gameObject()->AddComponent<engine::Button>()->targetGraphic = dim;
   dim->gameObject()->SetActive(false);
 
-  auto hidden = [](engine::Component* c, const char* name) {
-    if (!c) return;
-    if (name) c->gameObject()->setName(name);
-    c->gameObject()->SetActive(false);
-  };
-  hidden(PopupItem::Layout(go), "PopupItem");
-  PopupNotice::Layout(go);
-  hidden(Popup_GameInfo::Layout(go), "PopupTuto");
-  hidden(PopupHowto::Layout(go), "HowTo");
-  hidden(Popup_Rating::Layout(go), nullptr);
-  hidden(Popup_GetPack::Layout(go), nullptr);
-  hidden(Popup_FortuneCookie_Controller::Layout(go), nullptr);
-  hidden(Popup_Typing::LayoutAs<Popup_Typing_Remove>(go, "PopupTyping"), nullptr);
-  hidden(Popup_ServerNotice::Layout(go), "ServerNotice");
-  hidden(Popup_Pever::Layout(go), "PeverEffect");
-  PopupPhoto::Layout(go, "PhotoForShare", true)->gameObject()->SetActive(false);
-  PopupPhoto::Layout(go, "PhotoForDisplay", false)->gameObject()->SetActive(false);
-  PopupTerms::Layout(go, "GameTerms")->gameObject()->SetActive(false);
-  PopupTerms::Layout(go, "Withdrawal")->gameObject()->SetActive(false);
-  Popup_FirstTopupReward::Layout(go)->gameObject()->SetActive(false);
-  RandomScrollEffect::Layout(go);
-
+  // The popups themselves are laid out when first opened (BuildPart): the start shows none of them.
   GameObject* stack = UiBuilder::CreateRect(go, "SimplePopupController", {1080.0f, 1920.0f})->gameObject();
   UiBuilder::Fill(UiBuilder::RectOf(stack));
   SimplePopupController::Layout(stack);
   PopupToast::Layout(go);
   auto* manager = go->AddComponent<PopupManager>();
+  manager->m_laidOut = true;
+  // The store purchase's indicator: a dim cover that takes every tap while the store answers, with a
+  // mark in its middle.
+  engine::Image* loading = UiBuilder::CreatePanel(go, "Loading", {1080.0f, 1920.0f}, engine::Color{0.0f, 0.0f, 0.0f, 0.5f});
+  UiBuilder::Fill(UiBuilder::RectOf(loading));
+  loading->gameObject()->AddComponent<engine::Button>()->targetGraphic = loading;
+  UiBuilder::CreatePanel(loading->gameObject(), "Mark", {96.0f, 96.0f}, engine::Color{1.0f, 1.0f, 1.0f, 0.85f});
+  loading->gameObject()->SetActive(false);
+  manager->m_loading = loading->gameObject();
   // A popup's layout that asked for the manager before it existed got a bare one made on first
   // use; this one replaces it, so every caller reaches the laid-out popups.
   std::vector<GameObject*> strays;
@@ -88,6 +76,63 @@ PopupManager* PopupManagerLayout::Build(GameObject* parent) {
   }
   go->SetActive(true);
   return manager;
+}
+
+namespace {
+
+using Part = PopupManager::Part;
+
+// Lays one popup out under parent as the start once did, hidden unless it hides itself.
+engine::Component* LayoutPart(GameObject* parent, Part part) {
+  auto hidden = [](engine::Component* c, const char* name) -> engine::Component* {
+    if (!c) return nullptr;
+    if (name) c->gameObject()->setName(name);
+    c->gameObject()->SetActive(false);
+    return c;
+  };
+  switch (part) {
+    case Part::Item: return hidden(PopupItem::Layout(parent), "PopupItem");
+    case Part::Notice: return PopupNotice::Layout(parent);
+    case Part::GameInfo: return hidden(Popup_GameInfo::Layout(parent), "PopupTuto");
+    case Part::HowTo: return hidden(PopupHowto::Layout(parent), "HowTo");
+    case Part::Rating: return hidden(Popup_Rating::Layout(parent), nullptr);
+    case Part::GetPack: return hidden(Popup_GetPack::Layout(parent), nullptr);
+    case Part::FortuneCookie: return hidden(Popup_FortuneCookie_Controller::Layout(parent), nullptr);
+    case Part::Typing: return hidden(Popup_Typing::LayoutAs<Popup_Typing_Remove>(parent, "PopupTyping"), nullptr);
+    case Part::ServerNotice: return hidden(Popup_ServerNotice::Layout(parent), "ServerNotice");
+    case Part::Pever: return hidden(Popup_Pever::Layout(parent), "PeverEffect");
+    case Part::PhotoForShare: return hidden(PopupPhoto::Layout(parent, "PhotoForShare", true), nullptr);
+    case Part::PhotoForDisplay: return hidden(PopupPhoto::Layout(parent, "PhotoForDisplay", false), nullptr);
+    case Part::GameTerms: return hidden(PopupTerms::Layout(parent, "GameTerms"), nullptr);
+    case Part::Withdrawal: return hidden(PopupTerms::Layout(parent, "Withdrawal"), nullptr);
+    case Part::FirstTopupReward: return hidden(Popup_FirstTopupReward::Layout(parent), nullptr);
+    case Part::RandomEffect: return RandomScrollEffect::Layout(parent);
+    case Part::END: break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void PopupManagerLayout::BuildPart(PopupManager* manager, Part part) {
+  GameObject* go = manager->gameObject();
+  // Laid out under a hidden stand-in of the manager's size, so no popup wakes before its whole tree
+  // stands, as when the start built them all with the manager off.
+  engine::RectTransform* holder = UiBuilder::CreateRect(go, "PopupLayout", {1080.0f, 1920.0f});
+  UiBuilder::Fill(holder);
+  holder->gameObject()->SetActive(false);
+  engine::Component* popup = LayoutPart(holder->gameObject(), part);
+  if (popup) {
+    // Its place among the popups built so far, after the blocker: the same drawing order as before.
+    int index = 1;
+    for (int i = 0; i < static_cast<int>(part); ++i) {
+      if (manager->Built(static_cast<Part>(i))) ++index;
+    }
+    engine::Transform* t = popup->gameObject()->transform();
+    t->SetParent(go->transform(), false);
+    t->SetSiblingIndex(index);
+  }
+  GameObject::DestroyImmediate(holder->gameObject());
 }
 
 }  // namespace game

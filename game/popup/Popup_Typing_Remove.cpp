@@ -14,6 +14,8 @@ void Popup_Typing_Remove::Init(Click_Func left, Click_Func right) {
   m_funcRightClick = std::move(right);
   m_needText = PopupCalls::Text("system_9014");
   m_canClickBtn_r = false;
+  // Each opening asks for the word anew: a word left from an earlier opening would not count.
+  m_inputField->SetTextWithoutNotify("");
   if (!m_bound) {
     m_bound = true;
     m_inputField->onValueChanged.AddListener([this](const std::string& t) { OnValueChange(t); });

@@ -116,8 +116,8 @@ QuestBookUI* QuestPageLayout::Build(GameObject* page) {
 
   ButtonPopup* action = ButtonPopup::Layout(detail, "BtnAction", {480.0f, 130.0f});
   // The longest label ("give up" in Japanese) fits on one line, and the reroll's ad icon sits clear of
-  // its label.
-  action->m_text->fontSize = 38;
+  // its label (seven Japanese letters, centred, start right of the icon's 108).
+  action->m_text->fontSize = 34;
   UiBuilder::Place(UiBuilder::RectOf(action->m_imageIcon.get()), {0.0f, 0.5f}, {12.0f, 0.0f});
   UiBuilder::Place(UiBuilder::RectOf(action), {0.5f, 0.0f}, {0.0f, 40.0f});
   action->onClick.AddListener([ui] { ui->OnClick(); });

@@ -370,8 +370,10 @@ void ButtonStoreItem::ItemClick_Store() {
     const InteriorShopData* row = store->Get_InteriorShopData(code);
     if (!row) continue;
     const int inHall = InteriorManager::instance()->Get_InteriorCount(code);
-    const int limit = StoreItemRules::Is_Free(row->price) ? info->m_iItemCount : info->m_iItemMaxCount;
-    if (inHall < limit) CreateInterior();
+    // A free item places the copies held; a sold one up to its cap (0: no cap, below 0: held once).
+    const int max = info->m_iItemMaxCount;
+    const bool room = StoreItemRules::Is_Free(row->price) ? inHall < info->m_iItemCount : (max == 0 || inHall < (max < 0 ? 1 : max));
+    if (room) CreateInterior();
   }
   if (auto* list = GetComponentInParent<ShopScroll>(true)) {
     list->Item_UnselectedMode();

@@ -6,7 +6,9 @@
 #include "engine/core/Recorder.h"
 #include "game/core/ItemManager.h"
 #include "game/core/SaveManager.h"
+#include "game/core/TextFormat.h"
 #include "game/data/TableReader.h"
+#include "game/popup/PopupManager.h"
 #include "game/store/StoreClock.h"
 
 namespace game {
@@ -81,9 +83,8 @@ bool FirstTopupCheckController::CanDisplay_Popup() {
 }
 
 std::string FirstTopupCheckController::Ordinal(int count) {
-  if (count == 2) return "2nd";
-  if (count == 3) return "3rd";
-  return "1st";
+  const int day = count == 2 || count == 3 ? count : 1;
+  return TextFormat::Format(PopupManager::instance()->GetOutputContext("label_topup_day"), {static_cast<int64_t>(day)});
 }
 
 }  // namespace game

@@ -26,7 +26,7 @@ class FirstTopupCheckController {
   bool CanDisplay();
   // Whether a reward of days 1 to 3 is still unreceived once a day is recorded.
   bool CanDisplay_Popup();
-  // The recorded day count as the button names it: "2nd", "3rd", else "1st".
+  // The recorded day count as the button names it, in the player's words: day 2, day 3, else day 1.
   static std::string Ordinal(int count);
 
   std::string m_variableName = "TopUpReward_day";

@@ -117,9 +117,10 @@ Button_SpecialStoreItem_AD* AdCard(GameObject* panel, Vector2 at) {
   // The ad icon keeps the left end; the label the rest.
   if (button->m_imageIcon) UiBuilder::Place(UiBuilder::RectOf(button->m_imageIcon.get()), {0.0f, 0.5f}, {30.0f, 4.0f});
   if (button->m_text) {
-    button->m_text->fontSize = 28;
-    UiBuilder::RectOf(button->m_text.get())->setSizeDelta({200.0f, 50.0f});
-    UiBuilder::Place(UiBuilder::RectOf(button->m_text.get()), {0.5f, 0.5f}, {34.0f, 6.0f});
+    // Seven Japanese letters fit between the icon (to 80 across) and the right end.
+    button->m_text->fontSize = 25;
+    UiBuilder::RectOf(button->m_text.get())->setSizeDelta({186.0f, 50.0f});
+    UiBuilder::Place(UiBuilder::RectOf(button->m_text.get()), {0.5f, 0.5f}, {40.0f, 6.0f});
   }
   engine::Ref<Button_SpecialStoreItem_AD> slot(card);
   button->onClick.AddListener([slot] { if (slot) slot->OnClick(); });

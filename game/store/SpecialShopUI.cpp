@@ -113,6 +113,13 @@ void SpecialShopUI::OnEnable() {
 void SpecialShopUI::OnDisable() { TutorialManager::instance()->Destroy_Objects(TutorialManager::STATE::penguin); }
 
 void SpecialShopUI::Update() {
+  // The back key closes the shop as its close button does, and only the shop.
+  PopupManager* popups = PopupManager::instance();
+  if (popups->BackKeyUp() && popups->IsTurnOff_All()) {
+    popups->Take_BackKey();
+    StoreManager::instance()->Close_SpecialShop();
+    return;
+  }
   if (m_isNotOpen) return;
   const float* cool = SpecialShop_CategoryButton::CoolTimeOf(m_category);
   if (!cool) return;

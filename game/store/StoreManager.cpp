@@ -69,11 +69,17 @@ void StoreManager::Awake() {
   m_clock.Restore_CoolTimes();
   m_dailyShopController.Initialize(m_catalogue.Get_CurrencyShopItemCode_SubCategory("daily"));
   Offer_HeartPacks();
+  // What a finished real-money purchase grants and starts goes through the store.
+  PurchaseManager* purchases = PurchaseManager::instance();
+  purchases->m_packGrant = [](int itemCode) { StoreManager::instance()->Pack_Item(itemCode); };
+  purchases->m_onCounted = [] {
+    StoreManager::instance()->FirstTopChekcer().Buy_FirstItem();
+    StoreManager::instance()->Achivement();
+  };
 }
 
 void StoreManager::Offer_HeartPacks() {
-  // No store billing is reachable yet: the local store sells the heart packs at their table prices and
-  // grants them as a finished payment does.
+  // The heart packs show their table prices in the player's language and grant through the store's packs.
   for (int code : m_catalogue.Get_CurrencyShopItemCode_SubCategory("currency", "heart")) {
     const CurrencyShopData* row = m_catalogue.Get_CurrencyShopData(code);
     ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(code);

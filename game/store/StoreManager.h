@@ -60,6 +60,10 @@ class StoreManager : public Singleton<StoreManager> {
     return m_catalogue.Get_InteriorShop_Category(type);
   }
   std::vector<int> Get_InteriorShopItemCodes_Type(const std::string& type) const;
+  // The interior rows of a category output; a row of another season only when owned.
+  std::vector<int> Get_InteriorShopItemCodesData_Category(const std::string& category) const {
+    return m_catalogue.Get_InteriorShopItemCodes_Category(category);
+  }
   const InteriorShopData* Get_InteriorShopData(int itemCode) { return m_catalogue.Get_InteriorShopData(itemCode); }
   std::vector<int> Get_CurrencyShopItemCodes() const { return m_catalogue.Get_CurrencyShopItemCodes(); }
   std::vector<std::string> Get_CurrencyShop_Category() const { return m_catalogue.Get_CurrencyShop_Category(); }

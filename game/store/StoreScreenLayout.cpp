@@ -109,7 +109,8 @@ PackageUI* OfferButton(GameObject* parent, const char* name, engine::Vector2 at)
   picture->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(picture), {0.0f, 0.5f}, {10.0f, 0.0f});
   offer->m_image = picture;
-  engine::Text* title = UiBuilder::CreateText(go, "Name", "", 24, engine::TextAnchor::MiddleCenter, {180.0f, 84.0f});
+  // Right of the picture (to 130 across), wrapped onto two lines when long.
+  engine::Text* title = UiBuilder::CreateText(go, "Name", "", 24, engine::TextAnchor::MiddleCenter, {160.0f, 84.0f});
   UiBuilder::Place(UiBuilder::RectOf(title), {1.0f, 1.0f}, {-6.0f, -8.0f});
   engine::Text* time = UiBuilder::CreateText(go, "Time", "", 28, engine::TextAnchor::MiddleCenter, {180.0f, 50.0f});
   UiBuilder::Place(UiBuilder::RectOf(time), {1.0f, 0.0f}, {-6.0f, 10.0f});

@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Recorder.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/ItemManager.h"
@@ -68,8 +67,11 @@ void UI_DollAccShop::OnEnable() {
 }
 
 void UI_DollAccShop::Update() {
-  if (!engine::Input::GetBackKeyUp()) return;
-  if (!PopupManager::instance()->IsTurnOff_All() || !StoreManager::instance()->IsTurnOff_Shop()) return;
+  PopupManager* popups = PopupManager::instance();
+  if (!popups->BackKeyUp()) return;
+  if (!popups->IsTurnOff_All() || !StoreManager::instance()->IsTurnOff_Shop()) return;
+  // The press is spent on the draw: the quit question must not open behind it.
+  popups->Take_BackKey();
   if (m_howto && m_howto->activeSelf()) m_howto->SetActive(false);
   else OnClick_Back();
 }
@@ -162,7 +164,7 @@ void UI_DollAccShop::OnClick_Buy() {
                     std::to_string(m_cost) + " " + m_priceType);
   engine::Ref<UI_DollAccShop> self(this);
   auto landed = [self](int code) { if (self) self->Getting_Item(code); };
-  if (popups->m_randomEffect) {
+  if (popups->RandomEffect()) {
     // The roulette grants the prize the moment it starts.
     popups->Init_RandomRoullet_dollDeco(reel, landed);
   } else {

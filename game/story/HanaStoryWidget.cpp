@@ -12,6 +12,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/UIManager.h"
 #include "game/mainscreen/UI_Main.h"
+#include "game/mainscreen/UI_Main_EventWidgetManager.h"
 #include "game/story/StoryManager.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -22,14 +23,19 @@ namespace {
 using engine::UiBuilder;
 
 constexpr const char* kLayer = "StoryWidgets";
-constexpr float kBubble = 150.0f;
+// In the top row's free stretch between the note button (to 410 across) and the achievement button
+// (from 615), where no area keeps a control of its own; a later chapter's bubble lies over an earlier
+// one, which shows again once the later is played.
+constexpr float kBubble = 96.0f;
+constexpr float kLeft = 510.0f;
 
-// The layer the widgets stand in, over the areas and under the book; made on first use.
+// The layer the widgets stand in, with the event widgets: over the areas, under every screen or menu
+// opened over them; made on first use.
 engine::GameObject* Layer(UI_Main* main, bool make) {
   if (!main) return nullptr;
   if (engine::Transform* found = main->transform()->Find(kLayer)) return found->gameObject();
   if (!make) return nullptr;
-  engine::GameObject* layer = UiBuilder::CreateLayer(main->gameObject(), kLayer, 22);
+  engine::GameObject* layer = UiBuilder::CreateLayer(main->gameObject(), kLayer, UI_Main_EventWidgetManager::kSortingOrder);
   // The main screen is a layer itself: this one covers it rather than sitting off its centre.
   UiBuilder::Fill(UiBuilder::RectOf(layer));
   return layer;
@@ -53,16 +59,12 @@ HanaStoryWidget* HanaStoryWidget::Show(UI_Main* main, const std::string& chapter
   if (!main || chapter.empty() || TutorialManager::instance()->m_isTuto) return nullptr;
   if (HanaStoryWidget* shown = Find(main, chapter)) return shown;
   engine::GameObject* layer = Layer(main, true);
-  int live = 0;
-  for (int i = 0; i < layer->transform()->childCount(); ++i) {
-    if (!layer->transform()->GetChild(i)->gameObject()->destroyPending()) ++live;
-  }
-  // A white bubble with Hana's picture, the newest under the others along the left edge.
+  // A white bubble with Hana's picture.
   engine::Button* bubble = UiBuilder::CreateButton(layer, "StoryWidget_" + chapter, "", {kBubble, kBubble});
-  UiBuilder::Place(UiBuilder::RectOf(bubble), {0.0f, 1.0f}, {20.0f, -420.0f - (kBubble + 20.0f) * static_cast<float>(live)});
+  UiBuilder::Place(UiBuilder::RectOf(bubble), {0.0f, 1.0f}, {kLeft, -7.0f});
   engine::Image* picture = UiBuilder::CreateImage(bubble->gameObject(), "Image",
                                                   ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Customer, "hanaStory"));
-  picture->transform()->setLocalScale({0.6f, 0.6f, 1.0f});
+  picture->transform()->setLocalScale({0.4f, 0.4f, 1.0f});
   picture->raycastTarget = false;
   auto* widget = bubble->gameObject()->AddComponent<HanaStoryWidget>();
   widget->m_chapter = chapter;

@@ -231,7 +231,7 @@ TEST_F(AdventureWindowTest, TheAdEndsTheRestOnlyWhenWatched) {
     ASSERT_EQ(ui->m_capybaraSlot->State(), AdventureCapybaraSlot::STATE::REST);
     game::MoPubManager::Instance()->m_isAdSuccess = watched;
     ui->m_capybaraSlot->Show_AD();
-    game::MoPubManager::Instance()->Update();
+    for (int frame = 0; frame < 8; ++frame) engine_->Frame(1.0f / 60.0f);
     EXPECT_EQ(ui->m_capybaraSlot->State(),
               watched ? AdventureCapybaraSlot::STATE::AFTER_SET : AdventureCapybaraSlot::STATE::REST);
     EXPECT_EQ(save->Get_GeneralInfo(AdventureRecord::kCapybaraKey), watched ? "" : "rest,20261227033000");

@@ -2,6 +2,8 @@
 // refusals, the free heart that waits for its ad, the share rewards, and the interior item buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -206,6 +208,12 @@ TEST_F(ButtonStoreItemTest, FeverItemPaysItsGrownPriceOrStops) {
   EXPECT_EQ(General("FirstBuyItem"), "");
 }
 
+// Whether the analytics heard the event among the others (the ad manager reports its own).
+bool Recorded(const std::string& event) {
+  const auto events = recorded::Details("AnalyticsManager", "Analytics");
+  return std::find(events.begin(), events.end(), event) != events.end();
+}
+
 TEST_F(ButtonStoreItemTest, FreeHeartWaitsForTheAdAndComesOnceADay) {
   auto* free = Info("item_rewardheart");
   ASSERT_NE(free, nullptr);
@@ -214,15 +222,16 @@ TEST_F(ButtonStoreItemTest, FreeHeartWaitsForTheAdAndComesOnceADay) {
   // Nothing is given before the ad answers.
   EXPECT_EQ(free->m_iItemCount, 0);
   EXPECT_EQ(items_->Heart(), 500);
-  EXPECT_EQ(recorded::Details("AnalyticsManager", "Analytics"), std::vector<std::string>{"iaa_freeheart_click"});
-  engine_->Frame(1.0f / 60.0f);
+  EXPECT_TRUE(Recorded("iaa_freeheart_click"));
+  for (int frame = 0; frame < 4; ++frame) engine_->Frame(1.0f / 60.0f);  // the reward two frames after the ad
   EXPECT_EQ(free->m_iItemCount, 1);
   EXPECT_EQ(items_->Heart(), 501);
   EXPECT_FALSE(General("FreeHeartCool").empty());
 
   // The same day: the toast, no ad.
   button_->Buy_CurrencyItem();
-  engine_->Frame(1.0f / 60.0f);
+  for (int frame = 0; frame < 4; ++frame) engine_->Frame(1.0f / 60.0f);  // the reward two frames after the ad
+  ASSERT_FALSE(Toasts().empty());
   EXPECT_EQ(Toasts().back(), Text("toast_0244"));
   EXPECT_EQ(free->m_iItemCount, 1);
 
@@ -230,10 +239,10 @@ TEST_F(ButtonStoreItemTest, FreeHeartWaitsForTheAdAndComesOnceADay) {
   SetGeneral("FreeHeartCool", "20250104120000");
   game::MoPubManager::instance()->m_isAdSuccess = false;
   button_->Buy_CurrencyItem();
-  engine_->Frame(1.0f / 60.0f);
+  for (int frame = 0; frame < 4; ++frame) engine_->Frame(1.0f / 60.0f);  // the reward two frames after the ad
   EXPECT_EQ(free->m_iItemCount, 1);
   EXPECT_EQ(items_->Heart(), 501);
-  EXPECT_EQ(recorded::Details("AnalyticsManager", "Analytics").back(), "iaa_freeheart_adfail");
+  EXPECT_TRUE(Recorded("iaa_freeheart_adfail"));
 }
 
 TEST_F(ButtonStoreItemTest, FreeHeartMilestonesReportTheirAchievements) {

@@ -17,6 +17,7 @@
 #include "game/doll/UI_Doll.h"
 #include "game/events/DailyCheckManager.h"
 #include "game/events/MiniQuestController.h"
+#include "game/events/Popup_MiniQuest.h"
 #include "game/hall/AreaManager.h"
 #include "game/widgets/ButtonBack.h"
 #include "game/hall/UI_Title.h"
@@ -91,6 +92,8 @@ class GameManagerTest : public manager_test::ManagerTestFixture {
     tutoUI->m_tutoObjects.push_back(tutorialObject_);
     game::TutorialManager::instance()->m_tutoUI = tutoUI;
     gm_ = GameManager::instance();
+    // The scene's event managers have started, as in the game, before anything is opened.
+    game::MiniQuestController::instance();
     Step();
   }
   void Step(int frames = 1) {
@@ -171,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         Blocker{"the doll screens", [](GameManagerTest&, Screens& s) { s.doll->m_dollMakeUI->SetActive(true); }},
         Blocker{"the today's menu", [](GameManagerTest&, Screens& s) { s.todayMenu->SetActive(true); }},
         Blocker{"the re-release list", [](GameManagerTest&, Screens&) { game::ReproductManager::instance()->m_listUI = Shown("List"); }},
-        Blocker{"a mini-quest", [](GameManagerTest&, Screens&) { game::MiniQuestController::instance()->m_popup = Shown("MiniQuest"); }},
+        Blocker{"a mini-quest", [](GameManagerTest&, Screens&) { game::MiniQuestController::instance()->m_popup = Shown("MiniQuest")->AddComponent<game::Popup_MiniQuest>(); }},
         Blocker{"a screen's popup on the stack",
                 [](GameManagerTest&, Screens&) { game::PopupManager::instance()->Push_Popup(Shown("OrderCard"), nullptr); }}));
 

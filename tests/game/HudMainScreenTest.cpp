@@ -48,9 +48,9 @@ class HudMainScreenTest : public store_test::StoreFixture {
   }
   static bool Shown(const engine::Ref<GameObject>& go) { return go && go->activeInHierarchy(); }
   bool Paused() { return game::TimeManager::instance()->m_fTimeScale == 0.0f; }
-  // The achievement button never shows while no achievement screen is reachable: it would open nothing.
+  // The achievement button goes with the option button: the game services' screen is behind it.
   bool OthersShown() {
-    EXPECT_FALSE(Shown(main_->m_btnAchive));
+    EXPECT_EQ(Shown(main_->m_btnAchive), Shown(main_->m_btnOption));
     return Shown(main_->m_btnOption) && Shown(main_->m_btnCamera);
   }
 

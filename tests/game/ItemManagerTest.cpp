@@ -323,12 +323,19 @@ TEST_F(ItemManagerTest, MoneyAndEarningsAchievementsFollowTheirThresholds) {
     EXPECT_EQ(General("EarningAmount"), e.total) << e.amount;
     EXPECT_EQ(Achieved(), e.reported) << e.amount;
   }
-  // A corrupt total is left alone and nothing is reported.
+  // A corrupt total counts as 0 from there on.
   SaveManager::instance()->Save_GeneralInfo("EarningAmount", "lots");
   engine::Recorder::Get().Clear();
   items->Dollar_Achivement(5000);
-  EXPECT_EQ(General("EarningAmount"), "lots");
-  EXPECT_TRUE(Achieved().empty());
+  EXPECT_EQ(General("EarningAmount"), "5000");
+  EXPECT_EQ(Achieved(), std::vector<ACHICVE>{ACHICVE::EARNINGS1});
+  // The total goes past 32 bits, so the top thresholds are reached.
+  SaveManager::instance()->Save_GeneralInfo("EarningAmount", "9999999999");
+  engine::Recorder::Get().Clear();
+  items->Dollar_Achivement(2);
+  EXPECT_EQ(General("EarningAmount"), "10000000001");
+  EXPECT_EQ(Achieved().front(), ACHICVE::EARNINGS14);
+  EXPECT_EQ(Achieved().size(), 14u);
 }
 
 TEST_F(ItemManagerTest, EachRemovalCountsOneUseTowardTheUseAchievements) {

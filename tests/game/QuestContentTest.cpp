@@ -38,6 +38,37 @@ const std::set<std::string> kDollQuests = {"RQuest_0008", "RQuest_0009", "RQuest
                                            "MQuest_0029", "MQuest_0033", "MQuest_0032"};
 const char* const kParts[] = {"head", "body", "ear", "leg", "tail"};
 
+// What the player does for each quest an event meets, as its text must name it: the words of the
+// button or screen the event comes from, in Korean and Japanese.
+struct Deed {
+  const char* kor;
+  const char* jp;
+};
+const Deed kShareTea{"'자랑하기'로 차 사진", "「じまんする」でお茶の写真"};
+const Deed kShareDoll{"'자랑하기'로 인형 사진", "「じまんする」で人形の写真"};
+const Deed kCamera{"사진 버튼", "写真ボタン"};
+const Deed kPresent{"선물해", "プレゼント"};
+const std::map<std::string, Deed> kEventDeeds = {
+    {"MQuest_0001", {"간판", "看板"}},          {"MQuest_0002", {"위로 쓸어", "上にスワイプ"}},
+    {"MQuest_0003", {"홀에 가", "ホールへ行"}},   {"MQuest_0005", kShareTea},
+    {"MQuest_0007", kCamera},                     {"MQuest_0008", {"심어", "植えて"}},
+    {"MQuest_0010", {"살려", "よみがえら"}},      {"MQuest_0011", {"광고 버튼", "広告ボタン"}},
+    {"MQuest_0012", {"힌트", "ヒント"}},          {"MQuest_0014", {"광고", "広告"}},
+    {"MQuest_0015", {"영양제를 한 번 써", "栄養剤を一度使"}},
+    {"MQuest_0016", {"타이머를 한 번 써", "タイマーを一度使"}},
+    {"MQuest_0018", {"건조대", "乾燥台"}},        {"MQuest_0021", {"무료 선물", "無料ギフト"}},
+    {"MQuest_0023", kShareDoll},                  {"MQuest_0024", kPresent},
+    {"MQuest_0025", kPresent},                    {"MQuest_0026", {"잠가", "ロック"}},
+    {"MQuest_0030", {"모험", "冒険"}},            {"MQuest_0031", {"카피바라", "カピバラ"}},
+    {"MQuest_0034", {"손님 게이지", "お客さまゲージ"}},
+    {"NQuest_0003", {"쉬기를 마칠", "休み終わる"}}, {"NQuest_0004", {"화분을 한 번 치워", "鉢を一度かたづけ"}},
+    {"NQuest_0006", {"클라우드", "クラウド"}},    {"NQuest_0012", {"인형에게 맡기기", "人形にまかせる"}},
+    {"NQuest_0013", {"응원 인형 부르기", "応援人形を呼ぶ"}},
+    {"NQuest_0014", {"특별한 인형", "特別な人形"}}, {"NQuest_0015", {"용기의 차", "勇気のお茶"}},
+    {"NQuest_0016", {"응원의 차", "応援のお茶"}}, {"NQuest_0017", {"진심의 차", "まごころのお茶"}},
+    {"NQuest_0018", kShareTea},                   {"NQuest_0019", kCamera},
+    {"NQuest_0020", kShareDoll}};
+
 class QuestContentTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -153,6 +184,41 @@ TEST_F(QuestContentTest, EveryQuestAsksForWhatItsGoalTestCanBeMetByAndThePlayerC
     }
   }
   EXPECT_GT(checked, 50);
+}
+
+// The quest page shows a quest's text; what meets the goal must be what the text asks for, in both
+// languages: each event a screen reports is named, and a tea the goal counts is named as cups to have
+// ready (the goal counts cups made and kept or on the tray, not cups served).
+TEST_F(QuestContentTest, EveryQuestTextNamesWhatItsGoalCounts) {
+  JsonManager* tables = JsonManager::instance();
+  const JsonNode kor = tables->Get_JsonData("JsonOutput_kor.json", true);
+  const JsonNode jp = tables->Get_JsonData("JsonOutput_jp.json", true);
+  const JsonNode teaKor = tables->Get_JsonData("JsonTeaItemName_kor.json", true);
+  const JsonNode teaJp = tables->Get_JsonData("JsonTeaItemName_jp.json", true);
+  ASSERT_TRUE(kor.IsObject() && jp.IsObject() && teaKor.IsObject() && teaJp.IsObject());
+  for (const std::string& code : kGoalEvents) EXPECT_TRUE(kEventDeeds.count(code) != 0) << code << " has no deed to name";
+  for (const std::string& code : quests_.Keys()) {
+    const JsonNode row = quests_[code];
+    const std::string kind = Cell(row, "Kind");
+    if (kind != "MandatoryQuest" && kind != "NormalQuest") continue;
+    SCOPED_TRACE(code);
+    const std::string textKor = kor[Cell(row, "Context")]["Context"].Value();
+    const std::string textJp = jp[Cell(row, "Context")]["Context"].Value();
+    ASSERT_FALSE(textKor.empty());
+    ASSERT_FALSE(textJp.empty());
+    if (auto deed = kEventDeeds.find(code); deed != kEventDeeds.end()) {
+      EXPECT_TRUE(TextUtil::Contains(textKor, deed->second.kor)) << textKor;
+      EXPECT_TRUE(TextUtil::Contains(textJp, deed->second.jp)) << textJp;
+    }
+    for (const std::string& need : List(row, "NeedItem")) {
+      if (!IsItem(need) || Of(need, "Category") != "Tea") continue;
+      EXPECT_TRUE(TextUtil::Contains(textKor, teaKor[need]["Name"].Value())) << need << ": " << textKor;
+      EXPECT_TRUE(TextUtil::Contains(textJp, teaJp[need]["Name"].Value())) << need << ": " << textJp;
+      for (const char* served : {"대접", "出して"}) {
+        EXPECT_FALSE(TextUtil::Contains(textKor, served) || TextUtil::Contains(textJp, served)) << "asks for cups served";
+      }
+    }
+  }
 }
 
 TEST_F(QuestContentTest, RepeatDollQuestsWaitForDollMakingAndPricedRewardsFollowTheirTea) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <chrono>
 #include <string>
 
@@ -96,7 +98,7 @@ TEST_F(QuestSeasonNoticeTest, ARemovalMarkGetsItsOneButtonNoticeEvenDuringATutor
   game::UIManager::instance()->m_UI_Tuto = engine::GameObject::Create("UI_Tuto")->AddComponent<game::Tutorial>();
   SeasonNotice::See_EventPopup();
   EXPECT_EQ(Open(), 0u);
-  game::ServerManager::instance()->m_isRemoveAccount = true;
+  game::ServerManager::instance()->m_ServerData = std::map<std::string, std::string>{{"RemoveAccount", "True"}};
   SeasonNotice::See_EventPopup();
   ASSERT_EQ(Top(), "simplepopup138");
   EXPECT_FALSE(Shown(Stack()->m_simplePopupQueue.back()->m_btnLeft->gameObject()));

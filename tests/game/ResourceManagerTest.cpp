@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,9 +15,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/core/ItemManager.h"
+#include "game/core/JsonManager.h"
+#include "game/core/JsonNode.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/TextMatController.h"
+#include "game/data/TableReader.h"
 #include "game/season/SeasonPassManager.h"
 #include "game/store/BannerController.h"
 #include "game/widgets/Item_UI.h"
@@ -172,21 +176,40 @@ TEST_F(ResourceTest, TheBannerControllerIsAddedOnce) {
 // fall back to the fallback picture with a log line, as a miss does.
 std::string BuiltResources() { return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources").string(); }
 
-TEST(ShippedSpritesTest, EveryPictureTheCodeAsksForIsInTheManifest) {
-  char tmpl[] = "/tmp/resources-built-XXXXXX";
-  const fs::path data = mkdtemp(tmpl);
-  {
-    engine::Engine engine;
+// An engine on the built resources with a data folder of its own.
+class ShippedSpritesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/resources-built-XXXXXX";
+    data_ = mkdtemp(tmpl);
+    engine_ = std::make_unique<engine::Engine>();
     engine::Resources::setResourcesDir(BuiltResources());
     engine::Resources::Reload();
-    engine::Application::setPersistentDataPath(data.string());
+    engine::Application::setPersistentDataPath(data_.string());
+  }
+  void TearDown() override {
+    engine_.reset();
+    fs::remove_all(data_);
+  }
+
+  fs::path data_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+TEST_F(ShippedSpritesTest, EveryPictureTheCodeAsksForIsInTheManifest) {
+  {
     game::SeasonPassManager::instance()->m_currentSeasonCode = "SP_2412";
     ResourceManager* res = ResourceManager::instance();
     for (int i = 0; i < static_cast<int>(ATLAS::End); ++i) {
       EXPECT_TRUE(res->m_atlases[static_cast<size_t>(i)]) << ResourceManager::AtlasName(static_cast<ATLAS>(i));
     }
+    // Room for every customer's animation, none read until a customer asks; then each reads.
     EXPECT_EQ(res->CustomerSpine.size(), 21u);
-    for (const auto& spine : res->CustomerSpine) EXPECT_TRUE(spine);
+    for (const auto& spine : res->CustomerSpine) EXPECT_FALSE(spine);
+    for (int i = 0; i <= static_cast<int>(ResourceManager::Customer::END); ++i) {
+      EXPECT_TRUE(res->Get_CustomerSpine(static_cast<ResourceManager::Customer>(i))) << i;
+    }
+    EXPECT_TRUE(res->Get_DollDecoSpine());
 
     engine::GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
     game::Item_UI* slot = game::Item_UI::Layout(canvas, "Slot");
@@ -233,7 +256,30 @@ TEST(ShippedSpritesTest, EveryPictureTheCodeAsksForIsInTheManifest) {
     }
     EXPECT_TRUE(missed.empty()) << missed.size() << " misses, first: " << (missed.empty() ? "" : missed.front());
   }
-  fs::remove_all(data);
+}
+
+// A quest need that is no catalogue item (a deed such as a photo, a main quest, a drawn tea's
+// "Serve/") is drawn from the icon sheet by its name after any "/": each of the shipped quest table's
+// needs has its own icon there, never the grey fallback. A need still to be drawn ("Serve/" and
+// "{완성차}") shows the tea drawn for it.
+TEST_F(ShippedSpritesTest, EveryQuestNeedThatIsNoItemHasItsIcon) {
+  {
+    ResourceManager* res = ResourceManager::instance();
+    game::ItemManager* items = game::ItemManager::instance();
+    const game::JsonNode quests = game::JsonManager::instance()->Get_JsonData("JsonQuest.json", true);
+    ASSERT_TRUE(quests.IsObject());
+    int checked = 0;
+    for (const std::string& code : quests.Keys()) {
+      for (const std::string& need : game::TableReader::Split(quests[code]["NeedItem"].Value())) {
+        const size_t bar = need.find('/');
+        const std::string name = bar == std::string::npos ? need : need.substr(bar + 1);
+        if (name.empty() || name == "{완성차}" || name == "{해금된 완성차}" || items->Get_ItemInfo(name)) continue;
+        ++checked;
+        EXPECT_NE(res->Get_Sprite(ATLAS::Icon, name, true), nullptr) << code << " needs " << need;
+      }
+    }
+    EXPECT_GT(checked, 5);
+  }
 }
 
 }  // namespace

@@ -176,6 +176,18 @@ TEST_F(ServingTest, APresentIsFreeCountedAsAGiftAndTakenOncePerCustomer) {
 TEST_F(ServingTest, TheOrderedTeaCountsForTheQuestsMiniQuestsAndTutorialAnotherTeaOnlyAsAnyServe) {
   Hall_Customer* c = Waiting(0);
   c->m_iMenuCode = Code("FreshLeaf_1");
+  // A running mini-quest theme with a quest for exactly that tea.
+  game::MiniQuestController* mini = game::MiniQuestController::instance();
+  game::Database_MiniQuest::ThemeData theme;
+  theme.m_code = "ServeTheme";
+  game::Database_MiniQuest::MiniGameQuestData row;
+  row.m_code = "ServeTheme_Q";
+  row.m_conditionItem = "FreshLeaf_1";
+  row.m_conditionCount = 5;
+  theme.m_questDataDict.emplace_back(row.m_code, row);
+  mini->m_themeData = theme;
+  mini->m_startTime = 0.0f;
+  mini->Set_QuestData();
   ASSERT_TRUE(c->Serve_Menu(Code("Cup_Small_1"), Code("FreshLeaf_1"), true, false));
   EXPECT_EQ(Daily(Type::Serve), std::vector<std::string>{"FreshLeaf_1"});
   EXPECT_EQ(Daily(Type::AnyServe), std::vector<std::string>{"FreshLeaf_1"});
@@ -184,8 +196,7 @@ TEST_F(ServingTest, TheOrderedTeaCountsForTheQuestsMiniQuestsAndTutorialAnotherT
   EXPECT_EQ(events()[0], "AnyServe/{해금된 완성차}");
   EXPECT_EQ(recorded::IntArg(recorded::Details("EventQuestController", "SetCondition_CurrentEventQuest_Item")[0], 1),
             Code("FreshLeaf_1"));
-  EXPECT_EQ(recorded::CallsOf("MiniQuestController"),
-            (std::vector<std::string>{"Check_Quest FreshLeaf_1 1", "Sell_ThemeTea FreshLeaf_1 1"}));
+  EXPECT_EQ(mini->QuestDict().front().second.SaveInfo().m_count, 1);
   const auto counted = recorded::Enums<game::TutorialManager::TUTO_CONDITION>("TutorialManager", "Check_Condition");
   using Cond = game::TutorialManager::TUTO_CONDITION;
   EXPECT_NE(std::find(counted.begin(), counted.end(), Cond::SELL_ANY_TEA), counted.end());
@@ -197,6 +208,8 @@ TEST_F(ServingTest, TheOrderedTeaCountsForTheQuestsMiniQuestsAndTutorialAnotherT
   EXPECT_EQ(Daily(Type::Serve).size(), 1u);
   EXPECT_EQ(Daily(Type::AnyServe), (std::vector<std::string>{"FreshLeaf_1", "BlackTea_1"}));
   EXPECT_EQ(events().size(), 1u);
+  // A wrong tea reaches no mini-quest.
+  EXPECT_EQ(mini->QuestDict().front().second.SaveInfo().m_count, 1);
 }
 
 TEST_F(ServingTest, DuringATutorialTheServedCustomerLeavesItsCupAtOnce) {

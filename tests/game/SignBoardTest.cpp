@@ -334,7 +334,7 @@ TEST_F(SignBoardTest, TheAdBoostRunsThreeHundredSecondsThenOpensTheBoard) {
   Build("FAST X2");  // closed: no item
   ASSERT_FALSE(area_->HALL_OPEN());
   BuyIcon()->Show_AD();
-  Frames(1);  // the ad answers on the next frame
+  Frames(3);  // the reward comes two frames after the ad service reports it
   EXPECT_TRUE(board_->m_isFast_AD);
   EXPECT_EQ(board_->m_mode, Mode::FAST);
   EXPECT_TRUE(area_->HALL_OPEN());

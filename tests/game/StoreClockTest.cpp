@@ -250,14 +250,14 @@ TEST_F(StoreDaysTest, TheFirstPurchaseGivesDayZeroAndEachNewStoreDayIsRecorded) 
   SetClock("20250105160000");
   EXPECT_TRUE(topUp.Add_Today());
   EXPECT_EQ(General("TopUpReward_day_Date"), "20250105,20250106");
-  EXPECT_EQ(game::FirstTopupCheckController::Ordinal(topUp.Get_DateCount()), "2nd");
+  EXPECT_EQ(game::FirstTopupCheckController::Ordinal(topUp.Get_DateCount()), "2일째");
 }
 
-TEST_F(StoreDaysTest, TheButtonNamesTheDayCountAsAnOrdinal) {
+TEST_F(StoreDaysTest, TheButtonNamesTheDayCountInThePlayersWords) {
   struct Case {
     int count;
     const char* text;
-  } cases[] = {{0, "1st"}, {1, "1st"}, {2, "2nd"}, {3, "3rd"}, {4, "1st"}};
+  } cases[] = {{0, "1일째"}, {1, "1일째"}, {2, "2일째"}, {3, "3일째"}, {4, "1일째"}};
   for (const Case& c : cases) EXPECT_EQ(game::FirstTopupCheckController::Ordinal(c.count), c.text) << c.count;
 }
 

@@ -20,6 +20,7 @@
 #include "game/popup/PopupTerms.h"
 #include "game/quest/QuestManager.h"
 #include "game/season/MileageShopManager.h"
+#include "platform/BackendService.h"
 #include "tests/game/HallCustomerFixture.h"
 
 namespace {
@@ -122,20 +123,27 @@ TEST_F(TitleAreaTest, ATitleLinkKeepsTheTitleWithItsScreen) {
 }
 
 TEST_F(TitleAreaTest, TheFirstRunAsksForTheLoginOrTheTerms) {
+  enum class Login { None, Facebook, Google };
   struct Case {
-    game::ServerManager::LoginKind login;
+    Login login;
     const char* step;
   };
-  for (const Case& c : {Case{game::ServerManager::LoginKind::None, "login"}, Case{game::ServerManager::LoginKind::Facebook, "terms"},
-                        Case{game::ServerManager::LoginKind::Store, "terms"}}) {
+  for (const Case& c : {Case{Login::None, "login"}, Case{Login::Facebook, "terms"}, Case{Login::Google, "terms"}}) {
     SCOPED_TRACE(c.step);
     Boot();
-    game::ServerManager::instance()->m_loginKind = c.login;
+    game::ServerManager* server = game::ServerManager::instance();
+    if (c.login == Login::Facebook) server->Try_FacebookLogin(true);
+    if (c.login == Login::Google) server->Try_StoreLogin(true);
+    // The sign-in, the back-end login and its account answer on later frames.
+    for (int i = 0; i < 8; ++i) {
+      platform::BackendService::Current().WaitIdle();
+      Frames(1);
+    }
     Start(Flag::Title);
     EXPECT_EQ(title_->m_startStep, c.step);
-    EXPECT_EQ(login_->activeSelf(), c.login == game::ServerManager::LoginKind::None);
-    EXPECT_EQ(TermsShown(), c.login != game::ServerManager::LoginKind::None);
-    EXPECT_EQ(game::PopupManager::instance()->CantTurnOff(), c.login != game::ServerManager::LoginKind::None);
+    EXPECT_EQ(login_->activeSelf(), c.login == Login::None);
+    EXPECT_EQ(TermsShown(), c.login != Login::None);
+    EXPECT_EQ(game::PopupManager::instance()->CantTurnOff(), c.login != Login::None);
     // Nothing moves before the terms are accepted.
     Seconds(1.5f);
     EXPECT_EQ(Current(), Flag::Title);

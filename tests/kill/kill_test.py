@@ -6,7 +6,7 @@ run ends by itself). After each kill the game is started again on the folder it 
 dumped; the road's check says whether that save is one a player could have reached without the
 kill: the starting items all there, no payment, cup or tea twice, each gift of the mailbox either
 in the back end's box and not granted or taken and granted once, also when the save folder was
-full while it was taken and freed later.
+full while it was taken and freed later, and a cloud load either whole or not at all.
 """
 import argparse
 import json
@@ -31,6 +31,8 @@ START_DOLLARS, PAID_DOLLARS, TEA_PRICE = 20000, 21285, 1320
 def run(args, script, data, env, inject=None, log=None, kill_after=None):
     """The game's exit code; -9 when it was killed (at the Nth rename, or after kill_after seconds)."""
     cmd = [args.teashop, "--headless", "--script", script, "--data-dir", data, "--resources", args.resources]
+    # The back end travels with the folder, so each copy of a road has its own.
+    env = dict(env, TEASHOP_BACKEND=os.path.join(data, "backend.sqlite3"))
     if inject is not None:
         cmd = ["strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + RENAMES,
                "-e", "inject=%s:signal=KILL:when=%d" % (RENAMES, inject)] + cmd
@@ -164,6 +166,43 @@ def dolldraw_problems(save):
     return [] if ok else ["dollars %r, tickets %r, accessories %r" % (dollars, tickets, prizes)]
 
 
+TIMER = "6006"
+
+
+def cloudload_problems(save):
+    """Either the device's save (no timers, Marker "device") or the whole cloud copy (four timers,
+    Marker "cloud"); any mixture of the two is what the kill made."""
+    timers = ((save.get("ItemInfo.json") or {}).get(TIMER) or {}).get("Count", 0)
+    marker = ((save.get("SaveData.json") or {}).get("General") or {}).get("Marker")
+    if (timers, marker) in ((0, "device"), (4, "cloud")):
+        return []
+    return ["timers %r with Marker %r" % (timers, marker)]
+
+
+WHITE_THREAD = "8004"
+
+
+def yarnbowl_problems(save):
+    """The fill's two states: the thread still held with the gauge at 990 and the board whole, or the
+    thread gone, the gauge spent and one slot won with its prize held; the prize is granted at the
+    draw, so a kill while the reel turns is no state of its own."""
+    general = (save.get("SaveData.json") or {}).get("General") or {}
+    items = save.get("ItemInfo.json") or {}
+
+    def count(code):
+        return (items.get(code) or {}).get("Count", 0)
+
+    flags = [part for part in general.get("Yarnbowl_itemRecive", "").split(",") if part]
+    codes = general.get("Yarnbowl_ItemList", "").split(",")
+    won = [i for i, part in enumerate(flags) if part == "1" or part.lower() == "false"]
+    cost, thread = general.get("Yarnbowl_cost"), count(WHITE_THREAD)
+    if cost == "990":
+        ok = thread == 1 and not won
+    else:
+        ok = cost == "0" and thread == 0 and len(won) == 1 and won[0] < len(codes) and count(codes[won[0]]) >= 1
+    return [] if ok else ["gauge %r, threads %r, won slots %r of %r" % (cost, thread, won, codes)]
+
+
 MAIL_GIFTS = {"gift_heart": {"102": 7}, "gift_leaf": {"1201": 3, "1004": 2}}
 
 
@@ -191,9 +230,11 @@ ROADS = {
     "serve": ("serve-setup.txt", "serve-road.txt", serve_problems),
     "adventure": ("adventure-setup.txt", "adventure-road.txt", adventure_problems),
     "dolldraw": ("dolldraw-setup.txt", "dolldraw-road.txt", dolldraw_problems),
+    "yarnbowl": ("yarnbowl-setup.txt", "yarnbowl-road.txt", yarnbowl_problems),
     "mail-take": ("mail-setup.txt", "mail-take-road.txt", mail_problems),
     "mail-collect": ("mail-setup.txt", "mail-collect-road.txt", mail_problems),
     "diskfull": ("mail-setup.txt", "diskfull-road.txt", mail_problems),
+    "cloudload": ("cloudload-setup.txt", "cloudload-road.txt", cloudload_problems),
 }
 
 

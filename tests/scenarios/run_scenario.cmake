@@ -1,5 +1,7 @@
-# Runs one scenario script: cmake -DTEASHOP=... -DSCRIPT=... -DWORK=... -DRESOURCES=... [-DEXPECT_FAILURE=ON] -P
-# The data folder is emptied first, so every run starts from a fresh device.
+# Runs one scenario script: cmake -DTEASHOP=... -DSCRIPT=... -DWORK=... -DRESOURCES=... [-DEXPECT_FAILURE=ON]
+# [-DLANGUAGE=kor|jp] -P
+# The data folder is emptied first, so every run starts from a fresh device. LANGUAGE plays a script that
+# names no language of its own in that one.
 foreach(var TEASHOP SCRIPT WORK RESOURCES)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "run_scenario: ${var} is not set")
@@ -8,8 +10,14 @@ endforeach()
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
+set(language_args)
+if(DEFINED LANGUAGE)
+  set(language_args --language ${LANGUAGE})
+endif()
+# Each run has a back end of its own, beside its data folder.
+set(ENV{TEASHOP_BACKEND} ${WORK}/backend/backend.sqlite3)
 execute_process(
-  COMMAND ${TEASHOP} --headless --script ${SCRIPT} --data-dir ${WORK}/data --resources ${RESOURCES}
+  COMMAND ${TEASHOP} --headless --script ${SCRIPT} --data-dir ${WORK}/data --resources ${RESOURCES} ${language_args}
   WORKING_DIRECTORY ${WORK}
   RESULT_VARIABLE result
   OUTPUT_VARIABLE out

@@ -1,0 +1,84 @@
+// The back end's storage: accounts and their identities, sessions, per-player data, title data and news,
+// the cloud tables, the achievements and the granted store transactions, behind one interface so the same rules run on SQLite or a server
+// database. Synchronous; only the back end's worker thread calls it.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class BackendStore {
+ public:
+  using Attributes = std::map<std::string, std::string>;
+  struct Account {
+    std::string playerId;
+    bool banned = false;
+    std::string banReason;
+    std::vector<std::string> identities;  // "provider:subject"
+  };
+  struct News {
+    std::string id;
+    std::string title;
+    std::string body;
+  };
+
+  virtual ~BackendStore() = default;
+
+  // The account that owns the identity, if any.
+  virtual std::optional<std::string> FindIdentity(const std::string& provider, const std::string& subject) = 0;
+  // A new account holding the identity, in one transaction; its player id.
+  virtual std::string CreateAccount(const std::string& provider, const std::string& subject) = 0;
+  // Adds the identity to the account; false when another account holds it already.
+  virtual bool LinkIdentity(const std::string& playerId, const std::string& provider, const std::string& subject) = 0;
+  virtual std::optional<Account> GetAccount(const std::string& playerId) = 0;
+  virtual std::vector<Account> ListAccounts() = 0;
+  // False when there is no such account.
+  virtual bool SetBanned(const std::string& playerId, bool banned, const std::string& reason) = 0;
+  // Deletes the account, its identities, sessions, data and achievements; false when there is none.
+  virtual bool DeleteAccount(const std::string& playerId) = 0;
+
+  // Sessions are kept by the hash of their ticket, never by the ticket.
+  virtual void OpenSession(const std::string& ticketHash, const std::string& playerId) = 0;
+  virtual std::optional<std::string> SessionPlayer(const std::string& ticketHash) = 0;
+
+  virtual Attributes GetUserData(const std::string& playerId) = 0;
+  // Every pair in one transaction: all are stored or none.
+  virtual void UpdateUserData(const std::string& playerId, const Attributes& values) = 0;
+  // Deletes one key of the player's data (support); false when it was not there.
+  virtual bool RemoveUserData(const std::string& playerId, const std::string& key) = 0;
+
+  virtual Attributes GetTitleData() = 0;
+  virtual void SetTitleData(const std::string& key, const std::string& value) = 0;
+  virtual std::vector<News> GetNews() = 0;
+  virtual void AddNews(const News& news) = 0;
+
+  // One item of a cloud table by its key, or nothing.
+  virtual std::optional<Attributes> GetItem(const std::string& table, const std::string& key) = 0;
+  virtual void PutItem(const std::string& table, const std::string& key, const Attributes& attributes) = 0;
+  // Adds delta to the item's decimal attribute in one transaction; false when the item or the attribute is
+  // missing or not a whole number.
+  virtual bool AddToAttribute(const std::string& table, const std::string& key, const std::string& attribute,
+                              int64_t delta) = 0;
+  // The same, once per sendId of the table: the id is kept in the same transaction, and an id already
+  // kept adds nothing and answers true (a repeated send is taken, not counted again).
+  virtual bool AddToAttributeOnce(const std::string& table, const std::string& key, const std::string& attribute,
+                                  int64_t delta, const std::string& sendId) = 0;
+
+  virtual void AddAchievement(const std::string& subject, const std::string& achievementId) = 0;
+  virtual std::vector<std::string> Achievements(const std::string& subject) = 0;
+
+  // Records a store transaction as granted to the player, in one transaction; false when that transaction
+  // id was recorded before (a redelivered or replayed purchase), so it is granted once.
+  virtual bool RecordPurchase(const std::string& playerId, const std::string& transactionId,
+                              const std::string& productId) = 0;
+  virtual bool HasPurchase(const std::string& transactionId) = 0;
+
+  // Values the back end keeps for itself (its signing key).
+  virtual std::optional<std::string> GetMeta(const std::string& key) = 0;
+  virtual void SetMeta(const std::string& key, const std::string& value) = 0;
+};
+
+}  // namespace platform

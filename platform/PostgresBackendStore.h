@@ -1,0 +1,66 @@
+// The back end's storage on a PostgreSQL server (what a live service runs): the same schema and rules as
+// the SQLite store, reached through libpq with every value passed as a parameter.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/BackendStore.h"
+
+struct pg_conn;
+
+namespace platform {
+
+class PostgresBackendStore : public BackendStore {
+ public:
+  // Connects with the connection string (libpq's keyword=value form or a URI) and migrates the schema.
+  // Throws std::runtime_error when the server cannot be reached or the schema cannot be brought forward.
+  explicit PostgresBackendStore(const std::string& connection);
+  ~PostgresBackendStore() override;
+  PostgresBackendStore(const PostgresBackendStore&) = delete;
+  PostgresBackendStore& operator=(const PostgresBackendStore&) = delete;
+
+  int SchemaVersion();
+  static int LatestSchemaVersion();
+
+  std::optional<std::string> FindIdentity(const std::string& provider, const std::string& subject) override;
+  std::string CreateAccount(const std::string& provider, const std::string& subject) override;
+  bool LinkIdentity(const std::string& playerId, const std::string& provider, const std::string& subject) override;
+  std::optional<Account> GetAccount(const std::string& playerId) override;
+  std::vector<Account> ListAccounts() override;
+  bool SetBanned(const std::string& playerId, bool banned, const std::string& reason) override;
+  bool DeleteAccount(const std::string& playerId) override;
+  void OpenSession(const std::string& ticketHash, const std::string& playerId) override;
+  std::optional<std::string> SessionPlayer(const std::string& ticketHash) override;
+  Attributes GetUserData(const std::string& playerId) override;
+  void UpdateUserData(const std::string& playerId, const Attributes& values) override;
+  bool RemoveUserData(const std::string& playerId, const std::string& key) override;
+  Attributes GetTitleData() override;
+  void SetTitleData(const std::string& key, const std::string& value) override;
+  std::vector<News> GetNews() override;
+  void AddNews(const News& news) override;
+  std::optional<Attributes> GetItem(const std::string& table, const std::string& key) override;
+  void PutItem(const std::string& table, const std::string& key, const Attributes& attributes) override;
+  bool AddToAttribute(const std::string& table, const std::string& key, const std::string& attribute,
+                      int64_t delta) override;
+  bool AddToAttributeOnce(const std::string& table, const std::string& key, const std::string& attribute, int64_t delta,
+                          const std::string& sendId) override;
+  void AddAchievement(const std::string& subject, const std::string& achievementId) override;
+  std::vector<std::string> Achievements(const std::string& subject) override;
+  bool RecordPurchase(const std::string& playerId, const std::string& transactionId, const std::string& productId) override;
+  bool HasPurchase(const std::string& transactionId) override;
+  std::optional<std::string> GetMeta(const std::string& key) override;
+  void SetMeta(const std::string& key, const std::string& value) override;
+
+ private:
+  // Adds delta to the attribute inside the caller's transaction; false when it is missing or no whole number.
+  bool AddInTransaction(const std::string& table, const std::string& key, const std::string& attribute, int64_t delta);
+  class Result;
+  class Transaction;
+  // Runs one statement with text parameters ($1, $2, ...).
+  Result Run(const char* sql, const std::vector<std::string>& params = {});
+  void Migrate();
+
+  pg_conn* conn_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,421 @@
+#include "platform/SqliteBackendStore.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/BackendCrypto.h"
+
+namespace platform {
+
+namespace {
+
+// Each entry moves the schema one version forward; a file at version N runs the scripts after N. Never edit
+// a script that has shipped: add one.
+const char* const kMigrations[] = {
+    // 1: accounts, identities, sessions, player data, title data, news, cloud tables, achievements.
+    R"sql(
+    CREATE TABLE accounts (
+      player_id TEXT PRIMARY KEY,
+      created_at TEXT NOT NULL DEFAULT (strftime('%Y%m%d%H%M%S','now')),
+      banned INTEGER NOT NULL DEFAULT 0,
+      ban_reason TEXT NOT NULL DEFAULT '');
+    CREATE TABLE identities (
+      provider TEXT NOT NULL,
+      subject TEXT NOT NULL,
+      player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+      PRIMARY KEY (provider, subject));
+    CREATE TABLE sessions (
+      ticket_hash TEXT PRIMARY KEY,
+      player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+      opened_at TEXT NOT NULL DEFAULT (strftime('%Y%m%d%H%M%S','now')));
+    CREATE TABLE user_data (
+      player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+      key TEXT NOT NULL,
+      value TEXT NOT NULL,
+      PRIMARY KEY (player_id, key));
+    CREATE TABLE title_data (key TEXT PRIMARY KEY, value TEXT NOT NULL);
+    CREATE TABLE news (
+      seq INTEGER PRIMARY KEY AUTOINCREMENT,
+      news_id TEXT NOT NULL UNIQUE,
+      title TEXT NOT NULL,
+      body TEXT NOT NULL);
+    CREATE TABLE cloud_attributes (
+      tbl TEXT NOT NULL,
+      item_key TEXT NOT NULL,
+      name TEXT NOT NULL,
+      value TEXT NOT NULL,
+      PRIMARY KEY (tbl, item_key, name));
+    CREATE TABLE achievements (
+      subject TEXT NOT NULL,
+      achievement_id TEXT NOT NULL,
+      PRIMARY KEY (subject, achievement_id));
+    CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
+    )sql",
+    // 2: the store transactions granted, one row each.
+    R"sql(
+    CREATE TABLE purchases (
+      transaction_id TEXT PRIMARY KEY,
+      player_id TEXT NOT NULL,
+      product_id TEXT NOT NULL,
+      granted_at TEXT NOT NULL DEFAULT (strftime('%Y%m%d%H%M%S','now')));
+    )sql",
+    // 3: the send ids a counting function has taken, so a repeated send adds once.
+    R"sql(
+    CREATE TABLE taken_sends (
+      tbl TEXT NOT NULL,
+      send_id TEXT NOT NULL,
+      PRIMARY KEY (tbl, send_id));
+    )sql",
+};
+
+}  // namespace
+
+// One prepared statement with its parameters bound by position.
+class SqliteBackendStore::Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) : db_(db) {
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
+      throw std::runtime_error(std::string("back-end store: ") + sqlite3_errmsg(db));
+    }
+  }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  Statement& Bind(int at, const std::string& text) {
+    Check(sqlite3_bind_text(stmt_, at, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+    return *this;
+  }
+  Statement& Bind(int at, int64_t value) {
+    Check(sqlite3_bind_int64(stmt_, at, value));
+    return *this;
+  }
+  // True while a row is there.
+  bool Step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    throw std::runtime_error(std::string("back-end store: ") + sqlite3_errmsg(db_));
+  }
+  void Run() {
+    while (Step()) {
+    }
+  }
+  std::string Text(int column) const {
+    const unsigned char* text = sqlite3_column_text(stmt_, column);
+    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(stmt_, column)))
+                : std::string();
+  }
+  int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+  int Changes() const { return sqlite3_changes(db_); }
+
+ private:
+  void Check(int rc) {
+    if (rc != SQLITE_OK) throw std::runtime_error(std::string("back-end store: ") + sqlite3_errmsg(db_));
+  }
+  sqlite3* db_;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+// Commits when Commit is called, rolls back when left without it.
+class SqliteBackendStore::Transaction {
+ public:
+  explicit Transaction(SqliteBackendStore& store) : store_(store) { store_.Exec("BEGIN IMMEDIATE"); }
+  ~Transaction() {
+    if (!done_) sqlite3_exec(store_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  void Commit() {
+    store_.Exec("COMMIT");
+    done_ = true;
+  }
+
+ private:
+  SqliteBackendStore& store_;
+  bool done_ = false;
+};
+
+SqliteBackendStore::SqliteBackendStore(const std::string& path) {
+  if (path != ":memory:") {
+    std::error_code ec;
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  }
+  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
+      SQLITE_OK) {
+    const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw std::runtime_error("back-end store: cannot open " + path + ": " + why);
+  }
+  // Two games (two devices) may share the file: wait for the other's write instead of failing.
+  sqlite3_busy_timeout(db_, 5000);
+  try {
+    Exec("PRAGMA foreign_keys = ON");
+    if (path != ":memory:") Exec("PRAGMA journal_mode = WAL");
+    Migrate();
+  } catch (...) {
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw;
+  }
+}
+
+SqliteBackendStore::~SqliteBackendStore() { sqlite3_close(db_); }
+
+void SqliteBackendStore::Exec(const std::string& sql) {
+  char* error = nullptr;
+  if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+    const std::string why = error ? error : "unknown error";
+    sqlite3_free(error);
+    throw std::runtime_error("back-end store: " + why);
+  }
+}
+
+int SqliteBackendStore::LatestSchemaVersion() { return static_cast<int>(std::size(kMigrations)); }
+
+int SqliteBackendStore::SchemaVersion() {
+  Statement st(db_, "PRAGMA user_version");
+  return st.Step() ? static_cast<int>(st.Int(0)) : 0;
+}
+
+void SqliteBackendStore::Migrate() {
+  Transaction tx(*this);
+  const int at = SchemaVersion();
+  if (at > LatestSchemaVersion()) {
+    throw std::runtime_error("back-end store: the file's schema " + std::to_string(at) + " is newer than this build's " +
+                             std::to_string(LatestSchemaVersion()));
+  }
+  for (int v = at; v < LatestSchemaVersion(); ++v) Exec(kMigrations[v]);
+  // user_version takes no parameter; the number is ours.
+  Exec("PRAGMA user_version = " + std::to_string(LatestSchemaVersion()));
+  tx.Commit();
+}
+
+std::string SqliteBackendStore::NewPlayerId() {
+  std::string id = BackendCrypto::RandomHex(8);
+  for (char& c : id) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return id;
+}
+
+std::optional<std::string> SqliteBackendStore::FindIdentity(const std::string& provider, const std::string& subject) {
+  Statement st(db_, "SELECT player_id FROM identities WHERE provider = ?1 AND subject = ?2");
+  st.Bind(1, provider).Bind(2, subject);
+  if (!st.Step()) return std::nullopt;
+  return st.Text(0);
+}
+
+std::string SqliteBackendStore::CreateAccount(const std::string& provider, const std::string& subject) {
+  Transaction tx(*this);
+  const std::string id = NewPlayerId();
+  Statement(db_, "INSERT INTO accounts (player_id) VALUES (?1)").Bind(1, id).Run();
+  Statement(db_, "INSERT INTO identities (provider, subject, player_id) VALUES (?1, ?2, ?3)")
+      .Bind(1, provider).Bind(2, subject).Bind(3, id).Run();
+  tx.Commit();
+  return id;
+}
+
+bool SqliteBackendStore::LinkIdentity(const std::string& playerId, const std::string& provider, const std::string& subject) {
+  Transaction tx(*this);
+  if (auto owner = FindIdentity(provider, subject)) {
+    return *owner == playerId;
+  }
+  Statement(db_, "INSERT INTO identities (provider, subject, player_id) VALUES (?1, ?2, ?3)")
+      .Bind(1, provider).Bind(2, subject).Bind(3, playerId).Run();
+  tx.Commit();
+  return true;
+}
+
+std::optional<BackendStore::Account> SqliteBackendStore::GetAccount(const std::string& playerId) {
+  Statement st(db_, "SELECT banned, ban_reason FROM accounts WHERE player_id = ?1");
+  st.Bind(1, playerId);
+  if (!st.Step()) return std::nullopt;
+  Account account{playerId, st.Int(0) != 0, st.Text(1), {}};
+  Statement ids(db_, "SELECT provider, subject FROM identities WHERE player_id = ?1 ORDER BY provider, subject");
+  ids.Bind(1, playerId);
+  while (ids.Step()) account.identities.push_back(ids.Text(0) + ":" + ids.Text(1));
+  return account;
+}
+
+std::vector<BackendStore::Account> SqliteBackendStore::ListAccounts() {
+  std::vector<std::string> ids;
+  {
+    Statement st(db_, "SELECT player_id FROM accounts ORDER BY created_at, player_id");
+    while (st.Step()) ids.push_back(st.Text(0));
+  }
+  std::vector<Account> accounts;
+  for (const std::string& id : ids) {
+    if (auto account = GetAccount(id)) accounts.push_back(std::move(*account));
+  }
+  return accounts;
+}
+
+bool SqliteBackendStore::SetBanned(const std::string& playerId, bool banned, const std::string& reason) {
+  Statement st(db_, "UPDATE accounts SET banned = ?1, ban_reason = ?2 WHERE player_id = ?3");
+  st.Bind(1, int64_t{banned ? 1 : 0}).Bind(2, reason).Bind(3, playerId).Run();
+  return st.Changes() > 0;
+}
+
+bool SqliteBackendStore::DeleteAccount(const std::string& playerId) {
+  Transaction tx(*this);
+  Statement st(db_, "DELETE FROM accounts WHERE player_id = ?1");
+  st.Bind(1, playerId).Run();
+  const bool deleted = st.Changes() > 0;
+  tx.Commit();
+  return deleted;
+}
+
+void SqliteBackendStore::OpenSession(const std::string& ticketHash, const std::string& playerId) {
+  Statement(db_, "INSERT INTO sessions (ticket_hash, player_id) VALUES (?1, ?2)").Bind(1, ticketHash).Bind(2, playerId).Run();
+}
+
+std::optional<std::string> SqliteBackendStore::SessionPlayer(const std::string& ticketHash) {
+  Statement st(db_, "SELECT player_id FROM sessions WHERE ticket_hash = ?1");
+  st.Bind(1, ticketHash);
+  if (!st.Step()) return std::nullopt;
+  return st.Text(0);
+}
+
+BackendStore::Attributes SqliteBackendStore::GetUserData(const std::string& playerId) {
+  Attributes data;
+  Statement st(db_, "SELECT key, value FROM user_data WHERE player_id = ?1");
+  st.Bind(1, playerId);
+  while (st.Step()) data[st.Text(0)] = st.Text(1);
+  return data;
+}
+
+void SqliteBackendStore::UpdateUserData(const std::string& playerId, const Attributes& values) {
+  Transaction tx(*this);
+  for (const auto& [key, value] : values) {
+    Statement(db_, "INSERT INTO user_data (player_id, key, value) VALUES (?1, ?2, ?3) "
+                   "ON CONFLICT (player_id, key) DO UPDATE SET value = excluded.value")
+        .Bind(1, playerId).Bind(2, key).Bind(3, value).Run();
+  }
+  tx.Commit();
+}
+
+bool SqliteBackendStore::RemoveUserData(const std::string& playerId, const std::string& key) {
+  Statement st(db_, "DELETE FROM user_data WHERE player_id = ?1 AND key = ?2");
+  st.Bind(1, playerId).Bind(2, key).Run();
+  return st.Changes() > 0;
+}
+
+BackendStore::Attributes SqliteBackendStore::GetTitleData() {
+  Attributes data;
+  Statement st(db_, "SELECT key, value FROM title_data");
+  while (st.Step()) data[st.Text(0)] = st.Text(1);
+  return data;
+}
+
+void SqliteBackendStore::SetTitleData(const std::string& key, const std::string& value) {
+  Statement(db_, "INSERT INTO title_data (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value")
+      .Bind(1, key).Bind(2, value).Run();
+}
+
+std::vector<BackendStore::News> SqliteBackendStore::GetNews() {
+  std::vector<News> news;
+  Statement st(db_, "SELECT news_id, title, body FROM news ORDER BY seq");
+  while (st.Step()) news.push_back({st.Text(0), st.Text(1), st.Text(2)});
+  return news;
+}
+
+void SqliteBackendStore::AddNews(const News& news) {
+  Statement(db_, "INSERT INTO news (news_id, title, body) VALUES (?1, ?2, ?3) "
+                 "ON CONFLICT (news_id) DO UPDATE SET title = excluded.title, body = excluded.body")
+      .Bind(1, news.id).Bind(2, news.title).Bind(3, news.body).Run();
+}
+
+std::optional<BackendStore::Attributes> SqliteBackendStore::GetItem(const std::string& table, const std::string& key) {
+  Statement st(db_, "SELECT name, value FROM cloud_attributes WHERE tbl = ?1 AND item_key = ?2");
+  st.Bind(1, table).Bind(2, key);
+  Attributes item;
+  while (st.Step()) item[st.Text(0)] = st.Text(1);
+  if (item.empty()) return std::nullopt;
+  return item;
+}
+
+void SqliteBackendStore::PutItem(const std::string& table, const std::string& key, const Attributes& attributes) {
+  Transaction tx(*this);
+  Statement(db_, "DELETE FROM cloud_attributes WHERE tbl = ?1 AND item_key = ?2").Bind(1, table).Bind(2, key).Run();
+  for (const auto& [name, value] : attributes) {
+    Statement(db_, "INSERT INTO cloud_attributes (tbl, item_key, name, value) VALUES (?1, ?2, ?3, ?4)")
+        .Bind(1, table).Bind(2, key).Bind(3, name).Bind(4, value).Run();
+  }
+  tx.Commit();
+}
+
+bool SqliteBackendStore::AddInTransaction(const std::string& table, const std::string& key, const std::string& attribute,
+                              int64_t delta) {
+  Statement st(db_, "SELECT value FROM cloud_attributes WHERE tbl = ?1 AND item_key = ?2 AND name = ?3");
+  st.Bind(1, table).Bind(2, key).Bind(3, attribute);
+  if (!st.Step()) return false;
+  const std::string text = st.Text(0);
+  int64_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return false;
+  Statement(db_, "UPDATE cloud_attributes SET value = ?1 WHERE tbl = ?2 AND item_key = ?3 AND name = ?4")
+      .Bind(1, std::to_string(value + delta)).Bind(2, table).Bind(3, key).Bind(4, attribute).Run();
+  return true;
+}
+
+bool SqliteBackendStore::AddToAttribute(const std::string& table, const std::string& key, const std::string& attribute,
+                              int64_t delta) {
+  Transaction tx(*this);
+  if (!AddInTransaction(table, key, attribute, delta)) return false;
+  tx.Commit();
+  return true;
+}
+
+bool SqliteBackendStore::AddToAttributeOnce(const std::string& table, const std::string& key, const std::string& attribute,
+                                            int64_t delta, const std::string& sendId) {
+  Transaction tx(*this);
+  Statement seen(db_, "SELECT 1 FROM taken_sends WHERE tbl = ?1 AND send_id = ?2");
+  seen.Bind(1, table).Bind(2, sendId);
+  if (seen.Step()) return true;
+  if (!AddInTransaction(table, key, attribute, delta)) return false;
+  Statement(db_, "INSERT INTO taken_sends (tbl, send_id) VALUES (?1, ?2)").Bind(1, table).Bind(2, sendId).Run();
+  tx.Commit();
+  return true;
+}
+
+void SqliteBackendStore::AddAchievement(const std::string& subject, const std::string& achievementId) {
+  Statement(db_, "INSERT OR IGNORE INTO achievements (subject, achievement_id) VALUES (?1, ?2)")
+      .Bind(1, subject).Bind(2, achievementId).Run();
+}
+
+std::vector<std::string> SqliteBackendStore::Achievements(const std::string& subject) {
+  std::vector<std::string> ids;
+  Statement st(db_, "SELECT achievement_id FROM achievements WHERE subject = ?1 ORDER BY achievement_id");
+  st.Bind(1, subject);
+  while (st.Step()) ids.push_back(st.Text(0));
+  return ids;
+}
+
+bool SqliteBackendStore::RecordPurchase(const std::string& playerId, const std::string& transactionId,
+                                        const std::string& productId) {
+  Statement st(db_, "INSERT INTO purchases (transaction_id, player_id, product_id) VALUES (?1, ?2, ?3) ON CONFLICT DO NOTHING");
+  st.Bind(1, transactionId).Bind(2, playerId).Bind(3, productId).Run();
+  return st.Changes() > 0;
+}
+
+bool SqliteBackendStore::HasPurchase(const std::string& transactionId) {
+  Statement st(db_, "SELECT 1 FROM purchases WHERE transaction_id = ?1");
+  st.Bind(1, transactionId);
+  return st.Step();
+}
+
+std::optional<std::string> SqliteBackendStore::GetMeta(const std::string& key) {
+  Statement st(db_, "SELECT value FROM meta WHERE key = ?1");
+  st.Bind(1, key);
+  if (!st.Step()) return std::nullopt;
+  return st.Text(0);
+}
+
+void SqliteBackendStore::SetMeta(const std::string& key, const std::string& value) {
+  Statement(db_, "INSERT INTO meta (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value")
+      .Bind(1, key).Bind(2, value).Run();
+}
+
+}  // namespace platform

@@ -1,0 +1,211 @@
+// The back end's rules on each store it runs on, SQLite and PostgreSQL (a throw-away local server; the
+// PostgreSQL cases are skipped, saying why, where its programs are absent): logins refused to a banned
+// account by the back end itself, tokens, identities linked as themselves, sessions, player data kept
+// verbatim, the cloud tables and their functions, the seed.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/BackendCrypto.h"
+#include "platform/BackendService.h"
+#include "platform/GameBackend.h"
+#include "platform/SqliteBackendStore.h"
+#include "tests/game/PostgresTestServer.h"
+
+namespace {
+
+using platform::BackendReply;
+using platform::GameBackend;
+using platform::SqliteBackendStore;
+
+class StoreRulesTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    std::string tmpl = "/tmp/store-rules-XXXXXX";
+    dir_ = mkdtemp(tmpl.data());
+    if (auto store = NewStore()) backend_ = std::make_unique<GameBackend>(std::move(store));
+  }
+  void TearDown() override {
+    backend_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+  std::unique_ptr<platform::BackendStore> NewStore() {
+    if (std::string(GetParam()) == "sqlite") return std::make_unique<SqliteBackendStore>(":memory:");
+    store_test::PostgresTestServer& server = store_test::PostgresTestServer::Get();
+    if (!server.running()) {
+      std::cout << "PostgreSQL store tests skipped: " << server.reason() << "\n";
+      return nullptr;
+    }
+    return platform::BackendService::OpenStore(server.NewDatabase());
+  }
+  BackendReply Guest(const std::string& device = "device-1") { return backend_->LoginWithCustomId(device, true); }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<GameBackend> backend_;
+};
+
+#define SKIP_WITHOUT_STORE() \
+  if (!backend_) GTEST_SKIP() << store_test::PostgresTestServer::Get().reason()
+
+TEST_P(StoreRulesTest, LoginsCreateFindRefuseAndBan) {
+  SKIP_WITHOUT_STORE();
+  EXPECT_EQ(backend_->LoginWithCustomId("device-1", false).errorCode, GameBackend::kAccountNotFound);
+  const BackendReply made = Guest();
+  ASSERT_TRUE(made.ok);
+  EXPECT_TRUE(made.created);
+  EXPECT_FALSE(made.ticket.empty());
+  const BackendReply again = Guest();
+  EXPECT_FALSE(again.created);
+  EXPECT_EQ(again.playerId, made.playerId);
+  EXPECT_NE(again.ticket, made.ticket);
+  EXPECT_EQ(backend_->LoginWithCustomId("", true).errorCode, GameBackend::kInvalidRequest);
+
+  // A banned account cannot log in, whatever the client checks.
+  ASSERT_TRUE(backend_->store().SetBanned(made.playerId, true, "cheating"));
+  EXPECT_EQ(Guest().errorCode, GameBackend::kAccountBanned);
+  const BackendReply ban = backend_->InvokeFunction("check_ban:prod", nlohmann::json{{"id", made.playerId}}.dump());
+  ASSERT_TRUE(ban.ok);
+  EXPECT_EQ(nlohmann::json::parse(ban.text)["isBanned"], true);
+  backend_->store().SetBanned(made.playerId, false, "");
+  EXPECT_TRUE(Guest().ok);
+  EXPECT_EQ(nlohmann::json::parse(backend_->InvokeFunction("check_ban:prod", nlohmann::json{{"id", made.playerId}}.dump()).text)["isBanned"],
+            false);
+}
+
+TEST_P(StoreRulesTest, ProviderTokensAreCheckedAndNeverStored) {
+  SKIP_WITHOUT_STORE();
+  const std::string token = backend_->MintToken(GameBackend::kGoogle, "alice");
+  EXPECT_EQ(backend_->VerifyToken(GameBackend::kGoogle, token), std::optional<std::string>("alice"));
+  struct Case {
+    const char* what;
+    std::string provider;
+    std::string token;
+  };
+  std::string forged = token;
+  forged.back() = forged.back() == '0' ? '1' : '0';
+  const Case refused[] = {
+      {"another provider's token", GameBackend::kApple, token},
+      {"a changed signature", GameBackend::kGoogle, forged},
+      {"a bare name", GameBackend::kGoogle, "alice"},
+      {"nothing", GameBackend::kGoogle, ""},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(backend_->VerifyToken(c.provider, c.token), std::nullopt);
+    EXPECT_EQ(backend_->LoginWithProvider(c.provider, c.token, true).errorCode, GameBackend::kInvalidIdentityToken);
+  }
+  // Another back end (another signing key) refuses this one's tokens.
+  GameBackend other(std::make_unique<SqliteBackendStore>(":memory:"));
+  EXPECT_EQ(other.VerifyToken(GameBackend::kGoogle, token), std::nullopt);
+
+  const BackendReply login = backend_->LoginWithProvider(GameBackend::kGoogle, token, true);
+  ASSERT_TRUE(login.ok);
+  // The store keeps the ticket's hash, never the ticket.
+  EXPECT_EQ(backend_->store().SessionPlayer(login.ticket), std::nullopt);
+  EXPECT_EQ(backend_->store().SessionPlayer(platform::BackendCrypto::Sha256Hex(login.ticket)), login.playerId);
+}
+
+TEST_P(StoreRulesTest, AnIdentityIsLinkedAsItselfAndOnlyOnce) {
+  SKIP_WITHOUT_STORE();
+  const BackendReply guest = Guest();
+  const std::string apple = backend_->MintToken(GameBackend::kApple, "apple-user");
+  // Not known yet: the login without creation answers "not found", so the game links it.
+  EXPECT_EQ(backend_->LoginWithProvider(GameBackend::kApple, apple, false).errorCode, GameBackend::kAccountNotFound);
+  ASSERT_TRUE(backend_->LinkProvider(guest.ticket, GameBackend::kApple, apple).ok);
+  EXPECT_EQ(backend_->LoginWithProvider(GameBackend::kApple, backend_->MintToken(GameBackend::kApple, "apple-user"), false).playerId,
+            guest.playerId);
+  // The server id is no credential: no identity answers to it.
+  EXPECT_EQ(backend_->LoginWithCustomId(guest.playerId, false).errorCode, GameBackend::kAccountNotFound);
+
+  const BackendReply other = Guest("device-2");
+  EXPECT_EQ(backend_->LinkProvider(other.ticket, GameBackend::kApple, apple).errorCode, GameBackend::kLinkedAccountAlreadyClaimed);
+  EXPECT_EQ(backend_->LinkProvider("no-such-ticket", GameBackend::kApple, apple).errorCode, GameBackend::kNotAuthorized);
+}
+
+TEST_P(StoreRulesTest, PlayerDataBelongsToItsSessionAndIsStoredVerbatim) {
+  SKIP_WITHOUT_STORE();
+  const BackendReply a = Guest("device-a");
+  const BackendReply b = Guest("device-b");
+  const std::string tricky = "'); DROP TABLE user_data; --\n\"quoted\" 한국어";
+  ASSERT_TRUE(backend_->UpdateUserData(a.ticket, {{"SaveData", tricky}, {"ItemInfo", "{}"}}).ok);
+  const BackendReply mine = backend_->GetUserData(a.ticket, a.playerId);
+  ASSERT_TRUE(mine.ok);
+  EXPECT_EQ(mine.data.at("SaveData"), tricky);
+  EXPECT_EQ(mine.data.size(), 2u);
+  // Another player's data is not for this session.
+  EXPECT_EQ(backend_->GetUserData(b.ticket, a.playerId).errorCode, GameBackend::kNotAuthorized);
+  EXPECT_TRUE(backend_->GetUserData(b.ticket, b.playerId).data.empty());
+  EXPECT_EQ(backend_->UpdateUserData("", {{"SaveData", "{}"}}).errorCode, GameBackend::kNotAuthorized);
+  // An update out of bounds stores none of its pairs.
+  EXPECT_EQ(backend_->UpdateUserData(a.ticket, {{"ItemInfo", "new"}, {"", "x"}}).errorCode, GameBackend::kInvalidRequest);
+  EXPECT_EQ(backend_->GetUserData(a.ticket, a.playerId).data.at("ItemInfo"), "{}");
+}
+
+TEST_P(StoreRulesTest, CloudTablesAreCountedByTheirFunctions) {
+  SKIP_WITHOUT_STORE();
+  backend_->store().PutItem("SeasonPass", "SP_1", {{"Number", "1"}, {"Count", "5"}});
+  backend_->store().PutItem("MiniQuest", "MQ_1", {{"Number", "1"}, {"Count", "0"}, {"Goal", "100"}});
+  struct Case {
+    const char* function;
+    std::string payload;
+    bool ok;
+    const char* table;
+    const char* key;
+    const char* count;
+  };
+  const Case cases[] = {
+      {"Vote", R"({"value": "SP_1", "increase_count_by": 3})", true, "SeasonPass", "SP_1", "8"},
+      {"Vote", R"({"value": "SP_1", "increase_count_by": -2})", true, "SeasonPass", "SP_1", "6"},
+      {"event_new_material", R"({"value": "MQ_1", "increase_count_by": 7})", true, "MiniQuest", "MQ_1", "7"},
+      // A named send adds once however often it arrives; a send id of another type is refused.
+      {"event_new_material", R"({"value": "MQ_1", "increase_count_by": 4, "send_id": "MQ_1_1"})", true, "MiniQuest", "MQ_1", "11"},
+      {"event_new_material", R"({"value": "MQ_1", "increase_count_by": 4, "send_id": "MQ_1_1"})", true, "MiniQuest", "MQ_1", "11"},
+      {"event_new_material", R"({"value": "MQ_1", "increase_count_by": 2, "send_id": "MQ_1_2"})", true, "MiniQuest", "MQ_1", "13"},
+      {"event_new_material", R"({"value": "MQ_1", "increase_count_by": 2, "send_id": 3})", false, "MiniQuest", "MQ_1", "13"},
+      // A candidate without an item, a broken payload and an unknown function are failures.
+      {"Vote", R"({"value": "SP_9", "increase_count_by": 1})", false, "SeasonPass", "SP_1", "6"},
+      {"Vote", R"({"value": "SP_1", "increase_count_by": "1"})", false, "SeasonPass", "SP_1", "6"},
+      {"Vote", "not json", false, "SeasonPass", "SP_1", "6"},
+      {"Vote2", R"({"value": "SP_1", "increase_count_by": 1})", false, "SeasonPass", "SP_1", "6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.function) + " " + c.payload);
+    EXPECT_EQ(backend_->InvokeFunction(c.function, c.payload).ok, c.ok);
+    EXPECT_EQ(backend_->GetItem(c.table, c.key).item->at("Count"), c.count);
+  }
+  EXPECT_FALSE(backend_->GetItem("SeasonPass", "SP_9").item.has_value());
+}
+
+TEST_P(StoreRulesTest, TheSeedIsLoadedOnce) {
+  SKIP_WITHOUT_STORE();
+  const std::string seed = (dir_ / "seed.json").string();
+  {
+    std::ofstream(seed) << R"({"title_data": {"motd": "hi"}, "news": [{"id": "n1", "title": "T", "body": "B"}],
+      "tables": {"GlobalVersion": {"Android": {"Platform": "Android", "Version": "1.2.3"}}},
+      "banned": [{"provider": "custom", "subject": "bad-device", "reason": "test"}]})";
+  }
+  ASSERT_TRUE(backend_->Seed(seed));
+  backend_->store().PutItem("GlobalVersion", "Android", {{"Platform", "Android"}, {"Version", "2.0.0"}});
+  ASSERT_TRUE(backend_->Seed(seed));
+  EXPECT_EQ(backend_->GetItem("GlobalVersion", "Android").item->at("Version"), "2.0.0");
+  EXPECT_EQ(backend_->LoginWithCustomId("bad-device", true).errorCode, GameBackend::kAccountBanned);
+  const BackendReply guest = Guest();
+  EXPECT_EQ(backend_->GetTitleData(guest.ticket).data.at("motd"), "hi");
+  ASSERT_EQ(backend_->GetTitleNews(guest.ticket).news.size(), 1u);
+  std::string why;
+  GameBackend fresh(std::make_unique<SqliteBackendStore>(":memory:"));
+  EXPECT_FALSE(fresh.Seed((dir_ / "missing.json").string(), &why));
+  EXPECT_NE(why.find("missing.json"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, StoreRulesTest, ::testing::Values("sqlite", "postgresql"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+}  // namespace
