@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/core/ItemManager.h"
+#include "game/core/ResourceManager.h"
 #include "game/core/TimeManager.h"
 #include "game/core/UIManager.h"
 #include "game/hall/Area_Hall.h"
@@ -31,6 +32,13 @@ std::string Tuto_HallCustomer::Name(ANIMATION animation) { return kAnimations[st
 
 void Tuto_HallCustomer::OnEnable() {
   m_skeletonAnimation = gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true);
+  // He is drawn with the quest man's own skeleton, loaded when he is first shown.
+  if (m_skeletonAnimation && !m_skeletonAnimation->skeletonData())
+    if (ResourceManager::SkeletonPtr data = ResourceManager::instance()->Get_CustomerSpine("questman")) {
+      m_skeletonAnimation->skeletonDataName = data->name();
+      m_skeletonAnimation->initialSkinName = "normal";
+      m_skeletonAnimation->Initialize(true);
+    }
   if (ItemManager::ItemInfo* dishes = ItemManager::instance()->Get_ItemInfo("Tea_dishes")) m_iDishesCode = dishes->m_iItemCode;
   if (m_skeletonAnimation && m_skeletonAnimation->state()) m_skeletonAnimation->state()->ClearTracks();
   if (m_coster) m_coster->Initialize(this);

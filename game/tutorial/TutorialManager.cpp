@@ -1,5 +1,6 @@
 #include "game/tutorial/TutorialManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -28,6 +29,7 @@
 #include "game/kitchen/Kitchen_Display.h"
 #include "game/mainscreen/Navigation.h"
 #include "game/mainscreen/UI_Main.h"
+#include "game/online/AnalyticsManager.h"
 #include "game/online/ServerManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/popup/PopupNotice.h"
@@ -35,6 +37,11 @@
 #include "game/store/PackageController.h"
 #include "game/store/StoreManager.h"
 #include "game/story/CutSceneManager.h"
+#include "game/core/SoundManager.h"
+#include "game/kitchen/UI_Kitchen.h"
+#include "game/story/UI_Book.h"
+#include "game/tutorial/TutorialTargets.h"
+#include "game/tutorial/Tuto_HallCustomer.h"
 #include "game/tutorial/Tutorial_UI.h"
 
 namespace game {
@@ -135,6 +142,14 @@ DollShelf* WorkshopShelf() {
 void SetActive(engine::GameObject* go, bool on) {
   if (go) go->SetActive(on);
 }
+
+// Our pointers are rings of light laid round their targets.
+constexpr engine::Vector3 kRing{0.0f, 0.0f, 0.0f};
+
+Kitchen_Display* FirstDisplay() {
+  Area_Kitchen* kitchen = Area_Kitchen::Get();
+  return kitchen ? kitchen->gameObject()->GetComponentInChildren<Kitchen_Display>(true) : nullptr;
+}
 }  // namespace
 
 std::string TutorialManager::Name(STATE state) { return kStateNames[static_cast<int>(state)]; }
@@ -167,6 +182,68 @@ void TutorialManager::Start() {
 
 void TutorialManager::Update() {
   if (Is(STATE::start) && m_index > 11) Kitchen_Watch();
+  // The hall has been laid out since the hook asked: its coaster stands where the camera sees it.
+  if (m_handTick && Is(STATE::start)) {
+    m_handTick = false;
+    Hand_TrayTo(TutorialTargets::QuestMan());
+  }
+  if (Is(STATE::start)) Follow_Targets();
+}
+
+// The view glides between areas after a step has pointed: the pointers and the hand keep to their
+// targets as they move, so a tap or a drop where they show always lands.
+void TutorialManager::Follow_Targets() {
+  if (!m_overlay) return;
+  for (const Tutorial_UI::Pointed& pointed : std::vector<Tutorial_UI::Pointed>(m_overlay->m_pointed)) {
+    if (pointed.group != 0 || !m_overlay->Is_Shown(0, pointed.index)) continue;
+    std::optional<engine::Vector3> now = TutorialTargets::Of_Start(pointed.index);
+    if (now && engine::Vector3::Distance(*now, pointed.target) > 1.0f) m_overlay->TurnOn_Objs(0, pointed.index, *now, kRing);
+  }
+  engine::Vector3 from, to;
+  if (m_handTarget == HandTarget::None || !m_overlay->HandPath(from, to)) return;
+  std::optional<engine::Vector3> end = m_handTarget == HandTarget::Sink ? TutorialTargets::Sink() : TutorialTargets::QuestMan();
+  std::optional<engine::Vector3> start = TutorialTargets::TraySlot0();
+  if (end && start && (engine::Vector3::Distance(*end, to) > 1.0f || engine::Vector3::Distance(*start, from) > 1.0f))
+    m_overlay->Move_Hand(0, *start, *end);
+}
+
+// The first tea is brewed from fresh leaves in hot water: one of each stands on the first shelf beside
+// the house cup of a new shop (given when the player has none, placed when the shelf lacks it).
+void TutorialManager::Prepare_FirstTea() {
+  ItemManager* items = ItemManager::instance();
+  SaveManager* save = SaveManager::instance();
+  std::vector<int> shelf = save->Get_KichenDisplayInfo(0);
+  bool changed = false;
+  for (const char* code : {"Water_Hot", "Freshtea_Leaf"}) {
+    ItemManager::ItemInfo* material = items->Get_ItemInfo(code);
+    if (!material) continue;
+    if (material->m_iItemCount < 1) items->Add_Item(material, 1);
+    if (std::find(shelf.begin(), shelf.end(), material->m_iItemCode) != shelf.end()) continue;
+    auto free = std::find(shelf.begin(), shelf.end(), 0);
+    if (free == shelf.end()) continue;
+    *free = material->m_iItemCode;
+    changed = true;
+  }
+  if (!changed) return;
+  save->Save_KichenDisplayInfo(0, shelf);
+  if (Kitchen_Display* display = FirstDisplay()) display->Refresh();
+}
+
+void TutorialManager::Start_Obj(int index) {
+  if (!m_overlay) return;
+  if (std::optional<engine::Vector3> target = TutorialTargets::Of_Start(index)) {
+    m_overlay->TurnOn_Objs(0, index, *target, kRing);
+    return;
+  }
+  m_overlay->TurnOn_Objs(0, index);
+  // The frames ring what the step talks about without asking for a tap: 6 the tray, 8 the shelf's cup.
+  std::optional<engine::Vector3> frame = index == 6 ? TutorialTargets::TraySlot0() : index == 8 ? TutorialTargets::DisplayCup() : std::nullopt;
+  if (frame) m_overlay->Place_Obj(0, index, *frame);
+}
+
+void TutorialManager::Hand_TrayTo(std::optional<engine::Vector3> to) {
+  std::optional<engine::Vector3> from = TutorialTargets::TraySlot0();
+  if (m_overlay && from && to) m_overlay->Move_Hand(Group(m_state), *from, *to);
 }
 
 void TutorialManager::GetDataFromJson() {
@@ -479,7 +556,9 @@ void TutorialManager::Set_EndTutoMode() {
     main->TurnOn_MainUI_forTuto();
     if (main->m_navigation) main->m_navigation->gameObject()->SetActive(true);
   }
-  if (SignBoard* board = WorkshopSignBoard()) board->Set_Re();
+  // The first tutorial's end has just opened the shop with the board (and said so): once is enough.
+  if (m_state != STATE::start)
+    if (SignBoard* board = WorkshopSignBoard()) board->Set_Re();
   if (m_overlay) {
     m_overlay->Show_Buttons(false, false);
     m_overlay->Hide_Characters();
@@ -599,9 +678,12 @@ void TutorialManager::Start_Script() {
         }
         ItemManager* items = ItemManager::instance();
         ItemManager::ItemInfo* water = items->Get_ItemInfo("Water_1");
-        ItemManager::ItemInfo* cup = items->Get_ItemInfo("Cup0");
+        // The house cup every new shop owns.
+        ItemManager::ItemInfo* cup = items->Get_ItemInfo("Cup_Basic");
         if (water && cup) tray->Inventory_Add(ItemData_Tea(water->m_iItemCode, cup->m_iItemCode), ItemManager::CATEGORY::Tea);
       }
+      Prepare_FirstTea();
+      if (UI_Kitchen* kitchen = UIManager::instance()->UI_KITCHEN()) kitchen->Reset_Manufactort();
       break;
     }
     case STATE::shop: areas->Change_Area(AreaManager::Area_Flag::Hall_First); break;
@@ -651,8 +733,11 @@ void TutorialManager::Play_Script_Start(const TutorialDataData& row) {
       if (ui) {
         ui->Show_Buttons(false, true);
         SetActive(ui->m_questMan_object(), true);
-        ui->Clear_Group(0);
-        ui->TurnOn_Objs(0, 6);
+        SetActive(ui->m_character_L.get(), false);
+        Start_Obj(6);
+        // The tray's drop is taken by him, standing over his coaster.
+        Hand_TrayTo(TutorialTargets::QuestMan());
+        m_handTarget = HandTarget::QuestMan;
         ui->Clear_Chat();
       }
       AreaManager::instance()->MOVEABLE(false);
@@ -661,14 +746,15 @@ void TutorialManager::Play_Script_Start(const TutorialDataData& row) {
       if (ui) {
         ui->Show_Buttons(false, true);
         ui->Clear_Group(0);
-        ui->TurnOn_Objs(0, 1);
-        ui->TurnOn_Objs(0, 6);
+        Start_Obj(1);
+        Start_Obj(6);
       }
       break;
     case 22:
       if (ui) {
         ui->Clear_Group(0);
-        ui->TurnOn_Objs(0, 5);
+        if (std::optional<engine::Vector3> book = TutorialTargets::BookButton())
+          ui->TurnOn_Objs(0, 5, *book, kRing);
         ui->Show_Buttons(false, true);
       }
       break;
@@ -687,36 +773,45 @@ void TutorialManager::Play_Script_Plain(const TutorialDataData& row) {
 
 void TutorialManager::Kitchen_Watch() {
   if (!m_watchKitchen) return;
-  Area_Kitchen* kitchen = Area_Kitchen::Get();
-  Kitchen_Display* display = kitchen ? kitchen->gameObject()->GetComponentInChildren<Kitchen_Display>(true) : nullptr;
+  Kitchen_Display* display = FirstDisplay();
   if (!display) return;
-  auto used = [display](size_t slot) {
-    return slot < display->m_displayItems.size() && display->m_displayItems[slot] && display->m_displayItems[slot]->USED();
+  // Our shelf is laid out by what the shop owns, so the cup, the leaves and the water are known by
+  // what their slots hold rather than by slot number.
+  auto used = [display](auto test) {
+    for (auto& slot : display->m_displayItems)
+      if (slot && slot->USED() && slot->ITEM_INFO() && test(*slot->ITEM_INFO())) return true;
+    return false;
   };
+  auto isCup = [](const ItemManager::ItemInfo& info) { return info.m_strCategory == "Cup"; };
+  auto isLeaf = [](const ItemManager::ItemInfo& info) { return info.m_strVariableName == "Freshtea_Leaf"; };
+  auto isWater = [](const ItemManager::ItemInfo& info) { return info.m_strVariableName == "Water_Hot"; };
   if (!m_isFirst_cup) {
-    if (!used(2) && !used(3)) return;
+    if (!used(isCup)) return;
     m_isFirst_cup = true;
     Play_Tutorial();
     if (m_overlay) {
       m_overlay->Clear_Group(0);
-      for (int obj : {2, 3, 8}) m_overlay->TurnOn_Objs(0, obj);
+      for (int obj : {2, 3, 8}) Start_Obj(obj);
     }
     return;
   }
-  if (!m_isFirst_leaf && used(5)) {
+  // Each of the two taken leaves its pointer on the other one still to take.
+  if (!m_isFirst_leaf && used(isLeaf)) {
     m_isFirst_leaf = true;
-    if (m_overlay) m_overlay->TurnOn_Objs(0, 8);
+    if (m_overlay) m_overlay->Clear_Group(0);
+    Start_Obj(8);
+    if (!m_isFirst_water) Start_Obj(3);
   }
-  if (!m_isFirst_water && used(8)) {
+  if (!m_isFirst_water && used(isWater)) {
     m_isFirst_water = true;
-    if (m_overlay) m_overlay->TurnOn_Objs(0, 8);
+    if (m_overlay) m_overlay->Clear_Group(0);
+    Start_Obj(8);
+    if (!m_isFirst_leaf) Start_Obj(2);
   }
   if (m_isFirst_leaf && m_isFirst_water && !m_isFirst_cooking) {
     m_isFirst_cooking = true;
-    if (m_overlay) {
-      m_overlay->Clear_Group(0);
-      m_overlay->TurnOn_Objs(0, 4);
-    }
+    if (m_overlay) m_overlay->Clear_Group(0);
+    Start_Obj(4);
     Play_Tutorial();
   }
 }
@@ -726,13 +821,25 @@ void TutorialManager::Kitchen_Watch() {
 void TutorialManager::Clear_Hand_start() {
   if (!Is(STATE::start) || !m_overlay) return;
   m_overlay->Clear_Group(0);
-  m_overlay->TurnOn_Objs(0, 6);
+  Start_Obj(6);
 }
 
 void TutorialManager::Serve_Menu_2() {
   if (!Is(STATE::start) || m_index <= 18) return;
   if (m_overlay) m_overlay->Clear_Chat_head(true);
-  if (m_overlay) m_overlay->TurnOn_Objs(0, 6);
+  ItemManager* items = ItemManager::instance();
+  SaveManager* save = SaveManager::instance();
+  Area_Kitchen* kitchen = Area_Kitchen::Get();
+  if (ItemManager::ItemInfo* tea = items->Get_ItemInfo("FreshLeaf_1"); tea && kitchen) {
+    const int book = kitchen->Get_Recipe_BookCode(tea->m_iItemCode);
+    if (book > 0 && !save->Book_Contain("Tea", book)) {
+      PopupManager::instance()->Initiate_GettingPopup("system_0025", "toast_0034", tea->m_iItemCode, PopupNotice::POPUP_TYPE::TEA,
+                                                      {"cup_back", "cup_top", tea->m_strMainSpriteName, "cup_0"});
+      UIManager::instance()->SetActive_NewIcon_inNote(BookType::ITEM, true, tea->m_iItemCode);
+      save->Save_BookInfo("Tea", book);
+    }
+  }
+  Start_Obj(6);
   if (m_index < static_cast<int>(m_currentTutoData.size()) && m_overlay)
     m_overlay->Init_Character_forQuestMan(m_currentTutoData[m_index].context);
   m_index += 1;
@@ -756,27 +863,27 @@ void TutorialManager::Get_Dirty() {
     m_overlay->Clear_Group(0);
   }
   Play_Tutorial();
-  if (m_overlay) {
-    m_overlay->TurnOn_Objs(0, 6);
-    m_overlay->TurnOn_Objs(0, 0);
-  }
+  Start_Obj(6);
+  Start_Obj(0);
 }
 
 void TutorialManager::Take_Dirty_toKitchen() {
   engine::Recorder::Record("TutorialManager", "Take_Dirty_toKitchen");
-  if (!Is(STATE::start)) return;
+  if (!m_isTuto) return;
   if (m_overlay) {
     m_overlay->Clear_Chat();
     m_overlay->Clear_Group(0);
-    m_overlay->TurnOn_Objs(0, 6);
   }
+  Start_Obj(6);
   AreaManager* areas = AreaManager::instance();
   areas->Set_Area(AreaManager::Area_Flag::Title, false);
   areas->Set_Area(AreaManager::Area_Flag::Doll_Create, false);
   areas->Refresh_Area();
+  areas->MOVEABLE(true);
   areas->Change_Area(AreaManager::Area_Flag::Hall_First);
   areas->MOVEABLE(true);
   m_watchKitchen = true;
+  if (m_overlay) m_overlay->Show_GuideArea();
 }
 
 void TutorialManager::GotoKitchen() {
@@ -784,8 +891,11 @@ void TutorialManager::GotoKitchen() {
   if (m_overlay) {
     m_overlay->Clear_Chat();
     m_overlay->Clear_Group(0);
-    m_overlay->TurnOn_Objs(0, 7);
   }
+  Start_Obj(7);
+  // The hand ends on the sink, which takes the cup; the wash button beside it waits out this step.
+  Hand_TrayTo(TutorialTargets::Sink());
+  m_handTarget = HandTarget::Sink;
   AreaManager::instance()->MOVEABLE(false);
   Play_Tutorial();
 }
@@ -798,22 +908,19 @@ void TutorialManager::After_Wash() {
     m_overlay->Clear_Group(0);
   }
   if (m_index <= 6) return;
-  if (m_overlay) {
-    m_overlay->TurnOn_Objs(0, 6);
-    m_overlay->Show_Buttons(true, true);
-  }
+  Start_Obj(6);
+  if (m_overlay) m_overlay->Show_Buttons(true, true);
   Play_Tutorial();
 }
 
 void TutorialManager::OnClick_Cooking() {
   if (!Is(STATE::start) || m_index <= 17) return;
-  if (m_overlay) {
-    m_overlay->Clear_Group(0);
-    m_overlay->TurnOn_Objs(0, 6);
-  }
+  if (m_overlay) m_overlay->Clear_Group(0);
+  Start_Obj(6);
   AreaManager::instance()->MOVEABLE(true);
   Play_Tutorial();
-  engine::Recorder::Record("Analytics", "act_newbie_makefreshleaftea");
+  AnalyticsManager::instance()->Analytics("act_newbie_makefreshleaftea", "");
+  if (m_overlay) m_overlay->Show_GuideArea();
 }
 
 void TutorialManager::GoBack_Hall() {
@@ -822,22 +929,33 @@ void TutorialManager::GoBack_Hall() {
   if (m_overlay) {
     m_overlay->Show_Buttons(false, true);
     m_overlay->Clear_Group(0);
-    m_overlay->TurnOn_Objs(0, 6);
+    Start_Obj(6);
     m_overlay->Clear_Chat();
-    SetActive(m_overlay->m_questMan_object(), true);
+    if (engine::GameObject* man = m_overlay->m_questMan_object()) {
+      // Shown again he waits afresh; already shown, he is set back to waiting.
+      if (man->activeSelf()) m_overlay->m_questMan->Tuto_Change_State(Hall_Customer::State::WAIT);
+      man->SetActive(true);
+    }
   }
   AreaManager::instance()->MOVEABLE(false);
+  m_handTick = true;
+  m_handTarget = HandTarget::QuestMan;
 }
 
 void TutorialManager::OnClick_Note() {
-  if (!Is(STATE::start)) return;
+  if (!m_isTuto) return;
   if (m_overlay) {
     m_overlay->Clear_Chat();
     m_overlay->Clear_Chat_head(true);
     m_overlay->Clear_Group(0);
-    m_overlay->Show_Buttons(true, true);
+    SetActive(m_overlay->m_character_R.get(), false);
   }
-  if (UI_Main* main = UIManager::instance()->UI_MAIN()) SetActive(main->m_noteUI.get(), true);
+  if (UI_Main* main = UIManager::instance()->UI_MAIN()) {
+    SetActive(main->m_noteUI.get(), true);
+    SoundManager::instance()->Play_Audio("sfx_button1");
+    if (UI_Book* book = main->m_noteUI ? main->m_noteUI->GetComponent<UI_Book>() : nullptr) book->ChangeCategory(BookType::ITEM);
+  }
+  if (m_overlay) m_overlay->Show_Buttons(true, true);
   Play_Tutorial();
 }
 

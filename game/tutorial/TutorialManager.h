@@ -3,9 +3,11 @@
 #pragma once
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector3.h"
 #include "game/core/Singleton.h"
 
 namespace game {
@@ -141,6 +143,12 @@ class TutorialManager : public Singleton<TutorialManager> {
   void Play_Script_Plain(const TutorialDataData& row);
   void Grant(STATE state);
   void Kitchen_Watch();
+  void Prepare_FirstTea();
+  void Follow_Targets();
+  // Turns on object index of the first tutorial's group over what it points at.
+  void Start_Obj(int index);
+  // The hand from the tray's first slot to a screen point.
+  void Hand_TrayTo(std::optional<engine::Vector3> to);
 
   std::map<STATE, std::vector<TutorialDataData>> m_tutorialDataDict;
   std::vector<TutorialDataData> m_currentTutoData;
@@ -151,6 +159,11 @@ class TutorialManager : public Singleton<TutorialManager> {
   bool m_startEnded = false;
   bool m_isFirst_cup = false, m_isFirst_leaf = false, m_isFirst_water = false, m_isFirst_cooking = false;
   bool m_watchKitchen = false;
+  // The hand to the coaster waits a frame for the hall to be laid out.
+  bool m_handTick = false;
+  // What the first tutorial's hand leads to, kept up to date while the view moves.
+  enum class HandTarget { None, QuestMan, Sink };
+  HandTarget m_handTarget = HandTarget::None;
   int m_slotIndex = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/popup/PopupCalls.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/Tutorial_GuideHand.h"
 #include "game/tutorial/Tuto_HallCustomer.h"
 
 namespace game {
@@ -20,7 +22,7 @@ using engine::UiBuilder;
 
 namespace {
 const engine::Color kCard{1.0f, 0.98f, 0.93f, 0.97f};
-const engine::Color kGuide{1.0f, 0.85f, 0.2f, 0.85f};
+const engine::Color kGuide{1.0f, 0.85f, 0.2f, 0.45f};
 
 void SetActive(GameObject* go, bool on) {
   if (go) go->SetActive(on);
@@ -34,29 +36,48 @@ std::string SpeakerName(const std::string& character) {
 }  // namespace
 
 Tutorial_UI* Tutorial_UI::Layout(GameObject* parent) {
-  GameObject* root = UiBuilder::CreateLayer(parent, "Tutorial_UI", 40);
-  UiBuilder::Fill(UiBuilder::RectOf(root));
+  // Over every screen of the shop, under the cut-scenes (a tutorial's own cut-scene plays over it) and
+  // the popups.
+  GameObject* root = UiBuilder::CreateLayer(parent, "Tutorial_UI", kSortingOrder);
   auto* ui = root->AddComponent<Tutorial_UI>();
 
   // Guide groups sit under the texts so that a pointer never hides a line.
-  ui->m_guideArea = UiBuilder::CreatePanel(root, "GuideArea", {1080.0f, 700.0f}, engine::Color{0, 0, 0, 0.25f})->gameObject();
+  engine::Image* area = UiBuilder::CreatePanel(root, "GuideArea", {1080.0f, 700.0f}, engine::Color{0, 0, 0, 0.25f});
+  area->raycastTarget = false;
+  // The guide area asks for the swipe that the next step waits for.
+  UiBuilder::CreateText(area->gameObject(), "SwipeHint", PopupCalls::Text("tuto_swipe"), 44, engine::TextAnchor::MiddleCenter,
+                        {1000.0f, 120.0f});
+  ui->m_guideArea = area->gameObject();
   UiBuilder::Place(UiBuilder::RectOf(ui->m_guideArea.get()), {0.5f, 0.5f}, {0.0f, 0.0f});
   ui->m_guideArea->SetActive(false);
   for (int g = 0; g < kGroupCount; ++g) {
     GameObject* group = UiBuilder::CreateRect(root, "Group" + std::to_string(g), {1080.0f, 1920.0f})->gameObject();
     UiBuilder::Fill(UiBuilder::RectOf(group));
+    // A pointer is a ring of light over what it points at; it never takes the tap meant for its target.
     for (int i = 0; i < kObjectsPerGroup; ++i) {
-      GameObject* obj = UiBuilder::CreatePanel(group, "Obj" + std::to_string(i), {90.0f, 90.0f}, kGuide)->gameObject();
-      UiBuilder::Place(UiBuilder::RectOf(obj), {0.5f, 0.5f}, {0.0f, -200.0f + 40.0f * static_cast<float>(i % 5)});
-      obj->SetActive(false);
+      engine::Image* obj = UiBuilder::CreateImage(group, "Obj" + std::to_string(i), UiBuilder::PlainDisc(), {110.0f, 110.0f});
+      obj->color = kGuide;
+      obj->raycastTarget = false;
+      UiBuilder::Place(UiBuilder::RectOf(obj), {0.5f, 0.5f}, {0.0f, 0.0f});
+      obj->gameObject()->SetActive(false);
     }
+    engine::Image* hand = UiBuilder::CreateImage(group, "Hand", UiBuilder::PlainDisc(), {80.0f, 80.0f});
+    hand->color = engine::Color{1.0f, 0.62f, 0.45f, 0.95f};
+    hand->raycastTarget = false;
+    engine::Image* finger = UiBuilder::CreateImage(hand->gameObject(), "Finger", UiBuilder::PlainDisc(), {34.0f, 34.0f});
+    finger->color = engine::Color{1.0f, 0.95f, 0.9f, 1.0f};
+    finger->raycastTarget = false;
+    hand->gameObject()->AddComponent<Tutorial_GuideHand>();
+    hand->gameObject()->SetActive(false);
     group->SetActive(false);
     ui->m_tutoObjects.push_back(group);
   }
 
   for (int side = 0; side < 2; ++side) {
-    GameObject* character = UiBuilder::CreatePanel(root, side == 0 ? "Character_L" : "Character_R", {300.0f, 420.0f},
-                                                   engine::Color{0.95f, 0.9f, 0.8f, 1.0f})->gameObject();
+    engine::Image* figure = UiBuilder::CreatePanel(root, side == 0 ? "Character_L" : "Character_R", {300.0f, 420.0f},
+                                                   engine::Color{0.95f, 0.9f, 0.8f, 1.0f});
+    figure->raycastTarget = false;
+    GameObject* character = figure->gameObject();
     UiBuilder::Place(UiBuilder::RectOf(character), {side == 0 ? 0.0f : 1.0f, 0.0f}, {side == 0 ? 170.0f : -170.0f, 480.0f});
     engine::Text* name = UiBuilder::CreateText(character, "Name", "", 34, engine::TextAnchor::MiddleCenter, {280.0f, 80.0f});
     character->SetActive(false);
@@ -66,8 +87,12 @@ Tutorial_UI* Tutorial_UI::Layout(GameObject* parent) {
 
   for (int i = 0; i < kChatLines; ++i) {
     Chat chat;
-    GameObject* line = UiBuilder::CreatePanel(root, "Chat" + std::to_string(i + 1), {1000.0f, 220.0f}, kCard)->gameObject();
-    UiBuilder::Place(UiBuilder::RectOf(line), {0.5f, 0.0f}, {0.0f, 260.0f + 240.0f * static_cast<float>(i)});
+    // Lines and bubbles only talk: taps go through them to the shop.
+    engine::Image* panel = UiBuilder::CreatePanel(root, "Chat" + std::to_string(i + 1), {1000.0f, 200.0f}, kCard);
+    panel->raycastTarget = false;
+    GameObject* line = panel->gameObject();
+    // Over the empty wall of the halls and the kitchen, clear of the toasts and the money panels.
+    UiBuilder::Place(UiBuilder::RectOf(line), {0.5f, 1.0f}, {0.0f, -740.0f + 220.0f * static_cast<float>(i)});
     chat.head = UiBuilder::CreateText(line, "Head", "", 30, engine::TextAnchor::MiddleCenter, {200.0f, 60.0f});
     UiBuilder::Place(UiBuilder::RectOf(chat.head.get()), {0.0f, 1.0f}, {120.0f, -40.0f});
     chat.text = UiBuilder::CreateText(line, "MiddleTextNormal", "", 36, engine::TextAnchor::MiddleCenter, {940.0f, 140.0f});
@@ -82,8 +107,9 @@ Tutorial_UI* Tutorial_UI::Layout(GameObject* parent) {
   UiBuilder::Place(UiBuilder::RectOf(next), {1.0f, 0.0f}, {-220.0f, 120.0f});
   next->onClick.AddListener([] { TutorialManager::instance()->Play_Tutorial(); });
   ui->m_button = next->gameObject();
-  engine::Button* skip = UiBuilder::CreateButton(root, "TutoSkip", PopupCalls::Text("tuto_skip"), {240.0f, 90.0f});
-  UiBuilder::Place(UiBuilder::RectOf(skip), {1.0f, 1.0f}, {-160.0f, -140.0f});
+  engine::Button* skip = UiBuilder::CreateButton(root, "TutoSkip", PopupCalls::Text("tuto_skip"), {200.0f, 90.0f});
+  // Beside the money panels, clear of the shelf's names and the mailbox.
+  UiBuilder::Place(UiBuilder::RectOf(skip), {1.0f, 1.0f}, {-20.0f, -150.0f});
   skip->onClick.AddListener([] { TutorialManager::instance()->OnClick_Skip(); });
   ui->m_skipButton = skip->gameObject();
   ui->m_button->SetActive(false);
@@ -100,6 +126,8 @@ Tutorial_UI* Tutorial_UI::Layout(GameObject* parent) {
   UiBuilder::Place(UiBuilder::RectOf(hint), {0.5f, 0.0f}, {0.0f, 60.0f});
   ui->m_title = title->gameObject();
   ui->m_title->SetActive(false);
+  // Words never take a tap: the buttons' own pictures do.
+  for (engine::Text* text : root->GetComponentsInChildren<engine::Text>(true)) text->raycastTarget = false;
 
   return ui;
 }
@@ -158,9 +186,11 @@ void Tutorial_UI::Hide_Characters() {
 }
 
 void Tutorial_UI::InitChatBox(const std::string& text, bool isLeft, float y) {
-  GameObject* box = UiBuilder::CreatePanel(gameObject(), "ChatBox" + std::to_string(m_chatBoxList.size()), {800.0f, 160.0f}, kCard)->gameObject();
+  engine::Image* bubble = UiBuilder::CreatePanel(gameObject(), "ChatBox" + std::to_string(m_chatBoxList.size()), {800.0f, 160.0f}, kCard);
+  bubble->raycastTarget = false;
+  GameObject* box = bubble->gameObject();
   UiBuilder::Place(UiBuilder::RectOf(box), {0.5f, 0.0f}, {isLeft ? 60.0f : -60.0f, 700.0f + y + 30.0f});
-  UiBuilder::CreateText(box, "Text", text, 34, engine::TextAnchor::MiddleCenter, {760.0f, 140.0f});
+  UiBuilder::CreateText(box, "Text", text, 34, engine::TextAnchor::MiddleCenter, {760.0f, 140.0f})->raycastTarget = false;
   m_chatBoxList.push_back(box);
   ResetChatboxPosition();
 }
@@ -191,6 +221,12 @@ bool Tutorial_UI::Has_Group(int group) const {
   return group >= 0 && group < static_cast<int>(m_tutoObjects.size()) && m_tutoObjects[group];
 }
 
+bool Tutorial_UI::Is_Shown(int group, int index) const {
+  if (!Has_Group(group)) return false;
+  const auto& children = m_tutoObjects[group]->transform()->children();
+  return index >= 0 && index < static_cast<int>(children.size()) && children[index]->gameObject()->activeInHierarchy();
+}
+
 void Tutorial_UI::Show_Group(int group) {
   if (Has_Group(group)) m_tutoObjects[group]->SetActive(true);
   Clear_Group(group);
@@ -206,6 +242,59 @@ void Tutorial_UI::TurnOn_Objs(int group, int index) {
   if (!Has_Group(group)) return;
   const auto& children = m_tutoObjects[group]->transform()->children();
   if (index >= 0 && index < static_cast<int>(children.size())) children[index]->gameObject()->SetActive(true);
+}
+
+void Tutorial_UI::TurnOn_Objs(int group, int index, engine::Vector3 target, engine::Vector3 offset) {
+  if (!Has_Group(group)) return;
+  const auto& children = m_tutoObjects[group]->transform()->children();
+  if (index < 0 || index >= static_cast<int>(children.size())) return;
+  children[index]->gameObject()->SetActive(true);
+  children[index]->setPosition(target + offset);
+  std::erase_if(m_pointed, [group, index](const Pointed& p) { return p.group == group && p.index == index; });
+  m_pointed.push_back({group, index, target});
+}
+
+void Tutorial_UI::Place_Obj(int group, int index, engine::Vector3 point) {
+  if (!Has_Group(group)) return;
+  const auto& children = m_tutoObjects[group]->transform()->children();
+  if (index >= 0 && index < static_cast<int>(children.size())) children[index]->setPosition(point);
+}
+
+void Tutorial_UI::Move_Hand(int group, engine::Vector3 from, engine::Vector3 to) {
+  if (!Has_Group(group)) return;
+  const auto& children = m_tutoObjects[group]->transform()->children();
+  if (kHandIndex >= static_cast<int>(children.size())) return;
+  GameObject* hand = children[kHandIndex]->gameObject();
+  hand->SetActive(true);
+  engine::Log::Info("Tutorial_UI: hand from " + std::to_string(static_cast<int>(from.x)) + "," + std::to_string(static_cast<int>(from.y)) +
+                    " to " + std::to_string(static_cast<int>(to.x)) + "," + std::to_string(static_cast<int>(to.y)));
+  if (auto* guide = hand->GetComponent<Tutorial_GuideHand>()) guide->Init_Pos(from, to);
+}
+
+void Tutorial_UI::Show_GuideArea() { SetActive(m_guideArea.get(), true); }
+
+std::optional<engine::Vector3> Tutorial_UI::GuideTarget() const {
+  for (auto it = m_pointed.rbegin(); it != m_pointed.rend(); ++it) {
+    if (!Has_Group(it->group)) continue;
+    const auto& children = m_tutoObjects[it->group]->transform()->children();
+    if (it->index < static_cast<int>(children.size()) && children[it->index]->gameObject()->activeInHierarchy())
+      return it->target;
+  }
+  return std::nullopt;
+}
+
+bool Tutorial_UI::HandPath(engine::Vector3& from, engine::Vector3& to) const {
+  for (const auto& group : m_tutoObjects) {
+    if (!group) continue;
+    const auto& children = group->transform()->children();
+    if (kHandIndex >= static_cast<int>(children.size()) || !children[kHandIndex]->gameObject()->activeInHierarchy()) continue;
+    if (auto* guide = children[kHandIndex]->gameObject()->GetComponent<Tutorial_GuideHand>()) {
+      from = guide->m_startPos;
+      to = guide->m_endPos;
+      return true;
+    }
+  }
+  return false;
 }
 
 void Tutorial_UI::Destroy_Group(int group) {

@@ -2,11 +2,13 @@
 // characters, stacked speech bubbles, one group of guide objects per tutorial, and the continue and skip buttons.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class GameObject;
@@ -23,6 +25,9 @@ class Tutorial_UI : public engine::Component {
   static constexpr int kGroupCount = 13;
   static constexpr int kObjectsPerGroup = 13;
   static constexpr int kChatLines = 3;
+  static constexpr int kSortingOrder = 34;
+  // The hand follows the numbered objects in each group.
+  static constexpr int kHandIndex = kObjectsPerGroup;
 
   // Builds the overlay under parent, hidden parts included, and hands it to the tutorial manager.
   static Tutorial_UI* Layout(engine::GameObject* parent);
@@ -50,8 +55,20 @@ class Tutorial_UI : public engine::Component {
   // Hides the group's objects, its hand and the guide area.
   void Clear_Group(int group);
   void TurnOn_Objs(int group, int index);
+  // Turns on the object offset from a screen point and keeps the point as what the player is to tap.
+  void TurnOn_Objs(int group, int index, engine::Vector3 target, engine::Vector3 offset);
+  // Moves a shown object to a screen point without making it a target.
+  void Place_Obj(int group, int index, engine::Vector3 point);
+  // Shows the group's hand gliding from one screen point to another.
+  void Move_Hand(int group, engine::Vector3 from, engine::Vector3 to);
+  void Show_GuideArea();
+  // The point the newest shown pointer aims at, and the path of a shown hand: what a player following
+  // the guides taps or drags.
+  std::optional<engine::Vector3> GuideTarget() const;
+  bool HandPath(engine::Vector3& from, engine::Vector3& to) const;
   void Destroy_Group(int group);
   bool Has_Group(int group) const;
+  bool Is_Shown(int group, int index) const;
   void Show_Buttons(bool showContinue, bool showSkip);
   engine::GameObject* m_questMan_object() const;
 
@@ -75,6 +92,13 @@ class Tutorial_UI : public engine::Component {
   engine::Ref<Tuto_HallCustomer> m_questMan;
   engine::Ref<engine::GameObject> m_button;
   engine::Ref<engine::GameObject> m_skipButton;
+  struct Pointed {
+    int group;
+    int index;
+    engine::Vector3 target;
+  };
+  // Pointers turned on at a target, newest last.
+  std::vector<Pointed> m_pointed;
   float m_termY = 200.0f;
   float m_leftOffset = -118.0f;
   float m_rightOffset = -115.0f;
