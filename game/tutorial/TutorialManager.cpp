@@ -18,6 +18,7 @@
 #include "game/doll/SignBoard.h"
 #include "game/events/DailyCheckManager.h"
 #include "game/events/MiniGameController.h"
+#include "game/garden/UI_Harvest.h"
 #include "game/hall/Area_Hall.h"
 #include "game/hall/AreaManager.h"
 #include "game/hall/Hall_Coster.h"
@@ -979,18 +980,107 @@ void TutorialManager::OnClick_Buy() {
   Play_Tutorial();
 }
 
+// ---- the garden tutorial's hooks: each inside its window of plant steps ----
+
 bool TutorialManager::OnClick_Sign() {
   engine::Recorder::Record("TutorialManager", "OnClick_Sign");
-  return m_isSignStep;
+  if (!Is(STATE::plant) || m_index > 4) return false;
+  if (m_overlay) m_overlay->Clear_Group(2);
+  return true;
 }
-void TutorialManager::OnClick_Sign_Play() { engine::Recorder::Record("TutorialManager", "OnClick_Sign_Play"); }
-void TutorialManager::OnClick_Sign_Fast() { engine::Recorder::Record("TutorialManager", "OnClick_Sign_Fast"); }
-void TutorialManager::OnClick_Sign_Fast2() { engine::Recorder::Record("TutorialManager", "OnClick_Sign_Fast2"); }
-void TutorialManager::After_Sign() { engine::Recorder::Record("TutorialManager", "After_Sign"); }
-void TutorialManager::OnClick_Plus() { engine::Recorder::Record("TutorialManager", "OnClick_Plus"); }
-void TutorialManager::OnClick_Buff() { engine::Recorder::Record("TutorialManager", "OnClick_Buff"); }
-void TutorialManager::OnClick_TimeBuff() { engine::Recorder::Record("TutorialManager", "OnClick_TimeBuff"); }
-void TutorialManager::OnClick_Suppliment() { engine::Recorder::Record("TutorialManager", "OnClick_Suppliment"); }
-void TutorialManager::Clear_Plant() { engine::Recorder::Record("TutorialManager", "Clear_Plant"); }
+
+void TutorialManager::After_Sign() {
+  engine::Recorder::Record("TutorialManager", "After_Sign");
+  if (Is(STATE::plant) && m_index <= 4) Play_Tutorial();
+}
+
+bool TutorialManager::OnClick_Sign_Play() {
+  engine::Recorder::Record("TutorialManager", "OnClick_Sign_Play");
+  if (!Is(STATE::plant) || m_index < 10 || m_index > 20) return false;
+  Play_Tutorial();
+  return true;
+}
+
+bool TutorialManager::OnClick_Sign_Fast() {
+  engine::Recorder::Record("TutorialManager", "OnClick_Sign_Fast");
+  if (!Is(STATE::plant) || m_index < 15 || m_index > 21) return false;
+  Play_Tutorial();
+  if (m_overlay) m_overlay->Show_Buttons(true, true);
+  return true;
+}
+
+bool TutorialManager::OnClick_Sign_Fast2() {
+  engine::Recorder::Record("TutorialManager", "OnClick_Sign_Fast2");
+  if (!Is(STATE::plant) || m_index < 17 || m_index > 21) return false;
+  Play_Tutorial();
+  if (m_overlay) m_overlay->Show_Buttons(true, true);
+  return true;
+}
+
+void TutorialManager::OnClick_Plus() {
+  engine::Recorder::Record("TutorialManager", "OnClick_Plus");
+  if (!Is(STATE::plant) || !m_overlay) return;
+  m_overlay->Clear_Group(2);
+  m_overlay->TurnOn_Objs(2, 2);
+}
+
+void TutorialManager::Clear_Plant() {
+  engine::Recorder::Record("TutorialManager", "Clear_Plant");
+  if (!Is(STATE::plant) || m_index < 4 || m_index > 7) return;
+  if (m_overlay) {
+    m_overlay->Clear_Group(2);
+    m_overlay->Show_Buttons(true, true);
+  }
+  Play_Tutorial();
+}
+
+void TutorialManager::OnClick_Care() {
+  engine::Recorder::Record("TutorialManager", "OnClick_Care");
+  if (!Is(STATE::plant) || m_index > 9) return;
+  if (m_overlay) {
+    m_overlay->Clear_Group(2);
+    m_overlay->Show_Buttons(true, true);
+  }
+  Play_Tutorial();
+}
+
+void TutorialManager::OnClick_Buff() {
+  engine::Recorder::Record("TutorialManager", "OnClick_Buff");
+  if (!Is(STATE::plant) || !m_overlay) return;
+  if (m_index == 15 || m_index == 16) {
+    m_overlay->Clear_Group(2);
+    m_overlay->TurnOn_Objs(2, 8);
+  } else if (m_index >= 9 && m_index <= 14) {
+    m_overlay->Clear_Group(2);
+    m_overlay->TurnOn_Objs(2, 4);
+    m_overlay->TurnOn_Objs(2, 5);
+    Play_Tutorial();
+  } else {
+    return;
+  }
+  m_overlay->Show_Buttons(false, true);
+}
+
+// The lamp's choice closes as the item is used, and the step moves on.
+void TutorialManager::OnClick_TimeBuff() {
+  engine::Recorder::Record("TutorialManager", "OnClick_TimeBuff");
+  if (!Is(STATE::plant)) return;
+  Lamp_Step();
+}
+
+void TutorialManager::OnClick_Suppliment() {
+  engine::Recorder::Record("TutorialManager", "OnClick_Suppliment");
+  if (!Is(STATE::plant) || m_index <= 15) return;
+  Lamp_Step();
+}
+
+void TutorialManager::Lamp_Step() {
+  if (UI_Harvest* garden = UIManager::instance()->UI_HARVEST()) garden->OnClick_Lamp();
+  if (m_overlay) {
+    m_overlay->Clear_Group(2);
+    m_overlay->Show_Buttons(true, true);
+  }
+  Play_Tutorial();
+}
 
 }  // namespace game

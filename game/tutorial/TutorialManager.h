@@ -97,15 +97,16 @@ class TutorialManager : public Singleton<TutorialManager> {
   void OnClick_Shop();
   void OnClick_Buy();
   bool OnClick_Sign();
-  void OnClick_Sign_Play();
-  void OnClick_Sign_Fast();
-  void OnClick_Sign_Fast2();
+  bool OnClick_Sign_Play();
+  bool OnClick_Sign_Fast();
+  bool OnClick_Sign_Fast2();
   void After_Sign();
   void OnClick_Plus();
   void OnClick_Buff();
   void OnClick_TimeBuff();
   void OnClick_Suppliment();
   void Clear_Plant();
+  void OnClick_Care();
 
   // The index of the next step to show.
   int m_index = 0;
@@ -118,8 +119,6 @@ class TutorialManager : public Singleton<TutorialManager> {
   bool m_isTuto = false;
   // Per state, whether the tutorial can still run (not yet played and not found obsolete).
   std::array<bool, kStateCount> m_tutorialCanStart{};
-  // The sign-board step of the garden tutorial takes the board's closing tap.
-  bool m_isSignStep = false;
 
  private:
   void Find_Overlay();
@@ -144,6 +143,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   void Grant(STATE state);
   void Kitchen_Watch();
   void Prepare_FirstTea();
+  void Lamp_Step();
   void Follow_Targets();
   // Turns on object index of the first tutorial's group over what it points at.
   void Start_Obj(int index);

@@ -157,4 +157,49 @@ TEST_F(TutorialManagerTest, StartsAreRefusedInInteriorEditAndReplacedOnlyWhenImm
   EXPECT_EQ(Saved("seatclose_Play"), "") << "replaced, not ended";
 }
 
+// Each hook acts only while a tutorial runs, in its own state and step window; outside it changes
+// nothing (a hook with a result answers false).
+TEST_F(TutorialManagerTest, HooksActOnlyInTheirStateAndStepWindow) {
+  struct Case {
+    STATE state;
+    int index;
+    bool running;
+    bool (TutorialManager::*hook)();
+    bool acts;
+  };
+  const Case cases[] = {
+      {STATE::plant, 4, true, &TutorialManager::OnClick_Sign, true},
+      {STATE::plant, 5, true, &TutorialManager::OnClick_Sign, false},
+      {STATE::plant, 4, false, &TutorialManager::OnClick_Sign, false},
+      {STATE::shop, 4, true, &TutorialManager::OnClick_Sign, false},
+      {STATE::plant, 9, true, &TutorialManager::OnClick_Sign_Play, false},
+      {STATE::plant, 10, true, &TutorialManager::OnClick_Sign_Play, true},
+      {STATE::plant, 20, true, &TutorialManager::OnClick_Sign_Play, true},
+      {STATE::plant, 21, true, &TutorialManager::OnClick_Sign_Play, false},
+      {STATE::plant, 14, true, &TutorialManager::OnClick_Sign_Fast, false},
+      {STATE::plant, 21, true, &TutorialManager::OnClick_Sign_Fast, true},
+      {STATE::plant, 16, true, &TutorialManager::OnClick_Sign_Fast2, false},
+      {STATE::plant, 17, true, &TutorialManager::OnClick_Sign_Fast2, true},
+  };
+  for (const Case& c : cases) {
+    Tuto()->m_isTuto = c.running;
+    Tuto()->m_state = c.state;
+    Tuto()->m_index = c.index;
+    EXPECT_EQ((Tuto()->*c.hook)(), c.acts) << TutorialManager::Name(c.state) << " at " << c.index;
+  }
+  // The first play's hooks: the quest man turning dirty moves on only below step 11.
+  Tuto()->m_isTuto = false;
+  ASSERT_TRUE(Tuto()->Start_Tutorial(STATE::start, false, false));
+  Tuto()->m_index = 11;
+  Tuto()->Get_Dirty();
+  EXPECT_EQ(Tuto()->Index(), 11);
+  Tuto()->m_index = 7;
+  Tuto()->Get_Dirty();
+  EXPECT_EQ(Tuto()->Index(), 8);
+  // A hook of another state leaves this one alone.
+  EXPECT_FALSE(Tuto()->OnClick_Sign());
+  Tuto()->OnClick_Care();
+  EXPECT_EQ(Tuto()->Index(), 8);
+}
+
 }  // namespace
