@@ -994,28 +994,18 @@ void TutorialManager::After_Sign() {
   if (Is(STATE::plant) && m_index <= 4) Play_Tutorial();
 }
 
-bool TutorialManager::OnClick_Sign_Play() {
-  engine::Recorder::Record("TutorialManager", "OnClick_Sign_Play");
-  if (!Is(STATE::plant) || m_index < 10 || m_index > 20) return false;
+// A sign-board tap inside the window of garden steps [from, to] shows the next step.
+bool TutorialManager::Sign_Step(const char* hook, int from, int to, bool continueOn) {
+  engine::Recorder::Record("TutorialManager", hook);
+  if (!Is(STATE::plant) || m_index < from || m_index > to) return false;
   Play_Tutorial();
+  if (continueOn && m_overlay) m_overlay->Show_Buttons(true, true);
   return true;
 }
 
-bool TutorialManager::OnClick_Sign_Fast() {
-  engine::Recorder::Record("TutorialManager", "OnClick_Sign_Fast");
-  if (!Is(STATE::plant) || m_index < 15 || m_index > 21) return false;
-  Play_Tutorial();
-  if (m_overlay) m_overlay->Show_Buttons(true, true);
-  return true;
-}
-
-bool TutorialManager::OnClick_Sign_Fast2() {
-  engine::Recorder::Record("TutorialManager", "OnClick_Sign_Fast2");
-  if (!Is(STATE::plant) || m_index < 17 || m_index > 21) return false;
-  Play_Tutorial();
-  if (m_overlay) m_overlay->Show_Buttons(true, true);
-  return true;
-}
+bool TutorialManager::OnClick_Sign_Play() { return Sign_Step("OnClick_Sign_Play", 10, 20, false); }
+bool TutorialManager::OnClick_Sign_Fast() { return Sign_Step("OnClick_Sign_Fast", 15, 21, true); }
+bool TutorialManager::OnClick_Sign_Fast2() { return Sign_Step("OnClick_Sign_Fast2", 17, 21, true); }
 
 void TutorialManager::OnClick_Plus() {
   engine::Recorder::Record("TutorialManager", "OnClick_Plus");

@@ -144,6 +144,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   void Kitchen_Watch();
   void Prepare_FirstTea();
   void Lamp_Step();
+  bool Sign_Step(const char* hook, int from, int to, bool continueOn);
   void Follow_Targets();
   // Turns on object index of the first tutorial's group over what it points at.
   void Start_Obj(int index);
