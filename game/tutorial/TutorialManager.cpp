@@ -36,7 +36,10 @@
 #include "game/popup/PopupNotice.h"
 #include "game/quest/QuestManager.h"
 #include "game/store/PackageController.h"
+#include "game/store/PopupShopInfo.h"
 #include "game/store/StoreManager.h"
+#include "game/mainscreen/UI_Main_More.h"
+#include "game/widgets/ButtonPopup.h"
 #include "game/story/CutSceneManager.h"
 #include "game/core/SoundManager.h"
 #include "game/kitchen/UI_Kitchen.h"
@@ -642,9 +645,84 @@ void TutorialManager::Play_Tutorial() {
   }
   if (m_state == STATE::start) {
     Play_Script_Start(row);
+  } else if (m_state == STATE::shop) {
+    Play_Script_Shop(row);
   } else {
     Play_Script_Plain(row);
   }
+}
+
+// The shop tutorial: the shop button, the shop entry of its menu, buying a coffee, then the bag.
+void TutorialManager::Play_Script_Shop(const TutorialDataData& row) {
+  Tutorial_UI* ui = m_overlay;
+  UI_Main* main = UIManager::instance()->UI_MAIN();
+  StoreManager* store = StoreManager::instance();
+  auto point = [ui](int index, engine::GameObject* target) {
+    if (!ui) return;
+    ui->Clear_Group(1);
+    if (target) ui->Point_At(1, index, target);
+  };
+  switch (m_index) {
+    case 2:
+    case 4:
+      if (ui) ui->Clear_Chat();
+      if (m_index == 4) {
+        if (ui) ui->Show_Buttons(false, true);
+        point(0, main ? main->m_btnSpecial.get() : nullptr);
+      }
+      break;
+    case 6:
+      if (ui) ui->Show_Buttons(false, true);
+      point(2, BuyButton());
+      break;
+    case 7:
+      if (ui) ui->Clear_Chat();
+      store->Close_Shop();
+      break;
+    case 8:
+      if (main && main->m_more) main->m_more->OnClick_More();
+      if (ui) {
+        ui->Clear_Chat_head(true);
+        ui->Clear_Chat();
+      }
+      // Our menu keeps the bag as its third entry; the next step opens it.
+      point(1, MoreEntry(2));
+      break;
+    case 9:
+      if (ui) {
+        ui->Clear_Chat();
+        ui->Show_Buttons(true, true);
+        ui->Clear_Group(1);
+      }
+      break;
+    case 10:
+    case 11:
+      if (ui) {
+        if (m_index == 10) ui->Clear_Chat(); else ui->Clear_Chat_head(true);
+        ui->Show_Buttons(true, true);
+        ui->Clear_Group(1);
+      }
+      break;
+    case 12:
+      if (ui) ui->Clear_Group(1);
+      store->Close_Bag();
+      break;
+    default: break;
+  }
+  Show_Row(row);
+}
+
+engine::GameObject* TutorialManager::MoreEntry(int index) {
+  engine::GameObject* menu = engine::GameObject::Find("MoreButtons");
+  if (!menu) return nullptr;
+  const auto& entries = menu->transform()->children();
+  return index >= 0 && index < static_cast<int>(entries.size()) ? entries[index]->gameObject() : nullptr;
+}
+
+engine::GameObject* TutorialManager::BuyButton() {
+  engine::GameObject* shop = StoreManager::instance()->m_storePopup.get();
+  PopupShopInfo* info = shop ? shop->GetComponentInChildren<PopupShopInfo>(true) : nullptr;
+  return info && info->m_button ? info->m_button->gameObject() : nullptr;
 }
 
 void TutorialManager::Show_Row(const TutorialDataData& row) {
@@ -964,19 +1042,36 @@ void TutorialManager::OnClick_Menu() {
   engine::Recorder::Record("TutorialManager", "OnClick_Menu");
   if (!Is(STATE::shop) || m_index > 5 || !m_overlay) return;
   m_overlay->Clear_Group(1);
-  m_overlay->TurnOn_Objs(1, 1);
+  // The menu is opening: its shop entry is the second.
+  if (engine::GameObject* entry = MoreEntry(1)) m_overlay->Point_At(1, 1, entry);
 }
 
 void TutorialManager::OnClick_Shop() {
   engine::Recorder::Record("TutorialManager", "OnClick_Shop");
   if (!Is(STATE::shop)) return;
+  if (m_overlay) {
+    SetActive(m_overlay->m_character_L.get(), false);
+    m_overlay->Clear_Group(1);
+    m_overlay->Clear_Chat();
+  }
   Grant(STATE::shop);
+  StoreManager* store = StoreManager::instance();
+  store->ChangeCategory("tea_mat");
+  store->ChangeSubCategory("tea_mat", "nontea");
+  if (engine::GameObject* shop = store->m_storePopup.get())
+    if (PopupShopInfo* info = shop->GetComponentInChildren<PopupShopInfo>(true)) info->DisplayItemInfo(1501);
   Play_Tutorial();
+  if (m_overlay) m_overlay->Show_Buttons(true, true);
 }
 
 void TutorialManager::OnClick_Buy() {
   engine::Recorder::Record("TutorialManager", "OnClick_Buy");
   if (!Is(STATE::shop)) return;
+  AnalyticsManager::instance()->Analytics("act_newbie_purchasecoffee", "");
+  if (m_overlay) {
+    m_overlay->Show_Buttons(true, true);
+    m_overlay->Clear_Group(1);
+  }
   Play_Tutorial();
 }
 

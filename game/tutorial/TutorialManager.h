@@ -10,6 +10,10 @@
 #include "engine/math/Vector3.h"
 #include "game/core/Singleton.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace game {
 
 class Tutorial;
@@ -140,6 +144,10 @@ class TutorialManager : public Singleton<TutorialManager> {
   void Start_Script();
   void Play_Script_Start(const TutorialDataData& row);
   void Play_Script_Plain(const TutorialDataData& row);
+  void Play_Script_Shop(const TutorialDataData& row);
+  // The more menu's entry by its place (hidden ones counted) and the shop popup's buy button.
+  static engine::GameObject* MoreEntry(int index);
+  static engine::GameObject* BuyButton();
   void Grant(STATE state);
   void Kitchen_Watch();
   void Prepare_FirstTea();

@@ -12,6 +12,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/popup/PopupCalls.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialTargets.h"
 #include "game/tutorial/Tutorial_GuideHand.h"
 #include "game/tutorial/Tuto_HallCustomer.h"
 
@@ -103,8 +104,9 @@ Tutorial_UI* Tutorial_UI::Layout(GameObject* parent) {
   }
 
   // The continue button covers the lower screen: a tap anywhere there goes on.
-  engine::Button* next = UiBuilder::CreateButton(root, "TutoNext", PopupCalls::Text("tuto_next"), {360.0f, 110.0f});
-  UiBuilder::Place(UiBuilder::RectOf(next), {1.0f, 0.0f}, {-220.0f, 120.0f});
+  engine::Button* next = UiBuilder::CreateButton(root, "TutoNext", PopupCalls::Text("tuto_next"), {300.0f, 110.0f});
+  // Between the tray and the buy and cook buttons on the right.
+  UiBuilder::Place(UiBuilder::RectOf(next), {0.5f, 0.0f}, {-30.0f, 110.0f});
   next->onClick.AddListener([] { TutorialManager::instance()->Play_Tutorial(); });
   ui->m_button = next->gameObject();
   engine::Button* skip = UiBuilder::CreateButton(root, "TutoSkip", PopupCalls::Text("tuto_skip"), {200.0f, 90.0f});
@@ -252,6 +254,22 @@ void Tutorial_UI::TurnOn_Objs(int group, int index, engine::Vector3 target, engi
   children[index]->setPosition(target + offset);
   std::erase_if(m_pointed, [group, index](const Pointed& p) { return p.group == group && p.index == index; });
   m_pointed.push_back({group, index, target});
+}
+
+void Tutorial_UI::Point_At(int group, int index, GameObject* target) {
+  std::optional<engine::Vector3> at = TutorialTargets::ScreenPoint(target);
+  TurnOn_Objs(group, index, at.value_or(engine::Vector3{}), {});
+  if (!m_pointed.empty() && m_pointed.back().group == group && m_pointed.back().index == index) m_pointed.back().object = target;
+}
+
+void Tutorial_UI::Update() {
+  for (Pointed& pointed : m_pointed) {
+    if (!pointed.object || !Is_Shown(pointed.group, pointed.index)) continue;
+    std::optional<engine::Vector3> at = TutorialTargets::ScreenPoint(pointed.object.get());
+    if (!at) continue;
+    pointed.target = *at;
+    m_tutoObjects[pointed.group]->transform()->children()[pointed.index]->setPosition(*at);
+  }
 }
 
 void Tutorial_UI::Place_Obj(int group, int index, engine::Vector3 point) {

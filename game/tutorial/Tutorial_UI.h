@@ -57,6 +57,9 @@ class Tutorial_UI : public engine::Component {
   void TurnOn_Objs(int group, int index);
   // Turns on the object offset from a screen point and keeps the point as what the player is to tap.
   void TurnOn_Objs(int group, int index, engine::Vector3 target, engine::Vector3 offset);
+  // Turns on the object round a live target object and keeps it there.
+  void Point_At(int group, int index, engine::GameObject* target);
+  void Update() override;
   // Moves a shown object to a screen point without making it a target.
   void Place_Obj(int group, int index, engine::Vector3 point);
   // Shows the group's hand gliding from one screen point to another.
@@ -96,6 +99,8 @@ class Tutorial_UI : public engine::Component {
     int group;
     int index;
     engine::Vector3 target;
+    // A pointer laid round an object keeps to it while it moves (menus slide open, the view glides).
+    engine::Ref<engine::GameObject> object;
   };
   // Pointers turned on at a target, newest last.
   std::vector<Pointed> m_pointed;
