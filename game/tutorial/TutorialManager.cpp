@@ -44,6 +44,7 @@
 #include "game/core/SoundManager.h"
 #include "game/kitchen/UI_Kitchen.h"
 #include "game/story/UI_Book.h"
+#include "game/tutorial/TutorialScripts.h"
 #include "game/tutorial/TutorialTargets.h"
 #include "game/tutorial/Tuto_HallCustomer.h"
 #include "game/tutorial/Tutorial_UI.h"
@@ -846,8 +847,9 @@ void TutorialManager::Play_Script_Start(const TutorialDataData& row) {
 }
 
 void TutorialManager::Play_Script_Plain(const TutorialDataData& row) {
-  if (m_overlay) m_overlay->Clear_Chat();
+  if (!TutorialScripts::Before_Row(*this)) return;
   Show_Row(row);
+  TutorialScripts::After_Row(*this);
 }
 
 void TutorialManager::Kitchen_Watch() {

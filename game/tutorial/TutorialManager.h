@@ -125,6 +125,8 @@ class TutorialManager : public Singleton<TutorialManager> {
   std::array<bool, kStateCount> m_tutorialCanStart{};
 
  private:
+  // The workshops' step scripts work on the running tutorial's state.
+  friend class TutorialScripts;
   void Find_Overlay();
   void GetDataFromJson();
   void Get_CurrentCount();

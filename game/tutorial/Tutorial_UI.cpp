@@ -243,7 +243,14 @@ void Tutorial_UI::Clear_Group(int group) {
 void Tutorial_UI::TurnOn_Objs(int group, int index) {
   if (!Has_Group(group)) return;
   const auto& children = m_tutoObjects[group]->transform()->children();
-  if (index >= 0 && index < static_cast<int>(children.size())) children[index]->gameObject()->SetActive(true);
+  if (index < 0 || index >= static_cast<int>(children.size())) return;
+  children[index]->gameObject()->SetActive(true);
+  // A ring shows only round something: one turned on without a place stays unseen.
+  Show_Ring(children[index]->gameObject(), false);
+}
+
+void Tutorial_UI::Show_Ring(GameObject* obj, bool on) {
+  if (auto* ring = obj->GetComponent<engine::Image>()) ring->setEnabled(on);
 }
 
 void Tutorial_UI::TurnOn_Objs(int group, int index, engine::Vector3 target, engine::Vector3 offset) {
@@ -251,6 +258,7 @@ void Tutorial_UI::TurnOn_Objs(int group, int index, engine::Vector3 target, engi
   const auto& children = m_tutoObjects[group]->transform()->children();
   if (index < 0 || index >= static_cast<int>(children.size())) return;
   children[index]->gameObject()->SetActive(true);
+  Show_Ring(children[index]->gameObject(), true);
   children[index]->setPosition(target + offset);
   std::erase_if(m_pointed, [group, index](const Pointed& p) { return p.group == group && p.index == index; });
   m_pointed.push_back({group, index, target});
@@ -275,7 +283,9 @@ void Tutorial_UI::Update() {
 void Tutorial_UI::Place_Obj(int group, int index, engine::Vector3 point) {
   if (!Has_Group(group)) return;
   const auto& children = m_tutoObjects[group]->transform()->children();
-  if (index >= 0 && index < static_cast<int>(children.size())) children[index]->setPosition(point);
+  if (index < 0 || index >= static_cast<int>(children.size())) return;
+  children[index]->setPosition(point);
+  Show_Ring(children[index]->gameObject(), true);
 }
 
 void Tutorial_UI::Move_Hand(int group, engine::Vector3 from, engine::Vector3 to) {

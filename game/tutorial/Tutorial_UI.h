@@ -72,6 +72,7 @@ class Tutorial_UI : public engine::Component {
   void Destroy_Group(int group);
   bool Has_Group(int group) const;
   bool Is_Shown(int group, int index) const;
+  static void Show_Ring(engine::GameObject* obj, bool on);
   void Show_Buttons(bool showContinue, bool showSkip);
   engine::GameObject* m_questMan_object() const;
 

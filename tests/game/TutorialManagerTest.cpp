@@ -6,6 +6,7 @@
 
 #include "game/core/SaveManager.h"
 #include "game/interior/InteriorManager.h"
+#include "game/quest/QuestManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "tests/game/ServingFixture.h"
 
@@ -155,6 +156,22 @@ TEST_F(TutorialManagerTest, StartsAreRefusedInInteriorEditAndReplacedOnlyWhenImm
   ASSERT_TRUE(PlayThrough());
   EXPECT_EQ(Saved("buff_Play"), "True");
   EXPECT_EQ(Saved("seatclose_Play"), "") << "replaced, not ended";
+}
+
+// The roasting tutorial waits for ten harvests and 23 teas served (within one run: the stored count stops
+// at 18, and a jump past it writes nothing), plays its steps to the end and opens the roasting room for good.
+TEST_F(TutorialManagerTest, RoastingStartsAtItsCountsAndItsEndOpensRoasting) {
+  for (STATE earlier : {STATE::plant, STATE::penguin, STATE::dollmake, STATE::catch_ool})
+    Tuto()->m_tutorialCanStart[static_cast<int>(earlier)] = false;
+  Tuto()->Check_Condition(COND::CLEAR_HARVEST, 10, true);
+  Tuto()->Check_Condition(COND::SELL_ANY_TEA, 22, true);
+  EXPECT_FALSE(Tuto()->m_isTuto);
+  Tuto()->Check_Condition(COND::SELL_ANY_TEA, 1, true);
+  ASSERT_TRUE(Tuto()->m_isTuto);
+  EXPECT_EQ(Tuto()->State(), STATE::roasting);
+  ASSERT_TRUE(PlayThrough());
+  EXPECT_EQ(Saved("roasting_Play"), "True");
+  EXPECT_TRUE(game::QuestManager::instance()->CanUseHere(game::QuestManager::OPEN::ROASTING));
 }
 
 // Each hook acts only while a tutorial runs, in its own state and step window; outside it changes
