@@ -18,6 +18,7 @@
 #include "engine/script/ScenarioRunner.h"
 #include "engine/script/ScriptFailure.h"
 #include "app/teashop/InputScriptCommands.h"
+#include "app/teashop/TutorialScriptCommands.h"
 #include "app/teashop/DeviceScriptCommands.h"
 #include "app/teashop/DollAccScriptCommands.h"
 #include "app/teashop/DollMakeScriptCommands.h"
@@ -152,6 +153,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   ItemScriptCommands::Register(runner);
   DeviceScriptCommands::Register(runner);
   InputScriptCommands::Register(runner);
+  TutorialScriptCommands::Register(runner);
   KitchenScriptCommands::Register(runner);
   DisplayScriptCommands::Register(runner);
   TextAuditScriptCommands::Register(runner);

@@ -225,20 +225,29 @@ class GameManagerTutoTest : public GameManagerTest, public ::testing::WithParamI
 
 TEST_P(GameManagerTutoTest, SkipsTheFirstTutorialOnlyWhenTutoReadsAsTrue) {
   game::SaveManager::instance()->Save_GeneralInfo("Tuto", GetParam().saved);
+  // Past the first run's terms: the first tutorial waits for them.
+  game::SaveManager::instance()->Save_GeneralFlag("SignTerms", true);
   StartMain();
   Step();
   if (GetParam().skips) {
-    EXPECT_TRUE(recorded::Details("TutorialManager", "Start_Tutorial").empty());
+    EXPECT_TRUE(recorded::Details("TutorialManager", "Started").empty());
     EXPECT_FALSE(tutorialObject_);
     EXPECT_TRUE(game::AreaManager::instance()->m_isMoveable);
-  } else {
-    const auto started = recorded::Enums<game::TutorialManager::STATE>("TutorialManager", "Start_Tutorial");
+  } else if (std::string(GetParam().saved).empty()) {
+    const auto started = recorded::Enums<game::TutorialManager::STATE>("TutorialManager", "Started");
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0], game::TutorialManager::STATE::start);
     EXPECT_TRUE(tutorialObject_);
-    // Until the first tutorial is built it is over as soon as it starts.
-    EXPECT_TRUE(game::AreaManager::instance()->m_isMoveable);
-    EXPECT_EQ(game::SaveManager::instance()->Get_GeneralInfo("Tuto"), "True");
+    // The first tutorial runs: "Tuto" is written only at its end.
+    EXPECT_TRUE(game::TutorialManager::instance()->m_isTuto);
+    EXPECT_EQ(game::SaveManager::instance()->Get_GeneralInfo("Tuto"), "");
+  } else {
+    // A value that is neither true nor empty: the start-up asks, but the first tutorial is due only on an
+    // empty value, so nothing runs and the value stays.
+    EXPECT_TRUE(recorded::Details("TutorialManager", "Started").empty());
+    EXPECT_TRUE(tutorialObject_);
+    EXPECT_FALSE(game::TutorialManager::instance()->m_isTuto);
+    EXPECT_EQ(game::SaveManager::instance()->Get_GeneralInfo("Tuto"), std::string(GetParam().saved));
   }
 }
 

@@ -128,7 +128,7 @@ TEST_F(HallScreenTest, TheCloseSwitchesShowOnlyOverEmptyOrClosedSeatsOnceTheirTu
   Frames(1);
   EXPECT_FALSE(left->gameObject()->activeSelf()) << "hidden until the seat-closing tutorial";
 
-  game::TutorialManager::instance()->m_playedStates.insert(game::TutorialManager::STATE::seatclose);
+  game::TutorialManager::instance()->m_tutorialCanStart[static_cast<int>(game::TutorialManager::STATE::seatclose)] = false;
   Frames(1);
   EXPECT_TRUE(left->gameObject()->activeSelf());
   EXPECT_FLOAT_EQ(left->m_slider->value(), 0.0f);
