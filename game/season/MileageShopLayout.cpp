@@ -84,7 +84,7 @@ MileageShopPackage* Tile(engine::Transform* root) {
 
 void HallButton(GameObject* hallScreen, MileageShopManager* shop) {
   engine::RectTransform* rt = UiBuilder::CreateRect(hallScreen, "MileageShopButton", {150.0f, 150.0f});
-  UiBuilder::Place(rt, {1.0f, 1.0f}, {-95.0f, -520.0f});
+  UiBuilder::Place(rt, {1.0f, 1.0f}, {-40.0f, -760.0f});
   GameObject* go = rt->gameObject();
   auto* button = go->AddComponent<MileageShopButton>();
   button->m_basecolor = UiBuilder::CreateImage(go, "Base", UiBuilder::PlainDisc(), {150.0f, 150.0f});
@@ -92,10 +92,10 @@ void HallButton(GameObject* hallScreen, MileageShopManager* shop) {
                                                                                                MileageShopManager::CurrencyName(shop->m_type)),
                                           {110.0f, 110.0f});
   button->m_icon->raycastTarget = false;
-  button->m_ribbon = UiBuilder::CreateImage(go, "Ribbon", Color{1.0f, 0.58f, 0.29f, 1.0f}, {170.0f, 44.0f});
+  button->m_ribbon = UiBuilder::CreateImage(go, "Ribbon", Color{1.0f, 0.58f, 0.29f, 1.0f}, {200.0f, 44.0f});
   UiBuilder::Place(UiBuilder::RectOf(button->m_ribbon.get()), {0.5f, 0.0f}, {0.0f, 0.0f});
   button->m_ribbon->raycastTarget = false;
-  button->m_title = L::Label(button->m_ribbon->gameObject(), "Title", 24, {170.0f, 44.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
+  button->m_title = L::Label(button->m_ribbon->gameObject(), "Title", 22, {200.0f, 44.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
   button->m_title->color = Color::white();
   button->m_title->text = L::Word("system_0559");
   auto* tap = go->AddComponent<engine::Button>();
@@ -139,7 +139,6 @@ MileageShop_DollAccShop* MileageShopLayout::Build_DollAcc(GameObject* registry) 
   screen->m_mileageShop = shop;
   shop->m_shopUI = screen;
   GameObject* card = L::Card(layer, {1020.0f, 1400.0f});
-  UiBuilder::Place(UiBuilder::RectOf(card), {0.5f, 0.5f}, {0.0f, -100.0f});
   engine::Ref<MileageShopUI_DollAcc> self(screen);
   L::Close(card, [self] { if (self) self->OnClick_Back(); });
   screen->m_title = L::Label(card, "Title", 46, {800.0f, 64.0f}, {0.5f, 1.0f}, {0.0f, -40.0f});
@@ -155,7 +154,7 @@ MileageShop_DollAccShop* MileageShopLayout::Build_DollAcc(GameObject* registry) 
   for (int i = 0; i < MileageShop_DollAccShop::m_maxCount; ++i) screen->m_mileageSlotList.emplace_back(DollAccSlot(root->gameObject(), i));
   screen->m_warningText = L::Label(card, "Warning", 26, {920.0f, 110.0f}, {0.5f, 0.0f}, {0.0f, 40.0f});
   // The back key closes it as it closes the draw beneath.
-  GameObject::Create("Back", layer)->AddComponent<ButtonBack>()->m_UIObject = layer;
+  if (engine::Transform* close = card->transform()->Find("Close")) close->gameObject()->AddComponent<ButtonBack>()->m_UIObject = layer;
   layer->SetActive(false);
   StoreManager::instance()->m_dollMileageShop = shop;
   return shop;
@@ -166,7 +165,6 @@ MileageShopUI* MileageShopLayout::Build(GameObject* registry, GameObject* hallSc
   GameObject* layer = L::Window(registry, "MileageShop");
   auto* screen = layer->AddComponent<MileageShopUI>();
   GameObject* card = L::Card(layer, {1020.0f, 1560.0f});
-  UiBuilder::Place(UiBuilder::RectOf(card), {0.5f, 0.5f}, {0.0f, -100.0f});
   L::Close(card, [screen] { screen->OnClick_Back(); });
 
   screen->m_title = L::Label(card, "Title", 46, {800.0f, 64.0f}, {0.5f, 1.0f}, {0.0f, -40.0f});
@@ -186,9 +184,9 @@ MileageShopUI* MileageShopLayout::Build(GameObject* registry, GameObject* hallSc
 
   screen->m_warningSubText = L::Label(card, "WarningSub", 24, {920.0f, 44.0f}, {0.5f, 0.0f}, {0.0f, 342.0f});
   engine::Ref<MileageShopUI> self(screen);
-  screen->m_heartButton = L::Button(card, "ResetAd", {400.0f, 100.0f}, {0.5f, 0.0f}, {-215.0f, 232.0f},
+  screen->m_heartButton = L::Button(card, "ResetAd", {470.0f, 100.0f}, {0.5f, 0.0f}, {-245.0f, 232.0f},
                                     [self] { if (self) self->OnClick_Reset_AD(); });
-  screen->m_heartResetButton = L::Button(card, "ResetHeart", {400.0f, 100.0f}, {0.5f, 0.0f}, {215.0f, 232.0f},
+  screen->m_heartResetButton = L::Button(card, "ResetHeart", {470.0f, 100.0f}, {0.5f, 0.0f}, {245.0f, 232.0f},
                                          [self] { if (self) self->OnClick_Reset_Heart(); });
   screen->m_dollorButton = L::Button(card, "ResetDollar", {400.0f, 100.0f}, {0.5f, 0.0f}, {0.0f, 232.0f},
                                      [self] { if (self) self->OnClick_Reset_Dollar(); });

@@ -103,8 +103,9 @@ void MileageShopUI::Button_Active() {
     m_dollorButton->gameObject()->SetActive(false);
     m_dollorButton->Initiate(TextFormat::Format(Text("system_0518"), {int64_t{100}}), "", "button_normal", "icon_money");
   }
-  if (m_heartButton) m_heartButton->Initiate(Text("system_0588"), "", "button_normal", "icon_ad");
-  if (m_heartResetButton) m_heartResetButton->Initiate(Text("system_0590"), "", "button_normal", "icon_cash");
+  // The words say what each costs; an icon beside them would cover the text on these buttons.
+  if (m_heartButton) m_heartButton->Initiate(Text("system_0588"), "", "button_normal", "");
+  if (m_heartResetButton) m_heartResetButton->Initiate(Text("system_0590"), "", "button_normal", "");
 }
 
 void MileageShopUI::Do_Reset() {

@@ -48,7 +48,8 @@ void ReproductItemScroll::Init_ScrollItems(const ReproductManager::Contents& con
   if (!m_itemSlot || !m_root) return;
   for (const ReproductManager::ItemData& content : contents) {
     ReproductItemSlot* slot = m_itemSlot(m_root);
-    slot->transform()->setLocalScale({0.8f, 0.8f, 1.0f});
+    // The pictures come at their own size (up to 200 by 256): half of it keeps two to a row.
+    slot->transform()->setLocalScale({0.5f, 0.5f, 1.0f});
     slot->Init_ItemUI(content.m_itemCode, content.m_itemCount);
     m_itemSlotList.emplace_back(slot);
   }

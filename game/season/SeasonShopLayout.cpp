@@ -31,7 +31,8 @@ GameObject* SeasonShopLayout::Window(GameObject* parent, const std::string& name
 
 GameObject* SeasonShopLayout::Card(GameObject* window, Vector2 size) {
   engine::Image* card = UiBuilder::CreateImage(window, "Card", kCream, size);
-  UiBuilder::Place(UiBuilder::RectOf(card), {0.5f, 0.5f}, {0.0f, -20.0f});
+  // Below the money panels, which stand over every window.
+  UiBuilder::Place(UiBuilder::RectOf(card), {0.5f, 0.5f}, {0.0f, -100.0f});
   return card->gameObject();
 }
 
