@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/data/TablePrefetch.h"
 #include "game/core/GameManager.h"
 #include "game/core/JsonManager.h"
 #include "game/core/JsonNode.h"
@@ -93,6 +94,8 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/widgets/GettingEffect.h"
 #include "game/widgets/PlaceholderNames.h"
+
+#include "platform/BackendService.h"
 
 namespace game {
 
@@ -407,11 +410,16 @@ void BuildMusicPlayer() {
 }  // namespace
 
 void BuildSplashScene() {
+  // The back end opens its store on its own thread while the splash is built; the splash's first
+  // question to it (the version) then waits less.
+  platform::BackendService::Current();
   // The managers the splash reads, in their start order: the language needs the save, the save
   // the JSON reader.
   JsonManager::instance();
   SaveManager::instance();
   LanguageManager::instance();
+  // The main scene's tables are read on worker threads while the splash waits for the version.
+  TablePrefetch::StartTables();
   GameObject::Create("ProcessDeepLinkMngr")->AddComponent<ProcessDeepLinkMngr>();
 
   GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
@@ -466,6 +474,8 @@ void BuildMainScene() {
   SaveManager::instance();
   SoundManager::instance();  // reads the saved volumes
   LanguageManager::instance();
+  // Started here too for a start that skips the splash; the splash's reads are left alone.
+  TablePrefetch::StartTables();
   // The names before the first item lookup; the items and names before the shared tables.
   OutputManager::instance();
   ItemManager::instance();
@@ -500,9 +510,9 @@ void BuildMainScene() {
   NotifyManager_Velmora::instance();
   NotifyManager::instance();
   SceneControler::instance();
-  // Once the screens stand: the login by the saved kind and the start-of-game flow, then the gift box.
+  // Once the screens stand: the login by the saved kind and the start-of-game flow (the gift box follows
+  // each login).
   ServerManager::instance()->Start_Online();
-  ServerManager::instance()->Deliver_GiftBox();
 
   // Placeholder pictures name what they show in the player's language.
   PlaceholderNames::Install();
