@@ -7,10 +7,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/core/SaveManager.h"
-#include "game/core/TextFormat.h"
 #include "game/core/TimeManager.h"
 #include "game/data/TableReader.h"
-#include "game/popup/PopupManager.h"
 #include "game/season/MileageShopUI_DollAcc.h"
 #include "game/season/SeasonPassManager.h"
 #include "game/store/StoreManager.h"
@@ -163,9 +161,8 @@ void MileageShop_DollAccShop::BuyItem(const MileageItemData_DollAcc& row) {
   ItemManager::ItemInfo* item = items->Get_ItemInfo(row.m_itemCode);
   ItemManager::ItemInfo* tags = Mileage();
   if (!item || !tags) return;
-  PopupManager* popups = PopupManager::instance();
-  popups->Initiate_GettingPopup(TextFormat::Format(popups->GetOutputContext("system_0194"), {item->m_strKorName}), "",
-                                row.m_itemCode, PopupNotice::POPUP_TYPE::NORMAL);
+  // The store's granting shows its own getting popup for the code in every case; a second one of ours
+  // would stand over it for the same accessory.
   if (!StoreManager::instance()->Pack_Item(row.m_itemCode)) items->Add_Item(item, 1);
   items->Remove_Item(tags, row.m_priceCount);
   Save_BuyItem(row.m_itemCode);
