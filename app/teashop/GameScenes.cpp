@@ -46,6 +46,8 @@
 #include "game/hall/Area_Title_Deco.h"
 #include "game/hall/AreaManager.h"
 #include "game/quest/QuestManager.h"
+#include "game/season/MileageShopLayout.h"
+#include "game/season/ReproductLayout.h"
 #include "game/season/MileageShopManager.h"
 #include "game/season/SeasonPassManager.h"
 #include "game/story/CutSceneManager.h"
@@ -206,7 +208,13 @@ void BuildScreenRegistry() {
   GameObject::Create("UI_Harvest", registry)->AddComponent<UI_Harvest>();
   GameObject::Create("UI_Doll", registry)->AddComponent<UI_Doll>();
   UI_Title::Layout(registry);
-  GameObject::Create("UI_Hall", registry)->AddComponent<UI_Hall>();
+  UI_Hall* hall = GameObject::Create("UI_Hall", registry)->AddComponent<UI_Hall>();
+  // The event mileage shop over the main screen, its button on the hall screen.
+  MileageShopLayout::Build(registry, hall->Layer());
+  // The re-release sale's screen and schedule over the main screen.
+  ReproductLayout::Build(registry);
+  // The doll-accessory mileage shop, opened from the accessory draw.
+  MileageShopLayout::Build_DollAcc(registry);
   GameObject::Create("UI_Roasting", registry)->AddComponent<UI_Roasting>();
   GameObject::Create("UI_Spinning", registry)->AddComponent<UI_Spinning>();
   Tutorial_UI::Layout(registry);

@@ -57,6 +57,7 @@
 #include "app/teashop/RoastScriptCommands.h"
 #include "app/teashop/SpinScriptCommands.h"
 #include "app/teashop/EventQuestScriptCommands.h"
+#include "app/teashop/MileageScriptCommands.h"
 #include "app/teashop/BookScriptCommands.h"
 #include "app/teashop/ShopInfoScriptCommands.h"
 #include "app/teashop/BackendScriptCommands.h"
@@ -179,6 +180,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   StoryScriptCommands::Register(runner);
   QuestPageScriptCommands::Register(runner);
   EventQuestScriptCommands::Register(runner);
+  MileageScriptCommands::Register(runner);
   DailyQuestScriptCommands::Register(runner);
   EventScriptCommands::Register(runner);
   HanaScriptCommands::Register(runner);

@@ -29,6 +29,8 @@
 #include "game/popup/PopupManager.h"
 #include "game/popup/SimplePopupController.h"
 #include "game/season/MileageShopManager.h"
+#include "game/season/MileageShopUI.h"
+#include "game/season/ReproductListUI.h"
 #include "game/season/ReproductManager.h"
 #include "game/season/SeasonPassManager.h"
 #include "game/store/StoreManager.h"
@@ -175,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         Blocker{"the season pass", [](GameManagerTest&, Screens&) { game::SeasonPassManager::instance()->m_seasonPass = Shown("Pass"); }},
         Blocker{"the doll screens", [](GameManagerTest&, Screens& s) { s.doll->m_dollMakeUI->SetActive(true); }},
         Blocker{"the today's menu", [](GameManagerTest&, Screens& s) { s.todayMenu->SetActive(true); }},
-        Blocker{"the re-release list", [](GameManagerTest&, Screens&) { game::ReproductManager::instance()->m_listUI = Shown("List"); }},
+        Blocker{"the re-release list", [](GameManagerTest&, Screens&) { game::ReproductManager::instance()->m_reproductListUI = Shown("List")->AddComponent<game::ReproductListUI>(); }},
         Blocker{"a mini-quest", [](GameManagerTest&, Screens&) { game::MiniQuestController::instance()->m_popup = Shown("MiniQuest")->AddComponent<game::Popup_MiniQuest>(); }},
         Blocker{"a screen's popup on the stack",
                 [](GameManagerTest&, Screens&) { game::PopupManager::instance()->Push_Popup(Shown("OrderCard"), nullptr); }}));
@@ -202,7 +204,7 @@ TEST_F(GameManagerTest, TheFirstBackKeyClosesAnOpenCheckInOrMileageShopOnly) {
   event->m_daily = checkIn->AddComponent<game::Popup_DailyCheck>();
   checks->m_dailyCheckEvents.insert(checks->m_dailyCheckEvents.begin(), engine::Ref<game::DailyCheckEvent>(event));
   engine::Ref<GameObject> mileage = Shown("Mileage");
-  game::MileageShopManager::instance()->m_mileageShopUI = mileage;
+  game::MileageShopManager::instance()->m_shopUI = mileage->AddComponent<game::MileageShopUI>();
 
   PressBack();
   EXPECT_FALSE(checkIn->activeSelf());
