@@ -6,6 +6,8 @@
 //   check interior-tint NAME white|red    the placed item's tint: may stay, or may not
 //   check interior-lock NAME on|off       the placed item is locked in place / is not
 //   check interior-saved NAME X Y|none    the kept layout in the save holds the item at that place / does not
+//   check interior-count NAME N           how many of the item stand in the halls
+//   check interior-deco KIND NAME [saved]  the wall, table or coaster the hall shows (saved: the kept one in the save)
 //   check interior-pan X                  the view is panned X units from the first hall (-10.8: the second hall)
 // The checks also work in `wait until`.
 #pragma once

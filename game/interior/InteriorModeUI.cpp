@@ -9,7 +9,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/ResourceManager.h"
+#include "game/interior/ButtonBack_InteriorDeco.h"
 #include "game/interior/InteriorBuyList.h"
+#include "game/interior/InteriorShop_Table.h"
+#include "game/interior/PopupInteriorShopInfo.h"
+#include "game/store/StoreManager.h"
 #include "game/interior/InteriorManager.h"
 #include "game/interior/InteriorShopController.h"
 #include "game/popup/PopupManager.h"
@@ -41,7 +45,8 @@ InteriorModeUI* InteriorModeUI::Layout(engine::GameObject* registry) {
   screen->m_panel = panel->gameObject();
   engine::Text* title = UiBuilder::CreateText(panel->gameObject(), "Title", PopupManager::instance()->GetOutputContext("system_0482"), 52,
                                               engine::TextAnchor::MiddleCenter, {700.0f, 80.0f});
-  UiBuilder::Place(UiBuilder::RectOf(title), {0.5f, 0.0f}, {0.0f, 270.0f});
+  // At the top, under the money, clear of the shops at the bottom.
+  UiBuilder::Place(UiBuilder::RectOf(title), {0.5f, 1.0f}, {0.0f, -230.0f});
   title->color = {0.31f, 0.475f, 0.416f, 1.0f};
   title->raycastTarget = false;
   engine::Image* line = UiBuilder::CreateImage(panel->gameObject(), "MiddleLine", engine::Color{1.0f, 1.0f, 1.0f, 0.6f}, {1080.0f, 4.0f});
@@ -59,6 +64,13 @@ InteriorModeUI* InteriorModeUI::Layout(engine::GameObject* registry) {
   screen->m_shops = InteriorShopController::Layout(panel->gameObject(), nullptr);
   screen->m_buyList = InteriorBuyList::Layout(layer);
   screen->m_shops->m_buyList = screen->m_buyList;
+  // The back key asks whether to stop decorating.
+  panel->gameObject()->AddComponent<ButtonBack_InteriorDeco>();
+  // The store reaches the shops and the deco shop's info panel.
+  StoreManager* store = StoreManager::instance();
+  store->m_interiorShopController = screen->m_shops;
+  if (screen->m_shops->m_interiorTableShop && screen->m_shops->m_interiorTableShop->m_info)
+    store->m_interiorStorePopup = screen->m_shops->m_interiorTableShop->m_info->gameObject();
   screen->m_panel->SetActive(false);
   return screen;
 }
@@ -74,16 +86,6 @@ void InteriorModeUI::Start() {
   };
   bind(m_btnKeep.get(), &InteriorModeUI::OnClick_Keep);
   bind(m_btnLeave.get(), &InteriorModeUI::OnClick_Leave);
-}
-
-void InteriorModeUI::Update() {
-  if (!m_panel || !m_panel->activeSelf() || !InteriorManager::instance()->MODE()) return;
-  // An open buy list takes the back key itself.
-  if (m_buyList && m_buyList->IsOpen()) return;
-  PopupManager* popups = PopupManager::instance();
-  if (!popups->BackKeyUp() || !popups->IsTurnOff_All()) return;
-  popups->Take_BackKey();
-  OnClick_Leave();
 }
 
 void InteriorModeUI::Open() {
@@ -106,6 +108,7 @@ void InteriorModeUI::OnClick_Leave() {
 
 void InteriorModeUI::Close() {
   InteriorManager* manager = InteriorManager::instance();
+  if (m_shops) m_shops->Close();
   for (Type type : {Type::Wall, Type::Table, Type::Coaster}) manager->Cancle_InteriorDeco(type);
   if (manager->MODE()) manager->Set_InteriorMode(false);
   if (m_panel) m_panel->SetActive(false);

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "game/interior/ButtonFilter_Interior.h"
+#include "game/interior/ButtonFilter_Interior_Menu.h"
+#include "game/interior/InteriorManager.h"
+#include "game/interior/InteriorShopController.h"
+#include "game/interior/InteriorShop_Table.h"
+#include "game/season/SeasonPassManager.h"
+#include "game/widgets/SelectScroll_Shop2.h"
+#include "tests/game/InteriorHallFixture.h"
+
+namespace {
+
+using game::InteriorShop_Table;
+
+constexpr int kWall1 = 20001;
+constexpr int kWall2 = 20002;
+
+class InteriorDecoShopTest : public interior_test::InteriorHallFixture {
+ protected:
+  InteriorDecoShopTest() : InteriorHallFixture("interior-deco") {}
+  void SetUp() override {
+    InteriorHallFixture::SetUp();
+    canvas_ = engine::Canvas::CreateRoot("Canvas");
+  }
+  void Frame(int n = 1) {
+    for (int i = 0; i < n; ++i) engine_->Frame(1.0f / 60.0f);
+  }
+  engine::GameObject* canvas_ = nullptr;
+};
+
+// The pickers settle on items while they are filled; none of that reaches the hall, and once the
+// second frame end has passed a picker's choice is previewed at once (not bought, not kept).
+TEST_F(InteriorDecoShopTest, FillingChangesNothingAndAChoiceIsPreviewedAfterwards) {
+  manager_->m_iCurrentWall = manager_->m_iOriginWall = kWall1;
+  InteriorShop_Table* shop = InteriorShop_Table::Layout(canvas_);
+  shop->Init_Shop();
+  EXPECT_FALSE(shop->m_wallShop->m_canSelect);
+  ASSERT_GE(shop->m_wallShop->SlotCount(), 2);
+  shop->m_wallShop->Set_ItemSelected(1);
+  EXPECT_EQ(manager_->Get_Wall(), kWall1);
+  Frame(4);
+  EXPECT_TRUE(shop->m_wallShop->m_canSelect);
+  EXPECT_EQ(manager_->Get_Wall(), kWall1);
+  shop->m_wallShop->Set_ItemSelected(1);
+  EXPECT_EQ(manager_->Get_Wall(), kWall2);
+  EXPECT_EQ(manager_->m_iOriginWall, kWall1);
+}
+
+// One season entry per season of the vote table up to the current one; none (and no season button)
+// while no season runs later than them.
+TEST_F(InteriorDecoShopTest, SeasonEntriesFollowTheVoteTableAndTheCurrentSeason) {
+  struct Case {
+    const char* current;
+    size_t entries;
+  };
+  for (const Case& c : {Case{"SP_2501", 1u}, Case{"", 0u}}) {
+    game::SeasonPassManager::instance()->m_currentSeasonCode = c.current;
+    engine::GameObject* panel = engine::GameObject::Create(std::string("Panel") + c.current, canvas_, true);
+    game::InteriorShopController* shops = game::InteriorShopController::Layout(panel, nullptr);
+    shops->gameObject()->SetActive(true);
+    auto* filter = shops->m_filterButtonObject->GetComponent<game::ButtonFilter_Interior>();
+    ASSERT_NE(filter, nullptr);
+    ASSERT_EQ(filter->Menus().size(), c.entries) << c.current;
+    EXPECT_EQ(filter->m_seasonButton->activeSelf(), c.entries > 0);
+    if (c.entries) {
+      EXPECT_EQ(filter->Menus().front()->CODE(), "SP_2501");
+    }
+  }
+}
+
+}  // namespace
