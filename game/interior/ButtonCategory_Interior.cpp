@@ -17,7 +17,7 @@ namespace game {
 using engine::UiBuilder;
 
 ButtonCategory_Interior* ButtonCategory_Interior::Layout(engine::GameObject* parent, const std::string& name, const std::string& labelCode) {
-  engine::Button* button = UiBuilder::CreateButton(parent, name, "", {150.0f, 110.0f});
+  engine::Button* button = UiBuilder::CreateButton(parent, name, "", {150.0f, 130.0f});
   engine::GameObject* go = button->gameObject();
   if (auto* image = go->GetComponent<engine::Image>()) image->color = engine::Color{1.0f, 0.97f, 0.92f, 1.0f};
   if (engine::Transform* label = go->transform()->Find("Text")) {
@@ -30,8 +30,8 @@ ButtonCategory_Interior* ButtonCategory_Interior::Layout(engine::GameObject* par
     UiBuilder::RectOf(text)->setSizeDelta({150.0f, 36.0f});
     UiBuilder::Place(UiBuilder::RectOf(text), {0.5f, 0.0f}, {0.0f, 6.0f});
   }
-  engine::Image* icon = UiBuilder::CreateImage(go, "Icon", engine::Color::white(), {60.0f, 60.0f});
-  UiBuilder::Place(UiBuilder::RectOf(icon), {0.5f, 1.0f}, {0.0f, -8.0f});
+  engine::Image* icon = UiBuilder::CreateImage(go, "Icon", engine::Color::white(), {70.0f, 70.0f});
+  UiBuilder::Place(UiBuilder::RectOf(icon), {0.5f, 1.0f}, {0.0f, -12.0f});
   icon->raycastTarget = false;
   auto* switcher = go->AddComponent<ButtonCategory_Interior>();
   switcher->m_icon = icon;

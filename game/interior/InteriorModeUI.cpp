@@ -29,7 +29,7 @@ namespace {
 constexpr int kSortingOrder = 23;
 
 engine::GameObject* Button(engine::GameObject* parent, const char* name, const char* textCode, const char* style, float x) {
-  ButtonPopup* button = ButtonPopup::Layout(parent, name, {300.0f, 130.0f});
+  ButtonPopup* button = ButtonPopup::Layout(parent, name, {220.0f, 130.0f});
   UiBuilder::Place(UiBuilder::RectOf(button), {0.5f, 0.0f}, {x, 150.0f});
   button->Initiate(PopupManager::instance()->GetOutputContext(textCode), "", style, "");
   return button->gameObject();
@@ -53,9 +53,10 @@ InteriorModeUI* InteriorModeUI::Layout(engine::GameObject* registry) {
   UiBuilder::Place(UiBuilder::RectOf(line), {0.5f, 0.5f}, {0.0f, 0.0f});
   line->raycastTarget = false;
   screen->m_middleLine = line->gameObject();
-  screen->m_btnReset = Button(panel->gameObject(), "Reset", "system_0110", "button_normal", -340.0f);
-  screen->m_btnLeave = Button(panel->gameObject(), "Leave", "button_0017", "button_normal", 0.0f);
-  screen->m_btnKeep = Button(panel->gameObject(), "Keep", "system_0481", "button_green", 340.0f);
+  // To the right: the shops' switch buttons stand at the left of the same row.
+  screen->m_btnReset = Button(panel->gameObject(), "Reset", "system_0110", "button_normal", -90.0f);
+  screen->m_btnLeave = Button(panel->gameObject(), "Leave", "button_0017", "button_normal", 145.0f);
+  screen->m_btnKeep = Button(panel->gameObject(), "Keep", "system_0481", "button_green", 380.0f);
   // Holds taps off the hall while the mode switches.
   engine::Image* veil = UiBuilder::CreateImage(layer, "Veil", engine::Color{1.0f, 1.0f, 1.0f, 0.0f}, {1080.0f, 1920.0f});
   UiBuilder::Fill(UiBuilder::RectOf(veil));

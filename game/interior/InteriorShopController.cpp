@@ -93,14 +93,14 @@ InteriorShopController* InteriorShopController::Layout(GameObject* panel, Interi
   deco->m_handle->m_shopTable = deco->gameObject();
 
   // The switch row: the open shop's icon, the other list's, and the walls and tables.
-  // At the right end, clear of the hall's middle where the furniture stands.
-  engine::RectTransform* row = UiBuilder::CreateRect(root, "Switch", {400.0f, 110.0f});
-  UiBuilder::Place(row, {1.0f, 0.0f}, {-20.0f, kFrameBottom + kFrameHeight + 8.0f});
+  // Beside the edit mode's own buttons under the shops, so nothing covers the hall's floor.
+  engine::RectTransform* row = UiBuilder::CreateRect(root, "Switch", {470.0f, 130.0f});
+  UiBuilder::Place(row, {0.0f, 0.0f}, {20.0f, 150.0f});
   controller->m_switchRow = row->gameObject();
   // A hidden button leaves no gap.
   auto* line = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
   line->spacing = 10.0f;
-  line->childAlignment = engine::TextAnchor::LowerRight;
+  line->childAlignment = engine::TextAnchor::LowerLeft;
   line->childControlWidth = false;
   line->childControlHeight = false;
   line->childForceExpandWidth = false;
@@ -169,12 +169,8 @@ void InteriorShopController::Open_InteriorShop() {
   ItemManager::instance()->Display_OperaPackageException();
 }
 
-void InteriorShopController::Place_Switches(GameObject* shop) {
-  if (!m_switchRow || !shop) return;
-  engine::RectTransform* rect = UiBuilder::RectOf(shop);
-  const float top = rect->anchoredPosition().y + rect->sizeDelta().y;
-  UiBuilder::RectOf(m_switchRow.get())->setAnchoredPosition({-20.0f, top + 8.0f});
-  // No package shop is laid out yet: its button would lead nowhere.
+void InteriorShopController::Show_Switches() {
+  // Without a package shop laid out the package button would lead nowhere.
   if (m_packageButton) m_packageButton->gameObject()->SetActive(PackageShop() != nullptr);
 }
 
@@ -191,7 +187,7 @@ void InteriorShopController::Open_InteriorItemShop() {
     StoreManager::instance()->m_currentSlotScroll = m_interiorItemShop->gameObject();
     m_interiorItemShop->Open_InteriorItemShop();
   }
-  Place_Switches(m_itemShopPanel.get());
+  Show_Switches();
 }
 
 void InteriorShopController::Open_InteriorPackageShop() {
@@ -206,7 +202,7 @@ void InteriorShopController::Open_InteriorPackageShop() {
     StoreManager::instance()->m_currentSlotScroll = m_interiorPackageShop;
   }
   if (IInteriorPackageShop* packages = PackageShop()) packages->Open_InteriorPackShop();
-  Place_Switches(m_itemShopPanel.get());
+  Show_Switches();
 }
 
 void InteriorShopController::Open_InteriorTableShop() {
@@ -217,7 +213,7 @@ void InteriorShopController::Open_InteriorTableShop() {
     StoreManager::instance()->m_currentSlotScroll = m_interiorTableShop->gameObject();
     m_interiorTableShop->Init_Shop();
   }
-  Place_Switches(m_interiorTableShop ? m_interiorTableShop->gameObject() : nullptr);
+  Show_Switches();
 }
 
 void InteriorShopController::Go_PackageToItem() {

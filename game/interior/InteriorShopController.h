@@ -67,8 +67,7 @@ class InteriorShopController : public engine::Cloneable<InteriorShopController> 
 
  private:
   IInteriorPackageShop* PackageShop() const;
-  // The switch row stands on the upper edge of the shop shown.
-  void Place_Switches(engine::GameObject* shop);
+  void Show_Switches();
   IInteriorPackageShop* m_packageSteps = nullptr;
 };
 

@@ -36,12 +36,12 @@ PopupInteriorShopInfo* PopupInteriorShopInfo::Layout(engine::GameObject* go) {
   UiBuilder::Place(UiBuilder::RectOf(info), {0.0f, 1.0f}, {320.0f, -120.0f});
   info->color = ink;
   engine::Image* icon = UiBuilder::CreateImage(go, "MoneyIcon", engine::Color::white(), {52.0f, 52.0f});
-  UiBuilder::Place(UiBuilder::RectOf(icon), {1.0f, 1.0f}, {-260.0f, -54.0f});
+  UiBuilder::Place(UiBuilder::RectOf(icon), {1.0f, 1.0f}, {-260.0f, -38.0f});
   icon->raycastTarget = false;
   engine::Text* money = UiBuilder::CreateText(go, "Money", "", 36, engine::TextAnchor::MiddleCenter, {200.0f, 60.0f});
-  UiBuilder::Place(UiBuilder::RectOf(money), {1.0f, 1.0f}, {-50.0f, -50.0f});
-  ButtonPopup* button = ButtonPopup::Layout(go, "Button", {250.0f, 104.0f});
-  UiBuilder::Place(UiBuilder::RectOf(button), {1.0f, 1.0f}, {-40.0f, -92.0f});
+  UiBuilder::Place(UiBuilder::RectOf(money), {1.0f, 1.0f}, {-50.0f, -34.0f});
+  ButtonPopup* button = ButtonPopup::Layout(go, "Button", {230.0f, 96.0f});
+  UiBuilder::Place(UiBuilder::RectOf(button), {1.0f, 1.0f}, {-40.0f, -100.0f});
   panel->m_titleText = title;
   panel->m_itemInfo = info;
   panel->m_moneyTypeImage = icon;
