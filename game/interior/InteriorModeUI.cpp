@@ -12,6 +12,7 @@
 #include "game/interior/ButtonBack_InteriorDeco.h"
 #include "game/interior/InteriorBuyList.h"
 #include "game/interior/InteriorShop_Table.h"
+#include "game/interior/InteriorShop_Wall.h"
 #include "game/interior/PopupInteriorShopInfo.h"
 #include "game/store/StoreManager.h"
 #include "game/interior/InteriorManager.h"
@@ -65,6 +66,8 @@ InteriorModeUI* InteriorModeUI::Layout(engine::GameObject* registry) {
   screen->m_shops = InteriorShopController::Layout(panel->gameObject(), nullptr);
   screen->m_buyList = InteriorBuyList::Layout(layer);
   screen->m_shops->m_buyList = screen->m_buyList;
+  if (auto* heights = screen->m_shops->m_itemShopPanel ? screen->m_shops->m_itemShopPanel->GetComponent<InteriorShop_Wall>() : nullptr)
+    heights->m_resetButton = screen->m_btnReset;
   // The back key asks whether to stop decorating.
   panel->gameObject()->AddComponent<ButtonBack_InteriorDeco>();
   // The store reaches the shops and the deco shop's info panel.

@@ -10,7 +10,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/core/Constant.h"
 #include "game/core/ItemManager.h"
+#include "game/core/ResourceManager.h"
 #include "game/core/SoundManager.h"
 #include "game/interior/ButtonCategory_Interior.h"
 #include "game/interior/ButtonFilter_Interior.h"
@@ -19,6 +21,7 @@
 #include "game/interior/IInteriorPackageShop.h"
 #include "game/interior/InteriorItemPreview.h"
 #include "game/interior/InteriorShop_Table.h"
+#include "game/interior/InteriorShop_Wall.h"
 #include "game/interior/RecycleShopScroll_Interior.h"
 #include "game/popup/PopupManager.h"
 #include "game/store/StoreManager.h"
@@ -82,6 +85,18 @@ InteriorShopController* InteriorShopController::Layout(GameObject* panel, Interi
   controller->m_interiorItemShop = RecycleShopScroll_Interior::Layout(lists, {kFrameWidth - 20.0f, kListHeight});
   // A drag out of the list's area carries the item into the hall.
   lists->setTag(InteriorItemPreview::kAreaTag);
+  // The height button sticks out above the frame's right end.
+  engine::Button* arrow = UiBuilder::CreateButton(go, "Height", "", {120.0f, 56.0f});
+  UiBuilder::Place(UiBuilder::RectOf(arrow), {1.0f, 1.0f}, {-20.0f, 56.0f});
+  if (auto* image = arrow->GetComponent<engine::Image>()) image->color = Constant::g_colMain;
+  engine::Image* mark = UiBuilder::CreateImage(arrow->gameObject(), "Arrow",
+                                               ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "icon_interior_arrow", false), {44.0f, 44.0f});
+  mark->raycastTarget = false;
+  auto* panelHeights = go->AddComponent<InteriorShop_Wall>();
+  panelHeights->m_itemListObject = lists;
+  panelHeights->m_itemList = controller->m_interiorItemShop;
+  panelHeights->m_arrowImage = mark;
+  panelHeights->m_arrowButton = arrow->gameObject();
   controller->m_filterButtonObject = filters;
   controller->m_scrollShopParent = lists;
   controller->m_itemShopPanel = go;

@@ -67,8 +67,16 @@ RecycleShopScroll_Interior* RecycleShopScroll_Interior::Layout(GameObject* paren
   tab->transform()->SetParent(go->transform(), false);
   tab->SetActive(false);
   list->m_subCategoryBtn = tab;
+  // Taller than wide: the tile look, its picture on top, its name and price under it.
   const float cell = (size.x - 60.0f) / 4.0f;
-  GameObject* templateCell = ButtonStoreItem::Layout(holder, "Cell", ButtonStoreItem::Look::Interior, {cell, cell})->gameObject();
+  ButtonStoreItem* templateButton = ButtonStoreItem::Layout(holder, "Cell", ButtonStoreItem::Look::Interior, {cell, cell * 1.25f});
+  // No tint band on interior items; the name in one line under the picture.
+  if (templateButton->m_ribbon) templateButton->m_ribbon->SetActive(false);
+  if (engine::Text* title = templateButton->m_ItemTitle.get()) {
+    title->fontSize = 20;
+    title->color = Constant::g_colMain;
+  }
+  GameObject* templateCell = templateButton->gameObject();
   RecycleScrollRect* scroll = RecycleScrollRect::Layout(go, "List", size, templateCell);
   GameObject::Destroy(holder);
   UiBuilder::Place(UiBuilder::RectOf(scroll), {0.5f, 0.5f}, {0.0f, 0.0f});

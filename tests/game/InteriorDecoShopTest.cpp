@@ -2,11 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/interior/ButtonFilter_Interior.h"
 #include "game/interior/ButtonFilter_Interior_Menu.h"
 #include "game/interior/InteriorManager.h"
 #include "game/interior/InteriorShopController.h"
 #include "game/interior/InteriorShop_Table.h"
+#include "game/interior/InteriorShop_Wall.h"
 #include "game/season/SeasonPassManager.h"
 #include "game/widgets/SelectScroll_Shop2.h"
 #include "tests/game/InteriorHallFixture.h"
@@ -69,6 +72,36 @@ TEST_F(InteriorDecoShopTest, SeasonEntriesFollowTheVoteTableAndTheCurrentSeason)
       EXPECT_EQ(filter->Menus().front()->CODE(), "SP_2501");
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Three taps on the height button: top (a taller list, the reset button hidden), bottom (the list
+// folded away), middle again as laid out.
+TEST_F(InteriorDecoShopTest, TheHeightButtonCyclesTopBottomMiddle) {
+  engine::GameObject* panel = engine::GameObject::Create("Panel", canvas_, true);
+  game::InteriorShopController* shops = game::InteriorShopController::Layout(panel, nullptr);
+  engine::GameObject* reset = engine::GameObject::Create("Reset", panel, true);
+  auto* heights = shops->m_itemShopPanel->GetComponent<game::InteriorShop_Wall>();
+  ASSERT_NE(heights, nullptr);
+  heights->m_resetButton = reset;
+  shops->Open_InteriorItemShop();
+  engine::RectTransform* frame = engine::UiBuilder::RectOf(shops->m_itemShopPanel.get());
+  const float middle = frame->sizeDelta().y;
+  heights->OnClick_ArrowButton();
+  EXPECT_FLOAT_EQ(frame->sizeDelta().y, middle + game::InteriorShop_Wall::kRaise);
+  EXPECT_FALSE(reset->activeSelf());
+  heights->OnClick_ArrowButton();
+  EXPECT_TRUE(heights->IsDown());
+  EXPECT_LT(frame->sizeDelta().y, middle);
+  EXPECT_FALSE(shops->m_scrollShopParent->activeSelf());
+  EXPECT_TRUE(reset->activeSelf());
+  heights->OnClick_ArrowButton();
+  EXPECT_TRUE(heights->IsMid());
+  EXPECT_FLOAT_EQ(frame->sizeDelta().y, middle);
+  EXPECT_TRUE(shops->m_scrollShopParent->activeSelf());
 }
 
 }  // namespace
