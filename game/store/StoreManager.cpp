@@ -4,6 +4,7 @@
 #include "game/interior/InteriorModeUI.h"
 #include "game/interior/InteriorShopController.h"
 #include "game/interior/InteriorShop_Table.h"
+#include "game/interior/RecycleShopScroll_Interior.h"
 
 #include <map>
 #include <utility>
@@ -347,6 +348,13 @@ void StoreManager::Init_Stores() {
 }
 
 void StoreManager::Reset_Filter() {
+  // The interior item list's filter stands with the edit mode's shops, not under the store.
+  engine::GameObject* list = m_currentSlotScroll.get();
+  InteriorShopController* interior = m_interiorShopController.get();
+  if (interior && list && interior->m_interiorItemShop && list == interior->m_interiorItemShop->gameObject()) {
+    if (auto* filter = interior->m_filterButtonObject ? interior->m_filterButtonObject->GetComponent<ButtonFilter>() : nullptr) filter->InitFilter();
+    return;
+  }
   for (ButtonFilter* filter : gameObject()->GetComponentsInChildren<ButtonFilter>(false)) {
     filter->InitFilter();
     return;
