@@ -12,6 +12,7 @@
 #include "game/hall/AreaManager.h"
 #include "game/interior/InteriorManager.h"
 #include "game/interior/Item_Interior.h"
+#include "game/season/SeasonPassManager.h"
 #include "game/store/StoreManager.h"
 
 namespace game {
@@ -58,10 +59,15 @@ ScriptCheckResult AtPlace(const std::string& name, const ScriptArgs& a, bool fou
 
 void InteriorScriptCommands::Register(ScenarioRunner& runner) {
   runner.commands().AddCommand("interior", [](ScenarioRunner&, const ScriptArgs& a) {
-    a.Expect(1, 1);
-    if (a.text(0) != "open") a.Fail("open");
+    a.Expect(1, 2);
+    if (a.text(0) == "season" && a.size() == 2) {
+      // A fixture: the running season as the interior shops read it from the season pass.
+      SeasonPassManager::instance()->m_currentSeasonCode = a.text(1);
+      return;
+    }
+    if (a.text(0) != "open" || a.size() != 1) a.Fail("open, or season CODE");
     StoreManager::instance()->Open_Shop(ItemManager::SHOP_TYPE::interior);
-  }, "interior open");
+  }, "interior open|season CODE");
   runner.commands().AddCheck("interior-mode", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(1, 1);
     if (!r.running()) return ScriptCheckResult::Fail("interior-mode " + a.text(0), "(the game is not running)");

@@ -1,5 +1,6 @@
 // Scenario script commands and checks over the hall's decoration:
 //   interior open                         the main screen's interior entry: the edit mode under its screen
+//   interior season CODE                  the running season the interior shops see (a fixture)
 //   check interior-mode on|off            whether the edit mode is on
 //   check interior NAME X Y|none          a placed item of that variable name stands at that local place (to 0.01),
 //                                         or none is placed

@@ -42,6 +42,7 @@ void ButtonFilter_Interior::Apply(ShopScroll::FILTER filter) {
   engine::Toggle* toggles[] = {m_everythingToggle.get(), m_somethingHaveToggle.get(), m_somethingHaventToggle.get(), m_somethingUnsaleToggle.get()};
   if (engine::Toggle* own = toggles[static_cast<int>(filter)]) own->SetIsOnWithoutNotify(true);
   if (engine::GameObject* list = StoreManager::instance()->Get_CurrentSlotScroll()) list->GetComponent<ShopScroll>()->VisibleByFilter(filter);
+  if (m_filterBox) m_filterBox->SetActive(false);
 }
 
 void ButtonFilter_Interior::Button_Everything() { Apply(ShopScroll::FILTER::EVERYTHING); }
@@ -63,6 +64,8 @@ void ButtonFilter_Interior::Set_Menus() {
     auto* menu = go->GetComponent<ButtonFilter_Interior_Menu>();
     if (!menu) continue;
     menu->Init_Menu(code, TableReader::Text(row.cells, "TitleCodeKor"));
+    // The box of entries need not lie under the filter's own object.
+    menu->m_filter = this;
     if (menu->GetToggle()) menu->GetToggle()->SetIsOnWithoutNotify(false);
     m_menus.emplace_back(menu);
   }

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -64,14 +66,23 @@ InteriorShopController* InteriorShopController::Layout(GameObject* panel, Interi
     }
   }
   // The season box opens above the frame: one entry per season, made from the template.
-  engine::Image* box = UiBuilder::CreatePanel(go, "SeasonBox", {420.0f, 400.0f}, engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
-  UiBuilder::Place(UiBuilder::RectOf(box), {1.0f, 1.0f}, {-20.0f, 400.0f});
+  // It grows upward from the frame's edge, left of the height button, as tall as its entries.
+  engine::Image* box = UiBuilder::CreatePanel(go, "SeasonBox", {420.0f, 0.0f}, engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+  engine::RectTransform* boxRect = UiBuilder::RectOf(box);
+  UiBuilder::Place(boxRect, {1.0f, 1.0f}, {-160.0f, 4.0f});
+  boxRect->setPivot({1.0f, 0.0f});
   UiBuilder::StackChildren(box->gameObject(), 8.0f);
+  if (auto* column = box->gameObject()->GetComponent<engine::VerticalLayoutGroup>()) column->padding = engine::RectOffset(10, 10, 10, 10);
+  box->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
   engine::Button* entry = UiBuilder::CreateButton(go, "SeasonEntry", "", {400.0f, 70.0f});
   if (auto* image = entry->GetComponent<engine::Image>()) image->color = engine::Color{0.96f, 0.91f, 0.82f, 1.0f};
   auto* menu = entry->gameObject()->AddComponent<ButtonFilter_Interior_Menu>();
   menu->m_text = entry->gameObject()->GetComponentInChildren<engine::Text>(true);
-  if (menu->m_text) menu->m_text->color = engine::Color{0.31f, 0.24f, 0.2f, 1.0f};
+  if (menu->m_text) {
+    menu->m_text->color = engine::Color{0.31f, 0.24f, 0.2f, 1.0f};
+    menu->m_text->alignment = engine::TextAnchor::MiddleLeft;
+    UiBuilder::Fill(UiBuilder::RectOf(menu->m_text.get()), 76.0f, 10.0f, 0.0f, 0.0f);
+  }
   menu->m_toggle = UiBuilder::CreateToggle(entry->gameObject(), "Toggle", "", {48.0f, 48.0f});
   UiBuilder::Place(UiBuilder::RectOf(menu->m_toggle.get()), {0.0f, 0.5f}, {12.0f, 0.0f});
   entry->gameObject()->SetActive(false);
