@@ -1,5 +1,5 @@
 // The few cryptographic steps of the back end: random identifiers and tickets, hashes of tickets kept in
-// place of the tickets, and the signature of the sign-in providers' tokens.
+// place of the tickets, the signature of the sign-in providers' tokens, and Base64 for mail parts.
 #pragma once
 #include <string>
 
@@ -11,6 +11,8 @@ class BackendCrypto {
   static std::string RandomHex(int bytes);
   static std::string Sha256Hex(const std::string& data);
   static std::string HmacSha256Hex(const std::string& key, const std::string& data);
+  // Standard Base64 (with padding) of the bytes, in one line.
+  static std::string Base64(const std::string& bytes);
   // Compares without leaking where the texts differ.
   static bool SameText(const std::string& a, const std::string& b);
 };

@@ -264,6 +264,32 @@ void BackendService::GetTitleNews(const std::string& ticket, Reply reply) {
   Submit("GetTitleNews", [ticket](GameBackend& b) { return b.GetTitleNews(ticket); }, std::move(reply));
 }
 
+void BackendService::GetCatalogItems(const std::string& ticket, const std::string& catalogVersion, Reply reply) {
+  engine::Recorder::Record("BackendService", "GetCatalogItems", catalogVersion);
+  Submit("GetCatalogItems", [ticket, catalogVersion](GameBackend& b) { return b.GetCatalogItems(ticket, catalogVersion); },
+         std::move(reply));
+}
+
+void BackendService::GetUserInventory(const std::string& ticket, const std::string& holder, Reply reply) {
+  engine::Recorder::Record("BackendService", "GetUserInventory");
+  Submit("GetUserInventory", [ticket, holder](GameBackend& b) { return b.GetUserInventory(ticket, holder); }, std::move(reply));
+}
+
+void BackendService::UnlockContainerInstance(const std::string& ticket, const std::string& instanceId, const std::string& holder,
+                                             Reply reply) {
+  engine::Recorder::Record("BackendService", "UnlockContainerInstance", instanceId);
+  Submit("UnlockContainerInstance",
+         [ticket, instanceId, holder](GameBackend& b) { return b.UnlockContainerInstance(ticket, instanceId, holder); },
+         std::move(reply));
+}
+
+void BackendService::AcknowledgeGift(const std::string& ticket, const std::string& instanceId, const std::string& holder,
+                                     Reply reply) {
+  engine::Recorder::Record("BackendService", "AcknowledgeGift", instanceId);
+  Submit("AcknowledgeGift", [ticket, instanceId, holder](GameBackend& b) { return b.AcknowledgeGift(ticket, instanceId, holder); },
+         std::move(reply));
+}
+
 void BackendService::GetTime(Reply reply) {
   engine::Recorder::Record("BackendService", "GetTime");
   Submit("GetTime", [](GameBackend& b) { return b.GetTime(); }, std::move(reply));

@@ -57,6 +57,11 @@ class BackendService {
   void GetTitleData(const std::string& ticket, Reply reply);
   void GetTitleNews(const std::string& ticket, Reply reply);
   void GetTime(Reply reply);
+  // The gift box (GameBackend's calls of the same names); holder names this device.
+  void GetCatalogItems(const std::string& ticket, const std::string& catalogVersion, Reply reply);
+  void GetUserInventory(const std::string& ticket, const std::string& holder, Reply reply);
+  void UnlockContainerInstance(const std::string& ticket, const std::string& instanceId, const std::string& holder, Reply reply);
+  void AcknowledgeGift(const std::string& ticket, const std::string& instanceId, const std::string& holder, Reply reply);
   // The store's receipt of a transaction (the local billing's signer) and the check and record of a purchase
   // (GameBackend::ValidatePurchase).
   void MintReceipt(const std::string& transactionId, const std::string& productId, Reply reply);

@@ -1,5 +1,6 @@
 // The back end's storage: accounts and their identities, sessions, per-player data, title data and news,
-// the cloud tables, the achievements and the granted store transactions, behind one interface so the same rules run on SQLite or a server
+// the cloud tables, the achievements, the granted store transactions and the gift catalogues with each player's
+// inventory of gifts, behind one interface so the same rules run on SQLite or a server
 // database. Synchronous; only the back end's worker thread calls it.
 #pragma once
 #include <cstdint>
@@ -23,6 +24,24 @@ class BackendStore {
     std::string id;
     std::string title;
     std::string body;
+  };
+
+  // An item of a catalogue; customData is the operators' text (the game reads it as JSON).
+  struct CatalogItem {
+    std::string itemId;
+    std::string displayName;
+    std::string description;
+    std::string customData;
+  };
+  // One item instance in a player's inventory. expiration is "yyyyMMddHHmmss" UTC or empty (none);
+  // consumed marks an item opened for a holder that has not acknowledged it yet.
+  struct InventoryItem {
+    std::string instanceId;
+    std::string itemId;
+    std::string catalogVersion;
+    std::string displayName;
+    std::string expiration;
+    bool consumed = false;
   };
 
   virtual ~BackendStore() = default;
@@ -75,6 +94,24 @@ class BackendStore {
   virtual bool RecordPurchase(const std::string& playerId, const std::string& transactionId,
                               const std::string& productId) = 0;
   virtual bool HasPurchase(const std::string& transactionId) = 0;
+
+  // Adds or replaces an item of a catalogue; a catalogue keeps its items in the order first added.
+  virtual void PutCatalogItem(const std::string& catalogVersion, const CatalogItem& item) = 0;
+  virtual std::vector<CatalogItem> GetCatalog(const std::string& catalogVersion) = 0;
+  // Puts an instance of a catalogue item into the player's inventory (its display name copied), in one
+  // transaction; false when the player or the item is missing or the instance id is taken.
+  virtual bool GrantItem(const std::string& playerId, const std::string& catalogVersion, const std::string& itemId,
+                         const std::string& instanceId, const std::string& expiration) = 0;
+  // The player's items in the order granted: those not consumed and not expired at now ("yyyyMMddHHmmss"),
+  // then those consumed for holder and not acknowledged (an empty holder has none).
+  virtual std::vector<InventoryItem> GetInventory(const std::string& playerId, const std::string& holder,
+                                                  const std::string& now) = 0;
+  // In one transaction: the player's item of that instance, not consumed and not expired, is consumed, kept
+  // for the holder until it acknowledges it, or gone at once for an empty holder. False when there is none.
+  virtual bool ConsumeItem(const std::string& playerId, const std::string& instanceId, const std::string& holder,
+                           const std::string& now) = 0;
+  // Forgets the player's item consumed for holder; false when there is none.
+  virtual bool ForgetConsumed(const std::string& playerId, const std::string& instanceId, const std::string& holder) = 0;
 
   // Values the back end keeps for itself (its signing key).
   virtual std::optional<std::string> GetMeta(const std::string& key) = 0;

@@ -95,6 +95,17 @@ std::optional<CountArgs> CountPayload(const std::string& payload) {
   return args;
 }
 
+std::string UtcNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &utc);
+  return text;
+}
+
+bool Bounded(const std::string& id) { return !id.empty() && id.size() <= 128; }
+
 }  // namespace
 
 GameBackend::GameBackend(std::unique_ptr<BackendStore> store) : store_(std::move(store)) {}
@@ -112,7 +123,7 @@ std::string GameBackend::SigningKey() {
 }
 
 bool GameBackend::Seed(const std::string& seedPath, std::string* why) {
-  if (store_->GetMeta("seeded")) return true;
+  if (store_->GetMeta("seeded") && store_->GetMeta("seeded_catalogs")) return true;
   std::ifstream in(seedPath, std::ios::binary);
   if (!in) {
     if (why) *why = "no seed file " + seedPath;
@@ -125,6 +136,25 @@ bool GameBackend::Seed(const std::string& seedPath, std::string* why) {
     return false;
   }
   auto text = [](const nlohmann::json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); };
+  if (!store_->GetMeta("seeded_catalogs")) {
+    // {"GiftBox2": [{"item_id", "display_name", "description", "custom_data": {...}}, ...]}
+    if (auto it = doc.find("catalogs"); it != doc.end() && it->is_object()) {
+      for (const auto& [version, items] : it->items()) {
+        if (!items.is_array()) continue;
+        for (const auto& row : items) {
+          if (!row.is_object() || !row.contains("item_id")) continue;
+          store_->PutCatalogItem(version, {text(row["item_id"]), text(row.value("display_name", "")),
+                                           text(row.value("description", "")),
+                                           row.contains("custom_data") ? text(row["custom_data"]) : std::string()});
+        }
+      }
+    }
+    if (auto it = doc.find("catalog_title_data"); it != doc.end() && it->is_object()) {
+      for (const auto& [key, value] : it->items()) store_->SetTitleData(key, text(value));
+    }
+    store_->SetMeta("seeded_catalogs", "1");
+  }
+  if (store_->GetMeta("seeded")) return true;
   if (auto it = doc.find("title_data"); it != doc.end() && it->is_object()) {
     for (const auto& [key, value] : it->items()) store_->SetTitleData(key, text(value));
   }
@@ -293,14 +323,56 @@ BackendReply GameBackend::GetTitleNews(const std::string& ticket) {
 }
 
 BackendReply GameBackend::GetTime() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &utc);
   BackendReply reply = Ok();
-  reply.text = text;
+  reply.text = UtcNow();
   return reply;
+}
+
+BackendReply GameBackend::GetCatalogItems(const std::string& ticket, const std::string& catalogVersion) {
+  if (!SessionPlayer(ticket)) return Fail(kNotAuthorized, "NotAuthorized", "No session");
+  BackendReply reply = Ok();
+  reply.catalog = store_->GetCatalog(catalogVersion);
+  return reply;
+}
+
+BackendReply GameBackend::GetUserInventory(const std::string& ticket, const std::string& holder) {
+  const std::optional<std::string> player = SessionPlayer(ticket);
+  if (!player) return Fail(kNotAuthorized, "NotAuthorized", "No session");
+  if (holder.size() > 128) return Fail(kInvalidRequest, "InvalidParams", "The holder is too long");
+  BackendReply reply = Ok();
+  reply.playerId = *player;
+  reply.inventory = store_->GetInventory(*player, holder, UtcNow());
+  return reply;
+}
+
+BackendReply GameBackend::UnlockContainerInstance(const std::string& ticket, const std::string& instanceId,
+                                                  const std::string& holder) {
+  const std::optional<std::string> player = SessionPlayer(ticket);
+  if (!player) return Fail(kNotAuthorized, "NotAuthorized", "No session");
+  if (!Bounded(instanceId) || holder.size() > 128) return Fail(kInvalidRequest, "InvalidParams", "An id is out of bounds");
+  if (!store_->ConsumeItem(*player, instanceId, holder, UtcNow())) {
+    return Fail(kItemNotFound, "ItemNotFound", "No such gift in the player's inventory");
+  }
+  BackendReply reply = Ok();
+  reply.playerId = *player;
+  return reply;
+}
+
+BackendReply GameBackend::AcknowledgeGift(const std::string& ticket, const std::string& instanceId, const std::string& holder) {
+  const std::optional<std::string> player = SessionPlayer(ticket);
+  if (!player) return Fail(kNotAuthorized, "NotAuthorized", "No session");
+  if (!Bounded(instanceId) || !Bounded(holder)) return Fail(kInvalidRequest, "InvalidParams", "An id is out of bounds");
+  if (!store_->ForgetConsumed(*player, instanceId, holder)) {
+    return Fail(kItemNotFound, "ItemNotFound", "No gift consumed for this holder");
+  }
+  return Ok();
+}
+
+bool GameBackend::SendGift(const std::string& playerId, const std::string& itemId, std::string instanceId,
+                           const std::string& expiration) {
+  if (instanceId.empty()) instanceId = BackendCrypto::RandomHex(8);
+  if (!Bounded(instanceId)) return false;
+  return store_->GrantItem(playerId, kGiftCatalog, itemId, instanceId, expiration);
 }
 
 BackendReply GameBackend::GetItem(const std::string& table, const std::string& key) {

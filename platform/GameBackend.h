@@ -1,6 +1,7 @@
 // The back end's rules over its store: logins by device id or provider identity (refused to a banned
 // account), linking, session checks on every player call, the player data, title data and news, the cloud
-// tables and functions, the sign-in providers' signed tokens and the achievements. Synchronous; the
+// tables and functions, the sign-in providers' signed tokens, the achievements and the gift box (a
+// catalogue and each player's inventory). Synchronous; the
 // back-end service runs it on its worker thread, tests and teashop-backend call it directly.
 #pragma once
 #include <cstdint>
@@ -25,6 +26,8 @@ struct BackendReply {
   bool created = false;     // the login made the account
   std::map<std::string, std::string> data;
   std::vector<BackendStore::News> news;
+  std::vector<BackendStore::CatalogItem> catalog;
+  std::vector<BackendStore::InventoryItem> inventory;
   std::optional<BackendStore::Attributes> item;
   std::string text;         // a function's output, the time, a token
 };
@@ -41,6 +44,9 @@ class GameBackend {
   static constexpr int kFunctionNotFound = 1300;
   static constexpr int kServiceError = 1100;
   static constexpr int kInvalidReceipt = 1200;
+  static constexpr int kItemNotFound = 1047;
+  // The catalogue the operators' gifts come from.
+  static constexpr const char* kGiftCatalog = "GiftBox2";
   // The limits of one player-data update.
   static constexpr size_t kMaxDataKeys = 20;
   static constexpr size_t kMaxValueBytes = 2 * 1024 * 1024;
@@ -54,7 +60,8 @@ class GameBackend {
   explicit GameBackend(std::unique_ptr<BackendStore> store);
 
   // Loads the seed file (title data, news, cloud table items, bans by identity) once per store; a seed
-  // already loaded is not loaded again. False, with the reason, when the file cannot be read.
+  // already loaded is not loaded again, except its catalogues, which a store made before them takes once.
+  // False, with the reason, when the file cannot be read.
   bool Seed(const std::string& seedPath, std::string* why = nullptr);
 
   // Provider identities: a token the provider hands its user (valid ten minutes) and its check.
@@ -74,6 +81,21 @@ class GameBackend {
   BackendReply GetTitleData(const std::string& ticket);
   BackendReply GetTitleNews(const std::string& ticket);
   BackendReply GetTime();
+
+  // The gift box. A catalogue's items (catalog); the session player's inventory (inventory): the gifts
+  // not consumed, then those consumed for this holder (the device) and not acknowledged.
+  BackendReply GetCatalogItems(const std::string& ticket, const std::string& catalogVersion);
+  BackendReply GetUserInventory(const std::string& ticket, const std::string& holder);
+  // Opens (consumes) the session player's gift: kept for the holder until it acknowledges the grant, or
+  // gone at once for an empty holder. kItemNotFound for a gift not there (consumed before, another
+  // player's, expired): a gift is consumed once, whichever device asks.
+  BackendReply UnlockContainerInstance(const std::string& ticket, const std::string& instanceId, const std::string& holder);
+  // The holder has kept the grant of a consumed gift: the back end forgets it.
+  BackendReply AcknowledgeGift(const std::string& ticket, const std::string& instanceId, const std::string& holder);
+  // The operators' side: a gift of the gift catalogue into a player's inventory (a new instance id when
+  // none is given); false when the player or the item is missing or the id is taken.
+  bool SendGift(const std::string& playerId, const std::string& itemId, std::string instanceId = "",
+                const std::string& expiration = "");
 
   // The cloud tables and functions (anonymous).
   BackendReply GetItem(const std::string& table, const std::string& key);

@@ -66,6 +66,28 @@ const char* const kMigrations[] = {
       send_id TEXT NOT NULL,
       PRIMARY KEY (tbl, send_id));
     )sql",
+    // 4: the gift catalogues and each player's inventory of gifts; a consumed gift waits for its holder's
+    // acknowledgement.
+    R"sql(
+    CREATE TABLE catalog_items (
+      catalog_version TEXT NOT NULL,
+      item_id TEXT NOT NULL,
+      seq BIGSERIAL,
+      display_name TEXT NOT NULL,
+      description TEXT NOT NULL,
+      custom_data TEXT NOT NULL,
+      PRIMARY KEY (catalog_version, item_id));
+    CREATE TABLE inventory (
+      seq BIGSERIAL PRIMARY KEY,
+      instance_id TEXT NOT NULL UNIQUE,
+      player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+      catalog_version TEXT NOT NULL,
+      item_id TEXT NOT NULL,
+      display_name TEXT NOT NULL,
+      expiration TEXT NOT NULL DEFAULT '',
+      consumed_for TEXT);
+    CREATE INDEX inventory_player ON inventory (player_id);
+    )sql",
 };
 
 }  // namespace
@@ -346,6 +368,65 @@ bool PostgresBackendStore::RecordPurchase(const std::string& playerId, const std
 
 bool PostgresBackendStore::HasPurchase(const std::string& transactionId) {
   return Run("SELECT 1 FROM purchases WHERE transaction_id = $1", {transactionId}).Rows() > 0;
+}
+
+void PostgresBackendStore::PutCatalogItem(const std::string& catalogVersion, const CatalogItem& item) {
+  Run("INSERT INTO catalog_items (catalog_version, item_id, display_name, description, custom_data) VALUES ($1, $2, $3, $4, $5) "
+      "ON CONFLICT (catalog_version, item_id) DO UPDATE SET display_name = excluded.display_name, "
+      "description = excluded.description, custom_data = excluded.custom_data",
+      {catalogVersion, item.itemId, item.displayName, item.description, item.customData});
+}
+
+std::vector<BackendStore::CatalogItem> PostgresBackendStore::GetCatalog(const std::string& catalogVersion) {
+  std::vector<CatalogItem> items;
+  Result r = Run("SELECT item_id, display_name, description, custom_data FROM catalog_items WHERE catalog_version = $1 ORDER BY seq",
+                 {catalogVersion});
+  for (int i = 0; i < r.Rows(); ++i) items.push_back({r.Text(i, 0), r.Text(i, 1), r.Text(i, 2), r.Text(i, 3)});
+  return items;
+}
+
+bool PostgresBackendStore::GrantItem(const std::string& playerId, const std::string& catalogVersion, const std::string& itemId,
+                                     const std::string& instanceId, const std::string& expiration) {
+  Result r = Run("INSERT INTO inventory (instance_id, player_id, catalog_version, item_id, display_name, expiration) "
+                 "SELECT $1, a.player_id, c.catalog_version, c.item_id, c.display_name, $5 FROM accounts a, catalog_items c "
+                 "WHERE a.player_id = $2 AND c.catalog_version = $3 AND c.item_id = $4 ON CONFLICT DO NOTHING RETURNING seq",
+                 {instanceId, playerId, catalogVersion, itemId, expiration});
+  return r.Rows() > 0;
+}
+
+std::vector<BackendStore::InventoryItem> PostgresBackendStore::GetInventory(const std::string& playerId, const std::string& holder,
+                                                                            const std::string& now) {
+  std::vector<InventoryItem> items;
+  Result r = Run("SELECT instance_id, item_id, catalog_version, display_name, expiration, consumed_for IS NOT NULL "
+                 "FROM inventory WHERE player_id = $1 AND "
+                 "((consumed_for IS NULL AND (expiration = '' OR expiration > $2)) OR (consumed_for = $3 AND $3 <> '')) "
+                 "ORDER BY consumed_for IS NOT NULL, seq",
+                 {playerId, now, holder});
+  for (int i = 0; i < r.Rows(); ++i) {
+    items.push_back({r.Text(i, 0), r.Text(i, 1), r.Text(i, 2), r.Text(i, 3), r.Text(i, 4), r.Text(i, 5) == "t"});
+  }
+  return items;
+}
+
+bool PostgresBackendStore::ConsumeItem(const std::string& playerId, const std::string& instanceId, const std::string& holder,
+                                       const std::string& now) {
+  // One statement: two devices consuming the same gift wait for each other's row lock, and the second
+  // finds it consumed.
+  if (holder.empty()) {
+    return Run("DELETE FROM inventory WHERE player_id = $1 AND instance_id = $2 AND consumed_for IS NULL AND "
+               "(expiration = '' OR expiration > $3)",
+               {playerId, instanceId, now})
+               .Changed() > 0;
+  }
+  return Run("UPDATE inventory SET consumed_for = $4 WHERE player_id = $1 AND instance_id = $2 AND consumed_for IS NULL AND "
+             "(expiration = '' OR expiration > $3)",
+             {playerId, instanceId, now, holder})
+             .Changed() > 0;
+}
+
+bool PostgresBackendStore::ForgetConsumed(const std::string& playerId, const std::string& instanceId, const std::string& holder) {
+  return Run("DELETE FROM inventory WHERE player_id = $1 AND instance_id = $2 AND consumed_for = $3", {playerId, instanceId, holder})
+             .Changed() > 0;
 }
 
 std::optional<std::string> PostgresBackendStore::GetMeta(const std::string& key) {

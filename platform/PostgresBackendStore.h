@@ -48,6 +48,15 @@ class PostgresBackendStore : public BackendStore {
   std::vector<std::string> Achievements(const std::string& subject) override;
   bool RecordPurchase(const std::string& playerId, const std::string& transactionId, const std::string& productId) override;
   bool HasPurchase(const std::string& transactionId) override;
+  void PutCatalogItem(const std::string& catalogVersion, const CatalogItem& item) override;
+  std::vector<CatalogItem> GetCatalog(const std::string& catalogVersion) override;
+  bool GrantItem(const std::string& playerId, const std::string& catalogVersion, const std::string& itemId,
+                 const std::string& instanceId, const std::string& expiration) override;
+  std::vector<InventoryItem> GetInventory(const std::string& playerId, const std::string& holder,
+                                          const std::string& now) override;
+  bool ConsumeItem(const std::string& playerId, const std::string& instanceId, const std::string& holder,
+                   const std::string& now) override;
+  bool ForgetConsumed(const std::string& playerId, const std::string& instanceId, const std::string& holder) override;
   std::optional<std::string> GetMeta(const std::string& key) override;
   void SetMeta(const std::string& key, const std::string& value) override;
 

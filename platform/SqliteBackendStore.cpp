@@ -69,6 +69,28 @@ const char* const kMigrations[] = {
       send_id TEXT NOT NULL,
       PRIMARY KEY (tbl, send_id));
     )sql",
+    // 4: the gift catalogues and each player's inventory of gifts; a consumed gift waits for its holder's
+    // acknowledgement.
+    R"sql(
+    CREATE TABLE catalog_items (
+      catalog_version TEXT NOT NULL,
+      item_id TEXT NOT NULL,
+      seq INTEGER NOT NULL,
+      display_name TEXT NOT NULL,
+      description TEXT NOT NULL,
+      custom_data TEXT NOT NULL,
+      PRIMARY KEY (catalog_version, item_id));
+    CREATE TABLE inventory (
+      seq INTEGER PRIMARY KEY AUTOINCREMENT,
+      instance_id TEXT NOT NULL UNIQUE,
+      player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+      catalog_version TEXT NOT NULL,
+      item_id TEXT NOT NULL,
+      display_name TEXT NOT NULL,
+      expiration TEXT NOT NULL DEFAULT '',
+      consumed_for TEXT);
+    CREATE INDEX inventory_player ON inventory (player_id);
+    )sql",
 };
 
 }  // namespace
@@ -154,7 +176,12 @@ SqliteBackendStore::SqliteBackendStore(const std::string& path) {
   sqlite3_busy_timeout(db_, 5000);
   try {
     Exec("PRAGMA foreign_keys = ON");
-    if (path != ":memory:") Exec("PRAGMA journal_mode = WAL");
+    if (path != ":memory:") {
+      Exec("PRAGMA journal_mode = WAL");
+      // With the log, a commit need not reach the disk before it returns: a crash of the game or the
+      // server keeps every commit, only a power cut can lose the last ones, and never the file.
+      Exec("PRAGMA synchronous = NORMAL");
+    }
     Migrate();
   } catch (...) {
     sqlite3_close(db_);
@@ -404,6 +431,72 @@ bool SqliteBackendStore::HasPurchase(const std::string& transactionId) {
   Statement st(db_, "SELECT 1 FROM purchases WHERE transaction_id = ?1");
   st.Bind(1, transactionId);
   return st.Step();
+}
+
+void SqliteBackendStore::PutCatalogItem(const std::string& catalogVersion, const CatalogItem& item) {
+  Statement(db_, "INSERT INTO catalog_items (catalog_version, item_id, seq, display_name, description, custom_data) "
+                 "VALUES (?1, ?2, (SELECT COALESCE(MAX(seq), 0) + 1 FROM catalog_items), ?3, ?4, ?5) "
+                 "ON CONFLICT (catalog_version, item_id) DO UPDATE SET display_name = excluded.display_name, "
+                 "description = excluded.description, custom_data = excluded.custom_data")
+      .Bind(1, catalogVersion).Bind(2, item.itemId).Bind(3, item.displayName).Bind(4, item.description).Bind(5, item.customData)
+      .Run();
+}
+
+std::vector<BackendStore::CatalogItem> SqliteBackendStore::GetCatalog(const std::string& catalogVersion) {
+  std::vector<CatalogItem> items;
+  Statement st(db_, "SELECT item_id, display_name, description, custom_data FROM catalog_items WHERE catalog_version = ?1 ORDER BY seq");
+  st.Bind(1, catalogVersion);
+  while (st.Step()) items.push_back({st.Text(0), st.Text(1), st.Text(2), st.Text(3)});
+  return items;
+}
+
+bool SqliteBackendStore::GrantItem(const std::string& playerId, const std::string& catalogVersion, const std::string& itemId,
+                                   const std::string& instanceId, const std::string& expiration) {
+  Transaction tx(*this);
+  Statement item(db_, "SELECT display_name FROM catalog_items WHERE catalog_version = ?1 AND item_id = ?2");
+  item.Bind(1, catalogVersion).Bind(2, itemId);
+  if (!item.Step() || !GetAccount(playerId)) return false;
+  Statement st(db_, "INSERT INTO inventory (instance_id, player_id, catalog_version, item_id, display_name, expiration) "
+                    "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT DO NOTHING");
+  st.Bind(1, instanceId).Bind(2, playerId).Bind(3, catalogVersion).Bind(4, itemId).Bind(5, item.Text(0)).Bind(6, expiration).Run();
+  if (st.Changes() == 0) return false;
+  tx.Commit();
+  return true;
+}
+
+std::vector<BackendStore::InventoryItem> SqliteBackendStore::GetInventory(const std::string& playerId, const std::string& holder,
+                                                                          const std::string& now) {
+  std::vector<InventoryItem> items;
+  Statement st(db_, "SELECT instance_id, item_id, catalog_version, display_name, expiration, consumed_for IS NOT NULL "
+                    "FROM inventory WHERE player_id = ?1 AND "
+                    "((consumed_for IS NULL AND (expiration = '' OR expiration > ?2)) OR (consumed_for = ?3 AND ?3 <> '')) "
+                    "ORDER BY consumed_for IS NOT NULL, seq");
+  st.Bind(1, playerId).Bind(2, now).Bind(3, holder);
+  while (st.Step()) items.push_back({st.Text(0), st.Text(1), st.Text(2), st.Text(3), st.Text(4), st.Int(5) != 0});
+  return items;
+}
+
+bool SqliteBackendStore::ConsumeItem(const std::string& playerId, const std::string& instanceId, const std::string& holder,
+                                     const std::string& now) {
+  Transaction tx(*this);
+  const char* sql = holder.empty()
+                        ? "DELETE FROM inventory WHERE player_id = ?1 AND instance_id = ?2 AND consumed_for IS NULL AND "
+                          "(expiration = '' OR expiration > ?3)"
+                        : "UPDATE inventory SET consumed_for = ?4 WHERE player_id = ?1 AND instance_id = ?2 AND "
+                          "consumed_for IS NULL AND (expiration = '' OR expiration > ?3)";
+  Statement st(db_, sql);
+  st.Bind(1, playerId).Bind(2, instanceId).Bind(3, now);
+  if (!holder.empty()) st.Bind(4, holder);
+  st.Run();
+  if (st.Changes() == 0) return false;
+  tx.Commit();
+  return true;
+}
+
+bool SqliteBackendStore::ForgetConsumed(const std::string& playerId, const std::string& instanceId, const std::string& holder) {
+  Statement st(db_, "DELETE FROM inventory WHERE player_id = ?1 AND instance_id = ?2 AND consumed_for = ?3");
+  st.Bind(1, playerId).Bind(2, instanceId).Bind(3, holder).Run();
+  return st.Changes() > 0;
 }
 
 std::optional<std::string> SqliteBackendStore::GetMeta(const std::string& key) {

@@ -1,6 +1,6 @@
 // teashop-backend: the back end's support tool: lists players, shows and edits a player's data, bans and
-// unbans, sets title data, news, cloud table items and the global version, and deletes the accounts
-// their players asked to remove. Works on the same store file as the game.
+// unbans, sets title data, news, cloud table items and the global version, lists the gift catalogue and
+// sends its gifts to a player, and deletes the accounts their players asked to remove. Works on the same store file as the game.
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
@@ -77,6 +77,25 @@ int main(int argc, char** argv) {
   item->add_option("KEY", key)->required();
   item->add_option("ATTRIBUTES", attributes, "NAME=VALUE ...");
 
+  auto* catalog = app.add_subcommand("catalog", "List the gift catalogue (GiftBox2): item id, display name, custom data");
+  std::string itemId;
+  std::string description;
+  std::string customData;
+  auto* catalogItem = app.add_subcommand("catalog-item", "Add or replace an item of the gift catalogue");
+  catalogItem->add_option("ITEM", itemId)->required();
+  catalogItem->add_option("NAME", title, "Its display name (the letter's title when the record names none)")->required();
+  catalogItem->add_option("CUSTOM_DATA", customData, "The gift record, a JSON object of texts")->required();
+  catalogItem->add_option("--description", description, "Its description (the letter's text when the record names none)");
+  std::string expiration;
+  std::string instanceId;
+  auto* gift = app.add_subcommand("gift", "Send a gift of the catalogue to a player (it becomes a letter at their next login)");
+  gift->add_option("PLAYER", player)->required();
+  gift->add_option("ITEM", itemId)->required();
+  gift->add_option("--expire", expiration, "Its end, yyyyMMddHHmmss UTC (default: none)");
+  gift->add_option("--id", instanceId, "Its instance id (default: a new one)");
+  auto* inventory = app.add_subcommand("inventory", "List a player's gifts: instance id, item id, expiry, state");
+  inventory->add_option("PLAYER", player)->required();
+
   auto* purge = app.add_subcommand("purge-removed", "Delete every account whose player asked for its removal");
 
   CLI11_PARSE(app, argc, argv);
@@ -135,6 +154,23 @@ int main(int argc, char** argv) {
           row[a.substr(0, at)] = a.substr(at + 1);
         }
         store.PutItem(table, key, row);
+      }
+    } else if (*catalog) {
+      for (const auto& c : store.GetCatalog(platform::GameBackend::kGiftCatalog)) {
+        std::cout << c.itemId << "\t" << c.displayName << "\t" << c.customData << "\n";
+      }
+    } else if (*catalogItem) {
+      store.PutCatalogItem(platform::GameBackend::kGiftCatalog, {itemId, title, description, customData});
+    } else if (*gift) {
+      needPlayer();
+      if (!backend.SendGift(player, itemId, instanceId, expiration)) {
+        throw std::runtime_error("no gift sent: no item " + itemId + " in the catalogue, or the id is taken");
+      }
+    } else if (*inventory) {
+      needPlayer();
+      // Every gift, consumed ones too (they wait for the device that took them).
+      for (const auto& i : store.GetInventory(player, "", "")) {
+        std::cout << i.instanceId << "\t" << i.itemId << "\t" << (i.expiration.empty() ? "-" : i.expiration) << "\theld\n";
       }
     } else if (*purge) {
       int removed = 0;

@@ -85,6 +85,15 @@ void BackendScriptCommands::Register(ScenarioRunner& runner) {
       WithBackend(r, [&](platform::GameBackend& b) { b.store().AddNews({a.text(1), a.text(1), a.text(2)}); });
       return;
     }
+    if (what == "gift") {
+      // The operators' way: a gift of the catalogue to the player logged in last (its id given or new).
+      a.Expect(2, 3);
+      const std::string player = Player(a);
+      bool sent = false;
+      WithBackend(r, [&](platform::GameBackend& b) { sent = b.SendGift(player, a.text(1), a.size() > 2 ? a.text(2) : ""); });
+      if (!sent) a.Fail("no gift " + a.text(1) + " in the catalogue, or its id is taken");
+      return;
+    }
     if (what == "purge") {
       a.Expect(2, 2);
       if (a.text(1) != "removed") a.Fail("expected removed, found '" + a.text(1) + "'");
@@ -108,7 +117,7 @@ void BackendScriptCommands::Register(ScenarioRunner& runner) {
       server->m_cloudSaveFails = !onOff("ok", "fail");
     } else if (what == "notice") {
       a.Expect(3, 3);
-      server->m_dicNotic.emplace_back(a.text(1), a.text(2));
+      server->NOTICES().emplace_back(a.text(1), a.text(2));
     } else if (what == "fail") {
       a.Expect(2, 3);
       service.FailCalls(a.text(1), a.size() > 2 ? a.Int(2, -1, 1000) : 1, platform::GameBackend::kServiceError);
@@ -119,9 +128,9 @@ void BackendScriptCommands::Register(ScenarioRunner& runner) {
       a.Expect(2, 2);
       service.SetDelayFrames(a.Int(1, 0, 600));
     } else {
-      a.Fail("expected login, cloud, notice, fail, offline, late, ban, version, drop, news or purge, found '" + what + "'");
+      a.Fail("expected login, cloud, notice, fail, offline, late, ban, version, drop, news, gift or purge, found '" + what + "'");
     }
-  }, "backend login|cloud|notice|fail|offline|late|ban|version|drop|news|purge ...");
+  }, "backend login|cloud|notice|fail|offline|late|ban|version|drop|news|gift|purge ...");
 
   runner.commands().AddCommand("billing", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 3);

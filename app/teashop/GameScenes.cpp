@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/data/TablePrefetch.h"
 #include "game/core/GameManager.h"
 #include "game/core/JsonManager.h"
 #include "game/core/JsonNode.h"
@@ -36,6 +37,7 @@
 #include "game/events/Button_MiniQuest.h"
 #include "game/events/MiniGameLayout.h"
 #include "game/events/MiniQuestController.h"
+#include "game/events/DailyCheckManager.h"
 #include "game/events/UI_Yarnbowl.h"
 #include "game/events/UI_YarnbowlLayout.h"
 #include "game/garden/UI_Harvest.h"
@@ -45,6 +47,7 @@
 #include "game/hall/AreaManager.h"
 #include "game/quest/QuestManager.h"
 #include "game/season/MileageShopManager.h"
+#include "game/season/SeasonPassManager.h"
 #include "game/story/CutSceneManager.h"
 #include "game/story/StoryManager.h"
 #include "game/story/UI_Book.h"
@@ -91,6 +94,8 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/widgets/GettingEffect.h"
 #include "game/widgets/PlaceholderNames.h"
+
+#include "platform/BackendService.h"
 
 namespace game {
 
@@ -188,6 +193,8 @@ void BuildScreenRegistry() {
   // The yarn bowl stands over the main screen and its money, reached from the more menu.
   main->m_yarnbowlUI = UI_YarnbowlLayout::Build(registry)->gameObject();
   BuildMiniQuest(registry, main);
+  // The check-in popups stand over the main screen and its money, under the popups; built when shown.
+  DailyCheckManager::instance()->m_popupRoot = UiBuilder::CreateLayer(registry, "DailyCheck", 35);
   // The runner event's window over the main screen, its icon on the main screen's bar.
   MiniGameLayout::Build(registry, main);
   StoreScreenLayout::Build(registry);
@@ -399,11 +406,16 @@ void BuildMusicPlayer() {
 }  // namespace
 
 void BuildSplashScene() {
+  // The back end opens its store on its own thread while the splash is built; the splash's first
+  // question to it (the version) then waits less.
+  platform::BackendService::Current();
   // The managers the splash reads, in their start order: the language needs the save, the save
   // the JSON reader.
   JsonManager::instance();
   SaveManager::instance();
   LanguageManager::instance();
+  // The main scene's tables are read on worker threads while the splash waits for the version.
+  TablePrefetch::StartTables();
   GameObject::Create("ProcessDeepLinkMngr")->AddComponent<ProcessDeepLinkMngr>();
 
   GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
@@ -458,6 +470,8 @@ void BuildMainScene() {
   SaveManager::instance();
   SoundManager::instance();  // reads the saved volumes
   LanguageManager::instance();
+  // Started here too for a start that skips the splash; the splash's reads are left alone.
+  TablePrefetch::StartTables();
   // The names before the first item lookup; the items and names before the shared tables.
   OutputManager::instance();
   ItemManager::instance();
@@ -492,9 +506,11 @@ void BuildMainScene() {
   NotifyManager_Velmora::instance();
   NotifyManager::instance();
   SceneControler::instance();
-  // Once the screens stand: the login by the saved kind and the start-of-game flow, then the gift box.
+  // Once the screens stand: the login by the saved kind and the start-of-game flow (the gift box follows
+  // each login).
   ServerManager::instance()->Start_Online();
-  ServerManager::instance()->Deliver_GiftBox();
+  // After the back end: the season comes from its event record.
+  SeasonPassManager::instance()->Set_SeasonPass();
 
   // Placeholder pictures name what they show in the player's language.
   PlaceholderNames::Install();

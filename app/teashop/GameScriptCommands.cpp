@@ -234,8 +234,10 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
       engine::SafeFile::SetMadeFailure(nullptr);
       return;
     }
-    // The save folder's writes fail as the system's would; the back end's stand-in box is not the
+    // The save folder's writes fail as the system's would from now on: what the game handed over
+    // before lands first, however far the writer lags behind the frames. The back end is not the
     // player's disk and keeps working.
+    engine::FileWriter::DrainRunning();
     const std::string folder = (fs::path(r.options().dataDir) / "Json").string() + "/";
     const int error = how == "full" ? ENOSPC : EROFS;
     engine::SafeFile::SetMadeFailure([folder, error](const std::string& path) {

@@ -1,9 +1,13 @@
 #include "app/teashop/MailScriptCommands.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/script/ScenarioRunner.h"
 #include "engine/script/ScriptFailure.h"
 #include "game/core/UIManager.h"
@@ -11,10 +15,15 @@
 #include "game/mainscreen/UI_DisplayMail.h"
 #include "game/mainscreen/UI_Mail.h"
 #include "game/mainscreen/UI_Post.h"
-#include "game/online/ServerManager.h"
+#include "game/core/Datas.h"
+#include "game/core/JsonNode.h"
+#include "game/online/GiftBox.h"
+#include "platform/BackendService.h"
+#include "platform/GameBackend.h"
 
 namespace game {
 
+namespace fs = std::filesystem;
 using engine::ScenarioRunner;
 using engine::ScriptArgs;
 using engine::ScriptCheckResult;
@@ -36,6 +45,17 @@ UI_Post* Mailbox() {
   return post;
 }
 
+std::string Player(const ScriptArgs& a) {
+  if (Datas::SERVER_ID().empty()) a.Fail("no player has logged in yet");
+  return Datas::SERVER_ID();
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string out;
+  for (size_t i = 0; i < parts.size(); ++i) out += (i ? "," : "") + parts[i];
+  return out;
+}
+
 }  // namespace
 
 void MailScriptCommands::Register(ScenarioRunner& runner) {
@@ -44,14 +64,33 @@ void MailScriptCommands::Register(ScenarioRunner& runner) {
     const std::string& what = a.text(0);
     if (!r.running()) throw engine::ScriptFailure("mail " + what + ": the game is not running");
     if (what == "gift") {
+      // The operators' way: a catalogue item whose record holds the texts in both languages, sent to the
+      // player logged in, its instance id the mail's id.
       a.Expect(6, 40);
-      ServerManager::GiftMail gift{a.text(1), a.text(2), a.text(3), "", {}, {}, ""};
-      Items(a, 4, gift.m_itemNames, gift.m_itemCounts);
-      ServerManager::instance()->Add_GiftMail(gift);
+      std::vector<std::string> names;
+      std::vector<int> counts;
+      Items(a, 4, names, counts);
+      std::vector<std::string> countTexts;
+      for (int c : counts) countTexts.push_back(std::to_string(c));
+      JsonNode record = JsonNode::Object();
+      for (const char* language : {"kor", "jp"}) {
+        record.Set(std::string("Title") + language, a.text(2));
+        record.Set(std::string("Content") + language, a.text(3));
+      }
+      record.Set("Items", Joined(names));
+      record.Set("Counts", Joined(countTexts));
+      const std::string player = Player(a);
+      bool sent = false;
+      platform::BackendService::Current().RunDirect([&](platform::GameBackend& b) {
+        b.store().PutCatalogItem(platform::GameBackend::kGiftCatalog, {a.text(1), a.text(2), "", record.ToString()});
+        sent = b.SendGift(player, a.text(1), a.text(1));
+      });
+      if (!sent) a.Fail("the back end took no gift " + a.text(1));
     } else if (what == "refuse") {
       a.Expect(2, 2);
       if (a.text(1) != "on" && a.text(1) != "off") a.Fail("expected on or off, found '" + a.text(1) + "'");
-      ServerManager::instance()->m_completeFails = a.text(1) == "on";
+      platform::BackendService::Current().FailCalls("UnlockContainerInstance", a.text(1) == "on" ? -1 : 0,
+                                                    platform::GameBackend::kServiceError);
     } else if (what == "local") {
       a.Expect(6, 40);
       std::vector<std::string> names;
@@ -110,15 +149,38 @@ void MailScriptCommands::Register(ScenarioRunner& runner) {
     return found == a.text(0) ? ScriptCheckResult::Pass() : ScriptCheckResult::Fail(want, "mail-icons " + found);
   });
 
+  runner.commands().AddCheck("outbox", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(1, 2);
+    const std::string want = "outbox " + a.text(0) + (a.size() > 1 ? " \"" + a.text(1) + "\"" : "");
+    if (!r.running()) return ScriptCheckResult::Fail(want, "(the game is not running)");
+    // The mails kept beside the save, the newest last (their names start with the time they were made).
+    const fs::path outbox = fs::path(engine::Application::persistentDataPath()) / "outbox";
+    std::vector<fs::path> mails;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(outbox, ec)) {
+      if (e.path().extension() == ".eml") mails.push_back(e.path());
+    }
+    std::sort(mails.begin(), mails.end());
+    if (std::to_string(mails.size()) != a.text(0)) return ScriptCheckResult::Fail(want, "outbox " + std::to_string(mails.size()));
+    if (a.size() < 2) return ScriptCheckResult::Pass();
+    if (mails.empty()) return ScriptCheckResult::Fail(want, "(no mail)");
+    std::ifstream in(mails.back(), std::ios::binary);
+    const std::string mail((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return mail.find(a.text(1)) != std::string::npos ? ScriptCheckResult::Pass()
+                                                      : ScriptCheckResult::Fail(want, mail.substr(0, 300));
+  }, "check outbox N [\"TEXT\"] (the .eml mails beside the save; the newest holds TEXT)");
+
   runner.commands().AddCheck("gift", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);
     const std::string want = "gift " + a.text(0) + " " + a.text(1);
     if (!r.running()) return ScriptCheckResult::Fail(want, "(the game is not running)");
-    ServerManager* server = ServerManager::instance();
-    const auto holds = [&a](const std::vector<ServerManager::GiftMail>& gifts) {
-      return std::any_of(gifts.begin(), gifts.end(), [&a](const ServerManager::GiftMail& g) { return g.m_id == a.text(0); });
-    };
-    const std::string found = holds(server->GiftBox()) ? "held" : holds(server->Consumed_Gifts()) ? "consumed" : "gone";
+    if (Datas::SERVER_ID().empty()) return ScriptCheckResult::Fail(want, "(no player has logged in)");
+    std::string found = "gone";
+    platform::BackendService::Current().RunDirect([&](platform::GameBackend& b) {
+      for (const auto& item : b.store().GetInventory(Datas::SERVER_ID(), GiftBox::Holder(), "")) {
+        if (item.instanceId == a.text(0)) found = item.consumed ? "consumed" : "held";
+      }
+    });
     // A consumed gift has left the box too.
     const bool pass = found == a.text(1) || (a.text(1) == "gone" && found == "consumed");
     return pass ? ScriptCheckResult::Pass() : ScriptCheckResult::Fail(want, "gift " + a.text(0) + " " + found);

@@ -142,7 +142,11 @@ class InteractiveWatch {
     const auto wall = std::chrono::duration_cast<std::chrono::nanoseconds>(
         std::chrono::system_clock::now().time_since_epoch());
     engine::Log::Info("Start: hall interactive after " + std::to_string(ms) + " ms (" + std::to_string(frames_) +
-                      " frames) at " + std::to_string(wall.count()) + " ns");
+                      " frames; main thread CPU " + std::to_string(engine::Application::threadCpuMs()) + " ms) at " +
+                      std::to_string(wall.count()) + " ns");
+    const game::TableCache& tables = game::TableCache::Current();
+    engine::Log::Info("Start: " + std::to_string(tables.prefetched()) + " tables read ahead, " +
+                      std::to_string(tables.readInline()) + " on the main thread");
     return true;
   }
 

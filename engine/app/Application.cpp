@@ -1,6 +1,10 @@
 #include "engine/app/Application.h"
 
 #include <cstdlib>
+#include <ctime>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -127,6 +131,18 @@ void Application::Quit() {
   if (!State().quitRequested) Log::Info("Application: quit requested");
   State().quitRequested = true;
 }
+double Application::threadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+void Application::ReturnFreeMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 bool Application::isQuitRequested() { return State().quitRequested; }
 void Application::ClearQuit() { State().quitRequested = false; }
 

@@ -63,6 +63,13 @@ class Application {
   static const std::vector<std::string>& openedURLs();
 
   // Asks the host to stop after this frame.
+  // Milliseconds of processor time the calling thread has used (what a start-up costs the main thread,
+  // whatever else the machine is doing).
+  static double threadCpuMs();
+  // Hands the heap's free memory back to the system, that of every thread's heap too (a worker's heap
+  // otherwise keeps what it freed for itself).
+  static void ReturnFreeMemory();
+
   static void Quit();
   static bool isQuitRequested();
   static void ClearQuit();

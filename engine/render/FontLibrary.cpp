@@ -12,6 +12,9 @@ namespace engine {
 namespace {
 constexpr int kMinSize = 1;
 constexpr int kMaxSize = 512;
+// Enough for the sizes one screen mixes; a face set to another size costs a fraction of a millisecond,
+// an open one about 1.7 ms and 2.7 MB.
+constexpr size_t kFacesPerWeight = 6;
 
 // Counts code points, and the wide (CJK, Hangul, kana) ones among them, for the approximate metrics.
 void CountCodePoints(std::string_view s, int& narrow, int& wide) {
@@ -47,18 +50,30 @@ FontLibrary::FontLibrary() {
 FontLibrary::~FontLibrary() {
   // Fonts are closed at exit only when SDL_ttf is still up; the order of static teardown is not ours.
   if (!initialised_ || TTF_WasInit() == 0) return;
-  for (auto& [key, font] : fonts_) {
-    if (font) TTF_CloseFont(font);
-  }
-  fonts_.clear();
+  for (Face& face : faces_) TTF_CloseFont(face.font);
+  faces_.clear();
 }
 
 _TTF_Font* FontLibrary::Font(int size, bool bold) {
   if (!available_) return nullptr;
   size = std::clamp(size, kMinSize, kMaxSize);
-  auto key = std::make_pair(size, bold);
-  auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
+  size_t sameWeight = 0;
+  auto oldest = faces_.end();
+  for (auto it = faces_.begin(); it != faces_.end(); ++it) {
+    if (it->bold != bold) continue;
+    if (it->size == size) {
+      faces_.splice(faces_.begin(), faces_, it);
+      return it->font;
+    }
+    ++sameWeight;
+    oldest = it;
+  }
+  // A face of the weight set to the new size, the one used longest ago, once the weight has its share.
+  if (sameWeight >= kFacesPerWeight && oldest != faces_.end() && TTF_SetFontSize(oldest->font, size) == 0) {
+    oldest->size = size;
+    faces_.splice(faces_.begin(), faces_, oldest);
+    return oldest->font;
+  }
   const char* path = bold ? TEASHOP_FONT_BOLD_PATH : TEASHOP_FONT_PATH;
   TTF_Font* font = TTF_OpenFont(path, size);
   if (!font && bold) font = TTF_OpenFont(TEASHOP_FONT_PATH, size);  // a missing bold face still reads
@@ -71,8 +86,18 @@ _TTF_Font* FontLibrary::Font(int size, bool bold) {
     return nullptr;
   }
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  fonts_.emplace(key, font);
+  faces_.push_front({font, size, bold});
   return font;
+}
+
+const FontLibrary::Metrics* FontLibrary::MetricsOf(int size, bool bold) {
+  size = std::clamp(size, kMinSize, kMaxSize);
+  const auto key = std::make_pair(size, bold);
+  if (auto it = metrics_.find(key); it != metrics_.end()) return &it->second;
+  TTF_Font* font = Font(size, bold);
+  if (!font) return nullptr;
+  Metrics m{static_cast<float>(TTF_FontAscent(font)), static_cast<float>(TTF_FontHeight(font))};
+  return &metrics_.emplace(key, m).first->second;
 }
 
 Vector2 FontLibrary::ApproximateSize(std::string_view utf8, int size) {
@@ -85,7 +110,7 @@ Vector2 FontLibrary::ApproximateSize(std::string_view utf8, int size) {
 Vector2 FontLibrary::MeasureRun(std::string_view utf8, int size, bool bold) {
   TTF_Font* font = Font(size, bold);
   if (!font) return ApproximateSize(utf8, size);
-  if (utf8.empty()) return {0.0f, static_cast<float>(TTF_FontHeight(font))};
+  if (utf8.empty()) return {0.0f, MetricsOf(size, bold)->height};
   std::string text(utf8);
   int w = 0, h = 0;
   if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return ApproximateSize(utf8, size);
@@ -93,15 +118,15 @@ Vector2 FontLibrary::MeasureRun(std::string_view utf8, int size, bool bold) {
 }
 
 float FontLibrary::Ascent(int size, bool bold) {
-  TTF_Font* font = Font(size, bold);
-  if (!font) return static_cast<float>(size) * 1.16f;
-  return static_cast<float>(TTF_FontAscent(font));
+  const Metrics* m = MetricsOf(size, bold);
+  if (!m) return static_cast<float>(size) * 1.16f;
+  return m->ascent;
 }
 
 float FontLibrary::Descent(int size, bool bold) {
-  TTF_Font* font = Font(size, bold);
-  if (!font) return static_cast<float>(size) * 0.29f;
-  return static_cast<float>(TTF_FontHeight(font) - TTF_FontAscent(font));
+  const Metrics* m = MetricsOf(size, bold);
+  if (!m) return static_cast<float>(size) * 0.29f;
+  return m->height - m->ascent;
 }
 
 }  // namespace engine

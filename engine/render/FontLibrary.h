@@ -1,6 +1,8 @@
-// The fonts text is measured and drawn with, opened once per (size, weight) from the two font files.
+// The fonts text is measured and drawn with, from the two font files: a few open faces per weight,
+// each set to the size asked for, since every open face of a CJK font holds megabytes of its tables.
 // Works without a window; when a font cannot be opened it answers approximate metrics instead.
 #pragma once
+#include <list>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -15,8 +17,11 @@ class FontLibrary {
  public:
   static FontLibrary& Get();
 
-  // The SDL_ttf font of this size and weight; none when the font file cannot be opened.
+  // The SDL_ttf font of this size and weight, good until the next call; none when the font file
+  // cannot be opened.
   _TTF_Font* Font(int size, bool bold);
+  // How many faces are open (for the memory they hold).
+  size_t openFaces() const { return faces_.size(); }
   bool available() const { return available_; }
 
   // Advance width and the height of the drawn run (the glyph picture's height).
@@ -36,7 +41,20 @@ class FontLibrary {
   ~FontLibrary();
   static Vector2 ApproximateSize(std::string_view utf8, int size);
 
-  std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
+  // The faces open per weight, at most kFacesPerWeight of each; the most recently used first.
+  struct Face {
+    _TTF_Font* font = nullptr;
+    int size = 0;
+    bool bold = false;
+  };
+  std::list<Face> faces_;
+  // Measured once per size and weight, whichever face then holds the size.
+  struct Metrics {
+    float ascent = 0.0f;
+    float height = 0.0f;
+  };
+  const Metrics* MetricsOf(int size, bool bold);
+  std::map<std::pair<int, bool>, Metrics> metrics_;
   bool initialised_ = false;
   bool available_ = true;
   bool warned_ = false;

@@ -140,7 +140,7 @@ bool GameManager::NothingElseOpen() {
   if (UI_Option* option = ui->UI_OPTION(); option && Shown(option->m_HowTo)) return false;
   if (!StoreManager::instance()->IsTurnOff_All()) return false;
   if (main && (Shown(main->m_adventureUI) || Shown(main->m_yarnbowlUI) || Shown(main->m_optionUI))) return false;
-  if (Shown(SeasonPassManager::instance()->m_seasonPass)) return false;
+  if (SeasonPassManager::instance()->Back_ButtonClick()) return false;
   if (UI_Doll* doll = ui->UI_DOLL(); doll && !doll->IsTurnOff_UI()) return false;
   if (UI_Title* title = ui->UI_TITLE(); title && !title->IsTurnOff_UI()) return false;
   if (!ReproductManager::instance()->IsClose_ReproductUI()) return false;

@@ -1,9 +1,14 @@
 #include "game/data/TableCache.h"
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <thread>
 #include <utility>
 
+#include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -64,7 +69,99 @@ std::optional<TableCache::Table> ReadTable(const std::string& file, const std::s
   return table;
 }
 
+// The key of a table in the cache: its file and how it is read.
+std::string KeyOf(const std::string& file, const std::string& passPhrase, bool encrypted) {
+  std::string key = file;
+  key += '\n';
+  key += encrypted ? passPhrase : std::string("\x01plain");
+  return key;
+}
+
 }  // namespace
+
+// A few threads that read the jobs handed over in order, each job's table kept until it is taken.
+// The threads touch nothing but their jobs, so the cache stays a main-thread object.
+class TableCache::Prefetcher {
+ public:
+  struct Job {
+    std::string file;
+    std::string passPhrase;
+    bool encrypted = true;
+    std::promise<std::optional<Table>> done;
+  };
+
+  explicit Prefetcher(std::vector<std::unique_ptr<Job>> jobs) : jobs_(std::move(jobs)) {
+    for (const auto& job : jobs_) waiting_.emplace(KeyOf(job->file, job->passPhrase, job->encrypted), job->done.get_future());
+    // Two or three threads: enough to read the start's tables while the start does its own work.
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    const size_t threads = std::min<size_t>({jobs_.size(), cores - 1, 3});
+    running_ = threads;
+    for (size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { Run(); });
+  }
+  ~Prefetcher() {
+    stop_ = true;
+    for (std::thread& t : threads_) t.join();
+  }
+  Prefetcher(const Prefetcher&) = delete;
+  Prefetcher& operator=(const Prefetcher&) = delete;
+
+  // The table read for this key, waiting for its read to end; nothing when no job has the key.
+  std::optional<std::optional<Table>> Take(const std::string& key) {
+    auto found = waiting_.find(key);
+    if (found == waiting_.end()) return std::nullopt;
+    std::optional<Table> table = found->second.get();
+    waiting_.erase(found);
+    return table;
+  }
+
+ private:
+  void Run() {
+    for (size_t at = next_++; at < jobs_.size(); at = next_++) {
+      Job& job = *jobs_[at];
+      // A cache going away leaves the rest unread; nobody waits for them any more.
+      if (stop_) {
+        job.done.set_value(std::nullopt);
+        continue;
+      }
+      job.done.set_value(ReadTable(job.file, job.passPhrase, job.encrypted));
+    }
+    // The last reader gives back what the reads freed, which the main thread's heap would never reuse.
+    if (--running_ == 0) engine::Application::ReturnFreeMemory();
+  }
+
+  std::vector<std::unique_ptr<Job>> jobs_;
+  std::unordered_map<std::string, std::future<std::optional<Table>>> waiting_;
+  std::atomic<size_t> next_{0};
+  std::atomic<bool> stop_{false};
+  std::atomic<size_t> running_{0};
+  std::vector<std::thread> threads_;
+};
+
+TableCache::TableCache() = default;
+TableCache::~TableCache() = default;
+
+void TableCache::Clear() {
+  prefetch_.reset();
+  tables_.clear();
+  files_.clear();
+  listings_.clear();
+}
+
+void TableCache::Prefetch(const std::vector<Request>& requests) {
+  // One batch at a time: a second one waits for the first to be taken or finished.
+  if (prefetch_) return;
+  std::vector<std::unique_ptr<Prefetcher::Job>> jobs;
+  for (const Request& request : requests) {
+    const std::string& file = FileOf(request.resource);
+    if (file.empty() || tables_.count(KeyOf(file, request.passPhrase, request.encrypted))) continue;
+    auto job = std::make_unique<Prefetcher::Job>();
+    job->file = file;
+    job->passPhrase = request.passPhrase;
+    job->encrypted = request.encrypted;
+    jobs.push_back(std::move(job));
+  }
+  if (!jobs.empty()) prefetch_ = std::make_unique<Prefetcher>(std::move(jobs));
+}
 
 TableCache& TableCache::Current() { return engine::Engine::Get().Service<TableCache>(); }
 
@@ -122,12 +219,17 @@ const std::string& TableCache::FileOf(const std::string& resource) {
 TableCache::Table* TableCache::Get(const std::string& resource, const std::string& passPhrase, bool encrypted) {
   const std::string& file = FileOf(resource);
   if (file.empty()) return nullptr;
-  std::string key = file;
-  key += '\n';
-  key += encrypted ? passPhrase : std::string("\x01plain");
+  std::string key = KeyOf(file, passPhrase, encrypted);
   auto found = tables_.find(key);
   if (found != tables_.end()) return &found->second;
-  std::optional<Table> table = ReadTable(file, passPhrase, encrypted);
+  std::optional<Table> table;
+  if (std::optional<std::optional<Table>> ready = prefetch_ ? prefetch_->Take(key) : std::nullopt; ready && *ready) {
+    table = std::move(*ready);
+    ++prefetched_;
+  } else {
+    table = ReadTable(file, passPhrase, encrypted);
+    ++readInline_;
+  }
   if (!table) {
     // Gone since its folder was listed: missing, as a look on disk now would find.
     files_.clear();

@@ -2,6 +2,7 @@
 // same document handed to every reader until the engine ends or the cache is cleared.
 #pragma once
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -30,6 +31,18 @@ class TableCache {
     std::optional<std::optional<std::vector<TableReader::Row>>> rows;
   };
 
+  // One table for Prefetch: its resource path and how it is read.
+  struct Request {
+    std::string resource;
+    std::string passPhrase;
+    bool encrypted = true;
+  };
+
+  TableCache();
+  ~TableCache();
+  TableCache(const TableCache&) = delete;
+  TableCache& operator=(const TableCache&) = delete;
+
   // The cache of the running engine.
   static TableCache& Current();
   // The resource path of a table file: folder/fileName without any ".json" in it.
@@ -38,16 +51,19 @@ class TableCache {
   // The table at a resource path, decrypted with passPhrase when encrypted; null when no such
   // resource exists. A missing table is not remembered, so one that appears later is found.
   Table* Get(const std::string& resource, const std::string& passPhrase, bool encrypted);
+  // Starts reading, decrypting and parsing these tables on worker threads, so that their first Get
+  // takes the finished table (or waits only for the rest of its read) instead of doing all of it on
+  // the caller's thread. Tables already read or under way are left alone.
+  void Prefetch(const std::vector<Request>& requests);
+  // Of the tables first read so far, how many a prefetch had read and how many the caller read.
+  int prefetched() const { return prefetched_; }
+  int readInline() const { return readInline_; }
   // How many times the table file of the table folder was read from disk.
   int Loads(const std::string& fileName) const;
   // Every resource read from disk, in the order of first reading.
   const std::vector<std::string>& Loaded() const { return loaded_; }
   // Forgets every table, so that the next read of each goes to disk again.
-  void Clear() {
-    tables_.clear();
-    files_.clear();
-    listings_.clear();
-  }
+  void Clear();
 
  private:
   // The file a resource path names, found once and then only checked to be still there; the empty
@@ -64,6 +80,11 @@ class TableCache {
   // The regular files of each folder looked in, by folder.
   std::unordered_map<std::string, std::unordered_set<std::string>> listings_;
   std::map<std::string, int> loads_;
+  // The reads handed to worker threads and not yet taken by a Get.
+  class Prefetcher;
+  std::unique_ptr<Prefetcher> prefetch_;
+  int prefetched_ = 0;
+  int readInline_ = 0;
   std::vector<std::string> loaded_;
 };
 

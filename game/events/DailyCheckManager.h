@@ -1,5 +1,5 @@
-// Stand-in until the check-in events are built; then rewritten: the daily check-in screens and their rewards.
-// Until then: the back key closes an open check-in screen.
+// The holder of every check-in event: sets up the dated events the game runs, and answers the main
+// screen's menu, the end of the first tutorial and the back key for them.
 #pragma once
 #include <vector>
 
@@ -12,19 +12,45 @@ class GameObject;
 
 namespace game {
 
+class DailyCheckEvent;
+class DailyCheckReproduct;
+
 class DailyCheckManager : public Singleton<DailyCheckManager> {
  public:
   static constexpr const char* kTypeName = "DailyCheckManager";
 
-  // Asks each check-in screen in turn; closes the first one shown and gives true, else false.
+  // Suffixes of the save keys (each key is the event's name followed by one).
+  static constexpr const char* m_receiveContext = "Receive_Daily";
+  static constexpr const char* m_checkContext = "Check_Daily";
+  static constexpr const char* m_today = "Today_Daily";
+  static constexpr const char* m_continues = "Continues_Daily";
+  static constexpr const char* m_total = "Total_Daily";
+  static constexpr const char* m_checkDate = "Date_Daily";
+  static constexpr const char* m_totalGetCountContext = "Total_Get_Daily";
+
+  ~DailyCheckManager() override;
+  // Sets the events up once, when the scene starts.
+  void Start() override;
+  void Check_Popups();
+  // Whether any event may show its popup (the menu's check-in entry).
+  bool CanDisplay() const;
+  // The popup of the first event that may show one.
+  void Display_DailyCheckPopup();
+  // Hides every event's popup (a tutorial takes the screen).
+  void Disable_Popups();
+  // Closes the first open popup and gives true; false when none was open.
   bool Back_ButtonClick();
 
-  std::vector<engine::Ref<engine::GameObject>> m_checkScreens;
-  // True while a dated check-in calendar is active (m_canDisplay until the calendars are built);
-  // the popup of the first active calendar, recorded. filled in by the check-in work
-  bool CanDisplay() const { return m_canDisplay; }
-  void Display_DailyCheckPopup();
-  bool m_canDisplay = false;
+  // The re-release sale as the check-in sees it; a local view over the sale until set otherwise.
+  DailyCheckReproduct* Reproduct();
+
+  std::vector<engine::Ref<DailyCheckEvent>> m_dailyCheckEvents;
+  // The layer the popups are built under (null: they are built under the manager's object).
+  engine::Ref<engine::GameObject> m_popupRoot;
+  DailyCheckReproduct* m_reproduct = nullptr;
+
+ private:
+  bool m_checked = false;
 };
 
 }  // namespace game

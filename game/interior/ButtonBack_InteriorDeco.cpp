@@ -4,6 +4,7 @@
 #include "game/interior/InteriorBuyList.h"
 #include "game/interior/InteriorManager.h"
 #include "game/interior/InteriorModeUI.h"
+#include "game/interior/InteriorShopController.h"
 #include "game/popup/PopupManager.h"
 #include "game/store/StoreManager.h"
 
@@ -14,6 +15,8 @@ void ButtonBack_InteriorDeco::Update() {
   if (!manager->MODE()) return;
   if (InteriorModeUI* screen = manager->m_screen.get()) {
     if (screen->m_buyList && screen->m_buyList->IsOpen()) return;
+    // So do the package popups and the set name input.
+    if (screen->m_shops && screen->m_shops->Popup_Open()) return;
   }
   PopupManager* popups = PopupManager::instance();
   if (!popups->BackKeyUp() || !popups->IsTurnOff_All()) return;

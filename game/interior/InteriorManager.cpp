@@ -23,6 +23,7 @@
 #include "game/hall/Area_Hall.h"
 #include "game/interior/InteriorMenu.h"
 #include "game/interior/InteriorModeUI.h"
+#include "game/interior/InteriorShopController.h"
 #include "game/interior/Interior_WallParent.h"
 #include "game/interior/Item_Interior.h"
 #include "game/mainscreen/Navigation.h"
@@ -78,6 +79,8 @@ std::string InteriorManager::Name(Parent parent) {
 InteriorManager::Parent InteriorManager::ParentOf(const std::string& name) {
   return name == "Hall_Second" ? Parent::Hall_Second : Parent::Hall_First;
 }
+
+bool InteriorManager::Has_SecondHall() { return Owns_SecondHall(); }
 
 // ---- set-up ----
 
@@ -233,6 +236,8 @@ engine::GameObject* InteriorManager::Create_Interior_forPackage(int itemCode, en
   if (Get_InteriorCount(itemCode) >= OwnedCount(itemCode)) return nullptr;
   Item_Interior* item = Make_Item();
   if (!item) return nullptr;
+  m_orderNumber += 1;
+  item->Set_OrderZ(m_orderNumber);
   item->Initialize(itemCode, position, Parent::Hall_First, Mode::EQUIP, false);
   m_list_Interior_Own.push_back(item);
   Sort_Drawing();
@@ -355,6 +360,7 @@ void InteriorManager::Reset_Interior(int mode) {
       }
     }
   }
+  if (InteriorShopController* shops = InteriorShopController::Current()) shops->Refresh_PackageShop();
 }
 
 // ---- the mode ----

@@ -39,6 +39,8 @@ class InteriorManager : public Singleton<InteriorManager> {
   static std::string Name(Parent parent);
   // The hall of a saved name; the first hall for anything else.
   static Parent ParentOf(const std::string& name);
+  // Whether the player owns the second hall ("item_addhall").
+  static bool Has_SecondHall();
 
   // Binds the scene parts: the hall, its item layer, the wall sections and the edit-mode screen (its
   // reset button, middle line and veil), then reloads the hall from the save.

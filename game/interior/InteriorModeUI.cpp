@@ -30,8 +30,11 @@ namespace {
 constexpr int kSortingOrder = 23;
 
 engine::GameObject* Button(engine::GameObject* parent, const char* name, const char* textCode, const char* style, float x) {
-  ButtonPopup* button = ButtonPopup::Layout(parent, name, {220.0f, 130.0f});
+  // Narrow enough for the shops' three switch buttons to the left on the same row.
+  ButtonPopup* button = ButtonPopup::Layout(parent, name, {180.0f, 130.0f});
   UiBuilder::Place(UiBuilder::RectOf(button), {0.5f, 0.0f}, {x, 150.0f});
+  // Set before the label's first styling, which keeps this size as the label's own.
+  if (button->m_text) button->m_text->fontSize = 38;
   button->Initiate(PopupManager::instance()->GetOutputContext(textCode), "", style, "");
   return button->gameObject();
 }
@@ -55,9 +58,9 @@ InteriorModeUI* InteriorModeUI::Layout(engine::GameObject* registry) {
   line->raycastTarget = false;
   screen->m_middleLine = line->gameObject();
   // To the right: the shops' switch buttons stand at the left of the same row.
-  screen->m_btnReset = Button(panel->gameObject(), "Reset", "system_0110", "button_normal", -90.0f);
-  screen->m_btnLeave = Button(panel->gameObject(), "Leave", "button_0017", "button_normal", 145.0f);
-  screen->m_btnKeep = Button(panel->gameObject(), "Keep", "system_0481", "button_green", 380.0f);
+  screen->m_btnReset = Button(panel->gameObject(), "Reset", "system_0110", "button_normal", 45.0f);
+  screen->m_btnLeave = Button(panel->gameObject(), "Leave", "button_0017", "button_normal", 235.0f);
+  screen->m_btnKeep = Button(panel->gameObject(), "Keep", "system_0481", "button_green", 425.0f);
   // Holds taps off the hall while the mode switches.
   engine::Image* veil = UiBuilder::CreateImage(layer, "Veil", engine::Color{1.0f, 1.0f, 1.0f, 0.0f}, {1080.0f, 1920.0f});
   UiBuilder::Fill(UiBuilder::RectOf(veil));

@@ -20,11 +20,17 @@
 #include "game/interior/ButtonFilter_Interior.h"
 #include "game/interior/ButtonFilter_Interior_Menu.h"
 #include "game/interior/ButtonInteriorHandle.h"
+#include "game/interior/CustomInteriorInputName.h"
 #include "game/interior/IInteriorPackageShop.h"
 #include "game/interior/InteriorItemPreview.h"
+#include "game/interior/InteriorManager.h"
+#include "game/interior/InteriorModeUI.h"
+#include "game/interior/InteriorSetPopup.h"
 #include "game/interior/InteriorShop_Table.h"
 #include "game/interior/InteriorShop_Wall.h"
 #include "game/interior/RecycleShopScroll_Interior.h"
+#include "game/interior/SaveCustomInteriorController.h"
+#include "game/interior/ShopScroll_InteriorPackage.h"
 #include "game/popup/PopupManager.h"
 #include "game/store/StoreManager.h"
 
@@ -94,6 +100,8 @@ InteriorShopController* InteriorShopController::Layout(GameObject* panel, Interi
   GameObject* lists = UiBuilder::CreateRect(go, "Lists", {kFrameWidth, kListHeight})->gameObject();
   UiBuilder::Place(UiBuilder::RectOf(lists), {0.5f, 0.0f}, {0.0f, 5.0f});
   controller->m_interiorItemShop = RecycleShopScroll_Interior::Layout(lists, {kFrameWidth - 20.0f, kListHeight});
+  // The package shop shares the list's place; its switch button is the row's package button.
+  controller->Set_PackageShop(ShopScroll_InteriorPackage::Layout(lists, {kFrameWidth - 20.0f, kListHeight})->gameObject());
   // A drag out of the list's area carries the item into the hall.
   lists->setTag(InteriorItemPreview::kAreaTag);
   // The height button sticks out above the frame's right end.
@@ -120,12 +128,12 @@ InteriorShopController* InteriorShopController::Layout(GameObject* panel, Interi
 
   // The switch row: the open shop's icon, the other list's, and the walls and tables.
   // Beside the edit mode's own buttons under the shops, so nothing covers the hall's floor.
-  engine::RectTransform* row = UiBuilder::CreateRect(root, "Switch", {470.0f, 130.0f});
-  UiBuilder::Place(row, {0.0f, 0.0f}, {20.0f, 150.0f});
+  engine::RectTransform* row = UiBuilder::CreateRect(root, "Switch", {466.0f, 130.0f});
+  UiBuilder::Place(row, {0.0f, 0.0f}, {12.0f, 150.0f});
   controller->m_switchRow = row->gameObject();
   // A hidden button leaves no gap.
   auto* line = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-  line->spacing = 10.0f;
+  line->spacing = 8.0f;
   line->childAlignment = engine::TextAnchor::LowerLeft;
   line->childControlWidth = false;
   line->childControlHeight = false;
@@ -134,6 +142,10 @@ InteriorShopController* InteriorShopController::Layout(GameObject* panel, Interi
   controller->m_itemButton = ButtonCategory_Interior::Layout(row->gameObject(), "ItemButton", "label_interior_items");
   controller->m_packageButton = ButtonCategory_Interior::Layout(row->gameObject(), "PackageButton", "label_interior_packs");
   controller->m_tableButton = ButtonCategory_Interior::Layout(row->gameObject(), "TableButton", "label_interior_deco");
+  // The sets' name input and the package popups cover the whole screen, over the shops.
+  root->AddComponent<SaveCustomInteriorController>();
+  CustomInteriorInputName::Layout(root, 0.0f);
+  controller->m_interiorSetPopup = InteriorSetPopup::Layout(root, 0.0f);
   controller->m_tableButton->Set_Image("icon_shop_wall");
   controller->m_itemButton->Set_Image("icon_shop_ceiling");
   controller->m_packageButton->Set_Image("icon_shop_pack");
@@ -153,7 +165,7 @@ void InteriorShopController::RemapReferences(const engine::CloneMap& map) {
   m_itemButton = map.Map(m_itemButton.get());
   m_packageButton = map.Map(m_packageButton.get());
   m_switchRow = map.Map(m_switchRow.get());
-  m_packageSteps = nullptr;
+  m_interiorSetPopup = map.Map(m_interiorSetPopup.get());
 }
 
 void InteriorShopController::Start() {
@@ -175,12 +187,20 @@ void InteriorShopController::Start() {
   }
 }
 
-IInteriorPackageShop* InteriorShopController::PackageShop() const { return m_interiorPackageShop ? m_packageSteps : nullptr; }
-
-void InteriorShopController::Set_PackageShop(GameObject* shop, IInteriorPackageShop* steps) {
-  m_interiorPackageShop = shop;
-  m_packageSteps = steps;
+InteriorShopController* InteriorShopController::Current() {
+  InteriorModeUI* screen = InteriorManager::instance()->m_screen.get();
+  return screen ? screen->m_shops.get() : nullptr;
 }
+
+IInteriorPackageShop* InteriorShopController::PackageShop() const {
+  return m_interiorPackageShop ? m_interiorPackageShop->GetComponent<IInteriorPackageShop>() : nullptr;
+}
+
+InteriorShop_Wall* InteriorShopController::Heights() const {
+  return m_itemShopPanel ? m_itemShopPanel->GetComponent<InteriorShop_Wall>() : nullptr;
+}
+
+void InteriorShopController::Set_PackageShop(GameObject* shop) { m_interiorPackageShop = shop; }
 
 void InteriorShopController::Init_Controller() {
   if (m_interiorItemShop) m_interiorItemShop->Init_InteriorItemShopScroll();
@@ -213,6 +233,9 @@ void InteriorShopController::Open_InteriorItemShop() {
     StoreManager::instance()->m_currentSlotScroll = m_interiorItemShop->gameObject();
     m_interiorItemShop->Open_InteriorItemShop();
   }
+  if (InteriorShop_Wall* heights = Heights()) {
+    if (heights->m_arrowButton) heights->m_arrowButton->SetActive(true);
+  }
   Show_Switches();
 }
 
@@ -226,6 +249,11 @@ void InteriorShopController::Open_InteriorPackageShop() {
   if (m_interiorPackageShop) {
     m_interiorPackageShop->SetActive(true);
     StoreManager::instance()->m_currentSlotScroll = m_interiorPackageShop;
+  }
+  // The package shop has one height: the panel back at its middle, its height button put away.
+  if (InteriorShop_Wall* heights = Heights()) {
+    if (!heights->IsMid()) heights->Set_DefaultPos();
+    if (heights->m_arrowButton) heights->m_arrowButton->SetActive(false);
   }
   if (IInteriorPackageShop* packages = PackageShop()) packages->Open_InteriorPackShop();
   Show_Switches();
@@ -264,12 +292,19 @@ void InteriorShopController::Go_ItemToPackage() {
 
 void InteriorShopController::Close() { gameObject()->SetActive(false); }
 
+bool InteriorShopController::Popup_Open() const {
+  if (m_interiorSetPopup && m_interiorSetPopup->IsOpen()) return true;
+  auto* input = GetComponentInChildren<CustomInteriorInputName>(true);
+  return input && input->IsOpen();
+}
+
 void InteriorShopController::Close_All() {
   if (m_scrollShopParent) m_scrollShopParent->SetActive(false);
   if (m_interiorTableShop) m_interiorTableShop->gameObject()->SetActive(false);
   if (m_interiorPackageShop) m_interiorPackageShop->SetActive(false);
   if (m_interiorItemShop) m_interiorItemShop->gameObject()->SetActive(false);
   if (m_itemShopPanel) m_itemShopPanel->SetActive(false);
+  if (m_interiorSetPopup) m_interiorSetPopup->DisableAllPopup();
 }
 
 GameObject* InteriorShopController::Get_CurrentActiveShop() const {

@@ -14,7 +14,9 @@ namespace game {
 
 class ButtonCategory_Interior;
 class IInteriorPackageShop;
+class InteriorSetPopup;
 class InteriorShop_Table;
+class InteriorShop_Wall;
 class RecycleShopScroll_Interior;
 
 class InteriorShopController : public engine::Cloneable<InteriorShopController> {
@@ -29,13 +31,21 @@ class InteriorShopController : public engine::Cloneable<InteriorShopController> 
 
   // Fills the item list (and the package shop) once the store's tables are there.
   void Init_Controller();
+  // The edit mode's shops, or none before the hall's screen is built.
+  static InteriorShopController* Current();
+
   // The item shop, as the store opens it, with the switch buttons set for it.
   void Open_InteriorShop();
   void Open_InteriorItemShop();
+  // The packages and saved sets.
   void Open_InteriorPackageShop();
   void Open_InteriorTableShop();
+  // The switch between the item shop and the package shop.
   void Go_PackageToItem();
   void Go_ItemToPackage();
+  class InteriorSetPopup* InteriorSetPopup() const { return m_interiorSetPopup.get(); }
+  // A package popup or the set name input is open over the shops.
+  bool Popup_Open() const;
   void Close();
   void Close_All();
   // The item shop, else the package shop, else the deco shop, when shown; else none.
@@ -49,8 +59,8 @@ class InteriorShopController : public engine::Cloneable<InteriorShopController> 
   void Reload_CustomShopPos();
   void Refresh_SetUI();
   void SetUI_Scroll();
-  // The package shop, where one is laid out (its object carries the shop).
-  void Set_PackageShop(engine::GameObject* shop, IInteriorPackageShop* steps);
+  // The package shop, where one is laid out: its object carries a component with the shop's steps.
+  void Set_PackageShop(engine::GameObject* shop);
 
   engine::Ref<engine::GameObject> m_filterButtonObject;
   engine::Ref<engine::GameObject> m_scrollShopParent;
@@ -59,6 +69,7 @@ class InteriorShopController : public engine::Cloneable<InteriorShopController> 
   engine::Ref<engine::GameObject> m_interiorPackageShop;
   engine::Ref<InteriorShop_Table> m_interiorTableShop;
   engine::Ref<InteriorBuyList> m_buyList;
+  engine::Ref<class InteriorSetPopup> m_interiorSetPopup;
   engine::Ref<ButtonCategory_Interior> m_tableButton;
   engine::Ref<ButtonCategory_Interior> m_itemButton;
   engine::Ref<ButtonCategory_Interior> m_packageButton;
@@ -67,8 +78,9 @@ class InteriorShopController : public engine::Cloneable<InteriorShopController> 
 
  private:
   IInteriorPackageShop* PackageShop() const;
+  // The item panel's height control.
+  InteriorShop_Wall* Heights() const;
   void Show_Switches();
-  IInteriorPackageShop* m_packageSteps = nullptr;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/core/SaveManager.h"
 #include "game/core/UIManager.h"
+#include "game/online/ServerManager.h"
 
 namespace game {
 
@@ -12,17 +13,6 @@ namespace {
 
 bool Holds(const std::vector<std::string>& ids, const std::string& id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-UI_Post::MAILINFO InfoOf(const ServerManager::GiftMail& gift) {
-  UI_Post::MAILINFO info;
-  info.m_id = gift.m_id;
-  info.m_title = gift.m_title;
-  info.m_context = gift.m_context;
-  info.m_imageName = gift.m_imageName;
-  info.m_itemNames = gift.m_itemNames;
-  info.m_itemCounts = gift.m_itemCounts;
-  return info;
 }
 
 }  // namespace
@@ -57,15 +47,15 @@ MailGrant::Result MailGiftLedger::Grant_Once(const UI_Post::MAILINFO& info) {
   return result;
 }
 
-void MailGiftLedger::Complete(const std::vector<ServerManager::GiftMail>& consumed) {
+void MailGiftLedger::Complete(const std::vector<UI_Post::MAILINFO>& consumed) {
   std::vector<std::string> held;
-  for (const ServerManager::GiftMail& gift : consumed) held.push_back(gift.m_id);
+  for (const UI_Post::MAILINFO& gift : consumed) held.push_back(gift.m_id);
   // The back end forgets a gift only once acknowledged, so an id it no longer holds never comes back.
   std::vector<std::string> ids = Ids();
   const size_t recorded = ids.size();
   std::erase_if(ids, [&held](const std::string& id) { return !Holds(held, id); });
   if (ids.size() != recorded) Save(ids);
-  for (const ServerManager::GiftMail& gift : consumed) {
+  for (const UI_Post::MAILINFO& gift : consumed) {
     if (Holds(ids, gift.m_id)) {
       const std::string id = gift.m_id;
       ServerManager::instance()->Acknowledge_Gift(id, [id](bool forgotten) {
@@ -74,7 +64,7 @@ void MailGiftLedger::Complete(const std::vector<ServerManager::GiftMail>& consum
       continue;
     }
     engine::Log::Info("Mail: gift " + gift.m_id + " was taken and never granted; granted now");
-    const MailGrant::Result result = Grant_Once(InfoOf(gift));
+    const MailGrant::Result result = Grant_Once(gift);
     MailGrant::Show_Reward(result);
   }
   if (!consumed.empty()) UIManager::instance()->Refresh();

@@ -8,7 +8,6 @@
 
 #include "game/mainscreen/MailGrant.h"
 #include "game/mainscreen/UI_Post.h"
-#include "game/online/ServerManager.h"
 
 namespace game {
 
@@ -21,10 +20,10 @@ class MailGiftLedger {
   static bool Granted(const std::string& id);
   // Grants the mail and records its id in one commit; nothing (logged) for an id recorded before.
   static MailGrant::Result Grant_Once(const UI_Post::MAILINFO& info);
-  // At each start, with the back end's consumed gifts: a recorded one is acknowledged and
-  // forgotten once the back end has; one not recorded is granted now, with its reward popup.
-  // Recorded ids the back end no longer holds are forgotten.
-  static void Complete(const std::vector<ServerManager::GiftMail>& consumed);
+  // After each login, with the gifts the back end keeps consumed for this device: a recorded one is
+  // acknowledged and forgotten once the back end has; one not recorded is granted now, with its reward
+  // popup. Recorded ids the back end no longer holds are forgotten.
+  static void Complete(const std::vector<UI_Post::MAILINFO>& consumed);
 
  private:
   static void Save(const std::vector<std::string>& ids);

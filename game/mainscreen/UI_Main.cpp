@@ -177,9 +177,10 @@ void UI_Main::Set_SeasonPassActive() {
 }
 
 void UI_Main::Init_SeasonPass() {
-  // The season pass screen comes with the season pass; until then its opening is recorded.
-  if (engine::Button* b = m_btnSeasonPass ? m_btnSeasonPass->GetComponent<engine::Button>() : nullptr)
-    b->onClick.AddListener([] { engine::Recorder::Record("SeasonPassManager", "Display_SeasonPass"); });
+  if (engine::Button* b = m_btnSeasonPass ? m_btnSeasonPass->GetComponent<engine::Button>() : nullptr) {
+    b->onClick.RemoveAllListeners();
+    b->onClick.AddListener([] { SeasonPassManager::instance()->Display_SeasonPass(); });
+  }
   Show(m_btnSeasonPass, SeasonRuns());
 }
 

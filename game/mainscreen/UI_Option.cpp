@@ -22,6 +22,7 @@
 #include "game/kitchen/Area_Roasting.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/mainscreen/UI_Option_PushAlam.h"
+#include "game/mainscreen/MailControler.h"
 #include "game/mainscreen/UI_Post.h"
 #include "game/online/ServerManager.h"
 #include "game/popup/PopupHowto.h"
@@ -150,7 +151,7 @@ void UI_Option::Select_Tab(const engine::Ref<ButtonCategory>& selected) {
 void UI_Option::OnClick_GoToGameOption() {
   gameObject()->SetActive(true);
   if (m_noticeButton) {
-    const bool any = !ServerManager::instance()->m_dicNotic.empty();
+    const bool any = !ServerManager::instance()->NOTICES().empty();
     m_noticeButton->Initiate(Word("system_0379"), "", any ? "button_yellow" : "button_null", "notice");
   }
   Play_CategorySound();
@@ -208,6 +209,11 @@ void UI_Option::OnClick_CS() {
   Play_CategorySound();
   Show(m_bugReport, true);
   Show(m_postOption, false);
+}
+
+void UI_Option::OnClick_ReportForm() {
+  Play_CategorySound();
+  if (m_reportForm) m_reportForm->gameObject()->SetActive(true);
 }
 
 void UI_Option::OnClick_BugReport() {
@@ -361,7 +367,7 @@ engine::Routine UI_Option::After_Remove() {
 // ---- notices, how-to, quitting ----
 
 void UI_Option::OnClick_Notice() {
-  const auto& notices = ServerManager::instance()->m_dicNotic;
+  const auto& notices = ServerManager::instance()->NOTICES();
   if (notices.empty()) {
     PopupManager::instance()->Initiate_ToastPopup("toast_0231");
     return;

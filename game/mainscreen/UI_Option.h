@@ -22,6 +22,7 @@ namespace game {
 
 class ButtonCategory;
 class ButtonPopup;
+class MailControler;
 
 class UI_Option : public UI_Main_Option {
  public:
@@ -42,6 +43,8 @@ class UI_Option : public UI_Main_Option {
   void OnClick_Post();
   void OnClick_CS();
   void OnClick_BugReport();
+  // The bug-report form over the customer-service page.
+  void OnClick_ReportForm();
 
   // ---- logins ----
   void Set_LoginButton();
@@ -96,6 +99,7 @@ class UI_Option : public UI_Main_Option {
   engine::Ref<engine::GameObject> m_postOption;
   engine::Ref<engine::GameObject> m_languageOption;
   engine::Ref<engine::GameObject> m_bugReport;
+  engine::Ref<MailControler> m_reportForm;
   engine::Ref<ButtonCategory> m_gameOptionButton;
   engine::Ref<ButtonCategory> m_accountOptionButton;
   engine::Ref<ButtonCategory> m_languageOptionButton;

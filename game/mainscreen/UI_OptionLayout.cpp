@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -19,6 +20,7 @@
 #include "game/core/SoundResource.h"
 #include "game/mainscreen/ButtonBackOption.h"
 #include "game/mainscreen/ButtonPopup_Language.h"
+#include "game/mainscreen/MailControler.h"
 #include "game/mainscreen/UI_LanguageOption.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/mainscreen/UI_Option.h"
@@ -283,13 +285,16 @@ void ServicePage(GameObject* page, UI_Option* option) {
   ButtonPopup* buyList = Styled(page, "BuyList", kTop, {0.0f, -500.0f}, {560.0f, 120.0f});
   option->m_otherLabels.emplace_back(buyList->m_text, "label_option_buylist");
   OnTap(buyList, option, &UI_Option::OnClick_BuyList);
-  ButtonPopup* close = Styled(page, "Close", kTop, {0.0f, -660.0f}, {560.0f, 120.0f});
+  ButtonPopup* report = Styled(page, "Report", kTop, {0.0f, -660.0f}, {560.0f, 120.0f});
+  option->m_otherLabels.emplace_back(report->m_text, "label_option_bugreport");
+  OnTap(report, option, &UI_Option::OnClick_ReportForm);
+  ButtonPopup* close = Styled(page, "Close", kTop, {0.0f, -820.0f}, {560.0f, 120.0f});
   option->m_otherLabels.emplace_back(close->m_text, "label_option_close");
   OnTap(close, option, &UI_Option::OnClick_BugReport);
 
   // The survey prompt, until the player has opened the survey once.
   GameObject* survey = UiBuilder::CreateRect(page, "Survey", {900.0f, 260.0f})->gameObject();
-  UiBuilder::Place(UiBuilder::RectOf(survey), kTop, {0.0f, -900.0f});
+  UiBuilder::Place(UiBuilder::RectOf(survey), kTop, {0.0f, -1030.0f});
   engine::Ref<engine::Text> ask = Label(survey, "Text", kTop, {0.0f, -40.0f}, {860.0f, 80.0f}, 32, TextAnchor::MiddleCenter);
   option->m_otherLabels.emplace_back(ask, "label_review_text");
   ButtonPopup* answer = Styled(survey, "Button", kTop, {0.0f, -170.0f}, {560.0f, 120.0f});
@@ -297,6 +302,69 @@ void ServicePage(GameObject* page, UI_Option* option) {
   option->m_otherLabels.emplace_back(answer->m_text, "label_review_button");
   survey->AddComponent<Review>();
   if (SaveManager::instance()->Get_GeneralInfo("ReviewClick") == "True") survey->SetActive(false);
+}
+
+// A white box taking typed text, its hint shown while empty.
+engine::InputField* Field(GameObject* parent, const char* name, Vector2 at, Vector2 size, bool multiLine, engine::Text** hint) {
+  GameObject* box = UiBuilder::CreatePanel(parent, name, size, Color{1.0f, 1.0f, 1.0f, 1.0f})->gameObject();
+  UiBuilder::Place(UiBuilder::RectOf(box), kTop, at);
+  const TextAnchor align = multiLine ? TextAnchor::UpperLeft : TextAnchor::MiddleLeft;
+  const Vector2 inner{size.x - 40.0f, size.y - 20.0f};
+  engine::Text* placeholder = UiBuilder::CreateText(box, "Placeholder", "", 32, align, inner);
+  placeholder->color = Color{0.55f, 0.55f, 0.55f, 1.0f};
+  engine::Text* typed = UiBuilder::CreateText(box, "Text", "", 32, align, inner);
+  typed->color = kInk;
+  typed->supportRichText = false;
+  auto* input = box->AddComponent<engine::InputField>();
+  input->textComponent = typed;
+  input->placeholder = placeholder;
+  input->lineType = multiLine ? engine::InputField::LineType::MultiLineNewline : engine::InputField::LineType::SingleLine;
+  *hint = placeholder;
+  return input;
+}
+
+// The bug-report form filling the customer-service page, hidden: labels, the three inputs, the version,
+// the send and back buttons, and the blocker shown while a mail goes.
+MailControler* ReportForm(GameObject* page) {
+  engine::Image* card = UiBuilder::CreateImage(page, "BugReport", kCream, {1000.0f, 1440.0f});
+  UiBuilder::Fill(UiBuilder::RectOf(card));
+  GameObject* go = card->gameObject();
+  go->SetActive(false);
+  auto* form = go->AddComponent<MailControler>();
+  form->m_titleText = Label(go, "Title", kTop, {0.0f, -60.0f}, {760.0f, 80.0f}, 42, TextAnchor::MiddleCenter);
+  form->m_titleText->bold = true;
+  engine::Button* back = CloseButton::Create(go, "BtnBack", {90.0f, 90.0f});
+  UiBuilder::Place(UiBuilder::RectOf(back), {1.0f, 1.0f}, {-70.0f, -60.0f});
+  form->m_btnBack = back;
+  engine::Ref<MailControler> ref(form);
+  back->onClick.AddListener([ref] { if (ref) ref->OnClick_Back(); });
+
+  engine::Text* hint = nullptr;
+  form->m_deviceText = Label(go, "DeviceLabel", kTop, {0.0f, -170.0f}, {880.0f, 60.0f}, 34);
+  form->m_inputDevice = Field(go, "InputDevice", {0.0f, -240.0f}, {880.0f, 90.0f}, false, &hint);
+  form->m_inputDevice->setCharacterLimit(60);
+  form->m_deviceInText = hint;
+  form->m_mailText = Label(go, "MailLabel", kTop, {0.0f, -350.0f}, {880.0f, 60.0f}, 34);
+  form->m_inputMail = Field(go, "InputMail", {0.0f, -420.0f}, {880.0f, 90.0f}, false, &hint);
+  form->m_inputMail->setCharacterLimit(100);
+  form->m_mailInText = hint;
+  form->m_currentVersionText = Label(go, "VersionLabel", kTop, {-220.0f, -530.0f}, {440.0f, 60.0f}, 34);
+  form->m_textVersion = Label(go, "Version", kTop, {220.0f, -530.0f}, {440.0f, 60.0f}, 34, TextAnchor::MiddleRight);
+  form->m_contextText = Label(go, "ContextLabel", kTop, {0.0f, -610.0f}, {880.0f, 100.0f}, 32);
+  form->m_inputContext = Field(go, "InputContext", {0.0f, -720.0f}, {880.0f, 380.0f}, true, &hint);
+  form->m_inputContext->setCharacterLimit(2000);
+  form->m_warnText = Label(go, "Warn", kTop, {0.0f, -1115.0f}, {880.0f, 80.0f}, 28, TextAnchor::MiddleCenter);
+  ButtonPopup* send = Styled(go, "Send", kTop, {0.0f, -1220.0f}, {520.0f, 120.0f});
+  send->Initiate("", "", "button_green", "");
+  form->m_button = send;
+
+  // Over the whole form while a mail goes: nothing under it takes a tap.
+  engine::Image* block = UiBuilder::CreatePanel(go, "Block", {1000.0f, 1440.0f}, Color{0.0f, 0.0f, 0.0f, 0.35f});
+  UiBuilder::Fill(UiBuilder::RectOf(block));
+  block->raycastTarget = true;
+  block->gameObject()->SetActive(false);
+  form->m_block = block->gameObject();
+  return form;
 }
 
 // The how-to view over the window: a tap on the page goes on, the arrows go back and forth.
@@ -369,6 +437,8 @@ UI_Option* UI_OptionLayout::Build(GameObject* registry, UI_Main* main) {
   UiBuilder::Place(UiBuilder::RectOf(service), kTop, {0.0f, -180.0f});
   option->m_bugReport = service->gameObject();
   ServicePage(option->m_bugReport.get(), option);
+  // The bug-report form lies over the customer-service page that opens it, and closes with it.
+  option->m_reportForm = ReportForm(option->m_bugReport.get());
   for (auto* page : {&option->m_accountOption, &option->m_languageOption, &option->m_postOption, &option->m_bugReport}) (*page)->SetActive(false);
 
   HowToView(registry, option);

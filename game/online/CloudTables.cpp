@@ -120,6 +120,21 @@ void CloudTables::Vote(const std::string& _strSeason, int _iAddCount) {
   InvokeFunctionAsync("Vote", CountPayload(_strSeason, _iAddCount), nullptr);
 }
 
+void CloudTables::Cast_Vote(const std::string& code, int amount, std::function<void(bool counted)> done) {
+  Get_Vote(code, [this, alive = std::weak_ptr<bool>(m_alive), amount, done = std::move(done)](const std::string& read, int count) {
+    auto live = alive.lock();
+    if (!live || !*live) return;
+    if (count < 0 || read.empty()) {
+      if (done) done(false);
+      return;
+    }
+    InvokeFunctionAsync("Vote", CountPayload(read, amount), [done](bool ok, const std::string& error) {
+      if (!ok) engine::Log::Warning("Vote: the back end did not count the vote: " + error);
+      if (done) done(ok);
+    });
+  });
+}
+
 void CloudTables::Get_MiniQuestEvent(const std::string& _eventCode, FuncMiniQuestEvent _func) {
   std::weak_ptr<bool> alive = m_alive;
   platform::BackendService::Current().GetItem(

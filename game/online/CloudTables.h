@@ -54,6 +54,9 @@ class CloudTables {
   void Set_Vote(const std::string& _strSeason);
   void Set_VoteCount(int _count) { m_voteCount = _count; }
   void Vote(const std::string& _strSeason, int _iAddCount);
+  // Casts exactly this amount for the candidate once its record has been read; done learns on a later
+  // frame whether the back end counted it (false for a failed read or send).
+  void Cast_Vote(const std::string& code, int amount, std::function<void(bool counted)> done);
   // The theme's shared count and goal, or "", -1 and -1 on any failure.
   void Get_MiniQuestEvent(const std::string& _eventCode, FuncMiniQuestEvent _func);
   // Sends the pending served teas of the theme (nothing for an empty code or a count of 0 or less).

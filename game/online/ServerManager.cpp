@@ -382,24 +382,16 @@ void ServerManager::ProceedToGame() {
       SaveManager::instance()->Save_GeneralInfo("SaveDataCool", std::to_string(today) + "235959");
     }
   }
-  engine::Ref<ServerManager> self(this);
-  Backend().GetTitleData(m_sessionTicket, [self](const Reply& reply) {
-    if (!self) return;
-    if (!reply.ok) self->OnServerError(reply);
-    else engine::Log::Info("ServerManager: title data of " + std::to_string(reply.data.size()) + " key(s)");
-  });
+  m_giftBox.Get_TitleData();
   if (UI_Option* option = UIManager::instance()->UI_OPTION()) option->Set_LoginButton();
+  engine::Ref<ServerManager> self(this);
   Backend().GetTitleNews(m_sessionTicket, [self](const Reply& reply) {
     if (!self) return;
     if (!reply.ok) {
       self->OnServerError(reply);
       return;
     }
-    for (const auto& news : reply.news) {
-      const std::pair<std::string, std::string> notice{news.title, news.body};
-      if (std::find(self->m_dicNotic.begin(), self->m_dicNotic.end(), notice) == self->m_dicNotic.end())
-        self->m_dicNotic.push_back(notice);
-    }
+    self->m_giftBox.On_News(reply.news);
   });
 }
 

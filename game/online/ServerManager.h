@@ -1,7 +1,7 @@
 // The online hub of the "Main" scene: logs the player in by the saved login kind, links identities, runs
 // the start-of-game flow (ban check, daily upload, cloud-save offer), uploads and loads the cloud copy
-// of the save, marks the account removed, reads the cloud tables and calls the cloud functions, and
-// reports achievements. The back end answers on a later frame through the platform's back-end service.
+// of the save, marks the account removed, reads the cloud tables and calls the cloud functions, reads the
+// title data, gift box and news (GiftBox), and reports achievements. The back end answers on a later frame through the platform's back-end service.
 #pragma once
 #include <functional>
 #include <map>
@@ -15,7 +15,7 @@
 #include "game/core/Singleton.h"
 #include "game/online/AchieveController.h"
 #include "game/online/CloudTables.h"
-#include "game/online/LocalGiftBox.h"
+#include "game/online/GiftBox.h"
 
 namespace platform {
 struct BackendReply;
@@ -121,24 +121,20 @@ class ServerManager : public Singleton<ServerManager> {
   void Analytics(const std::string& _strEventName, const std::string& _strParameters, const std::string& _strParamValue,
                  float _fValueToSum = 0.0f);
 
-  // ---- the gift box (kept by LocalGiftBox until the gift box comes with the back end) ----
-  using GiftMail = LocalGiftBox::GiftMail;
-  static constexpr const char* kGiftBoxFile = LocalGiftBox::kFile;
-  bool Add_GiftMail(const GiftMail& gift) { return m_giftBox.Add_GiftMail(gift); }
-  void Deliver_GiftBox() { m_giftBox.Deliver_GiftBox(this); }
+  // ---- the gift box, title data and news ----
+  GiftBox& Gifts() { return m_giftBox; }
+  // Consumes the gift for this device; success runs once the back end confirms, refused when it refuses.
   void Post_Complete(const std::string& id, std::function<void()> success, std::function<void()> refused = {}) {
-    m_giftBox.Post_Complete(this, id, std::move(success), std::move(refused));
+    m_giftBox.Post_Complete(id, std::move(success), std::move(refused));
   }
-  void Post_Dump(const std::string& id) { m_giftBox.Post_Dump(this, id); }
+  // Consumes the gift of a letter thrown away.
+  void Post_Dump(const std::string& id) { m_giftBox.Post_Dump(id); }
   void Acknowledge_Gift(const std::string& id, std::function<void(bool forgotten)> done) {
-    m_giftBox.Acknowledge_Gift(this, id, std::move(done));
+    m_giftBox.Acknowledge_Gift(id, std::move(done));
   }
-  const std::vector<GiftMail>& GiftBox() { return m_giftBox.GiftBox(); }
-  const std::vector<GiftMail>& Consumed_Gifts() { return m_giftBox.Consumed_Gifts(); }
-  bool& m_completeFails = m_giftBox.m_completeFails;
-
-  // The server notices of the player's language, title to content, in the order given.
-  std::vector<std::pair<std::string, std::string>> m_dicNotic;
+  // The notices shown since the scene began, title to text.
+  const std::vector<std::pair<std::string, std::string>>& NOTICES() const { return m_giftBox.m_dicNotic; }
+  std::vector<std::pair<std::string, std::string>>& NOTICES() { return m_giftBox.m_dicNotic; }
 
   // ---- state (in memory; lost at every scene change) ----
   PlatForm m_isLogin = PlatForm::NONE;
@@ -173,7 +169,8 @@ class ServerManager : public Singleton<ServerManager> {
 
   std::string m_sessionTicket;  // never saved, uploaded or logged
   CloudTables m_cloud;
-  LocalGiftBox m_giftBox;
+  GiftBox m_giftBox{this};
+  friend class GiftBox;
 };
 
 }  // namespace game

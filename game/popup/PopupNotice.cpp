@@ -188,7 +188,7 @@ void PopupNotice::Active_Marker(const std::string& code, IFavoriteMarker::End_Fu
 std::string PopupNotice::ItemLabel(int itemCode) {
   ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(itemCode);
   if (!info) return "";
-  if (info->m_strVariableName == "SeasonPass") return PopupCalls::Text(SeasonPassManager::instance()->m_currentSeasonCode);
+  if (info->m_strVariableName == "SeasonPass") return SeasonPassManager::instance()->Get_SeasonName();
   return info->m_strKorName;
 }
 

@@ -1,7 +1,8 @@
-// Stand-in until the season pass is built; then rewritten: the season pass and its stars.
-// Until then: the season-pass screen the back key looks at, and the season codes the shops compare.
+// The season pass's centre: which season is current (from the back end's event record), the season start
+// reset, stars, the claim masks of both tracks, the new-reward badge, the season goods rule and the votes.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "game/core/Singleton.h"
@@ -12,39 +13,98 @@ class GameObject;
 
 namespace game {
 
+class PopupSeasonPass;
+
 class SeasonPassManager : public Singleton<SeasonPassManager> {
  public:
   static constexpr const char* kTypeName = "SeasonPassManager";
+  enum class TYPE { free = 0, pay = 1 };
+  static const char* TypeName(TYPE type) { return type == TYPE::free ? "free" : "pay"; }
 
-  // Recomputes the first claimable stage; recorded until the season pass is built.
-  void Refresh_Get_New();
-  // Redraws the open season-pass screen; recorded. filled in by the season pass work
-  void Refresh_SeasonPassUI();
-  // Resets the current season's saved progress; recorded until the season pass is built. // filled in by the mailbox work
+  static constexpr const char* m_key = "SeasonPass";
+  static constexpr const char* m_stickerCountKey = "SP_Seasonsticker";
+  static constexpr const char* m_voteName = "VoteCount";
+  static constexpr int kStarsPerStage = 100;
+  // A mask holds stages 1 to 30.
+  static constexpr int kMaxStage = 30;
+  static constexpr int kAnalyticsVotes = 5000;
+
+  // Counts down to the announced season's start while the previous season is current.
+  void Update() override;
+
+  // Asks the back end for the event record; the reply goes to Set_Date.
+  void Set_SeasonPass();
+  // Decides the current season from the record's four texts (days as "yyMMdd").
+  void Set_Date(const std::string& current, const std::string& previous, const std::string& startDay,
+                const std::string& endDay);
+  void Reset_Data();
+  // The season start reset; runs once per season code on this device.
   void Reset_SaveData();
+  // The season changes: the record is asked for again.
+  void Reset_SeasonPassData();
+  void Refresh_SeasonPassUI();
+  // The current season's name in the player's language (empty without a season).
+  std::string Get_SeasonName() const;
+  // The layer the pass and its vote stand on, made at the first opening.
+  engine::GameObject* Layer();
+  // The popup once it has been opened.
+  PopupSeasonPass* Popup();
+  void Refresh_Get_New();
 
-  // Nothing while no season is current; otherwise adds that many "Starpowder" (the star effect
-  // toward the special button comes with the season pass).
-  void Get_Star_forPopup(int count);
-  // Adds that many season stars ("Starpowder") while a season runs.
-  void Get_Star(int count);
-  // The mileage getting effect for that count; adds nothing. Recorded until the effect is built.
-  void Get_Mileage_forPopup(int count);
-  // Shows the season-pass screen; recorded until the screen is built. filled in by the season pass work
+  // Claim masks: bit n of "SeasonPass_" + track marks stage n claimed.
+  bool CanReceive(int stage, TYPE type) const;
+  void Save_Receive(int stage, TYPE type);
+  void CheckAndSave_StickerCount(int itemCount, int count);
+  void Save_StickerCount(int count);
+  int Get_StickerCount() const;
+
+  // The back key over the pass: the vote, the list or the rules over it fold first, then the popup
+  // closes. False when the pass is not open.
+  bool Back_ButtonClick();
+  // Opens the pass, except during a tutorial or with no season.
   void Display_SeasonPass();
-  engine::Ref<engine::GameObject> m_seasonPass;
-  // The season data has arrived from the server; the lowest stage whose reward can be taken, -1
-  // for none. filled in by the season pass work
-  bool m_reciveServerData = false;
-  int m_canGetNewOne = 0;
-  std::string m_currentSeasonCode;
 
-  // True exactly for the current season code.
+  void Get_Star_forPopup(int count);
+  void Get_Star(int count);
+  void Get_Mileage_forPopup(int count);
+
   bool Can_Display(const std::string& seasonCode) const { return seasonCode == m_currentSeasonCode; }
-  // True for an empty key; false without "SP_"; otherwise whether the number after the key's last
-  // "_" is not above the current season's ("SP_2104" while none is current); false when either
-  // number does not read.
   bool Is_PrevSeasonItem(const std::string& seasonKey) const;
+
+  void Get_VoteCount();
+  void Save_VoteCount(const std::string& voteCode, int votes, int heartSpent, int dollarSpent);
+  void Save_Vote();
+  // From kAnalyticsVotes on, every vote is reported; the event is named after the season.
+  void Send_VoteCount(const std::string& voteCode, int heartSpent, int dollarSpent);
+
+  // The stage count of the current season's ladder (its last row is the repeating reward).
+  int Get_MaxCount() const;
+  // Stars owned ("Starpowder").
+  static int Stars();
+  static bool HasPass();
+
+  // The badge on the main screen's season pass button.
+  bool m_newBadge = false;
+  engine::Ref<engine::GameObject> m_seasonPass;
+  int m_canGetNewOne = 0;
+  std::string m_endDate;
+  std::string m_currentSeasonCode;
+  double m_time = 0;
+  std::string m_startDate;
+  bool m_isFirst = false;
+  bool m_reciveServerData = false;
+  int m_voteCount = 0;
+  // Seconds between the date checker's looks at the start day.
+  static constexpr float kDateCheckSeconds = 60.0f;
+
+ private:
+  static std::string MaskKey(TYPE type) { return std::string(m_key) + "_" + TypeName(type); }
+  void Init_Timer();
+  engine::Ref<engine::GameObject> m_layer;
+  bool m_timerArmed = false;
+  mutable std::string m_rowCountCode;
+  mutable int m_rowCount = 0;
+  float m_timerWait = 0;
 };
 
 }  // namespace game

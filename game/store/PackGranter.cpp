@@ -15,6 +15,7 @@
 #include "game/doll/UI_Doll.h"
 #include "game/hall/AreaManager.h"
 #include "game/hall/Area_Hall.h"
+#include "game/interior/InteriorPackageController.h"
 #include "game/kitchen/Area_Kitchen.h"
 #include "game/kitchen/UI_Kitchen.h"
 #include "game/mainscreen/UI_Post.h"
@@ -126,13 +127,20 @@ bool PackGranter::Pack_Item(StoreManager& store, int itemCode) {
       case RowResult::Failed:
         break;
       case RowResult::NoRow:
-        granted = ReproductManager::instance()->Buy_Product(name, false) || Grant_BuiltIn(name);
+        granted = Grant_InteriorPackage(store, name) || ReproductManager::instance()->Buy_Product(name, false) || Grant_BuiltIn(name);
         break;
     }
   }
   // No getting popup for a code the catalogue lacks: it would show nothing.
   Refresh_Screens(store, name.empty() ? 0 : itemCode);
   return granted;
+}
+
+bool PackGranter::Grant_InteriorPackage(StoreManager& store, const std::string& name) {
+  InteriorPackageController* packages = store.InteriorPackController();
+  if (!packages || !packages->Get_InteriorPackData(name)) return false;
+  packages->All_Buy(name);
+  return true;
 }
 
 PackGranter::RowResult PackGranter::Grant_Row(StoreManager& store, int itemCode) {
@@ -163,7 +171,8 @@ PackGranter::RowResult PackGranter::Grant_Row(StoreManager& store, int itemCode)
     Add_PairCode(store, itemCode);
     SeasonPassManager::instance()->Refresh_SeasonPassUI();
   }
-  for (const char* kind : {"pack_halloween", "pack_addtea", "pack_adddoll"})
+  // A season's all-in-one package is held once bought, so its offer in the previous seasons ends.
+  for (const char* kind : {"pack_halloween", "pack_addtea", "pack_adddoll", "package_all_"})
     if (Contains(baseName, kind)) Add_PairCode(store, itemCode);
   if (PackageController::Is_Package(baseName)) Add_PairCode(store, itemCode);
   engine::Log::Info("구성품 다 잘 들어왔다!");

@@ -28,6 +28,9 @@ class PackGranter {
   static bool Is_Spent(const StoreManager& store, int itemCode);
   // The products the game itself knows; false (nothing granted) for any other name.
   static bool Grant_BuiltIn(const std::string& name);
+  // An interior package by its whole name (never a name that merely begins like one): its items,
+  // with the refund for what cannot be held.
+  static bool Grant_InteriorPackage(StoreManager& store, const std::string& name);
 
  private:
   // The kit's end time, today's mail and the day marked as taken.

@@ -2,6 +2,7 @@
 
 #include "game/interior/InteriorManager.h"
 #include "game/interior/InteriorModeUI.h"
+#include "game/interior/InteriorPackageController.h"
 #include "game/interior/InteriorShopController.h"
 #include "game/interior/InteriorShop_Table.h"
 #include "game/interior/RecycleShopScroll_Interior.h"
@@ -68,6 +69,11 @@ void Show_ChatBadge(engine::GameObject* chat, bool on) {
 }
 }  // namespace
 
+InteriorPackageController* StoreManager::InteriorPackController() {
+  if (auto* found = GetComponent<InteriorPackageController>()) return found;
+  return gameObject()->AddComponent<InteriorPackageController>();
+}
+
 void StoreManager::Awake() {
   m_catalogue.Read_Tables();
   m_clock.Restore_CoolTimes();
@@ -75,7 +81,17 @@ void StoreManager::Awake() {
   Offer_HeartPacks();
   // What a finished real-money purchase grants and starts goes through the store.
   PurchaseManager* purchases = PurchaseManager::instance();
-  purchases->m_packGrant = [](int itemCode) { StoreManager::instance()->Pack_Item(itemCode); };
+  purchases->m_packGrant = [](int itemCode) {
+    StoreManager::instance()->Pack_Item(itemCode);
+    // Bought set slots show in the set list at once, scrolled to its end.
+    const ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(itemCode);
+    if (info && info->m_strVariableName == "pack_interior_addslot") {
+      if (InteriorShopController* shops = InteriorShopController::Current()) {
+        shops->Refresh_SetUI();
+        shops->SetUI_Scroll();
+      }
+    }
+  };
   purchases->m_onCounted = [] {
     StoreManager::instance()->FirstTopChekcer().Buy_FirstItem();
     StoreManager::instance()->Achivement();

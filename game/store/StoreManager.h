@@ -21,6 +21,7 @@ class GameObject;
 
 namespace game {
 
+class InteriorPackageController;
 class InteriorShopController;
 
 class StoreManager : public Singleton<StoreManager> {
@@ -94,6 +95,8 @@ class StoreManager : public Singleton<StoreManager> {
     return m_catalogue.Get_SpecialItemList_AD_Category(c);
   }
   const PackageData* Get_PackageData(const std::string& key) const { return m_catalogue.Get_PackageData(key); }
+  // The interior package catalogue on the store's own object, made (and its tables read) at first need.
+  InteriorPackageController* InteriorPackController();
 
   // This build sells the base products only; the variants fold onto them.
   bool Is_IOS_Package() const { return false; }

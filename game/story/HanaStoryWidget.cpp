@@ -23,11 +23,12 @@ namespace {
 using engine::UiBuilder;
 
 constexpr const char* kLayer = "StoryWidgets";
-// In the top row's free stretch between the note button (to 410 across) and the achievement button
-// (from 615), where no area keeps a control of its own; a later chapter's bubble lies over an earlier
-// one, which shows again once the later is played.
+// Under the mailbox button at the right edge, where no area keeps a control of its own (the top row
+// is full once the season pass button shows); a later chapter's bubble lies over an earlier one, which
+// shows again once the later is played.
 constexpr float kBubble = 96.0f;
-constexpr float kLeft = 510.0f;
+constexpr float kRight = -50.0f;
+constexpr float kTop = -470.0f;
 
 // The layer the widgets stand in, with the event widgets: over the areas, under every screen or menu
 // opened over them; made on first use.
@@ -61,7 +62,7 @@ HanaStoryWidget* HanaStoryWidget::Show(UI_Main* main, const std::string& chapter
   engine::GameObject* layer = Layer(main, true);
   // A white bubble with Hana's picture.
   engine::Button* bubble = UiBuilder::CreateButton(layer, "StoryWidget_" + chapter, "", {kBubble, kBubble});
-  UiBuilder::Place(UiBuilder::RectOf(bubble), {0.0f, 1.0f}, {kLeft, -7.0f});
+  UiBuilder::Place(UiBuilder::RectOf(bubble), {1.0f, 1.0f}, {kRight, kTop});
   engine::Image* picture = UiBuilder::CreateImage(bubble->gameObject(), "Image",
                                                   ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Customer, "hanaStory"));
   picture->transform()->setLocalScale({0.4f, 0.4f, 1.0f});

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "engine/render/FontLibrary.h"
 #include "engine/render/TextLayout.h"
 
 using namespace engine;
@@ -180,3 +181,26 @@ TEST(TextLayoutAlignTest, AnchorsPlaceTheTextInTheBox) {
     EXPECT_NEAR(r.runs[0].position.y - runAboveLineBottom, c.bottom, 0.01f) << static_cast<int>(c.anchor);
   }
 }
+
+namespace {
+
+// Faces are few and set to each size in turn: a face taken over from another size measures as a face
+// opened at its own size would, and the open faces stay few however many sizes are asked for.
+TEST(FontLibraryTest, ManySizesShareAFewFacesAndMeasureAsTheirOwn) {
+  FontLibrary& fonts = FontLibrary::Get();
+  if (!fonts.available()) GTEST_SKIP() << "no font file on this machine";
+  const std::string text = "가나다 こんにちは 123";
+  std::vector<float> first;
+  for (int size = 10; size < 40; ++size) first.push_back(fonts.MeasureRun(text, size, false).x);
+  // Widths grow with the size, so no size was measured on a face still set to another.
+  for (size_t i = 1; i < first.size(); ++i) EXPECT_GE(first[i], first[i - 1]) << "size " << 10 + i;
+  EXPECT_GT(first.back(), first.front() * 3.0f);
+  // Asked again in another order, every size measures the same.
+  for (int size = 39; size >= 10; size -= 3) {
+    EXPECT_EQ(fonts.MeasureRun(text, size, false).x, first[static_cast<size_t>(size - 10)]) << "size " << size;
+    EXPECT_GT(fonts.Ascent(size, true), 0.0f);
+  }
+  EXPECT_LE(fonts.openFaces(), 12u);
+}
+
+}  // namespace

@@ -15,7 +15,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
 #include "game/doll/UI_Doll.h"
+#include "game/events/DailyCheckEvent.h"
 #include "game/events/DailyCheckManager.h"
+#include "game/events/Popup_DailyCheck.h"
 #include "game/events/MiniQuestController.h"
 #include "game/events/Popup_MiniQuest.h"
 #include "game/hall/AreaManager.h"
@@ -194,7 +196,11 @@ TEST_F(GameManagerTest, AScreenClosedByTheBackKeyDoesNotLetTheQuitPopupFollow) {
 TEST_F(GameManagerTest, TheFirstBackKeyClosesAnOpenCheckInOrMileageShopOnly) {
   StartMain();
   engine::Ref<GameObject> checkIn = Shown("CheckIn");
-  game::DailyCheckManager::instance()->m_checkScreens.push_back(checkIn);
+  game::DailyCheckManager* checks = game::DailyCheckManager::instance();
+  checks->Check_Popups();
+  auto* event = GameObject::Create("CheckInEvent")->AddComponent<game::DailyCheckEvent>();
+  event->m_daily = checkIn->AddComponent<game::Popup_DailyCheck>();
+  checks->m_dailyCheckEvents.insert(checks->m_dailyCheckEvents.begin(), engine::Ref<game::DailyCheckEvent>(event));
   engine::Ref<GameObject> mileage = Shown("Mileage");
   game::MileageShopManager::instance()->m_mileageShopUI = mileage;
 

@@ -59,7 +59,7 @@ TEST_F(InteriorDecoShopTest, SeasonEntriesFollowTheVoteTableAndTheCurrentSeason)
     const char* current;
     size_t entries;
   };
-  for (const Case& c : {Case{"SP_2501", 3u}, Case{"SP_2211", 1u}, Case{"", 0u}}) {
+  for (const Case& c : {Case{"SP_2501", 4u}, Case{"SP_2211", 1u}, Case{"", 0u}}) {
     game::SeasonPassManager::instance()->m_currentSeasonCode = c.current;
     engine::GameObject* panel = engine::GameObject::Create(std::string("Panel") + c.current, canvas_, true);
     game::InteriorShopController* shops = game::InteriorShopController::Layout(panel, nullptr);

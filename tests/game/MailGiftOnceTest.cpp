@@ -1,12 +1,11 @@
-// A gift-box mail is granted once whatever ends the game when: the back end lets the gift go first,
-// the grant and the gift's id land in one commit, a grant that never reached the disk is made at the
-// next start, and an unreadable gift box is kept aside, never written over.
+// A gift-box mail is granted once whatever ends the game when: the back end (a store file beside the data
+// folder, kept across restarts) lets the gift go first, the grant and the gift's id land in one commit,
+// and a grant that never reached the disk is made after the next login.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,8 +17,6 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
-#include "game/core/JsonManager.h"
-#include "game/core/PassPhrases.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SaveWriteWatch.h"
 #include "game/mainscreen/MailGiftLedger.h"
@@ -27,6 +24,8 @@
 #include "game/online/ServerManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/popup/SimplePopupController.h"
+#include "platform/BackendService.h"
+#include "tests/game/GiftBackend.h"
 #include "tests/game/StoreFixture.h"
 
 namespace fs = std::filesystem;
@@ -40,12 +39,24 @@ using game::UI_Post;
 class MailGiftOnceTest : public store_test::StoreFixture {
  protected:
   void SetUp() override {
+    std::string tmpl = "/tmp/mail-gift-XXXXXX";
+    backendDir_ = mkdtemp(tmpl.data());
+    platform::BackendService::SetDefaultPath((backendDir_ / "backend.sqlite3").string());
     StoreFixture::SetUp();
     Scene();
+    Login();
   }
   void TearDown() override {
     engine::SafeFile::SetMadeFailure(nullptr);
     StoreFixture::TearDown();
+    platform::BackendService::SetDefaultPath("");
+    fs::remove_all(backendDir_);
+  }
+  // The guest login; the gift box follows it.
+  void Login() {
+    ServerManager::instance()->Try_GuestLogin();
+    Frames(10);
+    ASSERT_TRUE(ServerManager::instance()->Is_ServerLogin());
   }
   // The main scene's parts the mailbox needs: the popups and the mailbox page, shown.
   void Scene() {
@@ -53,7 +64,7 @@ class MailGiftOnceTest : public store_test::StoreFixture {
     post_ = UI_Post::Layout(engine::Canvas::CreateRoot("Canvas"));
     post_->gameObject()->SetActive(true);
   }
-  // Quitting and starting the game on the same data folder; the back end delivers the box again.
+  // Quitting and starting the game on the same data folder and back end, up to the login.
   void Restart() {
     engine_.reset();
     engine_ = std::make_unique<engine::Engine>();
@@ -66,21 +77,23 @@ class MailGiftOnceTest : public store_test::StoreFixture {
     items_ = game::ItemManager::instance();
     store_ = game::StoreManager::instance();
     Scene();
-  }
-  // The box delivered and the mailbox drawn.
-  void Deliver() {
-    ServerManager::instance()->Deliver_GiftBox();
-    Frames(3);
+    Login();
     post_->Init_Mail("all");
   }
-  // Each frame's writes have ended before the next, as on a disk that keeps up.
+  // A login again (as a second login of the scene would): the box delivered and the mailbox drawn.
+  void Deliver() {
+    Login();
+    post_->Init_Mail("all");
+  }
+  // Each frame's writes have ended before the next, as on a disk that keeps up; the back end has answered.
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
+      platform::BackendService::Current().WaitIdle();
       engine_->Frame(1.0f / 60.0f);
       engine::FileWriter::DrainRunning();
     }
   }
-  // The save folder refuses every write, as a full disk would; the back end's box is not on it.
+  // The save folder refuses every write, as a full disk would; the back end is not on it.
   void DiskFull() {
     const std::string folder = (root_ / "Json").string() + "/";
     engine::SafeFile::SetMadeFailure([folder](const std::string& path) { return path.rfind(folder, 0) == 0 ? ENOSPC : 0; });
@@ -88,7 +101,7 @@ class MailGiftOnceTest : public store_test::StoreFixture {
   // A gift of five hearts in the box, delivered, and taken with collect-all while the save folder
   // is full: the back end lets it go, its grant cannot land, and the player is told.
   void TakeWhileFull() {
-    ASSERT_TRUE(ServerManager::instance()->Add_GiftMail({"gift1", "t", "b", "", {"Heart"}, {5}, ""}));
+    ASSERT_TRUE(gift_test::SendItems("gift1", "Heart", "5"));
     Deliver();
     DiskFull();
     post_->OnClick_AllMailGain();
@@ -107,38 +120,31 @@ class MailGiftOnceTest : public store_test::StoreFixture {
     }
     return false;
   }
-  static bool Holds(const std::vector<ServerManager::GiftMail>& gifts, const std::string& id) {
-    for (const auto& g : gifts) {
-      if (g.m_id == id) return true;
-    }
-    return false;
-  }
-
   game::PopupManager* popups_ = nullptr;
   UI_Post* post_ = nullptr;
+  fs::path backendDir_;
 };
 
 TEST_F(MailGiftOnceTest, AGiftIsGrantedOnceAndForgottenByTheBackEndOnceTheGrantIsSaved) {
   const int hearts = items_->Heart();
-  ASSERT_TRUE(ServerManager::instance()->Add_GiftMail({"gift1", "t", "b", "", {"Heart"}, {5}, ""}));
+  ASSERT_TRUE(gift_test::SendItems("gift1", "Heart", "5"));
   Deliver();
   ASSERT_TRUE(Listed("gift1"));
   post_->OnClick_AllMailGain();
   Frames(3);
   EXPECT_EQ(items_->Heart(), hearts + 5);
   EXPECT_EQ(General(MailGiftLedger::kGrantedKey), "gift1");
-  EXPECT_TRUE(Holds(ServerManager::instance()->Consumed_Gifts(), "gift1"));
+  EXPECT_EQ(gift_test::State("gift1"), "consumed");
 
-  // The next start finds the grant saved: the back end is told, and the ledger forgets the gift.
+  // The next login finds the grant saved: the back end is told, and the ledger forgets the gift.
   Restart();
-  Deliver();
+  Frames(5);
   EXPECT_EQ(items_->Heart(), hearts + 5);
   EXPECT_FALSE(Listed("gift1"));
-  EXPECT_TRUE(ServerManager::instance()->Consumed_Gifts().empty());
+  EXPECT_EQ(gift_test::State("gift1"), "gone");
   EXPECT_EQ(General(MailGiftLedger::kGrantedKey), "");
 
   Restart();
-  Deliver();
   EXPECT_EQ(items_->Heart(), hearts + 5);
 }
 
@@ -148,26 +154,23 @@ TEST_F(MailGiftOnceTest, AGiftWhoseGrantNeverReachedTheDiskIsGrantedAtTheNextSta
   const int hearts = items_->Heart();
   TakeWhileFull();
   EXPECT_EQ(items_->Heart(), hearts + 5);
-  EXPECT_TRUE(Holds(ServerManager::instance()->Consumed_Gifts(), "gift1"));
+  EXPECT_EQ(gift_test::State("gift1"), "consumed");
   EXPECT_TRUE(engine::Log::Contains("the save cannot be written"));
   const int lost = engine::FileWriter::LostWrites();
   engine_.reset();
   EXPECT_GT(engine::FileWriter::LostWrites(), lost);
   engine::SafeFile::SetMadeFailure(nullptr);
 
+  // The login after the restart grants it.
   Restart();
-  EXPECT_EQ(items_->Heart(), hearts);
-  Deliver();
   EXPECT_EQ(items_->Heart(), hearts + 5);
   EXPECT_TRUE(engine::Log::Contains("gift1 was taken and never granted; granted now"));
   EXPECT_FALSE(Listed("gift1"));
 
   Restart();
-  Deliver();
   Restart();
-  Deliver();
   EXPECT_EQ(items_->Heart(), hearts + 5);
-  EXPECT_TRUE(ServerManager::instance()->Consumed_Gifts().empty());
+  EXPECT_EQ(gift_test::State("gift1"), "gone");
 }
 
 // Room again before the end: the held-back grant lands, and the player is told it is saved again.
@@ -205,37 +208,35 @@ TEST_F(MailGiftOnceTest, AGiftRecordedAsGrantedIsNotGrantedAgainWhateverTheBackE
 
 TEST_F(MailGiftOnceTest, ADeletedGiftLeavesTheBoxAndIsNeverGranted) {
   const int hearts = items_->Heart();
-  ASSERT_TRUE(ServerManager::instance()->Add_GiftMail({"gift1", "t", "b", "", {"Heart"}, {5}, ""}));
+  ASSERT_TRUE(gift_test::SendItems("gift1", "Heart", "5"));
   ServerManager::instance()->Post_Dump("gift1");
   Frames(2);
-  EXPECT_TRUE(ServerManager::instance()->GiftBox().empty());
-  EXPECT_TRUE(ServerManager::instance()->Consumed_Gifts().empty());
+  EXPECT_EQ(gift_test::State("gift1"), "gone");
   Restart();
-  Deliver();
   EXPECT_EQ(items_->Heart(), hearts);
+  EXPECT_FALSE(Listed("gift1"));
 }
 
-TEST_F(MailGiftOnceTest, AnUnreadableGiftBoxIsKeptAsideAndNeverWrittenOver) {
-  for (const std::string& bytes : {std::string("not a box"), game::JsonManager::EncryptionString("[1,2]", game::PassPhrases::Save())}) {
-    SCOPED_TRACE(bytes);
-    for (const auto& e : fs::directory_iterator(root_)) {
-      if (e.path().filename().string().rfind("GiftBox.json", 0) == 0) fs::remove(e.path());
-    }
-    std::ofstream(root_ / "GiftBox.json", std::ios::binary) << bytes;
-    Restart();
-    EXPECT_TRUE(ServerManager::instance()->GiftBox().empty());
-    EXPECT_TRUE(engine::Log::Contains("ServerManager: the gift box"));
-    ASSERT_TRUE(ServerManager::instance()->Add_GiftMail({"gift1", "t", "b", "", {"Heart"}, {5}, ""}));
-    std::vector<fs::path> aside;
-    for (const auto& e : fs::directory_iterator(root_)) {
-      if (e.path().filename().string().rfind("GiftBox.json.bad-", 0) == 0) aside.push_back(e.path());
-    }
-    ASSERT_EQ(aside.size(), 1u);
-    std::ifstream in(aside.front(), std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), bytes);
-    Restart();
-    EXPECT_TRUE(Holds(ServerManager::instance()->GiftBox(), "gift1"));
-  }
+// A completion the back end refuses grants nothing; the gift stays, and the next take grants it once.
+TEST_F(MailGiftOnceTest, ARefusedCompletionGrantsNothing) {
+  const int hearts = items_->Heart();
+  ASSERT_TRUE(gift_test::SendItems("gift1", "Heart", "5"));
+  Deliver();
+  platform::BackendService::Current().FailCalls("UnlockContainerInstance", 1, 1100);
+  post_->OnClick_AllMailGain();
+  Frames(3);
+  EXPECT_EQ(items_->Heart(), hearts);
+  EXPECT_EQ(gift_test::State("gift1"), "held");
+  EXPECT_TRUE(Listed("gift1"));
+  post_->OnClick_AllMailGain();
+  Frames(3);
+  EXPECT_EQ(items_->Heart(), hearts + 5);
+  // Asked again (a stale row), the back end refuses: a gift is consumed once.
+  bool refused = false;
+  ServerManager::instance()->Post_Complete("gift1", [] { ADD_FAILURE() << "granted twice"; }, [&refused] { refused = true; });
+  Frames(3);
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(items_->Heart(), hearts + 5);
 }
 
 }  // namespace

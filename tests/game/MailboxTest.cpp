@@ -13,6 +13,8 @@
 #include "game/mainscreen/UI_TextMail.h"
 #include "game/online/ServerManager.h"
 #include "game/popup/PopupManager.h"
+#include "platform/BackendService.h"
+#include "tests/game/GiftBackend.h"
 #include "tests/game/StoreFixture.h"
 
 namespace {
@@ -37,8 +39,12 @@ class MailboxTest : public store_test::StoreFixture {
     post->gameObject()->SetActive(true);
     return post;
   }
+  // Each frame after the back end has answered what was asked.
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine_->Frame(1.0f / 60.0f);
+    for (int i = 0; i < n; ++i) {
+      platform::BackendService::Current().WaitIdle();
+      engine_->Frame(1.0f / 60.0f);
+    }
   }
   game::PopupManager* popups_ = nullptr;
   bool Listed(UI_Post* post, const std::string& id) {
@@ -173,18 +179,21 @@ TEST_F(MailboxTest, TheRowPreviewShowsTheFirstLineCutToTheRowWidth) {
 TEST_F(MailboxTest, CollectAllGrantsARefusedGiftNothingAndAnAcceptedOneOnce) {
   Item(991234, "Test_BookTea");
   game::ServerManager* server = game::ServerManager::instance();
-  server->Add_GiftMail({"gift_heart", "t", "b", "", {"Heart"}, {5}, ""});
-  server->Add_GiftMail({"gift_book", "t", "b", "", {"NoteTea/991234"}, {0}, ""});
   UI_Post* post = ShownMailbox();
-  server->Deliver_GiftBox();
-  Frames(2);
+  server->Try_GuestLogin();
+  Frames(10);
+  ASSERT_TRUE(gift_test::SendItems("gift_heart", "Heart", "5"));
+  ASSERT_TRUE(gift_test::SendItems("gift_book", "NoteTea/991234", "0"));
+  // The gifts reach the mailbox with the next login.
+  server->Try_GuestLogin();
+  Frames(10);
   ASSERT_TRUE(Listed(post, "gift_heart"));
   post->Set_LocalMail("theme1", "t", "b", std::vector<std::string>{"Heart"}, std::vector<int>{1});
   UI_Post::Add_Mail_forKit(20250105);
   post->Init_Mail("all");
   const int hearts = items_->Heart();
 
-  server->m_completeFails = true;
+  platform::BackendService::Current().FailCalls("UnlockContainerInstance", -1, 1100);
   post->OnClick_AllMailGain();
   Frames(3);
   // The local and kit mails are done; the refused gifts grant nothing and stay listed.
@@ -194,14 +203,15 @@ TEST_F(MailboxTest, CollectAllGrantsARefusedGiftNothingAndAnAcceptedOneOnce) {
   EXPECT_TRUE(Listed(post, "gift_heart"));
   EXPECT_FALSE(game::SaveManager::instance()->Book_Contain("Tea", 991234));
 
-  server->m_completeFails = false;
+  platform::BackendService::Current().FailCalls("UnlockContainerInstance", 0);
   post->OnClick_AllMailGain();
   Frames(3);
   EXPECT_EQ(items_->Heart(), hearts + 3 + 5);
   // The command word ran as the mail's own take runs it.
   EXPECT_TRUE(game::SaveManager::instance()->Book_Contain("Tea", 991234));
   EXPECT_FALSE(Listed(post, "gift_heart"));
-  EXPECT_TRUE(server->GiftBox().empty());
+  EXPECT_EQ(gift_test::State("gift_heart"), "consumed");
+  EXPECT_EQ(gift_test::State("gift_book"), "consumed");
   const std::vector<std::string>& toasts = popups_->m_toasts;
   ASSERT_FALSE(toasts.empty());
   EXPECT_EQ(toasts.back(), popups_->GetOutputContext("toast_0184"));

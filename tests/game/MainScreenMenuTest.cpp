@@ -13,7 +13,9 @@
 #include "engine/ui/Scrollbar.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UIManager.h"
+#include "game/events/DailyCheckEvent.h"
 #include "game/events/DailyCheckManager.h"
+#include "game/events/Popup_DailyCheck.h"
 #include "game/hall/Area.h"
 #include "game/hall/UI_Hall.h"
 #include "game/interior/InteriorManager.h"
@@ -64,6 +66,22 @@ class MainScreenMenuTest : public store_test::StoreFixture {
     more_ = main_->m_more.get();
   }
   void Frame() { engine_->Frame(1.0f / 60.0f); }
+  // A check-in event ahead of the game's own, offered or not, with a popup of its own.
+  void Calendar(bool on) {
+    game::DailyCheckManager* manager = game::DailyCheckManager::instance();
+    manager->Check_Popups();
+    if (!calendar_) {
+      calendarPopup_ = GameObject::Create("CheckInPopup");
+      calendarPopup_->SetActive(false);
+      calendar_ = GameObject::Create("CheckInEvent")->AddComponent<game::DailyCheckEvent>();
+      calendar_->m_daily = calendarPopup_->AddComponent<game::Popup_DailyCheck>();
+      manager->m_dailyCheckEvents.insert(manager->m_dailyCheckEvents.begin(), engine::Ref<game::DailyCheckEvent>(calendar_));
+    }
+    calendar_->m_canDisplay = on;
+  }
+  bool CalendarShown() const { return calendarPopup_ && calendarPopup_->activeSelf(); }
+  game::DailyCheckEvent* calendar_ = nullptr;
+  GameObject* calendarPopup_ = nullptr;
   game::UI_Main_MoreButton* Button(TYPE type) { return more_->Button(type); }
   bool Badge(TYPE type) { return Button(type)->Newicon()->IsActive(); }
   bool Shown(TYPE type) { return Button(type)->gameObject()->activeSelf(); }
@@ -142,7 +160,7 @@ TEST_F(MainScreenMenuTest, TheReReleaseButtonStandsInForTheCheckInWhileNoSaleRun
   };
   for (const Case& c : cases) {
     game::ReproductManager::instance()->m_currentPackageName = c.sale ? PKG::package_all_2503 : PKG::END;
-    game::DailyCheckManager::instance()->m_canDisplay = c.calendar;
+    Calendar(c.calendar);
     game::UI_Main_MoreButton* daily = Fresh(TYPE::DAILY_CHECK);
     game::UI_Main_MoreButton* reproduct = Fresh(TYPE::REPRODUCT);
     more_->OnClick_More();
@@ -155,15 +173,15 @@ TEST_F(MainScreenMenuTest, TheReReleaseButtonStandsInForTheCheckInWhileNoSaleRun
   }
   // With no sale the stand-in opens the check-in popup.
   game::ReproductManager::instance()->m_currentPackageName = PKG::END;
-  game::DailyCheckManager::instance()->m_canDisplay = true;
+  Calendar(true);
   Tap(Fresh(TYPE::REPRODUCT));
-  EXPECT_EQ(engine::Recorder::Get().Count("DailyCheckManager", "Display_DailyCheckPopup"), 1);
+  EXPECT_TRUE(CalendarShown());
   EXPECT_EQ(engine::Recorder::Get().Count("ReproductManager", "Open_Reproduct"), 0);
   // A hidden button stays hidden when the menu opens again, even once the calendar shows.
-  game::DailyCheckManager::instance()->m_canDisplay = false;
+  Calendar(false);
   more_->OnClick_More();
   more_->OnClick_More();
-  game::DailyCheckManager::instance()->m_canDisplay = true;
+  Calendar(true);
   more_->OnClick_More();
   EXPECT_FALSE(Shown(TYPE::REPRODUCT));
 }
@@ -196,7 +214,7 @@ TEST_F(MainScreenMenuTest, ActionsThatLeaveTheMenuCloseItAndOthersKeepItOpen) {
     bool closes;
   } cases[] = {{TYPE::POST, true}, {TYPE::SAVE, true}, {TYPE::YARNBOWL, false}, {TYPE::DAILY_CHECK, false}};
   game::ReproductManager::instance()->m_currentPackageName = game::ReproductManager::PACKAGE_NAME::package_all_2501;
-  game::DailyCheckManager::instance()->m_canDisplay = true;
+  Calendar(true);
   for (const Case& c : cases) {
     game::UI_Main_MoreButton* b = Fresh(c.type);
     more_->OnClick_More();
@@ -211,11 +229,11 @@ TEST_F(MainScreenMenuTest, ActionsThatLeaveTheMenuCloseItAndOthersKeepItOpen) {
 
 TEST_F(MainScreenMenuTest, ASecondInitLeavesOneTapBinding) {
   game::ReproductManager::instance()->m_currentPackageName = game::ReproductManager::PACKAGE_NAME::package_all_2501;
-  game::DailyCheckManager::instance()->m_canDisplay = true;
+  Calendar(true);
   game::UI_Main_MoreButton* b = Fresh(TYPE::DAILY_CHECK);
   b->Init_Button();
   Tap(b);
-  EXPECT_EQ(engine::Recorder::Get().Count("DailyCheckManager", "Display_DailyCheckPopup"), 1);
+  EXPECT_TRUE(CalendarShown());
 }
 
 TEST_F(MainScreenMenuTest, TheSeasonPassWaitsForItsServerData) {

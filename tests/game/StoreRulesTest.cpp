@@ -199,10 +199,73 @@ TEST_P(StoreRulesTest, TheSeedIsLoadedOnce) {
   const BackendReply guest = Guest();
   EXPECT_EQ(backend_->GetTitleData(guest.ticket).data.at("motd"), "hi");
   ASSERT_EQ(backend_->GetTitleNews(guest.ticket).news.size(), 1u);
+  // A store seeded before the seed had catalogues takes them (and their title texts) once.
+  {
+    std::ofstream(seed) << R"({"title_data": {"motd": "changed"},
+      "catalogs": {"GiftBox2": [{"item_id": "gift_a", "display_name": "A", "custom_data": {"Title": "T"}}]},
+      "catalog_title_data": {"T_kor": "title"}})";
+  }
+  GameBackend older(std::make_unique<SqliteBackendStore>(":memory:"));
+  older.store().SetMeta("seeded", "1");
+  ASSERT_TRUE(older.Seed(seed));
+  const BackendReply player = older.LoginWithCustomId("device-1", true);
+  const auto items = older.GetCatalogItems(player.ticket, GameBackend::kGiftCatalog).catalog;
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(nlohmann::json::parse(items[0].customData)["Title"], "T");
+  EXPECT_EQ(older.GetTitleData(player.ticket).data.at("T_kor"), "title");
+  EXPECT_FALSE(older.GetTitleData(player.ticket).data.count("motd"));
   std::string why;
   GameBackend fresh(std::make_unique<SqliteBackendStore>(":memory:"));
   EXPECT_FALSE(fresh.Seed((dir_ / "missing.json").string(), &why));
   EXPECT_NE(why.find("missing.json"), std::string::npos);
+}
+
+// A gift is consumed once whichever device asks; the device that took it keeps it, consumed, until it
+// acknowledges the grant; a thrown-away gift is gone at once; an expired one is neither listed nor opened.
+TEST_P(StoreRulesTest, AGiftIsConsumedOnceForTheDeviceThatTookIt) {
+  SKIP_WITHOUT_STORE();
+  platform::BackendStore& store = backend_->store();
+  store.PutCatalogItem(GameBackend::kGiftCatalog, {"gift_b", "B", "", "{}"});
+  store.PutCatalogItem(GameBackend::kGiftCatalog, {"gift_a", "A", "", "{}"});
+  // Replacing an item keeps its place.
+  store.PutCatalogItem(GameBackend::kGiftCatalog, {"gift_b", "B2", "desc", R"({"Items":"Heart"})"});
+  const BackendReply a = Guest("device-a");
+  const BackendReply other = Guest("device-other");
+  const BackendReply catalog = backend_->GetCatalogItems(a.ticket, GameBackend::kGiftCatalog);
+  ASSERT_EQ(catalog.catalog.size(), 2u);
+  EXPECT_EQ(catalog.catalog[0].itemId, "gift_b");
+  EXPECT_EQ(catalog.catalog[0].displayName, "B2");
+  EXPECT_EQ(backend_->GetCatalogItems("", GameBackend::kGiftCatalog).errorCode, GameBackend::kNotAuthorized);
+
+  ASSERT_TRUE(backend_->SendGift(a.playerId, "gift_b", "g1"));
+  ASSERT_TRUE(backend_->SendGift(a.playerId, "gift_a", "g2"));
+  ASSERT_TRUE(backend_->SendGift(a.playerId, "gift_a", "old", "20000101000000"));
+  EXPECT_FALSE(backend_->SendGift(a.playerId, "gift_a", "g1"));
+  EXPECT_FALSE(backend_->SendGift(a.playerId, "no_such_item"));
+  EXPECT_FALSE(backend_->SendGift("NO-PLAYER", "gift_a"));
+  const auto ids = [](const BackendReply& r) {
+    std::string out;
+    for (const auto& i : r.inventory) out += i.instanceId + (i.consumed ? "*" : "") + " ";
+    return out;
+  };
+  EXPECT_EQ(ids(backend_->GetUserInventory(a.ticket, "phone")), "g1 g2 ");
+  EXPECT_EQ(backend_->GetUserInventory(a.ticket, "phone").inventory[0].displayName, "B2");
+
+  // Another player cannot open it; the phone can, once; the tablet of the same player then finds it gone.
+  EXPECT_EQ(backend_->UnlockContainerInstance(other.ticket, "g1", "x").errorCode, GameBackend::kItemNotFound);
+  EXPECT_EQ(backend_->UnlockContainerInstance(a.ticket, "old", "phone").errorCode, GameBackend::kItemNotFound);
+  ASSERT_TRUE(backend_->UnlockContainerInstance(a.ticket, "g1", "phone").ok);
+  EXPECT_EQ(backend_->UnlockContainerInstance(a.ticket, "g1", "tablet").errorCode, GameBackend::kItemNotFound);
+  EXPECT_EQ(backend_->UnlockContainerInstance(a.ticket, "g1", "phone").errorCode, GameBackend::kItemNotFound);
+  EXPECT_EQ(ids(backend_->GetUserInventory(a.ticket, "phone")), "g2 g1* ");
+  EXPECT_EQ(ids(backend_->GetUserInventory(a.ticket, "tablet")), "g2 ");
+  EXPECT_EQ(backend_->AcknowledgeGift(a.ticket, "g1", "tablet").errorCode, GameBackend::kItemNotFound);
+  ASSERT_TRUE(backend_->AcknowledgeGift(a.ticket, "g1", "phone").ok);
+  EXPECT_EQ(ids(backend_->GetUserInventory(a.ticket, "phone")), "g2 ");
+
+  // Thrown away: gone for every device at once.
+  ASSERT_TRUE(backend_->UnlockContainerInstance(a.ticket, "g2", "").ok);
+  EXPECT_EQ(ids(backend_->GetUserInventory(a.ticket, "phone")), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, StoreRulesTest, ::testing::Values("sqlite", "postgresql"),

@@ -9,6 +9,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/data/DataBaseManager.h"
 #include "game/data/TableCache.h"
+#include "game/data/TablePrefetch.h"
 #include "game/data/TableReader.h"
 #include "tests/game/DataBaseTestFixture.h"
 
@@ -133,6 +134,40 @@ TEST_F(TableCacheTest, ATableTakenAwayReadsAsMissingWhetherReadBeforeOrNot) {
   // Put back, each is found again.
   PutTable("JsonUnread.json", R"({"1": {"v": "back"}})");
   EXPECT_EQ(json->Get_JsonData("JsonUnread.json", true)["1"]["v"].Value(), "back");
+}
+
+TEST_F(TableCacheTest, TablesReadAheadServeTheStartAsIfReadInPlace) {
+  // The same start read inline and read ahead gives the same rows, each table read from disk once.
+  const std::string inline7 = (Start(), ReaderCell("Json_customer7.json", "1", "Code"));
+  const int inlineReads = Cache().readInline();
+  Restart();
+  UseLanguage(Language::kor);
+  game::TablePrefetch::StartTables();
+  DataBaseManager* db = Start();
+  ASSERT_EQ(db->LoadStoppedAt(), "");
+  EXPECT_EQ(ReaderCell("Json_customer7.json", "1", "Code"), inline7);
+  EXPECT_EQ(Cache().readInline(), 0);
+  EXPECT_EQ(Cache().prefetched(), inlineReads);
+  for (const char* file : {"JsonItemData.json", "Json_customer7.json", "JsonItemName_kor.json"}) {
+    EXPECT_EQ(Cache().Loads(file), 1) << file;
+  }
+  // Tables of the other language are left for a change of language.
+  EXPECT_EQ(Cache().Loads("JsonItemName_jp.json"), 0);
+}
+
+TEST_F(TableCacheTest, AClearOrAnEndWhileReadingAheadDropsWhatWasReadAhead) {
+  PutTable("JsonLater.json", R"({"1": {"v": "one"}})");
+  Restart();
+  UseLanguage(Language::kor);
+  game::TablePrefetch::StartTables();
+  // Changed after the read ahead began: a clear forgets the early read, so the change is seen.
+  PutTable("JsonLater.json", R"({"1": {"v": "two"}})");
+  Cache().Clear();
+  EXPECT_EQ(ReaderCell("JsonLater.json", "1", "v"), "two");
+  // An engine that ends with reads under way ends cleanly.
+  game::TablePrefetch::StartTables();
+  Restart();
+  EXPECT_EQ(Cache().prefetched(), 0);
 }
 
 }  // namespace
