@@ -74,6 +74,7 @@ void BackendService::Install(std::shared_ptr<BackendService> service) {
 
 void BackendService::SetDefaultPath(std::string path) { PathOverride() = std::move(path); }
 void BackendService::SetSettleEachFrame(bool settle) { Settle() = settle; }
+bool BackendService::SettlesEachFrame() { return Settle(); }
 
 std::string BackendService::DefaultPath() {
   if (!PathOverride().empty()) return PathOverride();

@@ -35,6 +35,8 @@ class BackendService {
   // Scripted runs: each frame first waits for the worker to finish what was asked, so every answer comes
   // exactly one frame after its call whatever the machine's speed (never in a played game).
   static void SetSettleEachFrame(bool settle);
+  // Whether scripted runs asked for that; the other workers of outside services follow it too.
+  static bool SettlesEachFrame();
   // The seed of a new store: backend/seed.json of the resources.
   static std::string DefaultSeedPath();
   static const char* ProviderName(Provider provider);

@@ -15,6 +15,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Recorder.h"
 #include "platform/BackendCrypto.h"
+#include "platform/BackendService.h"
 
 namespace fs = std::filesystem;
 
@@ -152,9 +153,19 @@ MailService& MailService::Current() {
 
 void MailService::Install(std::shared_ptr<MailService> service) { engine::Engine::Get().Service<MailSlot>().service = std::move(service); }
 
-MailService::MailService(Settings settings) : settings_(std::move(settings)) {}
+MailService::MailService(Settings settings) : settings_(std::move(settings)) {
+  // A scripted run's frames outrun the mail as they outrun the back end: each frame takes what the one
+  // before handed over.
+  if (engine::Engine* engine = engine::Engine::TryGet(); engine && BackendService::SettlesEachFrame())
+    settleHook_ = engine->AddHook(engine::FramePhase::Input, [this] { WaitIdle(); });
+}
 
-MailService::~MailService() { worker_.WaitIdle(); }
+MailService::~MailService() {
+  if (settleHook_ >= 0) {
+    if (engine::Engine* engine = engine::Engine::TryGet()) engine->RemoveHook(settleHook_);
+  }
+  worker_.WaitIdle();
+}
 
 void MailService::WaitIdle() { worker_.WaitIdle(); }
 

@@ -69,6 +69,7 @@ class MailService {
 
   Settings settings_;
   WorkerThread worker_;
+  int settleHook_ = -1;
 };
 
 }  // namespace platform

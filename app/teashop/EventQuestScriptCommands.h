@@ -1,7 +1,8 @@
 // Scenario script commands and checks of the mileage event and its quest chain:
 //   event schedule TYPE FIRST LAST   the mileage event (HALLOWEEN, NEWYEAR, CHRISTMAS, SUMMER) runs from game
 //                                    day FIRST to LAST ("yyyyMMdd") for the launches that follow
-//   event schedule none              no scripted event (the setting "mileage_event" again)
+//   event schedule none              no scripted event (the setting "mileage_event" again, else the
+//                                    built-in Halloween of October 2025)
 //   event report CONDITION           a plain report of the condition text, as the screens make it
 //   event report-item CONDITION tea|ITEM
 //                                    an item-bound report with the running quest's tea (read as the quest

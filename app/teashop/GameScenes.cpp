@@ -46,6 +46,8 @@
 #include "game/hall/Area_Title_Deco.h"
 #include "game/hall/AreaManager.h"
 #include "game/quest/QuestManager.h"
+#include "game/season/MileageShopLayout.h"
+#include "game/season/ReproductLayout.h"
 #include "game/season/MileageShopManager.h"
 #include "game/season/SeasonPassManager.h"
 #include "game/story/CutSceneManager.h"
@@ -92,6 +94,10 @@
 #include "game/data/DataBaseManager.h"
 #include "game/data/OutputManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/Tuto_HallCustomer.h"
+#include "game/tutorial/Tutorial_UI.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/world/BoxCollider.h"
 #include "game/widgets/GettingEffect.h"
 #include "game/widgets/PlaceholderNames.h"
 
@@ -202,9 +208,16 @@ void BuildScreenRegistry() {
   GameObject::Create("UI_Harvest", registry)->AddComponent<UI_Harvest>();
   GameObject::Create("UI_Doll", registry)->AddComponent<UI_Doll>();
   UI_Title::Layout(registry);
-  GameObject::Create("UI_Hall", registry)->AddComponent<UI_Hall>();
+  UI_Hall* hall = GameObject::Create("UI_Hall", registry)->AddComponent<UI_Hall>();
+  // The event mileage shop over the main screen, its button on the hall screen.
+  MileageShopLayout::Build(registry, hall->Layer());
+  // The re-release sale's screen and schedule over the main screen.
+  ReproductLayout::Build(registry);
+  // The doll-accessory mileage shop, opened from the accessory draw.
+  MileageShopLayout::Build_DollAcc(registry);
   GameObject::Create("UI_Roasting", registry)->AddComponent<UI_Roasting>();
   GameObject::Create("UI_Spinning", registry)->AddComponent<UI_Spinning>();
+  Tutorial_UI::Layout(registry);
   GameObject* tutorial = GameObject::Create("Tutorial", registry);
   tutorial->AddComponent<Tutorial>();
   tutorial->SetActive(false);
@@ -289,6 +302,24 @@ void BuildSeats(Area_Hall* hall, GameObject* hallArea, int firstSeat, Interior_W
   }
 }
 
+// The first tutorial's scripted customer: on seat 0 of the first hall, paying on that seat's coaster;
+// hidden until the tutorial shows him.
+void BuildQuestMan(Area_Hall* hall) {
+  Hall_Customer* seat = hall->m_customers[0].get();
+  if (!seat) return;
+  GameObject* man = GameObject::Create("TutoQuestMan", seat->transform()->parent()->gameObject());
+  man->transform()->setLocalPosition(seat->transform()->localPosition());
+  GameObject::Create("Spine", man)->AddComponent<engine::SkeletonAnimation>();
+  auto* box = man->AddComponent<engine::BoxCollider>();
+  box->size = {2.2f, 3.6f, 1.0f};
+  box->center = {0.0f, 1.8f, 0.0f};
+  man->SetActive(false);
+  auto* quest = man->AddComponent<Tuto_HallCustomer>();
+  quest->m_coster = seat->m_coster;
+  if (GameObject* registry = GameObject::Find(UIManager::kTypeName))
+    if (auto* overlay = registry->GetComponentInChildren<Tutorial_UI>(true)) overlay->m_questMan = quest;
+}
+
 // The strip: one area per flag bit under the area manager, each with its screen as panel; the
 // first hall holds seats 0 and 1, the second hall seats 2 and 3, the doll workshop the sign board.
 // The view starts on the title area, whose door leads on to the first hall; panels are hidden
@@ -350,6 +381,7 @@ void BuildAreaStrip() {
   Interior_WallParent* secondWall = Interior_WallParent::Layout(secondHall, "WallParent");
   BuildSeats(hall, hallArea, 0, firstWall);
   BuildSeats(hall, secondHall, 2, secondWall);
+  BuildQuestMan(hall);
   GameObject* layer = GameObject::Create("Interior", hallArea);
   InteriorModeUI* screen = nullptr;
   if (GameObject* registry = GameObject::Find(UIManager::kTypeName)) screen = registry->GetComponentInChildren<InteriorModeUI>(true);

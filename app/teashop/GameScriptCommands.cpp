@@ -18,6 +18,7 @@
 #include "engine/script/ScenarioRunner.h"
 #include "engine/script/ScriptFailure.h"
 #include "app/teashop/InputScriptCommands.h"
+#include "app/teashop/TutorialScriptCommands.h"
 #include "app/teashop/DeviceScriptCommands.h"
 #include "app/teashop/DollAccScriptCommands.h"
 #include "app/teashop/DollMakeScriptCommands.h"
@@ -56,6 +57,7 @@
 #include "app/teashop/RoastScriptCommands.h"
 #include "app/teashop/SpinScriptCommands.h"
 #include "app/teashop/EventQuestScriptCommands.h"
+#include "app/teashop/MileageScriptCommands.h"
 #include "app/teashop/BookScriptCommands.h"
 #include "app/teashop/ShopInfoScriptCommands.h"
 #include "app/teashop/BackendScriptCommands.h"
@@ -152,6 +154,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   ItemScriptCommands::Register(runner);
   DeviceScriptCommands::Register(runner);
   InputScriptCommands::Register(runner);
+  TutorialScriptCommands::Register(runner);
   KitchenScriptCommands::Register(runner);
   DisplayScriptCommands::Register(runner);
   TextAuditScriptCommands::Register(runner);
@@ -177,6 +180,7 @@ void GameScriptCommands::Register(ScenarioRunner& runner) {
   StoryScriptCommands::Register(runner);
   QuestPageScriptCommands::Register(runner);
   EventQuestScriptCommands::Register(runner);
+  MileageScriptCommands::Register(runner);
   DailyQuestScriptCommands::Register(runner);
   EventScriptCommands::Register(runner);
   HanaScriptCommands::Register(runner);

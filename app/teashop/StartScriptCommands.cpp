@@ -3,6 +3,7 @@
 #include "engine/script/ScenarioRunner.h"
 #include "engine/script/ScriptFailure.h"
 #include "game/core/SaveManager.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace game {
 
@@ -17,6 +18,13 @@ void StartScriptCommands::Register(ScenarioRunner& runner) {
     r.Launch("Main");
     SaveManager::instance()->Save_GeneralFlag("SignTerms", true);
     SaveManager::instance()->Save_GeneralFlag("Tuto", true);
+    // And the guided tutorials, so that a scenario meets one only when it clears its "_Play" value; the
+    // seat-closing one stays, as for a real player, so the package offers keep waiting for it.
+    for (int state = 0; state < TutorialManager::kStateCount; ++state) {
+      const auto tutorial = static_cast<TutorialManager::STATE>(state);
+      if (tutorial != TutorialManager::STATE::seatclose)
+        SaveManager::instance()->Save_GeneralFlag(TutorialManager::Name(tutorial) + "_Play", true);
+    }
     r.Quit();
   }, "past-first-run");
 }

@@ -109,6 +109,11 @@ void GameManager::Start_Tuto() {
 
 engine::Routine GameManager::TutoStart() {
   co_await engine::WaitEndOfFrame();
+  // A first run opens on the title with its login and terms: the first tutorial waits until they are
+  // done and the door has let the view into the hall, so that it never covers them.
+  while (!SaveManager::instance()->Get_GeneralFlag("SignTerms") ||
+         AreaManager::instance()->CurrentArea() == AreaManager::Area_Flag::Title)
+    co_await engine::WaitEndOfFrame();
   TutorialManager::instance()->Start_Tutorial(TutorialManager::STATE::start, false, false);
 }
 

@@ -139,7 +139,7 @@ void ADCat::Set_Mood(int mood) {
 
 const std::string& ADCat::Get_Nya(ADCat_Mode mode) const {
   MileageShopManager* mileage = MileageShopManager::instance();
-  const bool halloween = mileage && mileage->m_isEvent && mileage->m_eventType == MileageShopManager::MileageShop_Type::HALLOWEEN;
+  const bool halloween = mileage && mileage->m_isEvent && mileage->m_type == MileageShopManager::MileageShop_Type::HALLOWEEN;
   return (halloween ? m_halloweenMya : m_basicNya)[static_cast<size_t>(mode)];
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Recorder.h"
 #include "game/events/DailyCheckEvent.h"
 #include "game/events/DailyCheckLayout.h"
 #include "game/events/DailyCheckReproductLocal.h"
@@ -81,6 +82,8 @@ bool DailyCheckManager::CanDisplay() const {
 }
 
 void DailyCheckManager::Display_DailyCheckPopup() {
+  // Asked for by the menu, the start of day and the end of the first tutorial; the scripts count the asks.
+  engine::Recorder::Record("DailyCheckManager", "Display_DailyCheckPopup", "");
   for (const auto& ev : m_dailyCheckEvents) {
     if (ev && ev->CanDisplay()) {
       ev->Display_DailyCheckPopup();

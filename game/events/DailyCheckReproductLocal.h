@@ -1,5 +1,5 @@
-// The check-in's view of the re-release sale while the sale's own screens are a stand-in: the running
-// package by name, its window from the re-release table when it has one, and the sale screen.
+// The check-in's view of the re-release sale and the event mileage shop: the package on sale with its
+// window, the sale's two screens and the event shop.
 #pragma once
 #include "game/events/DailyCheckReproduct.h"
 

@@ -519,6 +519,8 @@ void Harvest_Slot_Plant::Heal_Tree() {
       Change_Level(static_cast<LEVEL>(LevelNumber() + 1));
       Change_Condition(CONDITION::NORMAL, false, -1.0f);
       Check_Notify();
+      // The garden tutorial waits for a care; the hook keeps to its own step window.
+      TutorialManager::instance()->OnClick_Care();
     } else {
       Change_Condition(CONDITION::Complete, false, -1.0f);
     }

@@ -40,7 +40,7 @@ void Area_Title_Deco::SetActive_Deco() {
   for (const engine::Ref<engine::GameObject>& deco : m_decos)
     if (deco) deco->SetActive(false);
   const MileageShopManager* mileage = MileageShopManager::instance();
-  if (!mileage->m_isEvent || mileage->m_eventType != MileageShopManager::MileageShop_Type::CHRISTMAS) return;
+  if (!mileage->m_isEvent || mileage->m_type != MileageShopManager::MileageShop_Type::CHRISTMAS) return;
   for (const engine::Ref<engine::GameObject>& deco : m_decos)
     if (deco) deco->SetActive(true);
   engine::Log::Info("Area_Title_Deco: the Christmas decorations are up");

@@ -272,6 +272,7 @@ class Hall_Customer : public engine::Component {
   friend class Hall_CustomerArrival;
   friend class Hall_CustomerDollServe;
   friend class Hall_CustomerTeaServe;
+  friend class Tuto_HallCustomer;
 
   Hall_CustomerLooks Looks();
   Hall_CustomerLooks Looks() const;

@@ -194,8 +194,8 @@ void Item_InventorySlot::Update() {
     if (m_inventory) m_inventory->Select_Empty();
   };
   if (engine::Input::GetMouseButtonUp(0) && under && holdsCup) {
-    if (auto* customer = under->GetComponent<Hall_Customer>()) {
-      // The tutorial's customer is a hall customer too, so this test reaches it as well.
+    // The tutorial's customer is a hall customer too; he takes the serve through his own script only.
+    if (auto* customer = under->GetComponent<Hall_Customer>(); customer && !dynamic_cast<Tuto_HallCustomer*>(customer)) {
       engine::Log::Info(slot + " dropped on a customer");
       select();
       if (customer->Customer_Tea_Get(this)) emptySelected();

@@ -107,6 +107,7 @@ void UI_Hall::OnEnable() {
   if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Display_FirstTopRewardButton();
   // The mini-quest button stands in the halls only.
   MiniQuestController::instance()->CheckAndDisplay_MainButton();
+  MileageShopManager::instance()->Active_ShopBtn();
   StoreManager::instance()->FirstTopChekcer().Display_Event();
 }
 
@@ -115,6 +116,7 @@ void UI_Hall::OnDisable() {
   if (m_billPopup) m_billPopup->gameObject()->SetActive(false);
   if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Hide_FirstTopRewardButton();
   MiniQuestController::instance()->Hide_MainButton();
+  MileageShopManager::instance()->InActive_ShopBtn();
 }
 
 void UI_Hall::Update() {
@@ -187,7 +189,7 @@ engine::GameObject* UI_Hall::Current_Effect() const {
   ItemManager::ItemInfo* buff = ItemManager::instance()->Get_ItemInfo("item_22halloweenbuff");
   MileageShopManager* mileage = MileageShopManager::instance();
   const bool halloween = buff && buff->m_iItemCount >= 1 && mileage->m_isEvent &&
-                         mileage->m_eventType == MileageShopManager::MileageShop_Type::HALLOWEEN;
+                         mileage->m_type == MileageShopManager::MileageShop_Type::HALLOWEEN;
   return halloween ? m_halloweenEffect.get() : m_hallPiverEffect.get();
 }
 

@@ -93,6 +93,7 @@ void UI_Kitchen::OnEnable() {
   SetActive(m_wash, false);
   if (Manufactory_Active()) Refrigerator_Off();
   if (!Ice_Owned()) SetActive(AddIce(), !tuto->m_isTuto);
+  if (tuto->m_isTuto) tuto->GotoKitchen();
 }
 
 bool UI_Kitchen::Manufactory_Active() const {
@@ -312,6 +313,7 @@ void UI_Kitchen::OnButtonCooking() {
   tray->Inventory_Add(made, ItemManager::CATEGORY::Tea);
   SaveManager::instance()->Save_KichenManufactoryInfo(0, {0, 0, 0, 0, 0});
   engine::Log::Info("UI_Kitchen: cooked tea " + std::to_string(*tea));
+  if (TutorialManager::instance()->m_isTuto) TutorialManager::instance()->OnClick_Cooking();
 }
 
 bool UI_Kitchen::DisplaySlot_Clicked(Item_DisplaySlot* slot) {

@@ -1,5 +1,7 @@
 #include "game/mainscreen/MailCommand.h"
 
+#include "game/season/MileageShop_DollAccShop.h"
+
 #include <exception>
 #include <utility>
 
@@ -185,9 +187,9 @@ void MailCommand::Complete_Roast() {
 void MailCommand::Reset_Penguin() { StoreManager::instance()->Reset_Penguin(); }
 
 void MailCommand::Reset_MileageShop() {
-  // The doll-accessory mileage shop comes with the event shops; until then the reset is recorded.
   engine::Recorder::Record("MileageShop_DollAccShop", "Reset_MileageShop");
-  engine::Log::Info("Mail: the doll-accessory mileage shop reset asked");
+  engine::Log::Info("Mail: the doll-accessory mileage shop is reset");
+  if (MileageShop_DollAccShop* shop = StoreManager::instance()->DollMileageShop()) shop->Reset_MileageShop();
 }
 
 }  // namespace game

@@ -264,8 +264,9 @@ void UI_Main::ChangeLogin_Google() {
 }
 
 void UI_Main::On_NoteButtonClick() {
+  // During a tutorial the book opens through the tutorial's own step.
   if (TutorialManager::instance()->m_isTuto) {
-    engine::Recorder::Record("TutorialManager", "OnClick_Note");
+    TutorialManager::instance()->OnClick_Note();
     return;
   }
   if (InteriorMode()) return;

@@ -109,12 +109,13 @@ void UI_Main_More::OnClick_More() {
     PackageController::instance()->Hide_PackageList();
     return;
   }
-  if (TutorialManager::instance()->m_isTuto) TutorialManager::instance()->OnClick_Menu();
   MoreButton_Refresh();
   PackageController::instance()->Display_PackageList();
   if (m_buttonRoot) m_buttonRoot->SetActive(true);
   if (m_lightBox) m_lightBox->SetActive(true);
   if (m_anim) m_anim->SetBool("isOpen", true);
+  // Once the entries stand, so that the shop tutorial can point at one.
+  if (TutorialManager::instance()->m_isTuto) TutorialManager::instance()->OnClick_Menu();
 }
 
 void UI_Main_More::Disable_More() {

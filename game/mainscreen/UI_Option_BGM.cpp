@@ -55,7 +55,7 @@ void UI_Option_BGM::OnEnable() {
     m_curremtBGMClip = m_bgmClip[0];
     SoundManager::instance()->Play_BGM(m_bgmClip[0]);
   }
-  Set_ArrowButtons(MileageShopManager::instance()->m_eventType == Mileage::CHRISTMAS);
+  Set_ArrowButtons(MileageShopManager::instance()->m_type == Mileage::CHRISTMAS);
 }
 
 void UI_Option_BGM::Set_ArrowButtons(bool isEnable) {

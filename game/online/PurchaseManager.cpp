@@ -21,6 +21,7 @@
 #include "game/popup/PopupManager.h"
 #include "game/store/StoreCatalogue.h"
 #include "game/store/StoreItemRules.h"
+#include "game/season/MileageShopManager.h"
 #include "platform/BackendService.h"
 #include "platform/BillingService.h"
 #include "platform/GameBackend.h"
@@ -207,6 +208,9 @@ void PurchaseManager::ProcessPurchase(const std::string& productId) {
   } else {
     engine::Log::Warning("PurchaseManager: a purchase names no catalogue item: " + itemName);
   }
+  // The event's packs bring event currency: the mileage shop shows what it now affords.
+  if (itemName.find("pack_halloween") != std::string::npos || itemName == "pack_luckybag" || itemName == "pack_summer")
+    MileageShopManager::instance()->Refresh();
   if (m_onGranted) m_onGranted(itemName);
   Count_Purchase(productId);
   if (m_onCounted) m_onCounted();

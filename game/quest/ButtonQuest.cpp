@@ -50,7 +50,7 @@ const char* EventTypeName(MileageShopManager::MileageShop_Type type) {
 
 bool IsEventKind(const std::string& kind) {
   if (kind == "DailyQuest") return false;
-  return TextUtil::Contains(TextUtil::ToLower(kind), EventTypeName(MileageShopManager::instance()->m_eventType));
+  return TextUtil::Contains(TextUtil::ToLower(kind), EventTypeName(MileageShopManager::instance()->m_type));
 }
 
 engine::Routine ClearCheckLoop(engine::Ref<ButtonQuest> entry) {
@@ -254,7 +254,7 @@ void ButtonQuest::Set_Base(const std::string& kind) {
     m_titleText->color = Constant::g_colMain;
   } else if (IsEventKind(kind)) {
     // Only the Halloween event has colours of its own; other events keep the template's.
-    if (MileageShopManager::instance()->m_eventType == MileageShopManager::MileageShop_Type::HALLOWEEN) {
+    if (MileageShopManager::instance()->m_type == MileageShopManager::MileageShop_Type::HALLOWEEN) {
       m_decoTop->color = Hex("#FDAB61");
       m_base->color = Hex("#755A77");
       m_titleText->color = Hex("#FFFFFF");

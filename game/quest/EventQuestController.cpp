@@ -39,7 +39,7 @@ const char* TypeName(MileageShopManager::MileageShop_Type type) {
 // The device's local year, "_", the event's type and the key's ending.
 std::string Key(const char* ending) {
   const int year = engine::DeviceClock::CivilOf(engine::DeviceClock::LocalNow()).year;
-  return std::to_string(year) + "_" + TypeName(MileageShopManager::instance()->m_eventType) + ending;
+  return std::to_string(year) + "_" + TypeName(MileageShopManager::instance()->m_type) + ending;
 }
 
 int FirstCount(const std::optional<std::vector<int>>& counts) { return counts && !counts->empty() ? counts->front() : 0; }
@@ -141,7 +141,7 @@ void EventQuestController::Set_EventQuestDict(const std::map<std::string, questD
   if (!mileage->m_isEvent) return;
   m_dependenceQuestDict.clear();
   m_eventQuestDict.clear();
-  const std::string type = TextUtil::ToLower(TypeName(mileage->m_eventType));
+  const std::string type = TextUtil::ToLower(TypeName(mileage->m_type));
   std::vector<std::string> codes = order;
   if (codes.empty()) {
     for (const auto& entry : table) codes.push_back(entry.first);

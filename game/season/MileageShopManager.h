@@ -1,12 +1,15 @@
-// Stand-in until the mileage shops are built; then rewritten: the mileage shops and their events.
-// Until then: the back key closes the mileage shop screen, and the running mileage event is one window of
-// dates (set by the local event schedule, or by tests), which starts the event quest chain.
+// The event mileage shop: whether the dated event runs, its currency, the nine slots drawn by rarity and
+// kept for three days, buying them with the event currency, the reset timer and the event state the
+// other subsystems read.
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
+#include "game/core/ItemManager.h"
 #include "game/core/Singleton.h"
+#include "game/season/MileageShopDatabase.h"
 
 namespace engine {
 class GameObject;
@@ -14,48 +17,119 @@ class GameObject;
 
 namespace game {
 
+class MileageShopUI;
+
 class MileageShopManager : public Singleton<MileageShopManager> {
  public:
   static constexpr const char* kTypeName = "MileageShopManager";
 
-  // When the mileage shop screen is shown, closes it and gives true; otherwise false.
-  bool Back_ButtonClick();
+  static constexpr int m_Srank = 80, m_Arank = 150, m_Brank = 170, m_Crank = 200, m_Drank = 200, m_Erank = 200;
+  static constexpr int m_maxCount = 9;
+  // A lineup lasts three days.
+  static constexpr float kLineupSeconds = 259200.0f;
+  static constexpr const char* m_mileageShopList = "MileageShopList";
+  static constexpr const char* m_mileageBuyList = "BuyList";
+  static constexpr const char* m_mileageShopTime = "Time";
+  static constexpr const char* kHalloweenBuff = "item_22halloweenbuff";
 
   enum class MileageShop_Type { HALLOWEEN = 0, NEWYEAR = 1, CHRISTMAS = 2, SUMMER = 3 };
-  // True when the running mileage event is of that type: m_isEvent, or, with no flag set, the
-  // device's UTC now inside [m_strEventStart, m_strEventEnd) ("yyyyMMddHHmmss").
-  bool CurrentMileageDate(MileageShop_Type type) const;
+  enum class RATE { S = 0, A = 1, B = 2, C = 3, D = 4, E = 5 };
+  static const char* TypeName(MileageShop_Type type);
+  static std::string CurrencyName(MileageShop_Type type);
+  static std::optional<MileageShop_Type> Parse_Type(const std::string& name);
 
-  // The local schedule standing in for the server's: the event's type and its first and last game days
-  // ("yyyyMMdd", both inside the event).
+  // Which event this build runs and its first and last game days ("yyyyMMdd", both inside). The layout's
+  // choice is Halloween, 1 to 31 October 2025; the setting or a script may name another.
   struct EventSchedule {
     MileageShop_Type type = MileageShop_Type::HALLOWEEN;
-    std::string firstDay;
-    std::string lastDay;
+    std::string firstDay = "20251001";
+    std::string lastDay = "20251031";
   };
   // The setting read for the schedule: "SUMMER,20260701,20260831".
   static constexpr const char* kScheduleSetting = "mileage_event";
   // A script's schedule for the starts that follow (it outlives a relaunch); none: the setting again.
   static void Set_ScriptSchedule(std::optional<EventSchedule> schedule) { s_scriptSchedule = std::move(schedule); }
-  // The script's schedule, else the setting's; none when neither names an event (a bad setting is logged).
-  static std::optional<EventSchedule> Get_Schedule();
-  static std::optional<MileageShop_Type> Parse_Type(const std::string& name);
-  // Once per scene: decides whether the scheduled event runs on today's game day, then starts the event
-  // quest chain.
+  // The script's schedule, else the setting's, else the layout's (a bad setting is logged).
+  static EventSchedule Get_Schedule();
+
+  // Start-up, once per scene, after the quests and the halls: the window, the lineup, the timer, the
+  // opening clean-up, then the event quest chain.
   void Initiate();
+  // The two timers, while started.
+  void Update() override;
 
+  // ---- queries ----
+  bool IsEvent() const { return m_isEvent; }
+  MileageShop_Type Get_MileageShopType() const { return m_type; }
+  bool CurrentMileageDate(MileageShop_Type type) const { return type == m_type && m_isEvent; }
+  bool CanDisplay() const { return m_canDisplay; }
+  ItemManager::ItemInfo* Mileage() const { return m_mileageItem; }
+  int MileageCount() const;
+  // Writes the count, saves the item and refreshes the shop.
+  void MileageCount(int value);
+  float TIME() const { return m_restTime; }
+  const std::vector<std::string>& Get_SlotList() const { return m_keys; }
+  const std::vector<std::string>& Get_BuyList() const { return m_reciveKeys; }
+  const MileageItemData* Get_Data(const std::string& key) const { return m_database.Get_Data(key); }
+  MileageShopDatabase& Database() { return m_database; }
+  const std::string& EventKey() const { return m_eventKey; }
+  bool Is_SoldOut(const std::string& key) const;
+  bool Can_Buy(int price) const { return MileageCount() >= price; }
+
+  // ---- commands ----
+  void Display_MileageShop();
+  void Refresh();
+  void Active_ShopBtn();
+  void InActive_ShopBtn();
+  bool Back_ButtonClick();
+  void Disable_Popup();
+  bool Is_ShopActive() const;
+  // A new reset moment and a new lineup (drawn and saved once).
+  void Reset_Time();
+  // A new lineup: the bought list cleared, nine slots drawn while the event runs.
+  void Reset_Data();
+  void Reset_MileageShop() { Reset_Time(); }
+  // Grants a bought slot, takes its price once, marks it bought and refreshes.
+  void Buy_Item(const std::string& key, const MileageItemData& row);
+  void BuyPopup(int itemCode);
+
+  // ---- start-up steps (public for tests) ----
+  void Check_Date(const std::string& firstDay, const std::string& lastDay);
+  void ExpireEvent();
+  void Init();
+  void Set_EventKey();
+  void Init_Item_Type();
+
+  engine::Ref<engine::GameObject> m_shopIcon;
+  engine::Ref<MileageShopUI> m_shopUI;
+  MileageShopDatabase m_database;
+  std::vector<std::string> m_keys;
+  std::vector<std::string> m_reciveKeys;
+  float m_time = 0.0f;
+  float m_nextTime = 0.0f;
+  bool m_canDisplay = false;
+  bool m_isFirst = false;
+  bool m_isInit = false;
+  float m_restTime = 0.0f;
   bool m_isEvent = false;
-  MileageShop_Type m_eventType = MileageShop_Type::HALLOWEEN;
-  std::string m_strEventStart;
-  std::string m_strEventEnd;
-
-  engine::Ref<engine::GameObject> m_mileageShopUI;
-  // The event mileage count; the stand-in keeps it here until the mileage item is built.
-  int MileageCount() const { return m_mileageCount; }
-  void MileageCount(int value) { m_mileageCount = value; }
-  int m_mileageCount = 0;
+  MileageShop_Type m_type = MileageShop_Type::HALLOWEEN;
+  std::string m_eventKey;
+  ItemManager::ItemInfo* m_mileageItem = nullptr;
 
  private:
+  std::string Key(const char* word) const { return m_eventKey + "_" + word; }
+  void Set_SlotList();
+  void Reset_SlotList();
+  std::vector<std::string> Get_SaveBuyList() const;
+  void GetAndSet_SaveTime();
+  void Reset_ItemData_Once();
+  void Check_EventTime(float dt);
+  void Check_ResetTime(float dt);
+  void Buy_SlotCode(const std::string& key);
+  void Reset_BuyCodeList();
+  std::string Refresh_SaveTime();
+  void Init_UI();
+
   inline static std::optional<EventSchedule> s_scriptSchedule;
   bool m_isInitiated = false;
 };

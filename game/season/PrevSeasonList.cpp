@@ -137,8 +137,8 @@ bool PrevSeasonList::Judge_CanDisplay_Currency(const std::string& itemName) {
   const std::string& note = row->note;
   MileageShopManager* mileage = MileageShopManager::instance();
   using Type = MileageShopManager::MileageShop_Type;
-  if (note == "23_newyear" || note == "24_newyear") return mileage->m_isEvent && mileage->m_eventType == Type::NEWYEAR;
-  if (TextUtil::Contains(note, "halloween")) return mileage->m_isEvent && mileage->m_eventType == Type::HALLOWEEN;
+  if (note == "23_newyear" || note == "24_newyear") return mileage->CurrentMileageDate(Type::NEWYEAR);
+  if (TextUtil::Contains(note, "halloween")) return mileage->CurrentMileageDate(Type::HALLOWEEN);
   const engine::DeviceClock::Civil local = engine::DeviceClock::CivilOf(engine::DeviceClock::LocalNow());
   const int localToday = local.year * 10000 + static_cast<int>(local.month) * 100 + static_cast<int>(local.day);
   if (note.find('/') == std::string::npos && !note.empty()) engine::Log::Info("PrevSeasonList: today " + std::to_string(localToday));

@@ -27,6 +27,8 @@
 #include "game/season/PopupSeasonPass.h"
 #include "game/season/PopupVote.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/season/MileageShop_DollAccShop.h"
+#include "game/store/StoreManager.h"
 
 namespace game {
 
@@ -205,6 +207,8 @@ void SeasonPassManager::Reset_SaveData() {
   save->Save_GeneralInfo(startKey, "True");
   save->Save_GeneralInfo("CurrentSeason", m_currentSeasonCode);
   save->Save_GeneralInfo(m_stickerCountKey, "0");
+  // The accessory mileage shop draws a new lineup with each season.
+  if (MileageShop_DollAccShop* accessories = StoreManager::instance()->DollMileageShop()) accessories->Reset_MileageShop();
   engine::Recorder::Record("SeasonPassManager", "Reset_SaveData", m_currentSeasonCode);
   Refresh_SeasonPassUI();
 }

@@ -167,8 +167,6 @@ UI_DollAccShop* DollAccShopLayout::Build(GameObject* parent) {
   mileage->onClick.AddListener(on(&UI_DollAccShop::OnClick_MileageShop));
   screen->m_mileageShopText = mileage->gameObject()->GetComponentInChildren<engine::Text>(true);
   screen->m_mileageShopText->fontSize = 26;
-  // The mileage shop comes with the season's event shops; until then its button would open nothing.
-  mileage->gameObject()->SetActive(false);
   engine::Button* deco = Button(card, "BtnGotoDeco", Word("dolldraw_goto_deco"), {280.0f, 90.0f}, {310.0f, -520.0f});
   deco->onClick.AddListener(on(&UI_DollAccShop::OnClick_GotoDeco));
   engine::Image* mark = UiBuilder::CreateImage(deco->gameObject(), "NewIcon", Color{0.95f, 0.3f, 0.3f, 1.0f}, {26.0f, 26.0f});

@@ -35,7 +35,7 @@ ShopDisplayRules::Context ShopDisplayRules::Live() {
   c.localDate = TableReader::WholeNumber(DailyShopController::Get_CurrentTime()).value_or(0);
   MileageShopManager* mileage = MileageShopManager::instance();
   c.mileageEvent = mileage->m_isEvent;
-  c.mileageType = static_cast<int>(mileage->m_eventType);
+  c.mileageType = static_cast<int>(mileage->m_type);
   c.seasonCode = SeasonPassManager::instance()->m_currentSeasonCode;
   c.owned = [](const std::string& name) {
     ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(name);

@@ -1,5 +1,9 @@
 #include "game/store/StoreManager.h"
 
+#include "game/season/ReproductManager.h"
+#include "game/season/ReproductUI.h"
+#include "game/season/MileageShop_DollAccShop.h"
+
 #include "game/interior/InteriorManager.h"
 #include "game/interior/InteriorModeUI.h"
 #include "game/interior/InteriorPackageController.h"
@@ -117,6 +121,7 @@ void StoreManager::Offer_HeartPacks() {
 
 void StoreManager::Start() {
   Init_Stores();
+  if (m_dollMileageShop) m_dollMileageShop->Init();
   m_clock.Start();
   FirstTopChekcer().Add_Today();
 }
@@ -400,7 +405,10 @@ void StoreManager::ChangeSubCategory(const std::string& category, const std::str
 }
 
 // filled in by the store item button work
-void StoreManager::Display_Reproduct(const std::string& code) { engine::Recorder::Record("StoreManager", "Display_Reproduct", code); }
+void StoreManager::Display_Reproduct(const std::string& code) {
+  engine::Recorder::Record("StoreManager", "Display_Reproduct", code);
+  if (ReproductUI* screen = ReproductManager::instance()->m_reproductUI.get()) screen->Enable_UI(code);
+}
 
 // filled in by the store item button work
 void StoreManager::Refresh_ReproductUI() { engine::Recorder::Record("StoreManager", "Refresh_ReproductUI"); }

@@ -23,6 +23,7 @@ namespace game {
 
 class InteriorPackageController;
 class InteriorShopController;
+class MileageShop_DollAccShop;
 
 class StoreManager : public Singleton<StoreManager> {
  public:
@@ -241,6 +242,9 @@ class StoreManager : public Singleton<StoreManager> {
   engine::Ref<engine::GameObject> m_specialShopChat;
   engine::Ref<engine::GameObject> m_inven;
   engine::Ref<engine::GameObject> m_dollDecoShop;
+  // The doll-accessory mileage shop; the store's set-up starts it once.
+  engine::Ref<MileageShop_DollAccShop> m_dollMileageShop;
+  MileageShop_DollAccShop* DollMileageShop() const { return m_dollMileageShop.get(); }
   engine::Ref<engine::GameObject> m_currentSlotScroll;
   engine::Ref<engine::GameObject> m_prevSlotScroll;
   std::vector<int> m_matItemCodeList;

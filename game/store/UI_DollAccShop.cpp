@@ -1,5 +1,7 @@
 #include "game/store/UI_DollAccShop.h"
 
+#include "game/season/MileageShop_DollAccShop.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -207,8 +209,8 @@ void UI_DollAccShop::OnClick_Percent() {
 }
 
 void UI_DollAccShop::OnClick_MileageShop() {
-  // The doll-accessory mileage shop comes with the season's event shops.
   engine::Recorder::Record("UI_DollAccShop", "OnClick_MileageShop");
+  if (MileageShop_DollAccShop* shop = StoreManager::instance()->DollMileageShop()) shop->Open_MileageShop();
 }
 
 void UI_DollAccShop::OnClick_GotoDeco() {

@@ -61,7 +61,7 @@ bool BookDollSlots::IsReleased(const std::string& note, int today, bool summerRu
   if (note.empty() || IsSeasonDoll(note)) return SeasonPassManager::instance()->Is_PrevSeasonItem(note);
   if (summerRule && note == "25_summer") {
     const MileageShopManager* mileage = MileageShopManager::instance();
-    return mileage->m_isEvent && mileage->m_eventType == MileageShopManager::MileageShop_Type::SUMMER;
+    return mileage->m_isEvent && mileage->m_type == MileageShopManager::MileageShop_Type::SUMMER;
   }
   const std::optional<int> date = TableReader::WholeNumber("20" + note);
   if (!date) {

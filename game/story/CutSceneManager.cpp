@@ -25,6 +25,7 @@
 #include "game/popup/PopupManager.h"
 #include "game/quest/QuestBookUI.h"
 #include "game/story/CutScene.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace game {
 
@@ -213,6 +214,11 @@ void CutSceneManager::PayHanaReward() {
 void CutSceneManager::Restore_HallOpen(bool fallback) {
   Area_Hall* hall = FirstHall();
   if (!hall) return;
+  // Tutorial mode closed the hall; a cut-scene inside a tutorial leaves it closed.
+  if (TutorialManager::instance()->m_isTuto) {
+    hall->Set_Hall_Open(false);
+    return;
+  }
   // The quest page keeps the hall closed while it shows; it gives the hall back when it closes.
   if (UI_Main* main = UIManager::instance()->UI_MAIN(); main && main->m_noteUI && main->m_noteUI->activeInHierarchy()) {
     if (QuestBookUI* page = main->m_noteUI->GetComponentInChildren<QuestBookUI>(false)) {

@@ -1,75 +1,181 @@
-// Stand-in until the tutorials are built; then rewritten: the manager that starts and counts the tutorials.
-// Until then: a tutorial asked to start is recorded and counts as played; the hooks the game calls are recorded.
+// The single tutorial state machine of the main scene: fourteen guided tutorials read from the localised
+// tutorial table, ten progress counters that make them due, tutorial mode, the first-time grants and the skip.
 #pragma once
-#include <set>
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "engine/math/Vector3.h"
 #include "game/core/Singleton.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
 class Tutorial;
+class Tutorial_UI;
 
 class TutorialManager : public Singleton<TutorialManager> {
  public:
   static constexpr const char* kTypeName = "TutorialManager";
 
-  enum class STATE { start = 0, plant = 2, penguin = 3, dollmake = 4, buff = 5, spinning = 8, adventure = 9, spinning_help = 10, dollrepair = 11, seatclose = 13 };
-
-  // The conditions the catalogue reports; only the values in use.
+  // Saved by name ("<name>_Play", "<name>_Take").
+  enum class STATE {
+    start = 0, shop = 1, plant = 2, penguin = 3, dollmake = 4, buff = 5, roasting = 6, catch_ool = 7,
+    spinning = 8, adventure = 9, spinning_help = 10, dollrepair = 11, dolldeco = 12, seatclose = 13,
+  };
+  static constexpr int kStateCount = 14;
+  // Saved by name ("forTuto_<name>").
   enum class TUTO_CONDITION {
     CUSTOMER_COME = 0, FRESH_TEA = 1, SELL_ANY_TEA = 2, FIRST_BUFF = 3, CLEAR_HARVEST = 4, MAKE_DOLL = 5,
     CATCH_OOL = 6, MAKE_FIRST_DREAM = 7, MAKE_FIRST_REPAIR = 8, HALL_EXPAND = 9,
   };
-  // Counts the amount toward the condition and, with startNow, starts its tutorial; recorded as
-  // "condition amount startNow" until the tutorials are built.
-  void Check_Condition(TUTO_CONDITION condition, int amount, bool startNow);
+  static constexpr int kConditionCount = 10;
 
-  // Starts the state's tutorial unless one runs and immediate is false; gives whether it started.
-  // Until the tutorials are built it only records the state (its number).
-  bool Start_Tutorial(STATE state, bool isSpinArea, bool immediate);
+  // One step of a tutorial, a row of the tutorial table.
+  struct TutorialDataData {
+    std::string code, category, context, talk, place, delay, note;
+  };
 
-  // Destroys the guide objects of a state's tutorial; recorded (the state's number) until the tutorials
-  // are built. filled in by the special shop work
+  static std::string Name(STATE state);
+  static std::string Name(TUTO_CONDITION condition);
+  // The table category of the state ("catch" and "spinning2" differ from the state names).
+  static std::string Category(STATE state);
+  // The overlay guide group of the state; -1 for seatclose.
+  static int Group(STATE state);
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  // ---- for the other subsystems ----
+  // Advances a counter, stores it up to its cap and, with tutoRightNow, tries the tutorials it unlocks.
+  void Check_Condition(TUTO_CONDITION condition, int count, bool tutoRightNow);
+  // Starts a tutorial when allowed (no interior edit, no mini-game window, due, none running unless
+  // isImmidiately); true when it started.
+  bool Start_Tutorial(STATE state, bool isSpinnArea, bool isImmidiately);
+  // The tap on the title card: runs the running state's start script.
+  void Start_Tutorial();
+  // Shows the step at Index of the running state (the continue button).
+  void Play_Tutorial();
+  // Whether the tutorial can still run (not played, not found obsolete).
+  bool Can_Start_Tuto(STATE state) const { return m_tutorialCanStart[static_cast<int>(state)]; }
+  // Whether the tutorial still applies: the feature it teaches is still closed.
+  bool Check_TutoCondition_withData(STATE state) const;
+  // The unlock rule.
+  bool Check_TutoCondition(STATE state, bool isSpinnArea) const;
+  // True when no tutorial that can still run still applies.
+  bool Clear_AllTuto() const;
+  // By table category name; true when that tutorial can no longer run.
+  bool IsClear(const std::string& name);
   void Destroy_Objects(STATE state);
-  // Hooks of the first tutorial after a cup went down the sink and after a dirty cup was paid for;
-  // recorded until the tutorials are built.
+  // The overlay the scene lays out; the groups of tutorials that can no longer run go at once.
+  void Set_Overlay(Tutorial_UI* overlay);
+  int Get_ConditionCount(TUTO_CONDITION condition) const { return m_currentConditionCount[static_cast<int>(condition)]; }
+  int Index() const { return m_index; }
+  STATE State() const { return m_state; }
+  // The skip button: asks first, then ends the tutorial as played.
+  void OnClick_Skip();
+  void Skip();
+  // The rows of the running tutorial.
+  const std::vector<TutorialDataData>& CurrentData() const { return m_currentTutoData; }
+  // The rows of a state, in table order.
+  std::vector<TutorialDataData> Rows(STATE state) const;
+
+  // ---- hooks the screens call; each acts only inside its own state and step window ----
+  void Clear_Hand_start();
+  void Serve_Menu_2();
+  void After_Drink();
+  void Get_Dirty();
+  void Take_Dirty_toKitchen();
+  void GotoKitchen();
   void After_Wash();
-  // Hooks of the shop tutorial: the more menu opened and its shop button tapped; recorded until
-  // the tutorials are built. filled in by the tutorial work
+  void OnClick_Cooking();
+  void GoBack_Hall();
+  void OnClick_Note();
   void OnClick_Menu();
   void OnClick_Shop();
-  void Take_Dirty_toKitchen();
-  // The running tutorial's step.
-  int m_index = 0;
-
-  Tutorial* m_tutoUI = nullptr;
-  // True while the tutorial of that state has not been played (not in m_playedStates).
-  bool Can_Start_Tuto(STATE state) const { return m_playedStates.count(state) == 0; }
-  // For plant: true while the harvest feature is not open. False for the other states.
-  bool Check_TutoCondition_withData(STATE state) const;
-  // The first tutorial's step for coming back to the hall; recorded until the tutorials are built.
-  void GoBack_Hall();
-  // Hooks of the sign-board tutorial, recorded until the tutorials are built. OnClick_Sign answers
-  // whether the tutorial's sign step takes the closing tap (m_isSignStep, which tests set).
+  void OnClick_Buy();
   bool OnClick_Sign();
-  void OnClick_Sign_Play();
-  void OnClick_Sign_Fast();
-  void OnClick_Sign_Fast2();
+  bool OnClick_Sign_Play();
+  bool OnClick_Sign_Fast();
+  bool OnClick_Sign_Fast2();
   void After_Sign();
-  bool m_isSignStep = false;
-  // Hooks of the garden tutorial (the picker's "+", the lamp, the two buffs, the first seed planted),
-  // recorded until the tutorials are built.
   void OnClick_Plus();
   void OnClick_Buff();
   void OnClick_TimeBuff();
   void OnClick_Suppliment();
-  // filled in by the tutorial work
-  void OnClick_Buy();
   void Clear_Plant();
-  // The tutorials played; a tutorial asked to start counts as played at once (nothing to play yet).
-  std::set<STATE> m_playedStates;
-  // True while a tutorial runs.
+  void OnClick_Care();
+
+  // The index of the next step to show.
+  int m_index = 0;
+  STATE m_state = STATE::start;
+  // The opening-tutorial object, when the scene has one (start-up destroys its first group once "Tuto" holds).
+  Tutorial* m_tutoUI = nullptr;
+  // The overlay the tutorials talk through.
+  Tutorial_UI* m_overlay = nullptr;
+  // A tutorial (or a how-to walkthrough) runs.
   bool m_isTuto = false;
+  // Per state, whether the tutorial can still run (not yet played and not found obsolete).
+  std::array<bool, kStateCount> m_tutorialCanStart{};
+
+ private:
+  // The workshops' step scripts work on the running tutorial's state.
+  friend class TutorialScripts;
+  void Find_Overlay();
+  void GetDataFromJson();
+  void Get_CurrentCount();
+  void Get_Data_fromQuestManager();
+  int Get_ConditionCount_fromSaveData(TUTO_CONDITION condition);
+  void Save_Tuto(STATE state);
+  void Save_Area(STATE state);
+  bool Can_Take_Tuto(STATE state);
+  void Set_CurrentData();
+  void Set_PlayTutoMode();
+  void Set_EndTutoMode();
+  void End_Start();
+  void ClearTutorial();
+  // The common step procedure: "fin" ends, then the state's actions, then the row is shown.
+  void Show_Row(const TutorialDataData& row);
+  bool Is(STATE state) const { return m_isTuto && m_state == state; }
+  void Start_Script();
+  void Play_Script_Start(const TutorialDataData& row);
+  void Play_Script_Plain(const TutorialDataData& row);
+  void Play_Script_Shop(const TutorialDataData& row);
+  // The more menu's entry by its place (hidden ones counted) and the shop popup's buy button.
+  static engine::GameObject* MoreEntry(int index);
+  static engine::GameObject* BuyButton();
+  void Grant(STATE state);
+  void Kitchen_Watch();
+  void Prepare_FirstTea();
+  void Lamp_Step();
+  bool Sign_Step(const char* hook, int from, int to, bool continueOn);
+  void Follow_Targets();
+  // Turns on object index of the first tutorial's group over what it points at.
+  void Start_Obj(int index);
+  // The hand from the tray's first slot to a screen point.
+  void Hand_TrayTo(std::optional<engine::Vector3> to);
+
+  std::map<STATE, std::vector<TutorialDataData>> m_tutorialDataDict;
+  std::vector<TutorialDataData> m_currentTutoData;
+  std::array<int, kConditionCount> m_currentConditionCount{};
+  bool m_loaded = false;
+  // The end of the first tutorial has run in this play of it (it shows its cut-scene, toast and
+  // check-in popup once).
+  bool m_startEnded = false;
+  bool m_isFirst_cup = false, m_isFirst_leaf = false, m_isFirst_water = false, m_isFirst_cooking = false;
+  bool m_watchKitchen = false;
+  // The hand to the coaster waits a frame for the hall to be laid out.
+  bool m_handTick = false;
+  // What the first tutorial's hand leads to, kept up to date while the view moves.
+  enum class HandTarget { None, QuestMan, Sink };
+  HandTarget m_handTarget = HandTarget::None;
+  int m_slotIndex = 0;
 };
 
 }  // namespace game

@@ -157,10 +157,10 @@ TEST_F(AdCatTest, ATapWhileTheShelfScreenShowsDoesNothing) {
 TEST_F(AdCatTest, TheHalloweenEventDressesBothOffers) {
   auto* mileage = game::MileageShopManager::instance();
   mileage->m_isEvent = true;
-  mileage->m_eventType = game::MileageShopManager::MileageShop_Type::HALLOWEEN;
+  mileage->m_type = game::MileageShopManager::MileageShop_Type::HALLOWEEN;
   EXPECT_EQ(cat->Get_Nya(ADCat::ADCat_Mode::Heart), "adcat_halloween_heart");
   EXPECT_EQ(cat->Get_Nya(ADCat::ADCat_Mode::Dollar), "adcat_halloween_dollar");
-  mileage->m_eventType = game::MileageShopManager::MileageShop_Type::CHRISTMAS;
+  mileage->m_type = game::MileageShopManager::MileageShop_Type::CHRISTMAS;
   EXPECT_EQ(cat->Get_Nya(ADCat::ADCat_Mode::Dollar), "adcat_dollar");
 }
 

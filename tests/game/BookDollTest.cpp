@@ -154,7 +154,7 @@ TEST_F(BookDollCatalogueTest, DollsAreReleasedByTheirNote) {
   };
   for (const Case& c : cases) {
     mileage->m_isEvent = c.summer;
-    mileage->m_eventType = game::MileageShopManager::MileageShop_Type::SUMMER;
+    mileage->m_type = game::MileageShopManager::MileageShop_Type::SUMMER;
     EXPECT_EQ(BookDollSlots::IsReleased(c.note, c.today), c.released) << c.note << " " << c.today;
   }
   // A season doll once its season has started.

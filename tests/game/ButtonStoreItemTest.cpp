@@ -342,7 +342,7 @@ TEST_F(ButtonStoreItemTest, BuyPopupFitsTheItemAndItsState) {
   for (auto* info : {daily, hall, doll}) CurrencyRow(info, "heart", "10");
   CurrencyRow(goods, "heart", "10");
   CurrencyRow(reproduct, "heart", "10");
-  game::ReproductManager::instance()->m_packageDict.insert("Btn_Popup_Reproduct");
+  game::ReproductManager::instance()->m_packageDict["Btn_Popup_Reproduct"] = {};
 
   struct Case {
     const char* what;

@@ -53,7 +53,7 @@ class EventQuestControllerTest : public tables_test::DataBaseTestFixture {
     save_ = SaveManager::instance();
     mileage_ = MileageShopManager::instance();
     mileage_->m_isEvent = true;
-    mileage_->m_eventType = MileageShopManager::MileageShop_Type::SUMMER;
+    mileage_->m_type = MileageShopManager::MileageShop_Type::SUMMER;
   }
   // One first quest, then a wash quest, then a serve quest; a Halloween row that this event leaves out.
   void Start(std::vector<questData> rows = {}) {

@@ -29,6 +29,8 @@
 #include "game/popup/PopupManager.h"
 #include "game/popup/SimplePopupController.h"
 #include "game/season/MileageShopManager.h"
+#include "game/season/MileageShopUI.h"
+#include "game/season/ReproductListUI.h"
 #include "game/season/ReproductManager.h"
 #include "game/season/SeasonPassManager.h"
 #include "game/store/StoreManager.h"
@@ -175,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         Blocker{"the season pass", [](GameManagerTest&, Screens&) { game::SeasonPassManager::instance()->m_seasonPass = Shown("Pass"); }},
         Blocker{"the doll screens", [](GameManagerTest&, Screens& s) { s.doll->m_dollMakeUI->SetActive(true); }},
         Blocker{"the today's menu", [](GameManagerTest&, Screens& s) { s.todayMenu->SetActive(true); }},
-        Blocker{"the re-release list", [](GameManagerTest&, Screens&) { game::ReproductManager::instance()->m_listUI = Shown("List"); }},
+        Blocker{"the re-release list", [](GameManagerTest&, Screens&) { game::ReproductManager::instance()->m_reproductListUI = Shown("List")->AddComponent<game::ReproductListUI>(); }},
         Blocker{"a mini-quest", [](GameManagerTest&, Screens&) { game::MiniQuestController::instance()->m_popup = Shown("MiniQuest")->AddComponent<game::Popup_MiniQuest>(); }},
         Blocker{"a screen's popup on the stack",
                 [](GameManagerTest&, Screens&) { game::PopupManager::instance()->Push_Popup(Shown("OrderCard"), nullptr); }}));
@@ -202,7 +204,7 @@ TEST_F(GameManagerTest, TheFirstBackKeyClosesAnOpenCheckInOrMileageShopOnly) {
   event->m_daily = checkIn->AddComponent<game::Popup_DailyCheck>();
   checks->m_dailyCheckEvents.insert(checks->m_dailyCheckEvents.begin(), engine::Ref<game::DailyCheckEvent>(event));
   engine::Ref<GameObject> mileage = Shown("Mileage");
-  game::MileageShopManager::instance()->m_mileageShopUI = mileage;
+  game::MileageShopManager::instance()->m_shopUI = mileage->AddComponent<game::MileageShopUI>();
 
   PressBack();
   EXPECT_FALSE(checkIn->activeSelf());
@@ -225,20 +227,29 @@ class GameManagerTutoTest : public GameManagerTest, public ::testing::WithParamI
 
 TEST_P(GameManagerTutoTest, SkipsTheFirstTutorialOnlyWhenTutoReadsAsTrue) {
   game::SaveManager::instance()->Save_GeneralInfo("Tuto", GetParam().saved);
+  // Past the first run's terms: the first tutorial waits for them.
+  game::SaveManager::instance()->Save_GeneralFlag("SignTerms", true);
   StartMain();
   Step();
   if (GetParam().skips) {
-    EXPECT_TRUE(recorded::Details("TutorialManager", "Start_Tutorial").empty());
+    EXPECT_TRUE(recorded::Details("TutorialManager", "Started").empty());
     EXPECT_FALSE(tutorialObject_);
     EXPECT_TRUE(game::AreaManager::instance()->m_isMoveable);
-  } else {
-    const auto started = recorded::Enums<game::TutorialManager::STATE>("TutorialManager", "Start_Tutorial");
+  } else if (std::string(GetParam().saved).empty()) {
+    const auto started = recorded::Enums<game::TutorialManager::STATE>("TutorialManager", "Started");
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0], game::TutorialManager::STATE::start);
     EXPECT_TRUE(tutorialObject_);
-    // Until the first tutorial is built it is over as soon as it starts.
-    EXPECT_TRUE(game::AreaManager::instance()->m_isMoveable);
-    EXPECT_EQ(game::SaveManager::instance()->Get_GeneralInfo("Tuto"), "True");
+    // The first tutorial runs: "Tuto" is written only at its end.
+    EXPECT_TRUE(game::TutorialManager::instance()->m_isTuto);
+    EXPECT_EQ(game::SaveManager::instance()->Get_GeneralInfo("Tuto"), "");
+  } else {
+    // A value that is neither true nor empty: the start-up asks, but the first tutorial is due only on an
+    // empty value, so nothing runs and the value stays.
+    EXPECT_TRUE(recorded::Details("TutorialManager", "Started").empty());
+    EXPECT_TRUE(tutorialObject_);
+    EXPECT_FALSE(game::TutorialManager::instance()->m_isTuto);
+    EXPECT_EQ(game::SaveManager::instance()->Get_GeneralInfo("Tuto"), std::string(GetParam().saved));
   }
 }
 

@@ -168,6 +168,8 @@ TEST_F(HallArrivalTest, ClosedHallsAndPausedGameTimeHoldTheCountdown) {
 TEST_F(HallArrivalTest, AFullGaugeStartsFeverAndTheNextFreeSeatFillsAtOnce) {
   Start();
   hall_->Set_HallTime(1.0f);
+  // A player who has had the fever tutorial: the fever asks for it again, but it does not run.
+  game::TutorialManager::instance()->m_tutorialCanStart[static_cast<int>(game::TutorialManager::STATE::buff)] = false;
   Hold(0, State::WAIT);
   Hold(1, State::Dirty);
   hall_->Increase_Buff(4);

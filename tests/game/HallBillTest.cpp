@@ -63,7 +63,7 @@ class HallBillTest : public ServingFixture {
   }
   Hall_BillButton* Button(int seat) { return hallScreen_->Button_Of(seat); }
   static std::string Saved(const std::string& key) { return game::SaveManager::instance()->Get_GeneralInfo(key); }
-  static void Played(TutorialManager::STATE state) { TutorialManager::instance()->m_playedStates.insert(state); }
+  static void Played(TutorialManager::STATE state) { TutorialManager::instance()->m_tutorialCanStart[static_cast<int>(state)] = false; }
   game::Hall_BillPopupUI* Popup() { return hallScreen_->Bill_Popup(); }
   std::vector<bool> LinesShown() {
     std::vector<bool> shown;
@@ -108,14 +108,14 @@ TEST_F(HallBillTest, TheLineNumberFollowsTheTutorialGatesAndTheCustomerKind) {
       {"animal_2", 3, true, true, 1},
   };
   for (const Case& c : cases) {
-    TutorialManager::instance()->m_playedStates.clear();
+    TutorialManager::instance()->m_tutorialCanStart.fill(true);
     if (c.plantPlayed) Played(TutorialManager::STATE::plant);
     if (c.spinningHelpPlayed) Played(TutorialManager::STATE::spinning_help);
     Button(0)->Init_Tea(c.name, 0, Code("Greentea_1"), c.given);
     EXPECT_EQ(Button(0)->infos[0].m_menuDictNum, c.expected) << c.name << " " << c.given << " " << c.plantPlayed;
   }
   // A tea-and-doll order has no tutorial gates.
-  TutorialManager::instance()->m_playedStates.clear();
+  TutorialManager::instance()->m_tutorialCanStart.fill(true);
   Button(0)->Init("customer7", 0, Code("Greentea_1"), 3, "DollSlot_1", "Bunny");
   EXPECT_EQ(Button(0)->infos[0].m_menuDictNum, 3);
   Button(0)->Init("animal_1", 0, Code("Greentea_1"), 0, "DollSlot_1", "Bunny");

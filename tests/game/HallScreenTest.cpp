@@ -104,11 +104,11 @@ TEST_F(HallScreenTest, TheHalloweenEffectPlaysOnlyDuringTheHalloweenMileageEvent
   game::ItemManager::instance()->Add_Item(Info("item_22halloweenbuff"), 1);
   game::MileageShopManager* mileage = game::MileageShopManager::instance();
   mileage->m_isEvent = true;
-  mileage->m_eventType = game::MileageShopManager::MileageShop_Type::NEWYEAR;
+  mileage->m_type = game::MileageShopManager::MileageShop_Type::NEWYEAR;
   hallScreen_->Start_Pever();
   EXPECT_TRUE(hallScreen_->m_hallPiverEffect->activeSelf());
   EXPECT_FALSE(hallScreen_->m_halloweenEffect->activeSelf());
-  mileage->m_eventType = game::MileageShopManager::MileageShop_Type::HALLOWEEN;
+  mileage->m_type = game::MileageShopManager::MileageShop_Type::HALLOWEEN;
   hallScreen_->Start_Pever();
   EXPECT_FALSE(hallScreen_->m_hallPiverEffect->activeSelf());
   EXPECT_TRUE(hallScreen_->m_halloweenEffect->activeSelf());
@@ -128,7 +128,7 @@ TEST_F(HallScreenTest, TheCloseSwitchesShowOnlyOverEmptyOrClosedSeatsOnceTheirTu
   Frames(1);
   EXPECT_FALSE(left->gameObject()->activeSelf()) << "hidden until the seat-closing tutorial";
 
-  game::TutorialManager::instance()->m_playedStates.insert(game::TutorialManager::STATE::seatclose);
+  game::TutorialManager::instance()->m_tutorialCanStart[static_cast<int>(game::TutorialManager::STATE::seatclose)] = false;
   Frames(1);
   EXPECT_TRUE(left->gameObject()->activeSelf());
   EXPECT_FLOAT_EQ(left->m_slider->value(), 0.0f);

@@ -305,10 +305,8 @@ class MusicChooserTest : public OptionSettingsTest {
 
 TEST_F(MusicChooserTest, TheCarolIsChosenOnlyWhileTheChristmasEventRuns) {
   MileageShopManager* mileage = MileageShopManager::instance();
-  mileage->m_eventType = MileageShopManager::MileageShop_Type::CHRISTMAS;
+  mileage->m_type = MileageShopManager::MileageShop_Type::CHRISTMAS;
   mileage->m_isEvent = false;
-  mileage->m_strEventStart = "20001201000000";
-  mileage->m_strEventEnd = "20001226000000";
   UI_Option_BGM* chooser = Chooser({"bgm_main", "bgm_carol"}, "bgm_main");
   // The arrows show in the Christmas season whether or not the event runs.
   EXPECT_TRUE(chooser->m_buttons[0]->activeSelf());
@@ -330,7 +328,7 @@ TEST_F(MusicChooserTest, TheCarolIsChosenOnlyWhileTheChristmasEventRuns) {
 }
 
 TEST_F(MusicChooserTest, OutsideChristmasTheArrowsHideAndAnyOtherMusicGivesWayToTheFirstClip) {
-  MileageShopManager::instance()->m_eventType = MileageShopManager::MileageShop_Type::SUMMER;
+  MileageShopManager::instance()->m_type = MileageShopManager::MileageShop_Type::SUMMER;
   UI_Option_BGM* chooser = Chooser({"bgm_main", "bgm_carol"}, "bgm_title");
   EXPECT_FALSE(chooser->m_buttons[1]->activeSelf());
   EXPECT_EQ(chooser->m_currentIndex, 0);

@@ -270,7 +270,11 @@ TEST_F(SignBoardTest, ADragOrTheTutorialsSignStepSwallowsTheTap) {
   board_->Tap();
   EXPECT_EQ(board_->m_mode, Mode::SLOW);
 
-  game::TutorialManager::instance()->m_isSignStep = true;
+  // The garden tutorial at its sign-board step.
+  game::TutorialManager* tutorial = game::TutorialManager::instance();
+  tutorial->m_isTuto = true;
+  tutorial->m_state = game::TutorialManager::STATE::plant;
+  tutorial->m_index = 3;
   board_->FastX2();
   TapBoard();  // to CLOSE: the tutorial takes over for 0.6 s
   ASSERT_EQ(board_->m_mode, Mode::STOP);
@@ -280,8 +284,15 @@ TEST_F(SignBoardTest, ADragOrTheTutorialsSignStepSwallowsTheTap) {
   Seconds(0.7f);
   EXPECT_FALSE(board_->m_isTutorial);
   EXPECT_EQ(SignHooks().back(), "After_Sign");
+  // Past the sign-board step the board's tap is its own again.
+  tutorial->m_index = 5;
   TapBoard();
   EXPECT_EQ(board_->m_mode, Mode::SLOW);
+  board_->FastX2();
+  TapBoard();
+  EXPECT_EQ(board_->m_mode, Mode::STOP);
+  EXPECT_FALSE(board_->m_isTutorial);
+  tutorial->m_isTuto = false;
 }
 
 TEST_F(SignBoardTest, SetModeOnlySwitchesBetweenOpenAndClose) {

@@ -201,9 +201,9 @@ TEST_F(SoundTest, SeasonalMusicFollowsTheDateOfTheChristmasEvent) {
     const int ymd = std::stoi(c.today);
     engine_->clock().Set(sys_days{year{ymd / 10000} / (ymd / 100 % 100) / (ymd % 100)} + hours{12});
     auto* mileage = game::MileageShopManager::instance();
-    mileage->m_eventType = game::MileageShopManager::MileageShop_Type::CHRISTMAS;
-    mileage->m_strEventStart = "20241201000000";
-    mileage->m_strEventEnd = "20241226000000";
+    mileage->m_type = game::MileageShopManager::MileageShop_Type::CHRISTMAS;
+    // The Christmas event runs from 1 to 25 December.
+    mileage->m_isEvent = ymd >= 20241201 && ymd < 20241226;
     SaveManager::instance()->Save_GeneralInfo(SoundManager::m_saveBgmKey, c.savedChoice);
     SaveManager::instance()->Save_GeneralInfo(SoundManager::kPlayCarolKey, c.playedCarol);
 

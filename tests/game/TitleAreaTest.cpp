@@ -97,7 +97,7 @@ TEST_F(TitleAreaTest, TheDecorationsShowOnlyWhileTheChristmasEventRuns) {
   game::MileageShopManager* mileage = game::MileageShopManager::instance();
   for (const Case& c : cases) {
     mileage->m_isEvent = c.event;
-    mileage->m_eventType = c.type;
+    mileage->m_type = c.type;
     game::AreaManager::instance()->Change_Area(Flag::Title);
     for (const auto& deco : title_->m_titleDeco->m_decos) EXPECT_EQ(deco->activeSelf(), c.shown) << c.event;
     game::AreaManager::instance()->Change_Area(Flag::Hall_First);

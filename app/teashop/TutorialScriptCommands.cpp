@@ -1,0 +1,73 @@
+#include "app/teashop/TutorialScriptCommands.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/script/ScenarioRunner.h"
+#include "engine/script/ScriptFailure.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/Tutorial_UI.h"
+
+namespace game {
+
+using engine::ScenarioRunner;
+using engine::ScriptArgs;
+using engine::ScriptCheckResult;
+using engine::ScriptFailure;
+
+namespace {
+Tutorial_UI* Overlay(ScenarioRunner& r, const std::string& what) {
+  if (!r.running()) throw ScriptFailure(what + ": the game is not running");
+  Tutorial_UI* overlay = TutorialManager::instance()->m_overlay;
+  if (!overlay || !overlay->gameObject()->activeInHierarchy()) throw ScriptFailure(what + ": the tutorial overlay is not shown");
+  return overlay;
+}
+}  // namespace
+
+void TutorialScriptCommands::Register(ScenarioRunner& runner) {
+  runner.commands().AddCommand("tuto", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(1, 3);
+    const std::string verb = a.text(0);
+    if (verb == "guide") {
+      a.Expect(1, 1);
+      std::optional<engine::Vector3> target = Overlay(r, "tuto guide")->GuideTarget();
+      if (!target) throw ScriptFailure("tuto guide: no pointer is shown");
+      r.Tap({target->x, target->y});
+    } else if (verb == "hand") {
+      int frames = 10;
+      if (a.size() == 3) {
+        if (a.text(1) != "frames") a.Fail("expected frames N, found '" + a.text(1) + "'");
+        frames = a.Int(2, 1, 600);
+      } else if (a.size() != 1) {
+        a.Fail("expected tuto hand [frames N]");
+      }
+      engine::Vector3 from, to;
+      if (!Overlay(r, "tuto hand")->HandPath(from, to)) throw ScriptFailure("tuto hand: no guide hand is shown");
+      r.Drag({from.x, from.y}, {to.x, to.y}, frames);
+    } else if (verb == "title") {
+      a.Expect(1, 1);
+      Tutorial_UI* overlay = Overlay(r, "tuto title");
+      if (!overlay->m_title || !overlay->m_title->activeInHierarchy()) throw ScriptFailure("tuto title: no title card is shown");
+      r.Tap(r.ScreenPointOf(overlay->m_title.get()));
+    } else {
+      a.Fail("expected guide, hand or title, found '" + verb + "'");
+    }
+  }, "tuto guide | tuto hand [frames N] | tuto title");
+
+  runner.commands().AddCheck("tuto", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(1, 2);
+    if (!r.running()) return ScriptCheckResult::Fail("tuto " + a.text(0), "(the game is not running)");
+    TutorialManager* tuto = TutorialManager::instance();
+    const std::string found =
+        tuto->m_isTuto ? TutorialManager::Name(tuto->State()) + " " + std::to_string(tuto->Index()) : std::string("none");
+    if (a.text(0) == "none") {
+      a.Expect(1, 1);
+      return found == "none" ? ScriptCheckResult::Pass() : ScriptCheckResult::Fail("tuto none", found);
+    }
+    a.Expect(2, 2);
+    const std::string want = a.text(0) + " " + std::to_string(a.Int(1));
+    return found == want ? ScriptCheckResult::Pass() : ScriptCheckResult::Fail("tuto " + want, found);
+  }, "check tuto STATE INDEX | check tuto none");
+}
+
+}  // namespace game

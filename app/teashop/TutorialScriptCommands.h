@@ -1,0 +1,20 @@
+// Scenario script commands and checks over the tutorials, played as a player who follows the guides:
+//   tuto guide            taps what the newest shown pointer aims at
+//   tuto hand [frames N]  drags along the shown guide hand, from its start to its end
+//   tuto title            taps the title card
+//   check tuto STATE INDEX  the running tutorial (by state name) and the index of its next step
+//   check tuto none         no tutorial runs
+#pragma once
+
+namespace engine {
+class ScenarioRunner;
+}  // namespace engine
+
+namespace game {
+
+class TutorialScriptCommands {
+ public:
+  static void Register(engine::ScenarioRunner& runner);
+};
+
+}  // namespace game

@@ -1,0 +1,342 @@
+#include "game/tutorial/Tutorial_UI.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/popup/PopupCalls.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialTargets.h"
+#include "game/tutorial/Tutorial_GuideHand.h"
+#include "game/tutorial/Tuto_HallCustomer.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::UiBuilder;
+
+namespace {
+const engine::Color kCard{1.0f, 0.98f, 0.93f, 0.97f};
+const engine::Color kGuide{1.0f, 0.85f, 0.2f, 0.45f};
+
+void SetActive(GameObject* go, bool on) {
+  if (go) go->SetActive(on);
+}
+
+// A speaker's name in the player's language; the overlay's own two characters have text codes.
+std::string SpeakerName(const std::string& character) {
+  if (character == "hana") return PopupCalls::Text("tuto_name_hana");
+  return PopupCalls::Text("tuto_name_tutoman");
+}
+}  // namespace
+
+Tutorial_UI* Tutorial_UI::Layout(GameObject* parent) {
+  // Over every screen of the shop, under the cut-scenes (a tutorial's own cut-scene plays over it) and
+  // the popups.
+  GameObject* root = UiBuilder::CreateLayer(parent, "Tutorial_UI", kSortingOrder);
+  auto* ui = root->AddComponent<Tutorial_UI>();
+
+  // Guide groups sit under the texts so that a pointer never hides a line.
+  engine::Image* area = UiBuilder::CreatePanel(root, "GuideArea", {1080.0f, 700.0f}, engine::Color{0, 0, 0, 0.25f});
+  area->raycastTarget = false;
+  // The guide area asks for the swipe that the next step waits for.
+  UiBuilder::CreateText(area->gameObject(), "SwipeHint", PopupCalls::Text("tuto_swipe"), 44, engine::TextAnchor::MiddleCenter,
+                        {1000.0f, 120.0f});
+  ui->m_guideArea = area->gameObject();
+  UiBuilder::Place(UiBuilder::RectOf(ui->m_guideArea.get()), {0.5f, 0.5f}, {0.0f, 0.0f});
+  ui->m_guideArea->SetActive(false);
+  for (int g = 0; g < kGroupCount; ++g) {
+    GameObject* group = UiBuilder::CreateRect(root, "Group" + std::to_string(g), {1080.0f, 1920.0f})->gameObject();
+    UiBuilder::Fill(UiBuilder::RectOf(group));
+    // A pointer is a ring of light over what it points at; it never takes the tap meant for its target.
+    for (int i = 0; i < kObjectsPerGroup; ++i) {
+      engine::Image* obj = UiBuilder::CreateImage(group, "Obj" + std::to_string(i), UiBuilder::PlainDisc(), {110.0f, 110.0f});
+      obj->color = kGuide;
+      obj->raycastTarget = false;
+      UiBuilder::Place(UiBuilder::RectOf(obj), {0.5f, 0.5f}, {0.0f, 0.0f});
+      obj->gameObject()->SetActive(false);
+    }
+    engine::Image* hand = UiBuilder::CreateImage(group, "Hand", UiBuilder::PlainDisc(), {80.0f, 80.0f});
+    hand->color = engine::Color{1.0f, 0.62f, 0.45f, 0.95f};
+    hand->raycastTarget = false;
+    engine::Image* finger = UiBuilder::CreateImage(hand->gameObject(), "Finger", UiBuilder::PlainDisc(), {34.0f, 34.0f});
+    finger->color = engine::Color{1.0f, 0.95f, 0.9f, 1.0f};
+    finger->raycastTarget = false;
+    hand->gameObject()->AddComponent<Tutorial_GuideHand>();
+    hand->gameObject()->SetActive(false);
+    group->SetActive(false);
+    ui->m_tutoObjects.push_back(group);
+  }
+
+  for (int side = 0; side < 2; ++side) {
+    engine::Image* figure = UiBuilder::CreatePanel(root, side == 0 ? "Character_L" : "Character_R", {300.0f, 420.0f},
+                                                   engine::Color{0.95f, 0.9f, 0.8f, 1.0f});
+    figure->raycastTarget = false;
+    GameObject* character = figure->gameObject();
+    UiBuilder::Place(UiBuilder::RectOf(character), {side == 0 ? 0.0f : 1.0f, 0.0f}, {side == 0 ? 170.0f : -170.0f, 480.0f});
+    engine::Text* name = UiBuilder::CreateText(character, "Name", "", 34, engine::TextAnchor::MiddleCenter, {280.0f, 80.0f});
+    character->SetActive(false);
+    (side == 0 ? ui->m_character_L : ui->m_character_R) = character;
+    (side == 0 ? ui->m_characterText_L : ui->m_characterText_R) = name;
+  }
+
+  for (int i = 0; i < kChatLines; ++i) {
+    Chat chat;
+    // Lines and bubbles only talk: taps go through them to the shop.
+    engine::Image* panel = UiBuilder::CreatePanel(root, "Chat" + std::to_string(i + 1), {1000.0f, 200.0f}, kCard);
+    panel->raycastTarget = false;
+    GameObject* line = panel->gameObject();
+    // Over the empty wall of the halls and the kitchen, clear of the toasts and the money panels.
+    UiBuilder::Place(UiBuilder::RectOf(line), {0.5f, 1.0f}, {0.0f, -740.0f + 220.0f * static_cast<float>(i)});
+    chat.head = UiBuilder::CreateText(line, "Head", "", 30, engine::TextAnchor::MiddleCenter, {200.0f, 60.0f});
+    UiBuilder::Place(UiBuilder::RectOf(chat.head.get()), {0.0f, 1.0f}, {120.0f, -40.0f});
+    chat.text = UiBuilder::CreateText(line, "MiddleTextNormal", "", 36, engine::TextAnchor::MiddleCenter, {940.0f, 140.0f});
+    UiBuilder::Place(UiBuilder::RectOf(chat.text.get()), {0.5f, 0.5f}, {0.0f, -20.0f});
+    line->SetActive(false);
+    chat.line = line;
+    ui->m_chat.push_back(chat);
+  }
+
+  // The continue button covers the lower screen: a tap anywhere there goes on.
+  engine::Button* next = UiBuilder::CreateButton(root, "TutoNext", PopupCalls::Text("tuto_next"), {300.0f, 110.0f});
+  // Between the tray and the buy and cook buttons on the right.
+  UiBuilder::Place(UiBuilder::RectOf(next), {0.5f, 0.0f}, {-30.0f, 110.0f});
+  next->onClick.AddListener([] { TutorialManager::instance()->Play_Tutorial(); });
+  ui->m_button = next->gameObject();
+  engine::Button* skip = UiBuilder::CreateButton(root, "TutoSkip", PopupCalls::Text("tuto_skip"), {200.0f, 90.0f});
+  // Beside the money panels, clear of the shelf's names and the mailbox.
+  UiBuilder::Place(UiBuilder::RectOf(skip), {1.0f, 1.0f}, {-20.0f, -150.0f});
+  skip->onClick.AddListener([] { TutorialManager::instance()->OnClick_Skip(); });
+  ui->m_skipButton = skip->gameObject();
+  ui->m_button->SetActive(false);
+  ui->m_skipButton->SetActive(false);
+
+  engine::Image* title = UiBuilder::CreatePanel(root, "Title", {1080.0f, 1920.0f}, engine::Color{0, 0, 0, 0.6f});
+  UiBuilder::Fill(UiBuilder::RectOf(title));
+  title->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([ui] { ui->OnClick_Title(); });
+  GameObject* card = UiBuilder::CreatePanel(title->gameObject(), "Card", {900.0f, 300.0f}, kCard)->gameObject();
+  ui->m_titleText = UiBuilder::CreateText(card, "TitleText", "", 60, engine::TextAnchor::MiddleCenter, {860.0f, 160.0f});
+  ui->m_titleText->bold = true;
+  UiBuilder::Place(UiBuilder::RectOf(ui->m_titleText.get()), {0.5f, 0.5f}, {0.0f, 40.0f});
+  engine::Text* hint = UiBuilder::CreateText(card, "TapHint", PopupCalls::Text("tuto_tap"), 32, engine::TextAnchor::MiddleCenter, {860.0f, 60.0f});
+  UiBuilder::Place(UiBuilder::RectOf(hint), {0.5f, 0.0f}, {0.0f, 60.0f});
+  ui->m_title = title->gameObject();
+  ui->m_title->SetActive(false);
+  // Words never take a tap: the buttons' own pictures do.
+  for (engine::Text* text : root->GetComponentsInChildren<engine::Text>(true)) text->raycastTarget = false;
+
+  return ui;
+}
+
+void Tutorial_UI::Set_Title(const std::string& context, Click_Func func) {
+  gameObject()->SetActive(true);
+  SetActive(m_title.get(), true);
+  if (m_titleText) m_titleText->text = context;
+  m_titleFunc = std::move(func);
+}
+
+void Tutorial_UI::Hide_Title() { SetActive(m_title.get(), false); }
+
+void Tutorial_UI::OnClick_Title() {
+  Hide_Title();
+  if (Click_Func func = m_titleFunc) func();
+}
+
+void Tutorial_UI::Init_Chat(int place, const std::string& imageName, const std::string& context, const std::string& delay) {
+  Clear_Chat_head(false);
+  if (place < 1 || place > static_cast<int>(m_chat.size())) return;
+  Chat& chat = m_chat[place - 1];
+  SetActive(chat.line.get(), true);
+  if (chat.head) chat.head->text = SpeakerName(imageName);
+  if (chat.text) chat.text->text = context;
+  chat.delay = delay;
+}
+
+void Tutorial_UI::Clear_Chat_head(bool isAllClear) {
+  for (Chat& chat : m_chat) {
+    // A delay of "0" is the table's way of writing none.
+    const bool keep = !isAllClear && !chat.delay.empty() && chat.delay != "0";
+    chat.delay.clear();
+    if (!keep) SetActive(chat.line.get(), false);
+  }
+}
+
+void Tutorial_UI::Init_Character(const std::string& place, const std::string& character, const std::string& /*animation*/,
+                                 const std::string& context) {
+  const bool left = place == "left";
+  GameObject* figure = left ? m_character_L.get() : m_character_R.get();
+  engine::Text* name = left ? m_characterText_L.get() : m_characterText_R.get();
+  const bool own = character == "hana" || character == "tutoman";
+  SetActive(figure, own);
+  if (own && name) name->text = SpeakerName(character);
+  if (!context.empty()) InitChatBox(context, left, character == "tutoman" ? 350.0f : 250.0f);
+}
+
+void Tutorial_UI::Init_Character_forQuestMan(const std::string& context) {
+  if (!context.empty()) InitChatBox(context, true, 250.0f);
+}
+
+void Tutorial_UI::Hide_Characters() {
+  SetActive(m_character_L.get(), false);
+  SetActive(m_character_R.get(), false);
+}
+
+void Tutorial_UI::InitChatBox(const std::string& text, bool isLeft, float y) {
+  engine::Image* bubble = UiBuilder::CreatePanel(gameObject(), "ChatBox" + std::to_string(m_chatBoxList.size()), {800.0f, 160.0f}, kCard);
+  bubble->raycastTarget = false;
+  GameObject* box = bubble->gameObject();
+  UiBuilder::Place(UiBuilder::RectOf(box), {0.5f, 0.0f}, {isLeft ? 60.0f : -60.0f, 700.0f + y + 30.0f});
+  UiBuilder::CreateText(box, "Text", text, 34, engine::TextAnchor::MiddleCenter, {760.0f, 140.0f})->raycastTarget = false;
+  m_chatBoxList.push_back(box);
+  ResetChatboxPosition();
+}
+
+void Tutorial_UI::ResetChatboxPosition() {
+  for (size_t i = 0; i + 1 < m_chatBoxList.size(); ++i) {
+    GameObject* box = m_chatBoxList[i].get();
+    if (!box) continue;
+    float h = m_termY;
+    if (GameObject* next = m_chatBoxList[i + 1].get()) h = UiBuilder::RectOf(next)->sizeDelta().y + m_termY * 0.5f;
+    engine::RectTransform* rt = UiBuilder::RectOf(box);
+    rt->setAnchoredPosition({rt->anchoredPosition().x, rt->anchoredPosition().y + h});
+  }
+  std::erase_if(m_chatBoxList, [](const engine::Ref<GameObject>& box) { return !box; });
+}
+
+void Tutorial_UI::Clear_Chat() {
+  for (auto& box : m_chatBoxList)
+    if (GameObject* go = box.get()) GameObject::Destroy(go);
+  m_chatBoxList.clear();
+}
+
+void Tutorial_UI::Clear_Objects() {
+  for (auto& group : m_tutoObjects) SetActive(group.get(), false);
+}
+
+bool Tutorial_UI::Has_Group(int group) const {
+  return group >= 0 && group < static_cast<int>(m_tutoObjects.size()) && m_tutoObjects[group];
+}
+
+bool Tutorial_UI::Is_Shown(int group, int index) const {
+  if (!Has_Group(group)) return false;
+  const auto& children = m_tutoObjects[group]->transform()->children();
+  return index >= 0 && index < static_cast<int>(children.size()) && children[index]->gameObject()->activeInHierarchy();
+}
+
+void Tutorial_UI::Show_Group(int group) {
+  if (Has_Group(group)) m_tutoObjects[group]->SetActive(true);
+  Clear_Group(group);
+}
+
+void Tutorial_UI::Clear_Group(int group) {
+  SetActive(m_guideArea.get(), false);
+  if (!Has_Group(group)) return;
+  for (engine::Transform* child : m_tutoObjects[group]->transform()->children()) child->gameObject()->SetActive(false);
+}
+
+void Tutorial_UI::TurnOn_Objs(int group, int index) {
+  if (!Has_Group(group)) return;
+  const auto& children = m_tutoObjects[group]->transform()->children();
+  if (index < 0 || index >= static_cast<int>(children.size())) return;
+  children[index]->gameObject()->SetActive(true);
+  // A ring shows only round something: one turned on without a place stays unseen.
+  Show_Ring(children[index]->gameObject(), false);
+}
+
+void Tutorial_UI::Show_Ring(GameObject* obj, bool on) {
+  if (auto* ring = obj->GetComponent<engine::Image>()) ring->setEnabled(on);
+}
+
+void Tutorial_UI::TurnOn_Objs(int group, int index, engine::Vector3 target, engine::Vector3 offset) {
+  if (!Has_Group(group)) return;
+  const auto& children = m_tutoObjects[group]->transform()->children();
+  if (index < 0 || index >= static_cast<int>(children.size())) return;
+  children[index]->gameObject()->SetActive(true);
+  Show_Ring(children[index]->gameObject(), true);
+  children[index]->setPosition(target + offset);
+  std::erase_if(m_pointed, [group, index](const Pointed& p) { return p.group == group && p.index == index; });
+  m_pointed.push_back({group, index, target});
+}
+
+void Tutorial_UI::Point_At(int group, int index, GameObject* target) {
+  std::optional<engine::Vector3> at = TutorialTargets::ScreenPoint(target);
+  TurnOn_Objs(group, index, at.value_or(engine::Vector3{}), {});
+  if (!m_pointed.empty() && m_pointed.back().group == group && m_pointed.back().index == index) m_pointed.back().object = target;
+}
+
+void Tutorial_UI::Update() {
+  for (Pointed& pointed : m_pointed) {
+    if (!pointed.object || !Is_Shown(pointed.group, pointed.index)) continue;
+    std::optional<engine::Vector3> at = TutorialTargets::ScreenPoint(pointed.object.get());
+    if (!at) continue;
+    pointed.target = *at;
+    m_tutoObjects[pointed.group]->transform()->children()[pointed.index]->setPosition(*at);
+  }
+}
+
+void Tutorial_UI::Place_Obj(int group, int index, engine::Vector3 point) {
+  if (!Has_Group(group)) return;
+  const auto& children = m_tutoObjects[group]->transform()->children();
+  if (index < 0 || index >= static_cast<int>(children.size())) return;
+  children[index]->setPosition(point);
+  Show_Ring(children[index]->gameObject(), true);
+}
+
+void Tutorial_UI::Move_Hand(int group, engine::Vector3 from, engine::Vector3 to) {
+  if (!Has_Group(group)) return;
+  const auto& children = m_tutoObjects[group]->transform()->children();
+  if (kHandIndex >= static_cast<int>(children.size())) return;
+  GameObject* hand = children[kHandIndex]->gameObject();
+  hand->SetActive(true);
+  engine::Log::Info("Tutorial_UI: hand from " + std::to_string(static_cast<int>(from.x)) + "," + std::to_string(static_cast<int>(from.y)) +
+                    " to " + std::to_string(static_cast<int>(to.x)) + "," + std::to_string(static_cast<int>(to.y)));
+  if (auto* guide = hand->GetComponent<Tutorial_GuideHand>()) guide->Init_Pos(from, to);
+}
+
+void Tutorial_UI::Show_GuideArea() { SetActive(m_guideArea.get(), true); }
+
+std::optional<engine::Vector3> Tutorial_UI::GuideTarget() const {
+  for (auto it = m_pointed.rbegin(); it != m_pointed.rend(); ++it) {
+    if (!Has_Group(it->group)) continue;
+    const auto& children = m_tutoObjects[it->group]->transform()->children();
+    if (it->index < static_cast<int>(children.size()) && children[it->index]->gameObject()->activeInHierarchy())
+      return it->target;
+  }
+  return std::nullopt;
+}
+
+bool Tutorial_UI::HandPath(engine::Vector3& from, engine::Vector3& to) const {
+  for (const auto& group : m_tutoObjects) {
+    if (!group) continue;
+    const auto& children = group->transform()->children();
+    if (kHandIndex >= static_cast<int>(children.size()) || !children[kHandIndex]->gameObject()->activeInHierarchy()) continue;
+    if (auto* guide = children[kHandIndex]->gameObject()->GetComponent<Tutorial_GuideHand>()) {
+      from = guide->m_startPos;
+      to = guide->m_endPos;
+      return true;
+    }
+  }
+  return false;
+}
+
+void Tutorial_UI::Destroy_Group(int group) {
+  if (!Has_Group(group)) return;
+  GameObject::Destroy(m_tutoObjects[group].get());
+  m_tutoObjects[group] = nullptr;
+}
+
+void Tutorial_UI::Show_Buttons(bool showContinue, bool showSkip) {
+  if (showContinue || showSkip) gameObject()->SetActive(true);
+  SetActive(m_button.get(), showContinue);
+  SetActive(m_skipButton.get(), showSkip);
+}
+
+GameObject* Tutorial_UI::m_questMan_object() const { return m_questMan ? m_questMan->gameObject() : nullptr; }
+
+}  // namespace game

@@ -1,0 +1,113 @@
+// The screen layer the tutorials talk through: the title card, numbered chat lines, the two side
+// characters, stacked speech bubbles, one group of guide objects per tutorial, and the continue and skip buttons.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class Tuto_HallCustomer;
+
+class Tutorial_UI : public engine::Component {
+ public:
+  using Click_Func = std::function<void()>;
+  static constexpr int kGroupCount = 13;
+  static constexpr int kObjectsPerGroup = 13;
+  static constexpr int kChatLines = 3;
+  static constexpr int kSortingOrder = 34;
+  // The hand follows the numbered objects in each group.
+  static constexpr int kHandIndex = kObjectsPerGroup;
+
+  // Builds the overlay under parent, hidden parts included, and hands it to the tutorial manager.
+  static Tutorial_UI* Layout(engine::GameObject* parent);
+
+  // The title card: shows context; a tap hides it and runs func.
+  void Set_Title(const std::string& context, Click_Func func);
+  void Hide_Title();
+  void OnClick_Title();
+  // Chat line place (1-based) with a head image; the other lines are cleared first.
+  void Init_Chat(int place, const std::string& imageName, const std::string& context, const std::string& delay);
+  // Every chat line; without isAllClear a line with a delay stays once.
+  void Clear_Chat_head(bool isAllClear);
+  // A speaker on the left or right and, when context is not empty, a bubble.
+  void Init_Character(const std::string& place, const std::string& character, const std::string& animation,
+                      const std::string& context);
+  void Init_Character_forQuestMan(const std::string& context);
+  void Hide_Characters();
+  // Adds a bubble at height y and restacks the older ones above it.
+  void InitChatBox(const std::string& text, bool isLeft, float y);
+  void ResetChatboxPosition();
+  void Clear_Chat();
+  // Hides every guide group that exists.
+  void Clear_Objects();
+  void Show_Group(int group);
+  // Hides the group's objects, its hand and the guide area.
+  void Clear_Group(int group);
+  void TurnOn_Objs(int group, int index);
+  // Turns on the object offset from a screen point and keeps the point as what the player is to tap.
+  void TurnOn_Objs(int group, int index, engine::Vector3 target, engine::Vector3 offset);
+  // Turns on the object round a live target object and keeps it there.
+  void Point_At(int group, int index, engine::GameObject* target);
+  void Update() override;
+  // Moves a shown object to a screen point without making it a target.
+  void Place_Obj(int group, int index, engine::Vector3 point);
+  // Shows the group's hand gliding from one screen point to another.
+  void Move_Hand(int group, engine::Vector3 from, engine::Vector3 to);
+  void Show_GuideArea();
+  // The point the newest shown pointer aims at, and the path of a shown hand: what a player following
+  // the guides taps or drags.
+  std::optional<engine::Vector3> GuideTarget() const;
+  bool HandPath(engine::Vector3& from, engine::Vector3& to) const;
+  void Destroy_Group(int group);
+  bool Has_Group(int group) const;
+  bool Is_Shown(int group, int index) const;
+  static void Show_Ring(engine::GameObject* obj, bool on);
+  void Show_Buttons(bool showContinue, bool showSkip);
+  engine::GameObject* m_questMan_object() const;
+
+  engine::Ref<engine::GameObject> m_title;
+  engine::Ref<engine::Text> m_titleText;
+  Click_Func m_titleFunc;
+  struct Chat {
+    engine::Ref<engine::GameObject> line;
+    engine::Ref<engine::Text> head;
+    engine::Ref<engine::Text> text;
+    std::string delay;
+  };
+  std::vector<Chat> m_chat;
+  std::vector<engine::Ref<engine::GameObject>> m_tutoObjects;
+  engine::Ref<engine::GameObject> m_guideArea;
+  engine::Ref<engine::GameObject> m_character_L;
+  engine::Ref<engine::GameObject> m_character_R;
+  engine::Ref<engine::Text> m_characterText_L;
+  engine::Ref<engine::Text> m_characterText_R;
+  std::vector<engine::Ref<engine::GameObject>> m_chatBoxList;
+  engine::Ref<Tuto_HallCustomer> m_questMan;
+  engine::Ref<engine::GameObject> m_button;
+  engine::Ref<engine::GameObject> m_skipButton;
+  struct Pointed {
+    int group;
+    int index;
+    engine::Vector3 target;
+    // A pointer laid round an object keeps to it while it moves (menus slide open, the view glides).
+    engine::Ref<engine::GameObject> object;
+  };
+  // Pointers turned on at a target, newest last.
+  std::vector<Pointed> m_pointed;
+  float m_termY = 200.0f;
+  float m_leftOffset = -118.0f;
+  float m_rightOffset = -115.0f;
+};
+
+}  // namespace game
