@@ -18,6 +18,7 @@
 #include "game/hall/Inventory.h"
 #include "game/hall/UI_Hall.h"
 #include "game/store/StoreManager.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace bench {
 
@@ -54,6 +55,9 @@ fs::path PrepareSave() {
   game::SaveManager* save = game::SaveManager::instance();
   save->Save_GeneralFlag("SignTerms", true);
   save->Save_GeneralFlag("Tuto", true);
+  // A player who has had every tutorial, so none stands between the hall and its customers.
+  for (int state = 0; state < game::TutorialManager::kStateCount; ++state)
+    save->Save_GeneralFlag(game::TutorialManager::Name(static_cast<game::TutorialManager::STATE>(state)) + "_Play", true);
   game::ItemManager* items = game::ItemManager::instance();
   if (auto* hall = items->Get_ItemInfo("item_addhall")) items->Add_Item(hall, 1);
   first.Frames(2);
