@@ -12,6 +12,7 @@
 #include "game/hall/AreaManager.h"
 #include "game/interior/InteriorManager.h"
 #include "game/interior/Item_Interior.h"
+#include "game/season/SeasonPassManager.h"
 #include "game/store/StoreManager.h"
 
 namespace game {
@@ -58,10 +59,15 @@ ScriptCheckResult AtPlace(const std::string& name, const ScriptArgs& a, bool fou
 
 void InteriorScriptCommands::Register(ScenarioRunner& runner) {
   runner.commands().AddCommand("interior", [](ScenarioRunner&, const ScriptArgs& a) {
-    a.Expect(1, 1);
-    if (a.text(0) != "open") a.Fail("open");
+    a.Expect(1, 2);
+    if (a.text(0) == "season" && a.size() == 2) {
+      // A fixture: the running season as the interior shops read it from the season pass.
+      SeasonPassManager::instance()->m_currentSeasonCode = a.text(1);
+      return;
+    }
+    if (a.text(0) != "open" || a.size() != 1) a.Fail("open, or season CODE");
     StoreManager::instance()->Open_Shop(ItemManager::SHOP_TYPE::interior);
-  }, "interior open");
+  }, "interior open|season CODE");
   runner.commands().AddCheck("interior-mode", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(1, 1);
     if (!r.running()) return ScriptCheckResult::Fail("interior-mode " + a.text(0), "(the game is not running)");
@@ -102,6 +108,36 @@ void InteriorScriptCommands::Register(ScenarioRunner& runner) {
     if (!item) return ScriptCheckResult::Fail(want, "(not placed)");
     return item->LOCK() == a.Flag(1) ? ScriptCheckResult::Pass() : ScriptCheckResult::Fail(want, item->LOCK() ? "on" : "off");
   }, "check interior-lock NAME on|off");
+  runner.commands().AddCheck("interior-count", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(2, 2);
+    const std::string want = "interior-count " + a.text(0) + " " + a.text(1);
+    if (!r.running()) return ScriptCheckResult::Fail(want, "(the game is not running)");
+    const int code = CodeOf(a, 0);
+    InteriorManager* manager = InteriorManager::instance();
+    int standing = 0;
+    for (const std::vector<Item_Interior*>* list : {&manager->m_list_Interior_Own, &manager->m_list_Interior_Installing})
+      for (Item_Interior* item : *list)
+        if (item->ITEM_CODE() == code && item->gameObject()->activeSelf()) ++standing;
+    return standing == static_cast<int>(a.Number(1)) ? ScriptCheckResult::Pass() : ScriptCheckResult::Fail(want, std::to_string(standing));
+  }, "check interior-count NAME N");
+  runner.commands().AddCheck("interior-deco", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(2, 3);
+    const std::string kind = a.text(0);
+    const bool saved = a.size() == 3 && a.text(2) == "saved";
+    const std::string want = "interior-deco " + kind + " " + a.text(1) + (saved ? " saved" : "");
+    if (!r.running()) return ScriptCheckResult::Fail(want, "(the game is not running)");
+    const int index = kind == "wall" ? 0 : kind == "table" ? 1 : kind == "coaster" ? 2 : -1;
+    if (index < 0) a.Fail("wall, table or coaster");
+    InteriorManager* manager = InteriorManager::instance();
+    int shown = index == 0 ? manager->Get_Wall() : index == 1 ? manager->Get_Table() : manager->Get_Coaster();
+    if (saved) {
+      const std::vector<int> kept = SaveManager::instance()->Get_StaticInteiorInfo();
+      shown = static_cast<int>(kept.size()) > index ? kept[static_cast<size_t>(index)] : 0;
+    }
+    const ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(shown);
+    const std::string found = info ? info->m_strVariableName : std::to_string(shown);
+    return found == a.text(1) ? ScriptCheckResult::Pass() : ScriptCheckResult::Fail(want, found);
+  }, "check interior-deco wall|table|coaster NAME [saved]");
   runner.commands().AddCheck("interior-saved", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 3);
     if (!r.running()) return ScriptCheckResult::Fail("interior-saved", "(the game is not running)");

@@ -12,21 +12,27 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/core/ItemManager.h"
 #include "game/core/ResourceManager.h"
+#include "game/core/SaveManager.h"
 #include "game/core/UIManager.h"
 #include "game/data/InteriorShopData.h"
 #include "game/data/TableReader.h"
 #include "game/interior/InteriorBuyListPopup.h"
 #include "game/interior/InteriorManager.h"
 #include "game/interior/InteriorModeUI.h"
+#include "game/interior/InteriorShop_Table.h"
 #include "game/interior/Item_BuyListSlot.h"
 #include "game/interior/Item_Interior.h"
 #include "game/popup/PopupManager.h"
 #include "game/store/CurrencyItemPurchase.h"
 #include "game/store/StoreManager.h"
 #include "game/widgets/ButtonPopup.h"
+#include "game/widgets/ScrollbarLayout.h"
 
 namespace game {
 
@@ -35,8 +41,6 @@ using engine::UiBuilder;
 using Type = InteriorManager::InteriorType;
 
 namespace {
-
-constexpr int kMaxSlotsShown = 6;
 
 std::string Text(const char* code) { return PopupManager::instance()->GetOutputContext(code); }
 
@@ -71,8 +75,20 @@ InteriorBuyList* InteriorBuyList::Layout(GameObject* parent) {
   if (engine::Transform* label = all->transform()->Find("Label")) {
     if (auto* t = label->gameObject()->GetComponent<engine::Text>()) t->color = ink;
   }
-  engine::RectTransform* root = UiBuilder::CreateRect(b, "Slots", {900.0f, 960.0f});
-  UiBuilder::Place(root, {0.5f, 1.0f}, {0.0f, -240.0f});
+  // The slots scroll inside their frame, however many there are.
+  GameObject* scroll = UiBuilder::CreateRect(b, "Slots", {900.0f, 960.0f})->gameObject();
+  UiBuilder::Place(UiBuilder::RectOf(scroll), {0.5f, 1.0f}, {0.0f, -240.0f});
+  auto* view = scroll->AddComponent<engine::ScrollRect>();
+  view->horizontal = false;
+  GameObject* viewport = UiBuilder::CreateRect(scroll, "Viewport", {900.0f, 960.0f})->gameObject();
+  UiBuilder::Fill(UiBuilder::RectOf(viewport));
+  viewport->AddComponent<engine::Image>()->color = engine::Color::clear();
+  viewport->AddComponent<engine::RectMask2D>();
+  engine::RectTransform* root = UiBuilder::CreateRect(viewport, "Content", {900.0f, 0.0f});
+  root->setAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+  root->setPivot({0.5f, 1.0f});
+  root->setSizeDelta({0.0f, 0.0f});
+  root->setAnchoredPosition({0.0f, 0.0f});
   auto* layout = root->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
   layout->spacing = 10.0f;
   layout->childAlignment = engine::TextAnchor::UpperCenter;
@@ -80,6 +96,10 @@ InteriorBuyList* InteriorBuyList::Layout(GameObject* parent) {
   layout->childControlHeight = false;
   layout->childForceExpandWidth = false;
   layout->childForceExpandHeight = false;
+  root->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+  view->setContent(root);
+  view->setViewport(UiBuilder::RectOf(viewport));
+  view->setVerticalScrollbar(ScrollbarLayout::BuildVertical(scroll, 12.0f));
   Item_BuyListSlot* slot = Item_BuyListSlot::Layout(b, "SlotTemplate");
   slot->gameObject()->SetActive(false);
   // The totals: the count, then hearts and dollars with their icons.
@@ -171,25 +191,6 @@ InteriorBuyList::Cost InteriorBuyList::CostOf(int itemCode) {
   return cost;
 }
 
-std::vector<int> InteriorBuyList::Get_BuyList() {
-  InteriorManager* manager = InteriorManager::instance();
-  ItemManager* items = ItemManager::instance();
-  std::vector<int> result;
-  const std::pair<Type, int> shown[] = {
-      {Type::Coaster, manager->m_iCurrentCoaster}, {Type::Table, manager->m_iCurrentTable}, {Type::Wall, manager->m_iCurrentWall}};
-  for (const auto& [type, code] : shown) {
-    const ItemManager::ItemInfo* info = items->Get_ItemInfo(code);
-    if (!info || info->m_iItemCount < 1) {
-      manager->Cancle_InteriorDeco(type);
-      result.push_back(code);
-      PopupManager::instance()->Initiate_ToastPopup("toast_0239");
-    } else {
-      manager->Confirm_InteriorDeco(type);
-    }
-  }
-  return result;
-}
-
 void InteriorBuyList::OnClick_Open() {
   if (!InteriorManager::instance()->Check_Inteirior_Confirm()) {
     PopupManager::instance()->Initiate_ToastPopup("toast_0238");
@@ -209,11 +210,11 @@ void InteriorBuyList::OnClick_Open(CanInteriorImmeidately_Func callback) {
 }
 
 void InteriorBuyList::Try_InstallInterior(CanInteriorImmeidately_Func callback) {
-  Inititialize_InteriorBuyList(InteriorManager::instance()->m_list_Interior_Installing, Get_BuyList(), std::move(callback));
+  Inititialize_InteriorBuyList(InteriorManager::instance()->m_list_Interior_Installing, InteriorShop_Table::Get_BuyList(), std::move(callback));
 }
 
 void InteriorBuyList::Try_InstallInterior_All(CanInteriorImmeidately_Func callback) {
-  Inititialize_InteriorBuyList(InteriorManager::instance()->m_list_Interior_Installing, Get_BuyList(), std::move(callback));
+  Inititialize_InteriorBuyList(InteriorManager::instance()->m_list_Interior_Installing, InteriorShop_Table::Get_BuyList(), std::move(callback));
 }
 
 Item_BuyListSlot* InteriorBuyList::Make_Slot() {
@@ -223,8 +224,6 @@ Item_BuyListSlot* InteriorBuyList::Make_Slot() {
   go->SetActive(true);
   auto* slot = go->GetComponent<Item_BuyListSlot>();
   slot->m_interiorBuyList = this;
-  // Beyond what fits, slots still count and buy but are not drawn over the totals.
-  if (static_cast<int>(m_listBuyInteiror.size() + m_listBuyDeco.size()) >= kMaxSlotsShown) go->SetActive(false);
   return slot;
 }
 
@@ -364,6 +363,9 @@ void InteriorBuyList::OnClick_Buy() {
     popups->Initiate_ToastPopup(dollars > static_cast<float>(items->Dollar()) ? "toast_0001" : "toast_0002");
     return;
   }
+  // The payments, the goods and the kept layout land in one commit: a kill leaves each item either
+  // bought and standing or not bought, never paid for twice or paid and lost.
+  SaveManager::OneCommit commit;
   for (auto& [slot, item] : m_listBuyInteiror) {
     if (!slot || !item || !slot->IsCheck()) continue;
     const Cost cost = CostOf(item->ITEM_CODE());
@@ -396,8 +398,7 @@ void InteriorBuyList::OnClick_Buy() {
     done({});
     return;
   }
-  // Everything unchecked or unbought leaves the hall; the layout is written in the same frame as the
-  // money, so a kill lands all of it or none.
+  // Everything unchecked or unbought leaves the hall.
   manager->Add_Own_Interior_By_List({});
   Leave_Mode();
   store->Close_Shop();

@@ -36,9 +36,6 @@ class InteriorBuyList : public engine::Cloneable<InteriorBuyList> {
   static InteriorBuyList* Layout(engine::GameObject* parent);
   // The shop row's price (an empty text as 0): dollars for "dollar", hearts for "heart", else nothing.
   static Cost CostOf(int itemCode);
-  // The wall, table and coaster being previewed that the player does not own, coaster first; each is
-  // put back to the kept design (with "toast_0239"); owned previews become the kept ones.
-  static std::vector<int> Get_BuyList();
 
   void RemapReferences(const engine::CloneMap& map) override;
   // Binds the buttons and the choose-all toggle the layout made.

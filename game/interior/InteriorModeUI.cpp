@@ -9,7 +9,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/ResourceManager.h"
+#include "game/interior/ButtonBack_InteriorDeco.h"
 #include "game/interior/InteriorBuyList.h"
+#include "game/interior/InteriorShop_Table.h"
+#include "game/interior/InteriorShop_Wall.h"
+#include "game/interior/PopupInteriorShopInfo.h"
+#include "game/store/StoreManager.h"
 #include "game/interior/InteriorManager.h"
 #include "game/interior/InteriorShopController.h"
 #include "game/popup/PopupManager.h"
@@ -25,8 +30,11 @@ namespace {
 constexpr int kSortingOrder = 23;
 
 engine::GameObject* Button(engine::GameObject* parent, const char* name, const char* textCode, const char* style, float x) {
-  ButtonPopup* button = ButtonPopup::Layout(parent, name, {300.0f, 130.0f});
+  // Narrow enough for the shops' three switch buttons to the left on the same row.
+  ButtonPopup* button = ButtonPopup::Layout(parent, name, {180.0f, 130.0f});
   UiBuilder::Place(UiBuilder::RectOf(button), {0.5f, 0.0f}, {x, 150.0f});
+  // Set before the label's first styling, which keeps this size as the label's own.
+  if (button->m_text) button->m_text->fontSize = 38;
   button->Initiate(PopupManager::instance()->GetOutputContext(textCode), "", style, "");
   return button->gameObject();
 }
@@ -41,16 +49,18 @@ InteriorModeUI* InteriorModeUI::Layout(engine::GameObject* registry) {
   screen->m_panel = panel->gameObject();
   engine::Text* title = UiBuilder::CreateText(panel->gameObject(), "Title", PopupManager::instance()->GetOutputContext("system_0482"), 52,
                                               engine::TextAnchor::MiddleCenter, {700.0f, 80.0f});
-  UiBuilder::Place(UiBuilder::RectOf(title), {0.5f, 0.0f}, {0.0f, 270.0f});
+  // At the top, under the money, clear of the shops at the bottom.
+  UiBuilder::Place(UiBuilder::RectOf(title), {0.5f, 1.0f}, {0.0f, -230.0f});
   title->color = {0.31f, 0.475f, 0.416f, 1.0f};
   title->raycastTarget = false;
   engine::Image* line = UiBuilder::CreateImage(panel->gameObject(), "MiddleLine", engine::Color{1.0f, 1.0f, 1.0f, 0.6f}, {1080.0f, 4.0f});
   UiBuilder::Place(UiBuilder::RectOf(line), {0.5f, 0.5f}, {0.0f, 0.0f});
   line->raycastTarget = false;
   screen->m_middleLine = line->gameObject();
-  screen->m_btnReset = Button(panel->gameObject(), "Reset", "system_0110", "button_normal", -340.0f);
-  screen->m_btnLeave = Button(panel->gameObject(), "Leave", "button_0017", "button_normal", 0.0f);
-  screen->m_btnKeep = Button(panel->gameObject(), "Keep", "system_0481", "button_green", 340.0f);
+  // To the right: the shops' switch buttons stand at the left of the same row.
+  screen->m_btnReset = Button(panel->gameObject(), "Reset", "system_0110", "button_normal", 45.0f);
+  screen->m_btnLeave = Button(panel->gameObject(), "Leave", "button_0017", "button_normal", 235.0f);
+  screen->m_btnKeep = Button(panel->gameObject(), "Keep", "system_0481", "button_green", 425.0f);
   // Holds taps off the hall while the mode switches.
   engine::Image* veil = UiBuilder::CreateImage(layer, "Veil", engine::Color{1.0f, 1.0f, 1.0f, 0.0f}, {1080.0f, 1920.0f});
   UiBuilder::Fill(UiBuilder::RectOf(veil));
@@ -59,6 +69,15 @@ InteriorModeUI* InteriorModeUI::Layout(engine::GameObject* registry) {
   screen->m_shops = InteriorShopController::Layout(panel->gameObject(), nullptr);
   screen->m_buyList = InteriorBuyList::Layout(layer);
   screen->m_shops->m_buyList = screen->m_buyList;
+  if (auto* heights = screen->m_shops->m_itemShopPanel ? screen->m_shops->m_itemShopPanel->GetComponent<InteriorShop_Wall>() : nullptr)
+    heights->m_resetButton = screen->m_btnReset;
+  // The back key asks whether to stop decorating.
+  panel->gameObject()->AddComponent<ButtonBack_InteriorDeco>();
+  // The store reaches the shops and the deco shop's info panel.
+  StoreManager* store = StoreManager::instance();
+  store->m_interiorShopController = screen->m_shops;
+  if (screen->m_shops->m_interiorTableShop && screen->m_shops->m_interiorTableShop->m_info)
+    store->m_interiorStorePopup = screen->m_shops->m_interiorTableShop->m_info->gameObject();
   screen->m_panel->SetActive(false);
   return screen;
 }
@@ -74,18 +93,6 @@ void InteriorModeUI::Start() {
   };
   bind(m_btnKeep.get(), &InteriorModeUI::OnClick_Keep);
   bind(m_btnLeave.get(), &InteriorModeUI::OnClick_Leave);
-}
-
-void InteriorModeUI::Update() {
-  if (!m_panel || !m_panel->activeSelf() || !InteriorManager::instance()->MODE()) return;
-  // An open buy list takes the back key itself.
-  if (m_buyList && m_buyList->IsOpen()) return;
-  // So do the package popups and the set name input.
-  if (m_shops && m_shops->Popup_Open()) return;
-  PopupManager* popups = PopupManager::instance();
-  if (!popups->BackKeyUp() || !popups->IsTurnOff_All()) return;
-  popups->Take_BackKey();
-  OnClick_Leave();
 }
 
 void InteriorModeUI::Open() {
@@ -108,6 +115,7 @@ void InteriorModeUI::OnClick_Leave() {
 
 void InteriorModeUI::Close() {
   InteriorManager* manager = InteriorManager::instance();
+  if (m_shops) m_shops->Close();
   for (Type type : {Type::Wall, Type::Table, Type::Coaster}) manager->Cancle_InteriorDeco(type);
   if (manager->MODE()) manager->Set_InteriorMode(false);
   if (m_panel) m_panel->SetActive(false);

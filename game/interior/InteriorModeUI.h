@@ -1,5 +1,5 @@
 // The screen over the hall while it is decorated: keep the layout (through the buy list), clear the
-// halls, stop decorating (also the back key), the middle line the floating menus flip at, and the veil
+// halls, stop decorating (also the back key), the interior shops, the middle line the floating menus flip at, and the veil
 // that holds taps off while the mode switches.
 #pragma once
 #include "engine/core/Component.h"
@@ -22,9 +22,6 @@ class InteriorModeUI : public engine::Cloneable<InteriorModeUI> {
 
   // Binds the buttons the layout made.
   void Start() override;
-  // The back key, when no popup is open, asks whether to stop.
-  void Update() override;
-
   // Enters the edit mode (nothing while it is on) and shows the screen with the item shop.
   void Open();
   // Opens the buy list, which keeps the layout once what stands in the hall is paid for.

@@ -53,7 +53,7 @@ void Item_InteriorDecoShop::SetUI(int itemCode, SelectScroll_Shop* picker) {
   const ItemManager::ItemInfo& info = *m_itemInfo;
   if (!m_newIcon) m_newIcon = transform()->Find("New") ? transform()->Find("New")->gameObject() : nullptr;
   InteriorThumbnail::Apply(m_sprite.get(), info);
-  if (m_price) m_price->SetActive(info.m_iItemCount <= 0 && (info.m_iPriceDollar > 0 || info.m_iPriceHeart > 0));
+  if (m_price) m_price->SetActive(InteriorThumbnail::Shows_PriceMark(info));
 }
 
 void Item_InteriorDecoShop::Set_NewIcon(bool on) {

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
+#include "game/interior/IInteriorPackageShop.h"
 
 namespace engine {
 class GameObject;
@@ -18,7 +19,7 @@ namespace game {
 
 class ButtonSubCategory;
 
-class ShopScroll_InteriorPackage : public engine::Cloneable<ShopScroll_InteriorPackage> {
+class ShopScroll_InteriorPackage : public engine::Cloneable<ShopScroll_InteriorPackage>, public IInteriorPackageShop {
  public:
   // The vertical pitch of one set slot in the set list.
   static constexpr float kCustomSlotPitch = 290.0f;
@@ -30,15 +31,15 @@ class ShopScroll_InteriorPackage : public engine::Cloneable<ShopScroll_InteriorP
   void Start() override;
 
   // One hidden package slot per package.
-  void Init_InteriorPackageShopScroll();
+  void Init_InteriorPackageShopScroll() override;
   // Rebuilds the tabs and shows "all".
-  void Open_InteriorPackShop();
+  void Open_InteriorPackShop() override;
   void ChangeSubCategory(const std::string& category, const std::string& subCategory);
-  void Refresh();
-  void Init_CustomSlotList();
-  void Save_Pos();
-  void Reload_Pos();
-  void Set_CustomSlotListScroll();
+  void Refresh() override;
+  void Init_CustomSlotList() override;
+  void Save_Pos() override;
+  void Reload_Pos() override;
+  void Set_CustomSlotListScroll() override;
   void ValueFix();
   void GoToStore();
   // One more slot for hearts; nothing when short.

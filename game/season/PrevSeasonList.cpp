@@ -63,6 +63,7 @@ std::vector<PrevSeasonList::Season> PrevSeasonList::Seasons(const std::string& c
     const std::string code = TableReader::Text(row.cells, "SessonCode");
     if (!currentCode.empty() && code == currentCode) break;
     if (!TextUtil::Contains(code, "SP_")) continue;
+    if (!ItemManager::instance()->Get_ItemInfo(Get_PackageName(code))) continue;
     seasons.push_back({TableReader::Text(row.cells, "VariableCode"), code, TableReader::Text(row.cells, "Image"),
                        TableReader::Text(row.cells, "TitleCodeKor"), TableReader::Text(row.cells, "Color")});
   }

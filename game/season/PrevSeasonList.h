@@ -31,6 +31,8 @@ class PrevSeasonList : public engine::Component {
   // The season just before the current one (empty when there is none).
   const Season& PrevSeasonData() const { return m_prevSeasonData; }
 
+  // The season rows before the current code's that have an all-in-one package in the item catalogue:
+  // the table also names seasons (of the interior list) that never sold one.
   static std::vector<Season> Seasons(const std::string& currentCode);
   // "package_all_" and the part of the season code after its last "_".
   static std::string Get_PackageName(const std::string& seasonCode);

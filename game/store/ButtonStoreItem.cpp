@@ -29,6 +29,7 @@
 #include "game/popup/PopupNotice.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "game/interior/InteriorManager.h"
+#include "game/interior/Item_Interior.h"
 #include "game/interior/InteriorSetPopupUI.h"
 #include "game/interior/PopupInteriorShopInfo.h"
 #include "game/core/GameSettings.h"
@@ -369,11 +370,7 @@ void ButtonStoreItem::ItemClick_Store() {
     if (type != "interior") continue;
     const InteriorShopData* row = store->Get_InteriorShopData(code);
     if (!row) continue;
-    const int inHall = InteriorManager::instance()->Get_InteriorCount(code);
-    // A free item places the copies held; a sold one up to its cap (0: no cap, below 0: held once).
-    const int max = info->m_iItemMaxCount;
-    const bool room = StoreItemRules::Is_Free(row->price) ? inHall < info->m_iItemCount : (max == 0 || inHall < (max < 0 ? 1 : max));
-    if (room) CreateInterior();
+    if (Interior_HasRoom()) CreateInterior();
   }
   if (auto* list = GetComponentInParent<ShopScroll>(true)) {
     list->Item_UnselectedMode();
@@ -663,6 +660,15 @@ void ButtonStoreItem::Sell() {
   StoreManager::instance()->Refresh();
 }
 
+bool ButtonStoreItem::Interior_HasRoom() const {
+  ItemManager::ItemInfo* info = ITEM_INFO();
+  const InteriorShopData* row = info ? StoreManager::instance()->Get_InteriorShopData(info->m_iItemCode) : nullptr;
+  if (!row) return false;
+  const int inHall = InteriorManager::instance()->Get_InteriorCount(info->m_iItemCode);
+  const int max = info->m_iItemMaxCount;
+  return StoreItemRules::Is_Free(row->price) ? inHall < info->m_iItemCount : (max == 0 || inHall < (max < 0 ? 1 : max));
+}
+
 void ButtonStoreItem::CreateInterior() {
   const int code = ITEM_CODE();
   if (code) InteriorManager::instance()->Create_Interior(code, engine::Vector3{}, false, false);
@@ -689,17 +695,34 @@ void ButtonStoreItem::OnDrag(engine::PointerEventData& eventData) {
     return;
   }
   // One preview per drag.
-  if (m_previewMade || !m_interiorPreviewImage) return;
-  m_previewMade = true;
-  GameObject* copy = GameObject::Instantiate(m_interiorPreviewImage.get(), transform());
-  copy->SetActive(true);
-  if (auto* preview = copy->GetComponent<InteriorItemPreview>()) preview->Initialize(ITEM_CODE());
+  if (!m_previewMade && m_interiorPreviewImage) {
+    m_previewMade = true;
+    GameObject* copy = GameObject::Instantiate(m_interiorPreviewImage.get(), transform());
+    copy->SetActive(true);
+    m_preview = copy;
+    if (auto* preview = copy->GetComponent<InteriorItemPreview>()) preview->Initialize(ITEM_CODE());
+    return;
+  }
+  // Once the preview has left the list's area, the item itself follows the finger in the hall.
+  if (m_preview || m_draggedInterior || !InteriorManager::instance()->MODE() || !Interior_HasRoom()) return;
+  GameObject* made = InteriorManager::instance()->Create_Interior(ITEM_CODE(), engine::Vector3{}, false, false);
+  if (auto* item = made ? made->GetComponent<Item_Interior>() : nullptr) {
+    item->Set_Mode(Item_Interior::Mode::MOVING);
+    m_draggedInterior = made;
+  }
 }
 
 void ButtonStoreItem::OnEndDrag(engine::PointerEventData& eventData) {
   const bool forward = !m_isDragging;
   m_isDragging = false;
   m_previewMade = false;
+  if (m_preview) GameObject::Destroy(m_preview.get());
+  m_preview = nullptr;
+  // Let go in the hall: the item waits for the player to confirm or cancel it.
+  if (auto* item = m_draggedInterior ? m_draggedInterior->GetComponent<Item_Interior>() : nullptr) {
+    if (item->MODE() == Item_Interior::Mode::MOVING) item->Set_Mode(Item_Interior::Mode::SETTING);
+  }
+  m_draggedInterior = nullptr;
   if (forward) Forward_Drag<engine::IEndDragHandler>(this, eventData, &engine::IEndDragHandler::OnEndDrag);
 }
 

@@ -131,8 +131,14 @@ class ButtonStoreItem : public engine::Cloneable<ButtonStoreItem, engine::Button
   void TurnOff_NewBadge();
   // A popup button's callback: runs the action when the button still shows the item it was opened for.
   std::function<void()> Popup_Action(void (ButtonStoreItem::*action)());
+  // Whether one more copy of the interior item may stand in the hall: a free item the copies held, a
+  // sold one up to its cap (0: no cap, below 0: held once).
+  bool Interior_HasRoom() const;
   bool m_isDragging = false;
   bool m_previewMade = false;
+  engine::Ref<engine::GameObject> m_preview;
+  // The item a drag carried out of the list into the hall.
+  engine::Ref<engine::GameObject> m_draggedInterior;
 };
 
 }  // namespace game

@@ -5,8 +5,11 @@
 #include "game/season/MileageShop_DollAccShop.h"
 
 #include "game/interior/InteriorManager.h"
+#include "game/interior/InteriorModeUI.h"
 #include "game/interior/InteriorPackageController.h"
 #include "game/interior/InteriorShopController.h"
+#include "game/interior/InteriorShop_Table.h"
+#include "game/interior/RecycleShopScroll_Interior.h"
 
 #include <map>
 #include <utility>
@@ -171,6 +174,7 @@ void StoreManager::Open_Shop(ItemManager::SHOP_TYPE type) {
     // Decorating happens in the hall itself, under the edit mode's screen, with the money alone above it.
     if (UI_Main* main = Main()) main->Set_MainUI(true, false);
     InteriorManager::instance()->Open_Screen();
+    if (type == ItemManager::SHOP_TYPE::interior_deco && m_interiorShopController) m_interiorShopController->Open_InteriorTableShop();
     return;
   }
   if (!Has_List(type)) {
@@ -245,6 +249,21 @@ void StoreManager::Close_Shop() {
   engine::Recorder::Record("StoreManager", "Close_Shop");
   m_displayIndex = 0;
   m_isOpenForDisplay = false;
+  // A shop opened over an interior shop (the currency shop from the buy list) gives the interior
+  // shop back, the game time staying stopped for the edit mode.
+  InteriorShopController* interior = m_interiorShopController.get();
+  engine::GameObject* closing = m_currentSlotScroll.get();
+  if (interior && interior->IsActive() && InteriorManager::instance()->MODE() && closing && closing != interior->Get_CurrentActiveShop()) {
+    closing->SetActive(false);
+    if (engine::Transform* parent = closing->transform()->parent()) parent->gameObject()->SetActive(false);
+    switch (interior->Get_Type()) {
+      case InteriorShopController::TYPE::coaster: interior->Open_InteriorTableShop(); break;
+      case InteriorShopController::TYPE::package: interior->Open_InteriorPackageShop(); break;
+      default: interior->Open_InteriorItemShop(); break;
+    }
+    if (UI_Main* main = Main()) main->Set_MainUI(true, false);
+    return;
+  }
   TimeManager::instance()->Resume();
   if (engine::GameObject* list = m_currentSlotScroll.get()) {
     list->SetActive(false);
@@ -350,6 +369,13 @@ void StoreManager::Init_Stores() {
 }
 
 void StoreManager::Reset_Filter() {
+  // The interior item list's filter stands with the edit mode's shops, not under the store.
+  engine::GameObject* list = m_currentSlotScroll.get();
+  InteriorShopController* interior = m_interiorShopController.get();
+  if (interior && list && interior->m_interiorItemShop && list == interior->m_interiorItemShop->gameObject()) {
+    if (auto* filter = interior->m_filterButtonObject ? interior->m_filterButtonObject->GetComponent<ButtonFilter>() : nullptr) filter->InitFilter();
+    return;
+  }
   for (ButtonFilter* filter : gameObject()->GetComponentsInChildren<ButtonFilter>(false)) {
     filter->InitFilter();
     return;
@@ -395,6 +421,13 @@ void StoreManager::ChangeScrollValue_ItemName_currency(const std::string& variab
 void StoreManager::Refresh() {
   engine::GameObject* list = Get_CurrentSlotScroll();
   if (list && list->activeInHierarchy()) list->GetComponent<ShopScroll>()->ResetDatas();
+  // The wall, table and coaster shop is a list of its own kind.
+  engine::GameObject* deco = m_currentSlotScroll.get();
+  if (InteriorShop_Table* shop = deco && deco->activeInHierarchy() ? deco->GetComponent<InteriorShop_Table>() : nullptr) shop->ResetDatas();
+}
+
+void StoreManager::OnClick_Cancle() {
+  if (InteriorModeUI* screen = InteriorManager::instance()->m_screen.get()) screen->OnClick_Leave();
 }
 
 engine::GameObject* StoreManager::Get_CurrentSlotScroll() const {

@@ -22,6 +22,7 @@ class GameObject;
 namespace game {
 
 class InteriorPackageController;
+class InteriorShopController;
 class MileageShop_DollAccShop;
 
 class StoreManager : public Singleton<StoreManager> {
@@ -119,6 +120,9 @@ class StoreManager : public Singleton<StoreManager> {
   // Nothing while a popup is open; otherwise resumes the time and restores the main screen (unless
   // the bag is still open).
   void Close_Shop();
+  // While decorating: asks "simplepopup12", whose left button hides the shop, leaves the edit mode and
+  // puts the wall, table and coaster back to the kept ones.
+  void OnClick_Cancle();
   void Open_LongShopScroll(ItemManager::SHOP_TYPE type);
   void Open_BasicShopScroll(ItemManager::SHOP_TYPE type);
   // Nothing while the tutorial screen shows; otherwise pauses the game time and shows the special
@@ -230,6 +234,7 @@ class StoreManager : public Singleton<StoreManager> {
   engine::Ref<engine::GameObject> m_shopUI;
   engine::Ref<engine::GameObject> m_storePopup;
   engine::Ref<engine::GameObject> m_interiorStorePopup;
+  engine::Ref<InteriorShopController> m_interiorShopController;
   engine::Ref<engine::GameObject> m_basicShopScroll;
   engine::Ref<engine::GameObject> m_longShopScroll;
   engine::Ref<engine::GameObject> m_cautionButton;

@@ -8,6 +8,7 @@
 #include "game/core/ItemManager.h"
 #include "game/core/SaveManager.h"
 #include "game/interior/InteriorBuyList.h"
+#include "game/interior/InteriorShop_Table.h"
 #include "game/interior/InteriorBuyListPopup.h"
 #include "game/interior/InteriorManager.h"
 #include "game/interior/Item_BuyListSlot.h"
@@ -15,11 +16,12 @@
 #include "game/interior/PopupInteriorShopInfo.h"
 #include "game/popup/PopupManager.h"
 #include "game/widgets/ButtonPopup.h"
-#include "tests/game/ManagerTestFixture.h"
+#include "tests/game/InteriorHallFixture.h"
 
 namespace {
 
 using game::InteriorBuyList;
+using game::InteriorShop_Table;
 using game::InteriorManager;
 using game::Item_Interior;
 using Type = InteriorManager::InteriorType;
@@ -28,27 +30,21 @@ constexpr int kChair = 20201;  // 1500 in hundredths of a dollar
 constexpr int kKitty = 23201;  // 30 hearts
 constexpr int kWall = 20002;   // 5000 in hundredths of a dollar
 
-// The hall's item layer with the five default items of a new game, and the buy list window.
-class InteriorBuyListTest : public manager_test::ManagerTestFixture {
+// The buy list window over the bare hall layer.
+class InteriorBuyListTest : public interior_test::InteriorHallFixture {
  protected:
-  InteriorBuyListTest() : ManagerTestFixture("interior-buy") {}
+  InteriorBuyListTest() : InteriorHallFixture("interior-buy") {}
   void SetUp() override {
-    ManagerTestFixture::SetUp();
-    layer_ = engine::GameObject::Create("InteriorLayer");
-    manager_ = InteriorManager::instance();
-    manager_->Attach(nullptr, layer_, {}, nullptr);
-    manager_->Create_Grid();
+    InteriorHallFixture::SetUp();
     list_ = InteriorBuyList::Layout(engine::GameObject::Create("Screen"));
     items_ = game::ItemManager::instance();
   }
   game::ItemManager::ItemInfo* Info(int code) { return items_->Get_ItemInfo(code); }
   Item_Interior* Place(int code) { return manager_->Create_Interior(code, {}, false, false)->GetComponent<Item_Interior>(); }
   int InHall(int code) const { return manager_->Get_InteriorCount(code); }
-  void Open() { list_->Inititialize_InteriorBuyList(manager_->m_list_Interior_Installing, InteriorBuyList::Get_BuyList(), nullptr); }
+  void Open() { list_->Inititialize_InteriorBuyList(manager_->m_list_Interior_Installing, InteriorShop_Table::Get_BuyList(), nullptr); }
   game::InteriorBuyListPopup* Totals() { return list_->Totals(); }
 
-  engine::GameObject* layer_ = nullptr;
-  InteriorManager* manager_ = nullptr;
   InteriorBuyList* list_ = nullptr;
   game::ItemManager* items_ = nullptr;
 };

@@ -15,7 +15,7 @@
 #include "game/interior/Interior_WallParent.h"
 #include "game/interior/Item_Interior.h"
 #include "game/interior/LockSwitchIngame.h"
-#include "tests/game/ManagerTestFixture.h"
+#include "tests/game/InteriorHallFixture.h"
 
 namespace {
 
@@ -23,25 +23,16 @@ using game::InteriorManager;
 using game::Item_Interior;
 using Type = InteriorManager::InteriorType;
 
-// The hall's item layer without the rest of the scene; the five default items of a new game.
-class InteriorManagerTest : public manager_test::ManagerTestFixture {
+// The interior manager over the bare hall layer.
+class InteriorManagerTest : public interior_test::InteriorHallFixture {
  protected:
-  InteriorManagerTest() : ManagerTestFixture("interior") {}
-  void SetUp() override {
-    ManagerTestFixture::SetUp();
-    layer_ = engine::GameObject::Create("InteriorLayer");
-    manager_ = InteriorManager::instance();
-    manager_->Attach(nullptr, layer_, {}, nullptr);
-    manager_->Create_Grid();
-  }
+  InteriorManagerTest() : InteriorHallFixture("interior") {}
   Item_Interior* Placed(int code) {
     for (Item_Interior* item : manager_->m_list_Interior_Own)
       if (item->ITEM_CODE() == code) return item;
     return nullptr;
   }
   void Own(const char* name, int count) { game::ItemManager::instance()->Get_ItemInfo(std::string(name))->m_iItemCount = count; }
-  engine::GameObject* layer_ = nullptr;
-  InteriorManager* manager_ = nullptr;
 };
 
 TEST_F(InteriorManagerTest, TheDefaultHallStandsWhereItMayAndEachTypeKeepsItsDepth) {

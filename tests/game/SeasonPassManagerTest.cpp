@@ -193,7 +193,10 @@ TEST_F(SeasonPassManagerTest, ThePreviousSeasonsAreTheRowsBeforeTheCurrentOne) {
     for (const auto& s : game::PrevSeasonList::Seasons(current)) out.push_back(s.sessonCode);
     return out;
   };
+  // The opera and rainy-day seasons (rows of the interior list's season filter, before the others)
+  // never sold an all-in-one package: they are not listed.
   EXPECT_EQ(codes("SP_2501"), std::vector<std::string>({"SP_2412"}));
+  EXPECT_EQ(codes("SP_2502"), std::vector<std::string>({"SP_2412", "SP_2501"}));
   EXPECT_EQ(codes("SP_2412"), std::vector<std::string>());
   EXPECT_EQ(codes(""), std::vector<std::string>({"SP_2412", "SP_2501"}));
   EXPECT_EQ(codes("SP_2999"), std::vector<std::string>({"SP_2412", "SP_2501"}));

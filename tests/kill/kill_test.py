@@ -225,6 +225,30 @@ def mail_problems(save):
     return problems
 
 
+SOFA = "20202"
+INTERIOR_DOLLARS = 100000
+INTERIOR_PRICE = {SOFA: 4000, "20204": 2500}
+
+
+def interior_problems(save):
+    """Each item of the buy list either bought, paid for once and standing in the kept layout, or not
+    bought, not paid for and not kept; an item paid for and lost, or kept unpaid, is what the kill made."""
+    items = save.get("ItemInfo.json") or {}
+    layout = save.get("InteriorInfo.json") or {}
+    kept = [str(r.get("ItemCode")) for r in layout.values() if isinstance(r, dict) and r.get("Use")]
+    problems, paid = [], 0
+    for code, price in INTERIOR_PRICE.items():
+        held = (items.get(code) or {}).get("Count", 0)
+        standing = kept.count(code)
+        if (held, standing) not in ((0, 0), (1, 1)):
+            problems.append("item %s: %r held, %d kept in the layout" % (code, held, standing))
+        paid += price * held
+    dollars = (items.get("101") or {}).get("Count")
+    if dollars != INTERIOR_DOLLARS - paid:
+        problems.append("dollars %r for %d paid" % (dollars, paid))
+    return problems
+
+
 ROADS = {
     "first-launch": (None, "first-launch.txt", first_launch_problems),
     "serve": ("serve-setup.txt", "serve-road.txt", serve_problems),
@@ -235,6 +259,7 @@ ROADS = {
     "mail-collect": ("mail-setup.txt", "mail-collect-road.txt", mail_problems),
     "diskfull": ("mail-setup.txt", "diskfull-road.txt", mail_problems),
     "cloudload": ("cloudload-setup.txt", "cloudload-road.txt", cloudload_problems),
+    "interior": ("interior-setup.txt", "interior-road.txt", interior_problems),
 }
 
 
