@@ -11,6 +11,7 @@
 #include "game/doll/SpinTimes.h"
 #include "game/doll/UI_Spinning.h"
 #include "game/popup/PopupManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/widgets/SelectScroll_ItemDoll.h"
 
 namespace game {
@@ -63,6 +64,8 @@ void Button_SpinnDollAdd::Select_Doll(const std::string& shelfKey) {
   if (!Check_DollHP(SpinTimes::kHelperHp, shelfKey)) return;
   Add_Item(shelfKey);
   Disable_Scroll();
+  UI_Spinning* ui = GetComponentInParent<UI_Spinning>(true);
+  if (ui && ui->IsSpinning() && TutorialManager::instance()->m_isTuto) TutorialManager::instance()->Select_Doll();
 }
 
 void Button_SpinnDollAdd::Add_Item(const std::string& shelfKey) {

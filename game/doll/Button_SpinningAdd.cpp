@@ -11,6 +11,7 @@
 #include "game/doll/SpinRun.h"
 #include "game/doll/UI_Spinning.h"
 #include "game/popup/PopupManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/widgets/Item_UI.h"
 #include "game/widgets/SelectScroll_Item.h"
 
@@ -88,6 +89,10 @@ void Button_SpinningAdd::Select_Threat(int itemCode) {
   UI_Spinning* ui = Screen();
   if (ui) SpinRun::Place(*ui, IsThread(m_strItemType) ? SpinRun::Slot::Thread : SpinRun::Slot::Soul, itemCode);
   Close_Picker();
+  if (TutorialManager* tutorial = TutorialManager::instance(); tutorial->m_isTuto) {
+    if (IsThread(m_strItemType)) tutorial->Select_Thread();
+    else tutorial->Select_Ool();
+  }
 }
 
 void Button_SpinningAdd::Add_Item(int itemCode) {

@@ -5,7 +5,6 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Recorder.h"
 #include "game/doll/UI_DollMake.h"
 #include "game/doll/UI_Doll_ThreatChoose.h"
 #include "game/tutorial/TutorialManager.h"
@@ -46,7 +45,7 @@ void Button_Threat::OnClick() {
   engine::Ref<Button_Threat> self(this);
   panel->Init_Scroll(m_categoryItemCodeList, gameObject(), m_itemInfo ? m_itemInfo->m_iItemCode : 0,
                      [self](int code) { if (self) self->Select_Item(code); });
-  if (TutorialManager::instance()->m_isTuto) engine::Recorder::Record("TutorialManager", "Click_Slots");
+  if (TutorialManager::instance()->m_isTuto) TutorialManager::instance()->Click_Slots();
 }
 
 void Button_Threat::Select_Item(int code) {
@@ -59,7 +58,7 @@ void Button_Threat::Select_Item(int code) {
 }
 
 void Button_Threat::Change_ButtonState(int code) {
-  if (TutorialManager::instance()->m_isTuto) engine::Recorder::Record("TutorialManager", "Guide_Thread");
+  if (TutorialManager::instance()->m_isTuto) TutorialManager::instance()->Guide_Thread();
   InitButton(code);
   if (m_ItemUI) {
     m_ItemUI->Initialize(code);

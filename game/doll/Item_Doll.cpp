@@ -220,6 +220,7 @@ void Item_Doll::OnClick() {
   if (!shelf) return;
   shelf->Reset_SlotState();
   if (!HasDoll()) return;
+  if (TutorialManager::instance()->m_isTuto) TutorialManager::instance()->OnClick_Doll();
   m_isSelect = true;
   for (engine::Ref<GameObject>* mark : {&m_select, &m_lockSwitch, &m_removeIcon, &m_magnofyingIcon}) {
     if (*mark) (*mark)->SetActive(true);
@@ -263,6 +264,7 @@ void Item_Doll::OnClick_MagnofyingIcon() {
     store->ChangeSubCategory(category, subCategory);
     store->ChangeScrollValue_ItemName_currency(DollMove::kLocker);
   } else {
+    if (TutorialManager::instance()->m_isTuto) TutorialManager::instance()->OnClick_Lock();
     m_info->m_isLock = true;
     DollMove::Give_Locker(-1);
     Show_Lock(true);

@@ -94,13 +94,20 @@ bool UI_Doll::IsTurnOff_UI() const {
 }
 
 void UI_Doll::OnClick_DollCreate() {
-  if (UIManager::instance()->IsTutorialActive()) return;
+  // While a tutorial runs only the doll-making one leads here.
+  if (UIManager::instance()->IsTutorialActive() && !InDollMakeTutorial()) return;
   if (!Open(QuestOpen::MAKE_DOLL)) {
     PopupManager::instance()->Initiate_ToastPopup("toast_0218");
     return;
   }
   if (m_dollMakeUI) m_dollMakeUI->SetActive(true);
   if (m_dollFixUI) m_dollFixUI->SetActive(false);
+  if (TutorialManager::instance()->m_isTuto) TutorialManager::instance()->OnClick_DollCreate();
+}
+
+bool UI_Doll::InDollMakeTutorial() {
+  const TutorialManager* tutorial = TutorialManager::instance();
+  return tutorial->m_isTuto && tutorial->m_state == TutorialManager::STATE::dollmake;
 }
 
 void UI_Doll::OnClick_DollFix() {
@@ -115,7 +122,8 @@ void UI_Doll::OnClick_FixToCreate() {
 }
 
 void UI_Doll::OnClick_ButtonShelfUI() {
-  if (UIManager::instance()->IsTutorialActive()) return;
+  // The doll-making tutorial goes on at the shelf with the doll just made.
+  if (UIManager::instance()->IsTutorialActive() && !InDollMakeTutorial()) return;
   if (m_shelf) m_shelf->SetActive(true);
 }
 

@@ -33,6 +33,8 @@ class UI_Doll : public engine::Cloneable<UI_Doll> {
   // True when none of the repair, making, accessory and shelf screens shows.
   bool IsTurnOff_UI() const;
   void OnClick_DollCreate();
+  // The doll-making tutorial runs (it opens the making window and the shelf that tutorials keep shut).
+  static bool InDollMakeTutorial();
   void OnClick_DollFix();
   void OnClick_FixToCreate();
   void OnClick_ButtonShelfUI();

@@ -44,8 +44,6 @@ using Info = UI_DollMake::DollInfo;
 constexpr const char* kNeutralCost = "CEB6AD";
 constexpr const char* kSpecial = "special";
 
-void Note(std::string_view call, std::string_view detail = {}) { engine::Recorder::Record("UI_DollMake", call, detail); }
-
 ItemManager* Items() { return ItemManager::instance(); }
 
 ItemManager::ItemInfo* ItemOf(int code) { return code > 0 ? Items()->Get_ItemInfo(code) : nullptr; }
@@ -387,7 +385,7 @@ void UI_DollMake::Click_MakeDoll() {
     PopupManager::instance()->Initiate_ToastPopup(PatternsChosen() ? "toast_0098" : "toast_0097");
     return;
   }
-  if (TutorialManager::instance()->m_isTuto) Note("OnClick_Create");
+  if (TutorialManager::instance()->m_isTuto) TutorialManager::instance()->OnClick_Create();
   Info& info = *m_dollInfo;
   const std::array<int, 6> materials = {info.m_tailThreadCode, info.m_legThreadCode, info.m_headThreadCode,
                                         info.m_earThreadCode,  info.m_bodyThreadCode, m_cottonCode};
@@ -581,7 +579,7 @@ void UI_DollMake::Check_ThreatOpen() {
     return;
   if (m_dollAddIconRoot) m_dollAddIconRoot->SetActive(false);
   if (m_threatChoose) m_threatChoose->SetActive(true);
-  if (TutorialManager::instance()->m_isTuto) engine::Recorder::Record("TutorialManager", "Clear_DollPaper");
+  if (TutorialManager::instance()->m_isTuto) TutorialManager::instance()->Clear_DollPaper();
 }
 
 void UI_DollMake::ScrollEndEffect() {

@@ -5,7 +5,6 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Recorder.h"
 #include "engine/ui/Image.h"
 #include "game/core/Constant.h"
 #include "game/core/ResourceManager.h"
@@ -47,7 +46,7 @@ void UI_Doll_AddButton::OnClick_AddIcon() {
   UI_DollMake* screen = Screen();
   if (!screen) return;
   screen->Change_ButtonState_ChooseMode();
-  if (TutorialManager::instance()->m_isTuto) engine::Recorder::Record("TutorialManager", "OnClick_DollPaperFirst");
+  if (TutorialManager::instance()->m_isTuto) TutorialManager::instance()->OnClick_DollPaperFirst();
   Init(m_type);
   if (screen->m_threatChoose) screen->m_threatChoose->SetActive(false);
   DollMakePicker* picker = screen->m_paperScroll2.get();

@@ -33,6 +33,7 @@
 #include "game/online/ServerManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/store/PackageController.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/widgets/GettingEffect.h"
 #include "game/widgets/Item_UI_Doll.h"
 
@@ -185,6 +186,7 @@ void UI_Spinning::SetGame(float time, bool isAuto, bool setByPlayer) {
   Set_Codes();
   area->Save_SpinnData(time, m_oolCode, m_threadCode, m_isAuto, area->COUNT());
   Refresh_Labels();
+  if (TutorialManager::instance()->m_isTuto) TutorialManager::instance()->Select_AllThread();
 }
 
 void UI_Spinning::SetAutoMode() {
@@ -484,6 +486,7 @@ void UI_Spinning::Take(int count) {
   if (m_timerText) m_timerText->gameObject()->SetActive(false);
   if (m_spinningGauge) m_spinningGauge->Set_CountText(1, 1);
   StartCoroutine(Cor_Stop_AreaMove(), "Cor_Stop_AreaMove");
+  if (TutorialManager::instance()->m_isTuto) TutorialManager::instance()->Take_Reward(product);
 }
 
 bool UI_Spinning::Return_Dolls() {

@@ -46,6 +46,7 @@
 #include "game/story/UI_Book.h"
 #include "game/tutorial/TutorialScripts.h"
 #include "game/tutorial/TutorialTargets.h"
+#include "game/tutorial/TutorialWorkshopHooks.h"
 #include "game/tutorial/Tuto_HallCustomer.h"
 #include "game/tutorial/Tutorial_UI.h"
 
@@ -1169,5 +1170,21 @@ void TutorialManager::Lamp_Step() {
   }
   Play_Tutorial();
 }
+
+// ---- the workshops' hooks ----
+
+void TutorialManager::OnClick_DollCreate() { TutorialWorkshopHooks::OnClick_DollCreate(*this); }
+void TutorialManager::OnClick_DollPaperFirst() { TutorialWorkshopHooks::OnClick_DollPaperFirst(*this); }
+void TutorialManager::Clear_DollPaper() { TutorialWorkshopHooks::Clear_DollPaper(*this); }
+void TutorialManager::Guide_Thread() { TutorialWorkshopHooks::Guide_Thread(*this); }
+void TutorialManager::Click_Slots() { TutorialWorkshopHooks::Click_Slots(*this); }
+void TutorialManager::OnClick_Create() { TutorialWorkshopHooks::OnClick_Create(*this); }
+void TutorialManager::OnClick_Doll() { TutorialWorkshopHooks::OnClick_Doll(*this); }
+void TutorialManager::OnClick_Lock() { TutorialWorkshopHooks::OnClick_Lock(*this); }
+void TutorialManager::Select_Ool() { TutorialWorkshopHooks::Select_Ool(*this); }
+void TutorialManager::Select_Thread() { TutorialWorkshopHooks::Select_Thread(*this); }
+void TutorialManager::Take_Reward(int itemCode) { TutorialWorkshopHooks::Take_Reward(*this, itemCode); }
+void TutorialManager::Select_AllThread() { TutorialWorkshopHooks::Select_AllThread(*this); }
+void TutorialManager::Select_Doll() { TutorialWorkshopHooks::Select_Doll(*this); }
 
 }  // namespace game

@@ -111,6 +111,21 @@ class TutorialManager : public Singleton<TutorialManager> {
   void OnClick_Suppliment();
   void Clear_Plant();
   void OnClick_Care();
+  // Doll making and spinning (their bodies live in TutorialWorkshopHooks).
+  void OnClick_DollCreate();
+  void OnClick_DollPaperFirst();
+  void Clear_DollPaper();
+  void Guide_Thread();
+  void Click_Slots();
+  void OnClick_Create();
+  void OnClick_Doll();
+  void OnClick_Lock();
+  void Select_Ool();
+  void Select_Thread();
+  // itemCode: the spun product the reward shows.
+  void Take_Reward(int itemCode);
+  void Select_AllThread();
+  void Select_Doll();
 
   // The index of the next step to show.
   int m_index = 0;
@@ -127,6 +142,7 @@ class TutorialManager : public Singleton<TutorialManager> {
  private:
   // The workshops' step scripts work on the running tutorial's state.
   friend class TutorialScripts;
+  friend class TutorialWorkshopHooks;
   void Find_Overlay();
   void GetDataFromJson();
   void Get_CurrentCount();

@@ -10,6 +10,7 @@
 #include "game/popup/PopupNotice.h"
 #include "game/store/StoreManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialWorkshopHooks.h"
 #include "game/tutorial/Tutorial_UI.h"
 
 namespace game {
@@ -81,7 +82,7 @@ bool TutorialScripts::Before_Row(TutorialManager& tutorial) {
           s.ClearGroup();
           Steps::Given("thread_3");
           s.Continue(false);
-          s.On(tutorial.m_slotIndex + 5);
+          TutorialWorkshopHooks::Point_Slot(tutorial, tutorial.m_slotIndex, tutorial.m_slotIndex + 5);
           break;
         case 13: PopupManager::instance()->OnClick_RightBox(); s.Continue(true); break;
         case 16: Steps::Given("item_dolllocker"); s.ClearBubbles(); break;

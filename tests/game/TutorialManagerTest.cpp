@@ -2,12 +2,20 @@
 // once, the skip, and the refusals of a start.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "game/core/SaveManager.h"
+#include "game/core/UIManager.h"
+#include "game/doll/UI_Doll.h"
+#include "game/doll/UI_DollMake.h"
 #include "game/interior/InteriorManager.h"
 #include "game/quest/QuestManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialTargets.h"
+#include "game/tutorial/Tutorial_UI.h"
 #include "tests/game/ServingFixture.h"
 
 namespace {
@@ -217,6 +225,178 @@ TEST_F(TutorialManagerTest, HooksActOnlyInTheirStateAndStepWindow) {
   EXPECT_FALSE(Tuto()->OnClick_Sign());
   Tuto()->OnClick_Care();
   EXPECT_EQ(Tuto()->Index(), 8);
+}
+
+// A tutorial table whose doll-making tutorial runs long enough for every workshop hook's window: row 0 the
+// title, talk rows up to 21, then the end.
+std::string LongWorkshopTable() {
+  std::string json = "{";
+  for (int i = 0; i <= 22; ++i) {
+    const std::string code = std::to_string(i);
+    const char* talk = i == 22 ? "fin" : "tutoman";
+    const char* note = i == 0 ? "title" : (i == 22 ? "end" : "talk");
+    json += std::string(i ? "," : "") + "\"dollmake_" + (i < 10 ? "0" : "") + code + "\":{\"Code\":\"" + code +
+            "\",\"Category\":\"dollmake\",\"Talk\":\"" + talk + "\",\"Place\":\"1\",\"Delay\":\"0\",\"Context\":\"인형\",\"Note\":\"" +
+            note + "\"}";
+  }
+  return json + "}";
+}
+
+// The doll-making and spinning hooks move their tutorial on only while it runs, in its own state and step
+// window; elsewhere the step stays where it was.
+TEST_F(TutorialManagerTest, WorkshopHooksActOnlyInTheirStateAndStepWindow) {
+  TableOverride("JsonTutorialData_kor.json", LongWorkshopTable());
+  Tuto()->m_tutorialCanStart[static_cast<int>(STATE::start)] = false;
+  Tuto()->m_tutorialCanStart[static_cast<int>(STATE::plant)] = false;
+  Tuto()->Check_Condition(COND::SELL_ANY_TEA, 19, false);
+  ASSERT_TRUE(Tuto()->Start_Tutorial(STATE::dollmake, false, false));
+  ASSERT_EQ(Tuto()->CurrentData().size(), 23u);
+
+  TutorialManager* t = Tuto();
+  struct Case {
+    const char* hook;
+    std::function<void()> call;
+    STATE state;
+    int index;
+    bool advances;
+  };
+  const std::function<void()> create = [t] { t->OnClick_DollCreate(); };
+  const std::function<void()> paper = [t] { t->Clear_DollPaper(); };
+  const std::function<void()> thread = [t] { t->Guide_Thread(); };
+  const std::function<void()> slots = [t] { t->Click_Slots(); };
+  const std::function<void()> make = [t] { t->OnClick_Create(); };
+  const std::function<void()> doll = [t] { t->OnClick_Doll(); };
+  const std::function<void()> lock = [t] { t->OnClick_Lock(); };
+  const std::function<void()> ool = [t] { t->Select_Ool(); };
+  const std::function<void()> spun = [t] { t->Select_Thread(); };
+  const std::function<void()> reward = [t] { t->Take_Reward(0); };
+  const std::function<void()> both = [t] { t->Select_AllThread(); };
+  const std::function<void()> helper = [t] { t->Select_Doll(); };
+  const Case cases[] = {
+      {"OnClick_DollCreate", create, STATE::dollmake, 6, true},
+      {"OnClick_DollCreate", create, STATE::spinning, 6, false},
+      {"Clear_DollPaper", paper, STATE::dollmake, 4, false},
+      {"Clear_DollPaper", paper, STATE::dollmake, 6, true},
+      {"Clear_DollPaper", paper, STATE::dollmake, 8, false},
+      // Without a thread panel every slot counts as guided: the last slot's step follows at once.
+      {"Guide_Thread", thread, STATE::dollmake, 6, false},
+      {"Guide_Thread", thread, STATE::dollmake, 7, true},
+      {"Guide_Thread", thread, STATE::dollmake, 11, true},
+      {"Guide_Thread", thread, STATE::dollmake, 12, false},
+      // A tapped slot leads to the cotton's step only from step 8.
+      {"Click_Slots", slots, STATE::dollmake, 7, false},
+      {"Click_Slots", slots, STATE::dollmake, 13, true},
+      {"Click_Slots", slots, STATE::dollmake, 14, false},
+      {"OnClick_Create", make, STATE::dollmake, 11, false},
+      {"OnClick_Create", make, STATE::dollmake, 12, true},
+      {"OnClick_Create", make, STATE::dollmake, 15, false},
+      {"OnClick_Doll", doll, STATE::dollmake, 13, false},
+      {"OnClick_Doll", doll, STATE::dollmake, 18, true},
+      {"OnClick_Doll", doll, STATE::dollmake, 19, false},
+      {"OnClick_Lock", lock, STATE::dollmake, 18, false},
+      {"OnClick_Lock", lock, STATE::dollmake, 19, true},
+      {"OnClick_Lock", lock, STATE::dollmake, 20, false},
+      {"Select_Ool", ool, STATE::spinning, 3, false},
+      {"Select_Ool", ool, STATE::spinning, 4, true},
+      {"Select_Ool", ool, STATE::spinning, 7, false},
+      {"Select_Ool", ool, STATE::dollmake, 5, false},
+      {"Select_Thread", spun, STATE::spinning, 4, false},
+      {"Select_Thread", spun, STATE::spinning, 7, true},
+      {"Select_Thread", spun, STATE::spinning, 8, false},
+      {"Take_Reward", reward, STATE::spinning, 4, false},
+      {"Take_Reward", reward, STATE::spinning, 8, true},
+      {"Take_Reward", reward, STATE::spinning, 9, false},
+      {"Take_Reward", reward, STATE::spinning_help, 6, false},
+      {"Select_AllThread", both, STATE::spinning_help, 3, false},
+      {"Select_AllThread", both, STATE::spinning_help, 6, true},
+      {"Select_AllThread", both, STATE::spinning, 5, false},
+      {"Select_Doll", helper, STATE::spinning_help, 4, false},
+      {"Select_Doll", helper, STATE::spinning_help, 5, true},
+      {"Select_Doll", helper, STATE::spinning_help, 9, false},
+  };
+  for (const Case& c : cases) {
+    t->m_state = c.state;
+    t->m_index = c.index;
+    c.call();
+    EXPECT_EQ(t->Index(), c.advances ? c.index + 1 : c.index) << c.hook << " in " << TutorialManager::Name(c.state) << " at " << c.index;
+    EXPECT_TRUE(t->m_isTuto) << c.hook;
+  }
+  // Once the tutorial has ended no hook moves it, whatever step was left.
+  t->m_isTuto = false;
+  t->m_state = STATE::dollmake;
+  for (int index : {6, 12, 19}) {
+    t->m_index = index;
+    create();
+    make();
+    lock();
+    EXPECT_EQ(t->Index(), index);
+  }
+}
+
+// A player making the tutorial's doll: the guide moves along the five thread slots as each gets its
+// thread, then to the cotton, then to the make button, and making the doll moves the tutorial on.
+TEST_F(TutorialManagerTest, TheThreadGuideWalksTheRecipeSlotsToTheMakeButton) {
+  TableOverride("JsonTutorialData_kor.json", LongWorkshopTable());
+  engine::GameObject* registry = game::UIManager::instance()->gameObject();
+  game::UI_Doll* workshop = engine::GameObject::Create("UI_Doll", registry)->AddComponent<game::UI_Doll>();
+  game::UIManager::instance()->Awake();
+  ASSERT_NE(game::UIManager::instance()->UI_DOLL(), nullptr);
+  game::Tutorial_UI* overlay = game::Tutorial_UI::Layout(registry);
+  Tuto()->Set_Overlay(overlay);
+  // The scene has started before any tutorial does.
+  Frames(1);
+
+  Tuto()->m_tutorialCanStart[static_cast<int>(STATE::start)] = false;
+  Tuto()->m_tutorialCanStart[static_cast<int>(STATE::plant)] = false;
+  Tuto()->Check_Condition(COND::SELL_ANY_TEA, 19, false);
+  ASSERT_TRUE(Tuto()->Start_Tutorial(STATE::dollmake, false, false));
+  Tuto()->Start_Tutorial();
+  ASSERT_EQ(Tuto()->Index(), 2);
+  // Step 5 waits for the create button; the button opens the making window, whatever tutorials shut.
+  Tuto()->m_index = 5;
+  Tuto()->Play_Tutorial();
+  ASSERT_EQ(Tuto()->Index(), 6);
+  workshop->OnClick_DollCreate();
+  EXPECT_TRUE(workshop->m_dollMakeUI->activeSelf());
+  EXPECT_EQ(Tuto()->Index(), 7);
+  Frames(2);
+  // The five patterns are chosen: the thread panel is up.
+  engine::GameObject* panel = workshop->m_dollMakeUI->GetComponent<game::UI_DollMake>()->m_threatChoose.get();
+  panel->SetActive(true);
+  const auto& slots = panel->transform()->Find("RecipeSlots")->children();
+  ASSERT_EQ(slots.size(), 6u);
+  // What a player following the guide taps: the slot the newest pointer rings.
+  auto pointsAt = [&](size_t slot) {
+    const std::optional<engine::Vector3> at = overlay->GuideTarget();
+    const std::optional<engine::Vector3> want = game::TutorialTargets::ScreenPoint(slots[slot]->gameObject());
+    return at && want && at->x == want->x && at->y == want->y;
+  };
+  // Step 10 gives the thread and points at the first slot.
+  Tuto()->m_index = 10;
+  Tuto()->Play_Tutorial();
+  ASSERT_EQ(Tuto()->Index(), 11);
+  EXPECT_TRUE(overlay->Is_Shown(3, 4));
+  EXPECT_TRUE(overlay->Is_Shown(3, 5));
+  EXPECT_TRUE(pointsAt(0));
+  constexpr int kGroup = 3;
+  for (int slot = 0; slot < 5; ++slot) {
+    Tuto()->Click_Slots();
+    EXPECT_FALSE(overlay->Is_Shown(kGroup, slot + 5)) << "the tap clears the guide of slot " << slot;
+    Tuto()->Guide_Thread();
+    // Slots 1 to 4 get their own pointer; the last thread's choice moves on to the cotton (object 10).
+    EXPECT_TRUE(overlay->Is_Shown(kGroup, slot + 6)) << "after slot " << slot;
+    EXPECT_TRUE(pointsAt(static_cast<size_t>(slot) + 1)) << "after slot " << slot;
+    EXPECT_EQ(Tuto()->Index(), slot < 4 ? 11 : 12) << "after slot " << slot;
+  }
+  Tuto()->Click_Slots();
+  EXPECT_TRUE(overlay->Is_Shown(kGroup, 11)) << "the make button";
+  EXPECT_EQ(Tuto()->Index(), 13);
+  // Choosing the cotton is outside the thread window.
+  Tuto()->Guide_Thread();
+  EXPECT_EQ(Tuto()->Index(), 13);
+  Tuto()->OnClick_Create();
+  EXPECT_EQ(Tuto()->Index(), 14);
+  EXPECT_FALSE(overlay->Is_Shown(kGroup, 11));
 }
 
 }  // namespace
