@@ -39,10 +39,16 @@ SeasonPassItem* SeasonPassItem::Layout(engine::GameObject* parent, const std::st
   cell->m_back = back;
   cell->m_isPay = pay;
   // The reward on top, its state under it, inside a row of the ladder.
-  cell->m_label = UiBuilder::CreateText(back->gameObject(), "Reward", "", 26, engine::TextAnchor::MiddleCenter, {310.0f, 44.0f});
-  UiBuilder::Place(UiBuilder::RectOf(cell->m_label.get()), {0.5f, 1.0f}, {0.0f, -4.0f});
-  cell->m_state = UiBuilder::CreateText(back->gameObject(), "State", "", 24, engine::TextAnchor::MiddleCenter, {310.0f, 40.0f});
-  UiBuilder::Place(UiBuilder::RectOf(cell->m_state.get()), {0.5f, 0.0f}, {0.0f, 4.0f});
+  cell->m_label = UiBuilder::CreateText(back->gameObject(), "Reward", "", 22, engine::TextAnchor::MiddleCenter, {250.0f, 44.0f});
+  UiBuilder::Place(UiBuilder::RectOf(cell->m_label.get()), {0.5f, 1.0f}, {34.0f, -4.0f});
+  // The picture at the cell's left, the texts beside it.
+  engine::Image* icon = UiBuilder::CreateImage(back->gameObject(), "Icon", engine::SpritePtr{}, {60.0f, 60.0f});
+  icon->preserveAspect = true;
+  icon->raycastTarget = false;
+  UiBuilder::Place(UiBuilder::RectOf(icon), {0.0f, 0.5f}, {40.0f, 0.0f});
+  cell->m_icon = icon;
+  cell->m_state = UiBuilder::CreateText(back->gameObject(), "State", "", 24, engine::TextAnchor::MiddleCenter, {250.0f, 40.0f});
+  UiBuilder::Place(UiBuilder::RectOf(cell->m_state.get()), {0.5f, 0.0f}, {34.0f, 4.0f});
   if (pay) {
     engine::Image* lock = UiBuilder::CreateImage(back->gameObject(), "Lock", engine::Color{0.2f, 0.15f, 0.3f, 0.35f}, {330.0f, 150.0f});
     UiBuilder::Fill(UiBuilder::RectOf(lock));
@@ -75,6 +81,15 @@ void SeasonPassItem::Show() {
   for (int code : m_itemCodes)
     if (std::string n = ItemName(code); !n.empty()) names += (names.empty() ? "" : " + ") + n;
   if (m_label) m_label->text = names.empty() ? std::string() : names + " x" + std::to_string(m_itemCount);
+  if (m_icon) {
+    ItemManager::ItemInfo* info =
+        m_itemCodes.empty() || m_itemCodes.front() <= 0 ? nullptr : ItemManager::instance()->Get_ItemInfo(m_itemCodes.front());
+    // Money has no item picture; its name says it.
+    m_icon->sprite = info ? ResourceManager::instance()->Get_Sprite_By_Category(ResourceManager::CATEGORY::ITEM,
+                                                                               info->m_strMainSpriteName, true)
+                          : engine::SpritePtr{};
+    m_icon->gameObject()->SetActive(m_icon->sprite != nullptr);
+  }
   if (m_state) {
     // Reached and waiting reads "receive"; a claimed stage reads "received"; an unreached one its stars.
     m_state->text = !m_isActive ? PopupCalls::Text("seasonpass_0003")

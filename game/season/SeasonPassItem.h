@@ -44,6 +44,8 @@ class SeasonPassItem : public engine::Component {
   bool m_locked = false;
 
   engine::Ref<engine::Text> m_label;
+  // The first reward's picture between its name and its state.
+  engine::Ref<engine::Image> m_icon;
   engine::Ref<engine::Text> m_state;
   engine::Ref<engine::Image> m_back;
   engine::Ref<engine::GameObject> m_locker;
