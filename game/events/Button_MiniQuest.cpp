@@ -12,6 +12,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/TextFormat.h"
+#include "game/popup/PopupCalls.h"
 #include "game/events/MiniQuestController.h"
 #include "game/popup/PopupManager.h"
 #include "game/widgets/NewIcon.h"
@@ -71,7 +72,10 @@ std::string Button_MiniQuest::TimeText(double t, bool finish) {
 }
 
 void Button_MiniQuest::Set_TimeText(double seconds) {
-  if (m_timeText) m_timeText->text = TimeText(seconds, true);
+  if (!m_timeText) return;
+  const std::string text = TimeText(seconds, true);
+  // The end is said in the player's language.
+  m_timeText->text = text == "FINISH" ? PopupCalls::Text("system_0882") : text;
 }
 
 void Button_MiniQuest::Set_NewIcon(bool on) {
