@@ -46,6 +46,7 @@
 #include "game/story/UI_Book.h"
 #include "game/tutorial/TutorialScripts.h"
 #include "game/tutorial/TutorialTargets.h"
+#include "game/tutorial/TutorialGardenHooks.h"
 #include "game/tutorial/TutorialWorkshopHooks.h"
 #include "game/tutorial/Tuto_HallCustomer.h"
 #include "game/tutorial/Tutorial_UI.h"
@@ -1078,98 +1079,19 @@ void TutorialManager::OnClick_Buy() {
   Play_Tutorial();
 }
 
-// ---- the garden tutorial's hooks: each inside its window of plant steps ----
+// ---- the garden tutorial's hooks (their bodies live in TutorialGardenHooks) ----
 
-bool TutorialManager::OnClick_Sign() {
-  engine::Recorder::Record("TutorialManager", "OnClick_Sign");
-  if (!Is(STATE::plant) || m_index > 4) return false;
-  if (m_overlay) m_overlay->Clear_Group(2);
-  return true;
-}
-
-void TutorialManager::After_Sign() {
-  engine::Recorder::Record("TutorialManager", "After_Sign");
-  if (Is(STATE::plant) && m_index <= 4) Play_Tutorial();
-}
-
-// A sign-board tap inside the window of garden steps [from, to] shows the next step.
-bool TutorialManager::Sign_Step(const char* hook, int from, int to, bool continueOn) {
-  engine::Recorder::Record("TutorialManager", hook);
-  if (!Is(STATE::plant) || m_index < from || m_index > to) return false;
-  Play_Tutorial();
-  if (continueOn && m_overlay) m_overlay->Show_Buttons(true, true);
-  return true;
-}
-
-bool TutorialManager::OnClick_Sign_Play() { return Sign_Step("OnClick_Sign_Play", 10, 20, false); }
-bool TutorialManager::OnClick_Sign_Fast() { return Sign_Step("OnClick_Sign_Fast", 15, 21, true); }
-bool TutorialManager::OnClick_Sign_Fast2() { return Sign_Step("OnClick_Sign_Fast2", 17, 21, true); }
-
-void TutorialManager::OnClick_Plus() {
-  engine::Recorder::Record("TutorialManager", "OnClick_Plus");
-  if (!Is(STATE::plant) || !m_overlay) return;
-  m_overlay->Clear_Group(2);
-  m_overlay->TurnOn_Objs(2, 2);
-}
-
-void TutorialManager::Clear_Plant() {
-  engine::Recorder::Record("TutorialManager", "Clear_Plant");
-  if (!Is(STATE::plant) || m_index < 4 || m_index > 7) return;
-  if (m_overlay) {
-    m_overlay->Clear_Group(2);
-    m_overlay->Show_Buttons(true, true);
-  }
-  Play_Tutorial();
-}
-
-void TutorialManager::OnClick_Care() {
-  engine::Recorder::Record("TutorialManager", "OnClick_Care");
-  if (!Is(STATE::plant) || m_index > 9) return;
-  if (m_overlay) {
-    m_overlay->Clear_Group(2);
-    m_overlay->Show_Buttons(true, true);
-  }
-  Play_Tutorial();
-}
-
-void TutorialManager::OnClick_Buff() {
-  engine::Recorder::Record("TutorialManager", "OnClick_Buff");
-  if (!Is(STATE::plant) || !m_overlay) return;
-  if (m_index == 15 || m_index == 16) {
-    m_overlay->Clear_Group(2);
-    m_overlay->TurnOn_Objs(2, 8);
-  } else if (m_index >= 9 && m_index <= 14) {
-    m_overlay->Clear_Group(2);
-    m_overlay->TurnOn_Objs(2, 4);
-    m_overlay->TurnOn_Objs(2, 5);
-    Play_Tutorial();
-  } else {
-    return;
-  }
-  m_overlay->Show_Buttons(false, true);
-}
-
-// The lamp's choice closes as the item is used, and the step moves on.
-void TutorialManager::OnClick_TimeBuff() {
-  engine::Recorder::Record("TutorialManager", "OnClick_TimeBuff");
-  if (!Is(STATE::plant)) return;
-  Lamp_Step();
-}
-
-void TutorialManager::OnClick_Suppliment() {
-  engine::Recorder::Record("TutorialManager", "OnClick_Suppliment");
-  if (!Is(STATE::plant) || m_index <= 15) return;
-  Lamp_Step();
-}
-
-void TutorialManager::Lamp_Step() {
-  if (UI_Harvest* garden = UIManager::instance()->UI_HARVEST()) garden->OnClick_Lamp();
-  if (m_overlay) {
-    m_overlay->Clear_Group(2);
-    m_overlay->Show_Buttons(true, true);
-  }
-  Play_Tutorial();
-}
+bool TutorialManager::OnClick_Sign() { return TutorialGardenHooks::OnClick_Sign(*this); }
+void TutorialManager::After_Sign() { TutorialGardenHooks::After_Sign(*this); }
+bool TutorialManager::OnClick_Sign_Play() { return TutorialGardenHooks::OnClick_Sign_Play(*this); }
+bool TutorialManager::OnClick_Sign_Fast() { return TutorialGardenHooks::OnClick_Sign_Fast(*this); }
+bool TutorialManager::OnClick_Sign_Fast2() { return TutorialGardenHooks::OnClick_Sign_Fast2(*this); }
+void TutorialManager::OnClick_Plus() { TutorialGardenHooks::OnClick_Plus(*this); }
+void TutorialManager::Clear_Plant() { TutorialGardenHooks::Clear_Plant(*this); }
+void TutorialManager::OnClick_Care() { TutorialGardenHooks::OnClick_Care(*this); }
+void TutorialManager::OnClick_Buff() { TutorialGardenHooks::OnClick_Buff(*this); }
+void TutorialManager::OnClick_TimeBuff() { TutorialGardenHooks::OnClick_TimeBuff(*this); }
+void TutorialManager::OnClick_Suppliment() { TutorialGardenHooks::OnClick_Suppliment(*this); }
 
 // ---- the workshops' hooks ----
 

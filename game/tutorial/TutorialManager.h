@@ -100,6 +100,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   void OnClick_Menu();
   void OnClick_Shop();
   void OnClick_Buy();
+  // The garden's sign board, pots and lamp (their bodies live in TutorialGardenHooks).
   bool OnClick_Sign();
   bool OnClick_Sign_Play();
   bool OnClick_Sign_Fast();
@@ -143,6 +144,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   // The workshops' step scripts work on the running tutorial's state.
   friend class TutorialScripts;
   friend class TutorialWorkshopHooks;
+  friend class TutorialGardenHooks;
   void Find_Overlay();
   void GetDataFromJson();
   void Get_CurrentCount();
@@ -169,8 +171,6 @@ class TutorialManager : public Singleton<TutorialManager> {
   void Grant(STATE state);
   void Kitchen_Watch();
   void Prepare_FirstTea();
-  void Lamp_Step();
-  bool Sign_Step(const char* hook, int from, int to, bool continueOn);
   void Follow_Targets();
   // Turns on object index of the first tutorial's group over what it points at.
   void Start_Obj(int index);
