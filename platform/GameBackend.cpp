@@ -132,7 +132,7 @@ bool GameBackend::Seed(const std::string& seedPath, std::string* why) {
   const nlohmann::json doc = nlohmann::json::parse(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(),
                                                    nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
-    if (why) *why = "the seed file " + seedPath + " is not a JSON object";
+    if (why) *why = "the starting data " + seedPath + " is not a JSON object";
     return false;
   }
   auto text = [](const nlohmann::json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); };

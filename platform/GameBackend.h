@@ -59,8 +59,8 @@ class GameBackend {
 
   explicit GameBackend(std::unique_ptr<BackendStore> store);
 
-  // Loads the seed file (title data, news, cloud table items, bans by identity) once per store; a seed
-  // already loaded is not loaded again, except its catalogues, which a store made before them takes once.
+  // Loads the starting data file (title data, news, cloud table items, bans by identity) once per store;
+  // data already loaded is not loaded again, except its catalogues, which a store made before them takes once.
   // False, with the reason, when the file cannot be read.
   bool Seed(const std::string& seedPath, std::string* why = nullptr);
 

@@ -30,7 +30,7 @@ void WithBackend(ScenarioRunner& r, const std::function<void(platform::GameBacke
     return;
   }
   platform::GameBackend backend(std::make_unique<platform::SqliteBackendStore>(platform::BackendService::DefaultPath()));
-  // As the game would find it: seeded first, so the seed does not later write over what the script sets.
+  // As the game would find it: its starting data loaded first, so that data does not later write over what the script sets.
   backend.Seed(r.options().resourcesDir + "/backend/seed.json");
   fn(backend);
 }

@@ -1,7 +1,7 @@
 // The back end's rules on each store it runs on, SQLite and PostgreSQL (a throw-away local server; the
 // PostgreSQL cases are skipped, saying why, where its programs are absent): logins refused to a banned
 // account by the back end itself, tokens, identities linked as themselves, sessions, player data kept
-// verbatim, the cloud tables and their functions, the seed.
+// verbatim, the cloud tables and their functions, the starting data.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -199,7 +199,7 @@ TEST_P(StoreRulesTest, TheSeedIsLoadedOnce) {
   const BackendReply guest = Guest();
   EXPECT_EQ(backend_->GetTitleData(guest.ticket).data.at("motd"), "hi");
   ASSERT_EQ(backend_->GetTitleNews(guest.ticket).news.size(), 1u);
-  // A store seeded before the seed had catalogues takes them (and their title texts) once.
+  // A store given its starting data before that data had catalogues takes them (and their title texts) once.
   {
     std::ofstream(seed) << R"({"title_data": {"motd": "changed"},
       "catalogs": {"GiftBox2": [{"item_id": "gift_a", "display_name": "A", "custom_data": {"Title": "T"}}]},
