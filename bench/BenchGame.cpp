@@ -17,6 +17,9 @@
 #include "game/hall/Hall_Customer.h"
 #include "game/hall/Inventory.h"
 #include "game/hall/UI_Hall.h"
+#include "game/popup/PopupManager.h"
+#include "game/popup/PopupSimple.h"
+#include "game/popup/SimplePopupController.h"
 #include "game/store/StoreManager.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -76,6 +79,18 @@ game::Area_Hall* FirstHall() {
 void FillHall() {
   game::Area_Hall* hall = FirstHall();
   if (!hall) return;
+  // An offer the start may open (the kit that comes with the second hall) would stand over the hall.
+  if (game::PopupManager* popups = game::PopupManager::instance()) {
+    if (game::SimplePopupController* simple = popups->m_simplePopupController) {
+      while (!simple->m_simplePopupQueue.empty()) {
+        game::PopupSimple* top = simple->m_simplePopupQueue.back().get();
+        if (top && !top->UseRightBox()) break;
+        if (top) top->Click_RightBox();
+        else simple->Turn_Off_SimplePopup();
+      }
+    }
+    popups->OnClick_RightBox();
+  }
   hall->HALL_SECOND_USE(true);
   hall->m_iUseCustomer = game::Area_Hall::m_iMaxCustomerCount;
   for (int i = 0; i < game::Area_Hall::m_iMaxCustomerCount; ++i) {

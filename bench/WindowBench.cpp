@@ -2,7 +2,8 @@
 // it, then the bag, each for a few seconds. For each: the main thread's CPU a frame (what must fit in
 // the 16.7 ms of a frame at 60 a second), the whole process's CPU a frame, the frames a second, and
 // the memory the process holds. Needs a display (DISPLAY; Xvfb does).
-//   build/bench/window_bench [SECONDS_EACH]
+// Also the draw calls a frame; "plain" draws every text and colour on its own, to compare.
+//   build/bench/window_bench [SECONDS_EACH] [plain]
 #include <time.h>
 
 #include <algorithm>
@@ -35,6 +36,8 @@ struct Phase {
   const char* name;
   std::string (*open)();  // none for the hall itself
   std::vector<double> mainMs;
+  double drawCalls = 0.0;
+  engine::WindowHost::FrameSplit split;
   double processMs = 0.0;
   double wallMs = 0.0;
   double rssMb = 0.0;
@@ -80,6 +83,7 @@ int main(int argc, char** argv) {
     engine::HostConfig config;
     config.resourcesDir = bench::BuiltResources();
     config.dataDir = data.string();
+    config.batchDraws = !(argc > 2 && std::string(argv[2]) == "plain");
     engine::WindowHost window(config);
     if (!window.ok()) {
       std::fprintf(stderr, "window bench: cannot open a window\n");
@@ -119,6 +123,10 @@ int main(int argc, char** argv) {
         case Step::Measure: {
           Phase& p = phases[current];
           p.mainMs.push_back(frameMain);
+          p.drawCalls += static_cast<double>(window.drawCallsLastFrame());
+          p.split.update += window.lastFrameSplit().update;
+          p.split.draw += window.lastFrameSplit().draw;
+          p.split.present += window.lastFrameSplit().present;
           p.processMs += frameProcess;
           p.wallMs += frameWall;
           if (wall - since < seconds * 1000.0) return true;
@@ -139,14 +147,16 @@ int main(int argc, char** argv) {
   std::error_code ec;
   fs::remove_all(data, ec);
 
-  std::printf("%-26s %12s %12s %12s %9s %9s %s\n", "screen", "main mean", "main median", "main p95", "process", "fps",
-              "memory");
+  std::printf("%-26s %12s %12s %12s %9s %9s %7s %s\n", "screen", "main mean", "main median", "main p95", "process",
+              "fps", "calls", "memory");
   int rc = 0;
   for (const Phase& p : phases) {
     const double n = static_cast<double>(std::max<size_t>(1, p.mainMs.size()));
-    std::printf("%-26s %9.2f ms %9.2f ms %9.2f ms %6.2f ms %9.1f %6.0f MB %s\n", p.name, Mean(p.mainMs),
+    std::printf("%-26s %9.2f ms %9.2f ms %9.2f ms %6.2f ms %9.1f %7.0f %6.0f MB %s\n", p.name, Mean(p.mainMs),
                 Median(p.mainMs), Percentile95(p.mainMs), p.processMs / n, p.wallMs > 0 ? 1000.0 * n / p.wallMs : 0.0,
-                p.rssMb, p.problem.c_str());
+                p.drawCalls / n, p.rssMb, p.problem.c_str());
+    std::printf("%-26s   update %.2f ms, draw %.2f ms, present %.2f ms\n", "", p.split.update / n, p.split.draw / n,
+                p.split.present / n);
     if (!p.problem.empty()) rc = 1;
   }
   return rc;

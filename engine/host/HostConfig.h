@@ -13,6 +13,9 @@ struct HostConfig {
   std::string title = "Tea Shop";
   // Window: every this many seconds, log what a frame cost in CPU (0: never).
   double frameLogSeconds = 0.0;
+  // Window: pack text and plain colours into shared textures so the renderer draws in few calls
+  // (off only to measure the difference).
+  bool batchDraws = true;
 };
 
 }  // namespace engine

@@ -45,7 +45,7 @@ double CpuMs(clockid_t clock) {
 // software rasterizer's threads included), summed until logged.
 struct FrameCost {
   int frames = 0;
-  double update = 0, draw = 0, present = 0, process = 0;
+  double update = 0, draw = 0, present = 0, process = 0, drawCalls = 0;
   double processStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
   Uint64 since = SDL_GetPerformanceCounter();
 
@@ -56,8 +56,8 @@ struct FrameCost {
     char line[200];
     std::snprintf(line, sizeof line,
                   "Window: %d frames, CPU per frame: main thread %.2f ms (update %.2f, draw %.2f, present %.2f), "
-                  "whole process %.2f ms",
-                  frames, (update + draw + present) / n, update / n, draw / n, present / n, process / n);
+                  "whole process %.2f ms, %.0f draw calls",
+                  frames, (update + draw + present) / n, update / n, draw / n, present / n, process / n, drawCalls / n);
     Log::Info(line);
     *this = FrameCost{};
   }
@@ -72,6 +72,8 @@ struct WindowHost::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<SdlPainter> painter;
+  long lastDrawCalls = 0;
+  WindowHost::FrameSplit lastSplit;
   bool minimised = false;
   bool ownsVideo = false;
 
@@ -160,7 +162,7 @@ WindowHost::WindowHost(const HostConfig& config) : impl_(std::make_unique<Impl>(
     return;
   }
   SDL_RenderSetLogicalSize(impl_->renderer, kLogicalWidth, kLogicalHeight);
-  impl_->painter = std::make_unique<SdlPainter>(impl_->renderer, static_cast<float>(kLogicalHeight));
+  impl_->painter = std::make_unique<SdlPainter>(impl_->renderer, static_cast<float>(kLogicalHeight), config.batchDraws);
   SDL_StartTextInput();
   // Sound is heard only in the window; headless runs keep the silent recording backend.
   Audio::UseMixer();
@@ -175,6 +177,10 @@ WindowHost::~WindowHost() {
 }
 
 bool WindowHost::ok() const { return impl_->painter != nullptr; }
+
+long WindowHost::drawCallsLastFrame() const { return impl_->lastDrawCalls; }
+
+WindowHost::FrameSplit WindowHost::lastFrameSplit() const { return impl_->lastSplit; }
 
 int WindowHost::Run(std::function<bool()> keepGoing) {
   if (!ok()) return 1;
@@ -197,17 +203,20 @@ int WindowHost::Run(std::function<bool()> keepGoing) {
     Engine::Get().Frame(dt);
     const double t1 = CpuMs(CLOCK_THREAD_CPUTIME_ID);
     SceneRenderer::Render(*impl_->painter);
+    impl_->lastDrawCalls = impl_->painter->TakeDrawCalls();
     const double t2 = CpuMs(CLOCK_THREAD_CPUTIME_ID);
     std::string request = Application::TakeScreenshotRequest();
     if (!request.empty()) Screenshot::Capture(request);
     const double t3 = CpuMs(CLOCK_THREAD_CPUTIME_ID);
     SDL_RenderPresent(impl_->renderer);
     const double t4 = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+    impl_->lastSplit = {t1 - t0, t2 - t1, t4 - t3};
     if (logEvery > 0) {
       ++cost.frames;
       cost.update += t1 - t0;
       cost.draw += t2 - t1;
       cost.present += t4 - t3;
+      cost.drawCalls += static_cast<double>(impl_->lastDrawCalls);
       if (static_cast<double>(SDL_GetPerformanceCounter() - cost.since) / frequency >= logEvery) cost.Log();
     }
     if (Application::isQuitRequested()) break;

@@ -46,7 +46,7 @@ struct OffscreenTarget::Impl {
   std::unique_ptr<SdlPainter> painter;
 };
 
-OffscreenTarget::OffscreenTarget(int width, int height)
+OffscreenTarget::OffscreenTarget(int width, int height, bool batched)
     : impl_(std::make_unique<Impl>()), width_(std::max(1, width)), height_(std::max(1, height)) {
   impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!impl_->surface) {
@@ -64,7 +64,7 @@ OffscreenTarget::OffscreenTarget(int width, int height)
   }
   SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
   SDL_RenderClear(impl_->renderer);
-  impl_->painter = std::make_unique<SdlPainter>(impl_->renderer, static_cast<float>(kLogicalHeight));
+  impl_->painter = std::make_unique<SdlPainter>(impl_->renderer, static_cast<float>(kLogicalHeight), batched);
 }
 
 OffscreenTarget::~OffscreenTarget() {

@@ -16,7 +16,8 @@ class Painter;
 class OffscreenTarget {
  public:
   // A width x height picture showing the logical 1080 x 1920 screen (9:16 kept, letterboxed).
-  explicit OffscreenTarget(int width = 1080, int height = 1920);
+  // batched: the painter packs its textures into pages, as the window's does.
+  explicit OffscreenTarget(int width = 1080, int height = 1920, bool batched = false);
   ~OffscreenTarget();
   OffscreenTarget(const OffscreenTarget&) = delete;
   OffscreenTarget& operator=(const OffscreenTarget&) = delete;

@@ -7,14 +7,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <list>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/AtlasPages.h"
 #include "engine/render/DrawBounds.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/resources/PlaceholderLabel.h"
@@ -28,6 +31,9 @@ constexpr float kPi = 3.14159265358979f;
 constexpr size_t kRunCacheLimit = 1500;
 constexpr size_t kImageCacheLimit = 256;
 constexpr float kOpaqueArea = 256.0f * 256.0f;
+// A batched painter draws colours up to this area from a page's white texel, joining the text around
+// them; larger ones stay plain fills, which a software GL rasterizes for less than a texture read.
+constexpr float kLargestPackedFill = 300.0f * 300.0f;
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color ToSdl(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
@@ -47,7 +53,9 @@ std::vector<Vector2> RoundedOutline(const Rect& r, float radius) {
     pts = {{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}};
     return pts;
   }
-  int seg = std::clamp(static_cast<int>(radius / 3.0f), 3, 12);
+  // Corners and circles in as few pieces as still look round at the window's scale: every
+  // triangle is work for a software GL on the main thread.
+  int seg = std::clamp(static_cast<int>(radius / 6.0f), 3, 10);
   const Vector2 centres[4] = {{r.xMax() - radius, r.y + radius},
                               {r.xMax() - radius, r.yMax() - radius},
                               {r.x + radius, r.yMax() - radius},
@@ -65,7 +73,7 @@ std::vector<Vector2> RoundedOutline(const Rect& r, float radius) {
 std::vector<Vector2> EllipseOutline(const Rect& r) {
   std::vector<Vector2> pts;
   float rx = r.width * 0.5f, ry = r.height * 0.5f;
-  int seg = std::clamp(static_cast<int>(std::max(rx, ry) / 2.0f), 16, 128);
+  int seg = std::clamp(static_cast<int>(std::max(rx, ry) / 4.0f), 16, 96);
   Vector2 c = r.center();
   for (int k = 0; k < seg; ++k) {
     float a = 2.0f * kPi * static_cast<float>(k) / static_cast<float>(seg);
@@ -81,11 +89,16 @@ struct RunTexture {
   std::list<std::string>::iterator age;
 };
 
-struct ImageTexture {
+// What a draw reads: a whole texture, or a picture's part of an atlas page (uv origin top left).
+struct TexturePart {
   SDL_Texture* texture = nullptr;
+  float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
   int width = 0;
   int height = 0;
+  bool packed = false;
 };
+
+TexturePart PartOf(const AtlasPages::Entry& e) { return {e.texture, e.u0, e.v0, e.u1, e.v1, e.width, e.height, true}; }
 
 }  // namespace
 
@@ -98,8 +111,16 @@ struct SdlPainter::Impl {
   Rect visible;
   std::unordered_map<std::string, RunTexture> runs;
   std::list<std::string> runAges;  // most recently used first
-  std::unordered_map<std::string, ImageTexture> images;
+  std::unordered_map<std::string, TexturePart> images;
   std::unordered_set<std::string> missing;
+  // Batched painters pack text runs, small pictures and plain colours into shared pages.
+  std::unique_ptr<AtlasPages> atlas;
+  // The draws sent since the last count, as the renderer joins them: a run of draws from one texture
+  // with one blending and clip is one call.
+  long drawCalls = 0;
+  SDL_Texture* lastTexture = nullptr;
+  bool lastBlended = true;
+  bool stateChanged = true;
 
   ~Impl() {
     for (auto& [k, t] : runs) SDL_DestroyTexture(t.texture);
@@ -107,10 +128,18 @@ struct SdlPainter::Impl {
   }
   void ForgetImages() {
     for (auto& [k, t] : images) {
-      if (t.texture) SDL_DestroyTexture(t.texture);
+      if (t.texture && !t.packed) SDL_DestroyTexture(t.texture);
     }
     images.clear();
     missing.clear();
+    if (atlas) atlas->Clear();
+  }
+
+  void Note(SDL_Texture* texture, bool blended) {
+    if (stateChanged || texture != lastTexture || blended != lastBlended) ++drawCalls;
+    stateChanged = false;
+    lastTexture = texture;
+    lastBlended = blended;
   }
 
   SDL_FPoint ToScreen(Vector2 p) const { return {p.x, screenHeight - p.y}; }
@@ -129,54 +158,99 @@ struct SdlPainter::Impl {
     if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   }
 
+  // Kept between draws, so a frame of shapes allocates nothing.
+  std::vector<SDL_Vertex> verts;
+  std::vector<int> idx;
+
+  // Triangles of a fan from the first of count points, into idx.
+  void FanIndices(size_t count) {
+    idx.clear();
+    for (int k = 1; k + 1 < static_cast<int>(count); ++k) {
+      idx.push_back(0);
+      idx.push_back(k);
+      idx.push_back(k + 1);
+    }
+  }
+
   // A convex polygon (y-up points) filled with one colour, as a fan from its first point; area is
   // about the points it covers.
   void FillConvex(const std::vector<Vector2>& pts, const Color& c, float area = 0.0f) {
     if (pts.size() < 3 || c.a <= 0.0f) return;
     SDL_Color col = ToSdl(c);
-    std::vector<SDL_Vertex> verts;
-    verts.reserve(pts.size());
-    for (Vector2 p : pts) verts.push_back({ToScreen(p), col, {0, 0}});
-    std::vector<int> idx;
-    idx.reserve((pts.size() - 2) * 3);
-    for (int k = 1; k + 1 < static_cast<int>(pts.size()); ++k) {
-      idx.push_back(0);
-      idx.push_back(k);
-      idx.push_back(k + 1);
-    }
     const bool opaque = Opaque(col, area);
+    // Batched, a colour is drawn from the white texel of the page in use, so it joins the text and
+    // pictures around it; a large opaque one is written without blending instead.
+    SDL_Texture* tex = nullptr;
+    SDL_FPoint uv{0, 0};
+    if (atlas && !opaque && area <= kLargestPackedFill) {
+      const AtlasPages::Entry& solid = atlas->Solid(lastTexture);
+      tex = solid.texture;
+      uv = {solid.u0, solid.v0};
+    }
+    verts.clear();
+    for (Vector2 p : pts) verts.push_back({ToScreen(p), col, uv});
+    FanIndices(pts.size());
     BeginOpaque(opaque);
-    SDL_RenderGeometry(renderer, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
+    Note(tex, !opaque);
+    SDL_RenderGeometry(renderer, tex, verts.data(), static_cast<int>(verts.size()), idx.data(),
                        static_cast<int>(idx.size()));
     EndOpaque(opaque);
   }
 
-  // A textured fan: pts in y-up points, uvs with origin lower left.
-  void FillTexturedFan(SDL_Texture* tex, const std::vector<Vector2>& pts, const std::vector<Vector2>& uvs,
+  // A textured fan: pts in y-up points, uvs over the whole picture with origin lower left.
+  void FillTexturedFan(const TexturePart& part, const std::vector<Vector2>& pts, const std::vector<Vector2>& uvs,
                        const Color& tint) {
     if (pts.size() < 3) return;
     SDL_Color col = ToSdl(tint);
-    std::vector<SDL_Vertex> verts;
-    for (size_t k = 0; k < pts.size(); ++k) verts.push_back({ToScreen(pts[k]), col, {uvs[k].x, 1.0f - uvs[k].y}});
-    std::vector<int> idx;
-    for (int k = 1; k + 1 < static_cast<int>(pts.size()); ++k) {
-      idx.push_back(0);
-      idx.push_back(k);
-      idx.push_back(k + 1);
+    verts.clear();
+    for (size_t k = 0; k < pts.size(); ++k) {
+      const float u = part.u0 + (part.u1 - part.u0) * uvs[k].x;
+      const float v = part.v0 + (part.v1 - part.v0) * (1.0f - uvs[k].y);
+      verts.push_back({ToScreen(pts[k]), col, {u, v}});
     }
-    SDL_RenderGeometry(renderer, tex, verts.data(), static_cast<int>(verts.size()), idx.data(),
+    FanIndices(pts.size());
+    Note(part.texture, true);
+    SDL_RenderGeometry(renderer, part.texture, verts.data(), static_cast<int>(verts.size()), idx.data(),
                        static_cast<int>(idx.size()));
+  }
+
+  // A part of a page over box (y-up), turned by degrees about pivot and mirrored as asked.
+  void DrawPart(const TexturePart& part, const Rect& box, const SDL_Color& col, float degrees, Vector2 pivot,
+                bool flipX, bool flipY) {
+    float u0 = part.u0, u1 = part.u1, v0 = part.v0, v1 = part.v1;
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(v0, v1);
+    Vector2 corners[4] = {{box.x, box.y}, {box.xMax(), box.y}, {box.xMax(), box.yMax()}, {box.x, box.yMax()}};
+    if (degrees != 0.0f) {
+      const float rad = degrees * kPi / 180.0f;
+      const float cosA = std::cos(rad), sinA = std::sin(rad);
+      for (Vector2& p : corners) p = Rotate(p, pivot, cosA, sinA);
+    }
+    // Lower left, lower right, upper right, upper left; v grows downwards.
+    const SDL_Vertex verts[4] = {{ToScreen(corners[0]), col, {u0, v1}},
+                                 {ToScreen(corners[1]), col, {u1, v1}},
+                                 {ToScreen(corners[2]), col, {u1, v0}},
+                                 {ToScreen(corners[3]), col, {u0, v0}}};
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    Note(part.texture, true);
+    SDL_RenderGeometry(renderer, part.texture, verts, 4, kQuad, 6);
   }
 
   SDL_FRect ScreenRect(const Rect& r) const { return {r.x, screenHeight - r.yMax(), r.width, r.height}; }
 
   // The picture of a sprite file, loaded once; none when the sprite has no file or it does not load.
-  const ImageTexture* Image(const Sprite& s) {
+  const TexturePart* Image(const Sprite& s) {
     if (s.file.empty()) return nullptr;
     std::filesystem::path path(s.file);
     if (path.is_relative()) path = std::filesystem::path(Resources::resourcesDir()) / path;
     std::string key = path.string();
-    if (auto it = images.find(key); it != images.end()) return &it->second;
+    if (auto it = images.find(key); it != images.end()) {
+      if (it->second.packed && !atlas->Find("i|" + key)) {
+        images.erase(it);  // its page was emptied for newer pictures: load it again
+      } else {
+        return &it->second;
+      }
+    }
     if (missing.count(key)) return nullptr;
     SDL_Surface* surface = IMG_Load(key.c_str());
     if (!surface) {
@@ -184,33 +258,50 @@ struct SdlPainter::Impl {
       missing.insert(key);
       return nullptr;
     }
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, surface);
-    ImageTexture image{tex, surface->w, surface->h};
+    TexturePart part;
+    if (const AtlasPages::Entry* e = atlas ? atlas->Add("i|" + key, surface) : nullptr) {
+      part = PartOf(*e);
+    } else {
+      part.texture = SDL_CreateTextureFromSurface(renderer, surface);
+      part.width = surface->w;
+      part.height = surface->h;
+    }
     SDL_FreeSurface(surface);
-    if (!tex) {
+    if (!part.texture) {
       missing.insert(key);
       return nullptr;
     }
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    if (!part.packed) SDL_SetTextureBlendMode(part.texture, SDL_BLENDMODE_BLEND);
     if (images.size() >= kImageCacheLimit) ForgetImages();
-    return &images.emplace(key, image).first->second;
+    return &images.emplace(key, part).first->second;
   }
 
-  // A white picture of one text run, tinted when drawn.
-  const RunTexture* Run(const TextRun& run) {
-    std::string key = std::to_string(run.fontSize) + (run.bold ? "b|" : "r|") + run.text;
+  static std::string RunKey(const TextRun& run) {
+    return std::to_string(run.fontSize) + (run.bold ? "b|" : "r|") + run.text;
+  }
+
+  // A white picture of one text run, tinted when drawn; none without a font.
+  std::optional<TexturePart> Run(const TextRun& run) {
+    std::string key = RunKey(run);
+    if (atlas) {
+      if (const AtlasPages::Entry* e = atlas->Find(key)) return PartOf(*e);
+    }
     if (auto it = runs.find(key); it != runs.end()) {
       runAges.splice(runAges.begin(), runAges, it->second.age);
-      return &it->second;
+      return TexturePart{it->second.texture, 0, 0, 1, 1, it->second.width, it->second.height, false};
     }
     TTF_Font* font = FontLibrary::Get().Font(run.fontSize, run.bold);
-    if (!font) return nullptr;
+    if (!font) return std::nullopt;
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!surface) return nullptr;
+    if (!surface) return std::nullopt;
+    if (const AtlasPages::Entry* e = atlas ? atlas->Add(key, surface) : nullptr) {
+      SDL_FreeSurface(surface);
+      return PartOf(*e);
+    }
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, surface);
     RunTexture rt{tex, surface->w, surface->h, {}};
     SDL_FreeSurface(surface);
-    if (!tex) return nullptr;
+    if (!tex) return std::nullopt;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     while (runs.size() >= kRunCacheLimit && !runAges.empty()) {
       auto old = runs.find(runAges.back());
@@ -222,16 +313,25 @@ struct SdlPainter::Impl {
     }
     runAges.push_front(key);
     rt.age = runAges.begin();
-    return &runs.emplace(key, rt).first->second;
+    runs.emplace(key, rt);
+    return TexturePart{tex, 0, 0, 1, 1, rt.width, rt.height, false};
   }
 
-  void DrawRunTexture(const RunTexture& rt, float x, float yBottom, const Color& c, float rotation, Vector2 pivot) {
+  void DrawRunTexture(const TexturePart& rt, float x, float yBottom, const Color& c, float rotation, Vector2 pivot) {
     SDL_Color col = ToSdl(c);
     if (col.a == 0) return;
+    const float w = static_cast<float>(rt.width), h = static_cast<float>(rt.height);
+    if (rt.packed) {
+      // Unturned runs sit on whole pixels, as the copies below do.
+      Rect box = rotation == 0.0f ? Rect(std::round(x), screenHeight - std::round(screenHeight - (yBottom + h)) - h, w, h)
+                                  : Rect(x, yBottom, w, h);
+      DrawPart(rt, box, col, rotation, pivot, false, false);
+      return;
+    }
     SDL_SetTextureColorMod(rt.texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(rt.texture, col.a);
-    SDL_FRect dst{x, screenHeight - (yBottom + static_cast<float>(rt.height)), static_cast<float>(rt.width),
-                  static_cast<float>(rt.height)};
+    SDL_FRect dst{x, screenHeight - (yBottom + h), w, h};
+    Note(rt.texture, true);
     if (rotation == 0.0f) {
       dst.x = std::round(dst.x);
       dst.y = std::round(dst.y);
@@ -250,7 +350,7 @@ struct SdlPainter::Impl {
       float y = origin.y + run.position.y;
       Color c = run.color;
       c.a *= alpha;
-      const RunTexture* rt = Run(run);
+      std::optional<TexturePart> rt = Run(run);
       if (!rt) {
         // No font: a faint bar where the words would be, so the layout still shows.
         Color bar = c;
@@ -279,11 +379,16 @@ struct SdlPainter::Impl {
       visible = {static_cast<float>(c.x), screenHeight - static_cast<float>(c.y + c.h), static_cast<float>(c.w),
                  static_cast<float>(c.h)};
     }
+    stateChanged = true;
   }
 };
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, float screenHeight) : impl_(std::make_unique<Impl>()) {
+SdlPainter::SdlPainter(SDL_Renderer* renderer, float screenHeight, bool batched) : impl_(std::make_unique<Impl>()) {
   impl_->renderer = renderer;
+  if (batched) {
+    impl_->atlas = std::make_unique<AtlasPages>(renderer);
+    if (!impl_->atlas->ok()) impl_->atlas.reset();
+  }
   impl_->screenHeight = screenHeight;
   int w = 0, h = 0;
   SDL_RenderGetLogicalSize(renderer, &w, &h);
@@ -297,7 +402,17 @@ SdlPainter::~SdlPainter() = default;
 
 void SdlPainter::ForgetImages() { impl_->ForgetImages(); }
 
+long SdlPainter::TakeDrawCalls() {
+  const long n = impl_->drawCalls;
+  impl_->drawCalls = 0;
+  return n;
+}
+
 void SdlPainter::Clear(const Color& c) {
+  // Every frame starts with a clear.
+  if (impl_->atlas) impl_->atlas->NextFrame();
+  impl_->stateChanged = true;
+  ++impl_->drawCalls;
   SDL_Color col = ToSdl(c);
   int w = 0, h = 0, outW = 0, outH = 0;
   SDL_RenderGetLogicalSize(impl_->renderer, &w, &h);
@@ -329,9 +444,14 @@ void SdlPainter::FillRect(const Rect& r, const Color& c, float cornerRadius) {
     return;
   }
   SDL_Color col = ToSdl(c);
+  const bool opaque = impl_->Opaque(col, r.width * r.height);
+  if (impl_->atlas && !opaque && r.width * r.height <= kLargestPackedFill) {
+    impl_->FillConvex(RoundedOutline(r, 0.0f), c, r.width * r.height);
+    return;
+  }
   SDL_SetRenderDrawColor(impl_->renderer, col.r, col.g, col.b, col.a);
   SDL_FRect dst = impl_->ScreenRect(r);
-  const bool opaque = impl_->Opaque(col, r.width * r.height);
+  impl_->Note(nullptr, !opaque);
   impl_->BeginOpaque(opaque);
   SDL_RenderFillRectF(impl_->renderer, &dst);
   impl_->EndOpaque(opaque);
@@ -348,7 +468,8 @@ void SdlPainter::StrokeRect(const Rect& r, const Color& c, float width) {
 
 void SdlPainter::FillCircle(Vector2 center, float radius, const Color& c) {
   if (radius <= 0 || !impl_->Shows({center.x - radius, center.y - radius, radius * 2, radius * 2})) return;
-  impl_->FillConvex(EllipseOutline({center.x - radius, center.y - radius, radius * 2, radius * 2}), c);
+  impl_->FillConvex(EllipseOutline({center.x - radius, center.y - radius, radius * 2, radius * 2}), c,
+                    radius * radius * 4.0f);
 }
 
 void SdlPainter::DrawSprite(const Sprite& s, const Rect& r, const Color& tint, float rotationDegrees,
@@ -363,8 +484,14 @@ void SdlPainter::DrawSprite(const Sprite& s, const Rect& r, const Color& tint, f
   if (options.flipY) flip ^= SDL_FLIP_VERTICAL;
   if (!impl_->Shows(DrawBounds::Rotated(box, rotationDegrees))) return;
 
-  if (const ImageTexture* image = impl_->Image(s)) {
+  if (const TexturePart* image = impl_->Image(s)) {
     SDL_Color col = ToSdl(tint);
+    if (image->packed) {
+      impl_->DrawPart(*image, box, col, rotationDegrees, box.center(), (flip & SDL_FLIP_HORIZONTAL) != 0,
+                      (flip & SDL_FLIP_VERTICAL) != 0);
+      return;
+    }
+    impl_->Note(image->texture, true);
     SDL_SetTextureColorMod(image->texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(image->texture, col.a);
     SDL_FRect dst = impl_->ScreenRect(box);
@@ -413,14 +540,14 @@ void SdlPainter::DrawSprite(const Sprite& s, const Rect& r, const Color& tint, f
 
 void SdlPainter::DrawSpriteRegion(const Sprite& s, const Rect& r, const Rect& uv, const Color& tint) {
   if (!impl_->Shows(DrawBounds::Normalized(r))) return;
-  const ImageTexture* image = impl_->Image(s);
+  const TexturePart* image = impl_->Image(s);
   if (!image) {
     DrawSprite(s, r, tint);
     return;
   }
   std::vector<Vector2> pts{{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}};
   std::vector<Vector2> uvs{{uv.x, uv.y}, {uv.xMax(), uv.y}, {uv.xMax(), uv.yMax()}, {uv.x, uv.yMax()}};
-  impl_->FillTexturedFan(image->texture, pts, uvs, tint);
+  impl_->FillTexturedFan(*image, pts, uvs, tint);
 }
 
 void SdlPainter::DrawRadial(const Sprite& s, const Rect& r, const Color& tint, float fill) {
@@ -456,13 +583,13 @@ void SdlPainter::DrawRadial(const Sprite& s, const Rect& r, const Color& tint, f
       pts.push_back({c.x + dx * t, c.y + dy * t});
     }
   }
-  if (const ImageTexture* image = impl_->Image(s)) {
+  if (const TexturePart* image = impl_->Image(s)) {
     std::vector<Vector2> uvs;
     for (Vector2 p : pts) uvs.push_back({(p.x - r.x) / r.width, (p.y - r.y) / r.height});
-    impl_->FillTexturedFan(image->texture, pts, uvs, tint);
+    impl_->FillTexturedFan(*image, pts, uvs, tint);
     return;
   }
-  impl_->FillConvex(pts, s.color * tint);  // a fan from the centre works for any part of a turn
+  impl_->FillConvex(pts, s.color * tint, r.width * r.height);  // a fan from the centre works for any part of a turn
 }
 
 void SdlPainter::DrawText(const TextLayoutResult& text, Vector2 origin, const TextStyle& style, float alpha,

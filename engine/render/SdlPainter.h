@@ -13,7 +13,9 @@ namespace engine {
 class SdlPainter : public Painter {
  public:
   // The renderer must outlive the painter; screenHeight is the logical height y is flipped against.
-  explicit SdlPainter(SDL_Renderer* renderer, float screenHeight = 1920.0f);
+  // A batched painter packs text, small pictures and plain colours into shared texture pages, so
+  // the renderer joins runs of them into single draw calls (what a GPU, or a software GL, wants).
+  explicit SdlPainter(SDL_Renderer* renderer, float screenHeight = 1920.0f, bool batched = false);
   ~SdlPainter() override;
   SdlPainter(const SdlPainter&) = delete;
   SdlPainter& operator=(const SdlPainter&) = delete;
@@ -35,6 +37,8 @@ class SdlPainter : public Painter {
 
   // Forgets loaded pictures, so changed files are read again.
   void ForgetImages();
+  // The draw calls the renderer makes of what was drawn since the last take (a clear is one).
+  long TakeDrawCalls();
 
  private:
   struct Impl;

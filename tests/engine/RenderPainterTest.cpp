@@ -18,8 +18,9 @@ struct Rgb {
   int r, g, b;
 };
 
-// A painter on a software picture of the whole logical screen, read back pixel by pixel.
-class RenderPainterTest : public ::testing::Test {
+// A painter on a software picture of the whole logical screen, read back pixel by pixel; every case
+// runs on the plain painter and on the batched one the window uses.
+class RenderPainterTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(target_.ok());
@@ -62,7 +63,7 @@ class RenderPainterTest : public ::testing::Test {
   }
 
   static constexpr Color kBackground{20 / 255.0f, 40 / 255.0f, 60 / 255.0f, 1.0f};
-  OffscreenTarget target_;
+  OffscreenTarget target_{1080, 1920, GetParam()};
   Painter* painter_ = nullptr;
 };
 
@@ -74,7 +75,7 @@ void ExpectRgb(Rgb c, int r, int g, int b) {
 
 }  // namespace
 
-TEST_F(RenderPainterTest, FilledRectLandsWithYUp) {
+TEST_P(RenderPainterTest, FilledRectLandsWithYUp) {
   painter_->FillRect({100, 200, 50, 40}, Color(1, 0, 0, 1));
   ExpectRgb(At(125, 220), 255, 0, 0);
   EXPECT_TRUE(IsBackground(125, 1920 - 220));  // where it would be without the flip
@@ -82,12 +83,12 @@ TEST_F(RenderPainterTest, FilledRectLandsWithYUp) {
   EXPECT_TRUE(IsBackground(125, 241));
 }
 
-TEST_F(RenderPainterTest, TranslucentFillBlends) {
+TEST_P(RenderPainterTest, TranslucentFillBlends) {
   painter_->FillRect({0, 0, 10, 10}, Color(1, 1, 1, 0.5f));
   ExpectRgb(At(5, 5), (20 + 255) / 2, (40 + 255) / 2, (60 + 255) / 2);
 }
 
-TEST_F(RenderPainterTest, RoundedBoxAndCircleLeaveTheirCornersEmpty) {
+TEST_P(RenderPainterTest, RoundedBoxAndCircleLeaveTheirCornersEmpty) {
   painter_->FillRect({100, 100, 200, 200}, Color(0, 1, 0, 1), 40);
   ExpectRgb(At(200, 200), 0, 255, 0);
   ExpectRgb(At(101, 200), 0, 255, 0);
@@ -98,14 +99,14 @@ TEST_F(RenderPainterTest, RoundedBoxAndCircleLeaveTheirCornersEmpty) {
   EXPECT_TRUE(IsBackground(555, 555));
 }
 
-TEST_F(RenderPainterTest, StrokeDrawsOnlyTheEdge) {
+TEST_P(RenderPainterTest, StrokeDrawsOnlyTheEdge) {
   painter_->StrokeRect({100, 100, 100, 100}, Color(1, 1, 0, 1), 4);
   ExpectRgb(At(101, 150), 255, 255, 0);
   ExpectRgb(At(150, 198), 255, 255, 0);
   EXPECT_TRUE(IsBackground(150, 150));
 }
 
-TEST_F(RenderPainterTest, ClipsIntersectAndPopRestores) {
+TEST_P(RenderPainterTest, ClipsIntersectAndPopRestores) {
   painter_->PushClip({0, 0, 100, 100});
   painter_->PushClip({50, 50, 100, 100});
   painter_->FillRect({0, 0, 300, 300}, Color(1, 0, 0, 1));
@@ -125,7 +126,7 @@ TEST_F(RenderPainterTest, ClipsIntersectAndPopRestores) {
   ExpectRgb(At(700, 700), 255, 255, 255);
 }
 
-TEST_F(RenderPainterTest, PlaceholderSpriteIsTintedShapeWithLegibleLabel) {
+TEST_P(RenderPainterTest, PlaceholderSpriteIsTintedShapeWithLegibleLabel) {
   Sprite s;
   s.name = "Teapot";
   s.label = "Teapot";
@@ -139,7 +140,7 @@ TEST_F(RenderPainterTest, PlaceholderSpriteIsTintedShapeWithLegibleLabel) {
 
 // What the game's resolver answers decides the label: its text, the sprite's own label when it
 // has none, and no glyphs at all for an empty text.
-TEST_F(RenderPainterTest, PlaceholderLabelIsTheResolversTextAndEmptyMeansNone) {
+TEST_P(RenderPainterTest, PlaceholderLabelIsTheResolversTextAndEmptyMeansNone) {
   struct Case {
     const char* name;
     const char* label;
@@ -167,7 +168,7 @@ TEST_F(RenderPainterTest, PlaceholderLabelIsTheResolversTextAndEmptyMeansNone) {
   PlaceholderLabel::SetResolver(nullptr);
 }
 
-TEST_F(RenderPainterTest, SpriteFileIsDrawnWhenItLoads) {
+TEST_P(RenderPainterTest, SpriteFileIsDrawnWhenItLoads) {
   const std::string file = WritePicture("green.png", 4, 4, [](Painter&) {});
 
   Sprite s;
@@ -181,7 +182,7 @@ TEST_F(RenderPainterTest, SpriteFileIsDrawnWhenItLoads) {
   ExpectRgb(At(305, 105), 255, 0, 0);
 }
 
-TEST_F(RenderPainterTest, FlipsMirrorAPictureInItsOwnSpace) {
+TEST_P(RenderPainterTest, FlipsMirrorAPictureInItsOwnSpace) {
   // Red in the lower left quarter, green elsewhere.
   const std::string file =
       WritePicture("quarters.png", 90, 160, [](Painter& p) { p.FillRect({0, 0, 540, 960}, Color(1, 0, 0, 1)); });
@@ -214,7 +215,7 @@ TEST_F(RenderPainterTest, FlipsMirrorAPictureInItsOwnSpace) {
   }
 }
 
-TEST_F(RenderPainterTest, PlaceholderLabelCanBeLeftOff) {
+TEST_P(RenderPainterTest, PlaceholderLabelCanBeLeftOff) {
   Sprite s;
   s.name = "Teapot";
   s.color = Color(1, 1, 1, 1);
@@ -229,7 +230,7 @@ TEST_F(RenderPainterTest, PlaceholderLabelCanBeLeftOff) {
   ExpectRgb(At(250, 200), 255, 128, 0);
 }
 
-TEST_F(RenderPainterTest, RadialFillsClockwiseFromTheTop) {
+TEST_P(RenderPainterTest, RadialFillsClockwiseFromTheTop) {
   Sprite s;
   s.shape = Sprite::Shape::Box;
   s.color = Color(1, 1, 1, 1);
@@ -240,7 +241,7 @@ TEST_F(RenderPainterTest, RadialFillsClockwiseFromTheTop) {
   EXPECT_TRUE(IsBackground(150, 150));
 }
 
-TEST_F(RenderPainterTest, KoreanAndJapaneseTextDrawGlyphs) {
+TEST_P(RenderPainterTest, KoreanAndJapaneseTextDrawGlyphs) {
   TextStyle style;
   style.fontSize = 48;
   style.color = Color::white();
@@ -252,7 +253,7 @@ TEST_F(RenderPainterTest, KoreanAndJapaneseTextDrawGlyphs) {
   }
 }
 
-TEST_F(RenderPainterTest, OutlineDrawsAroundTheGlyphs) {
+TEST_P(RenderPainterTest, OutlineDrawsAroundTheGlyphs) {
   TextStyle style;
   style.fontSize = 40;
   style.color = Color::white();
@@ -266,3 +267,6 @@ TEST_F(RenderPainterTest, OutlineDrawsAroundTheGlyphs) {
   painter_->DrawText(layout, {100, 100}, style);
   EXPECT_GT(CountNonBackground({90, 90, 320, 120}), plain);
 }
+
+INSTANTIATE_TEST_SUITE_P(Painters, RenderPainterTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Batched" : "Plain"; });

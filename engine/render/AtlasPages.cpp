@@ -1,0 +1,160 @@
+#include "engine/render/AtlasPages.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Transparent pixels around every picture, so a scaled draw that samples past its edge reads nothing
+// of its neighbour.
+constexpr int kPad = 2;
+constexpr int kWhite = 4;
+// A shelf takes pictures up to this much shorter than itself, so text of one size shares rows.
+constexpr int kShelfSlack = 6;
+
+}  // namespace
+
+AtlasPages::AtlasPages(SDL_Renderer* renderer, int pageSize, int maxPages, int largest)
+    : renderer_(renderer), pageSize_(pageSize), maxPages_(std::max(1, maxPages)), largest_(largest) {
+  if (!NewPage()) Log::Warning("Render: no atlas page, drawing each picture from its own texture");
+}
+
+AtlasPages::~AtlasPages() {
+  for (Page& p : pages_) SDL_DestroyTexture(p.texture);
+}
+
+bool AtlasPages::NewPage() {
+  if (static_cast<int>(pages_.size()) >= maxPages_) return false;
+  SDL_Texture* tex =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pageSize_, pageSize_);
+  if (!tex) return false;
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  // A new texture's pixels are undefined; the padding around pictures relies on them being clear.
+  std::vector<uint32_t> clear(static_cast<size_t>(pageSize_) * static_cast<size_t>(pageSize_), 0u);
+  SDL_UpdateTexture(tex, nullptr, clear.data(), pageSize_ * 4);
+  Page page;
+  page.texture = tex;
+  pages_.push_back(std::move(page));
+  Empty(pages_.back());
+  return true;
+}
+
+void AtlasPages::Empty(Page& page) {
+  for (const std::string& k : page.keys) entries_.erase(k);
+  page.keys.clear();
+  page.shelves.clear();
+  page.nextY = 0;
+  // The white block every page starts with, where plain colours are drawn from.
+  int x = 0, y = 0;
+  Place(page, kWhite, kWhite, x, y);
+  std::vector<uint32_t> white(static_cast<size_t>(kWhite * kWhite), 0xFFFFFFFFu);
+  SDL_Rect r{x, y, kWhite, kWhite};
+  SDL_UpdateTexture(page.texture, &r, white.data(), kWhite * 4);
+  const float centreU = (static_cast<float>(x) + kWhite * 0.5f) / static_cast<float>(pageSize_);
+  const float centreV = (static_cast<float>(y) + kWhite * 0.5f) / static_cast<float>(pageSize_);
+  page.solid = Entry{page.texture, centreU, centreV, centreU, centreV, kWhite, kWhite,
+                     static_cast<int>(&page - pages_.data())};
+}
+
+bool AtlasPages::Place(Page& page, int w, int h, int& x, int& y) {
+  const int pw = w + 2 * kPad, ph = h + 2 * kPad;
+  if (pw > pageSize_ || ph > pageSize_) return false;
+  for (Shelf& s : page.shelves) {
+    if (s.height >= ph && s.height <= ph + kShelfSlack && s.x + pw <= pageSize_) {
+      x = s.x + kPad;
+      y = s.y + kPad;
+      s.x += pw;
+      return true;
+    }
+  }
+  if (page.nextY + ph > pageSize_) return false;
+  page.shelves.push_back({page.nextY, ph, pw});
+  x = kPad;
+  y = page.nextY + kPad;
+  page.nextY += ph;
+  return true;
+}
+
+const AtlasPages::Entry* AtlasPages::Find(const std::string& key) {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return nullptr;
+  pages_[static_cast<size_t>(it->second.page)].lastUsed = frame_;
+  return &it->second;
+}
+
+const AtlasPages::Entry* AtlasPages::Add(const std::string& key, SDL_Surface* surface) {
+  if (pages_.empty() || !surface || surface->w <= 0 || surface->h <= 0) return nullptr;
+  if (surface->w > largest_ || surface->h > largest_) return nullptr;
+  SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? surface
+                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return nullptr;
+
+  int x = 0, y = 0;
+  int pageIndex = -1;
+  for (size_t i = 0; i < pages_.size() && pageIndex < 0; ++i) {
+    if (Place(pages_[i], argb->w, argb->h, x, y)) pageIndex = static_cast<int>(i);
+  }
+  if (pageIndex < 0 && NewPage() && Place(pages_.back(), argb->w, argb->h, x, y)) {
+    pageIndex = static_cast<int>(pages_.size()) - 1;
+  }
+  if (pageIndex < 0) {
+    // Every page is full: empty the one used longest ago, unless this frame still draws from it.
+    auto oldest = std::min_element(pages_.begin(), pages_.end(),
+                                   [](const Page& a, const Page& b) { return a.lastUsed < b.lastUsed; });
+    if (oldest->lastUsed < frame_) {
+      Empty(*oldest);
+      if (Place(*oldest, argb->w, argb->h, x, y)) pageIndex = static_cast<int>(oldest - pages_.begin());
+    }
+  }
+  if (pageIndex < 0) {
+    if (argb != surface) SDL_FreeSurface(argb);
+    return nullptr;
+  }
+
+  Page& page = pages_[static_cast<size_t>(pageIndex)];
+  // The picture with its clear border, so what an emptied page held before cannot show at its edges.
+  const int pw = argb->w + 2 * kPad, ph = argb->h + 2 * kPad;
+  std::vector<uint32_t> pixels(static_cast<size_t>(pw) * static_cast<size_t>(ph), 0u);
+  SDL_LockSurface(argb);
+  for (int row = 0; row < argb->h; ++row) {
+    const auto* src = static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(row) * argb->pitch;
+    std::memcpy(&pixels[static_cast<size_t>(row + kPad) * pw + kPad], src, static_cast<size_t>(argb->w) * 4);
+  }
+  SDL_UnlockSurface(argb);
+  SDL_Rect r{x - kPad, y - kPad, pw, ph};
+  SDL_UpdateTexture(page.texture, &r, pixels.data(), pw * 4);
+
+  const float size = static_cast<float>(pageSize_);
+  Entry e{page.texture,
+          static_cast<float>(x) / size,
+          static_cast<float>(y) / size,
+          static_cast<float>(x + argb->w) / size,
+          static_cast<float>(y + argb->h) / size,
+          argb->w,
+          argb->h,
+          pageIndex};
+  if (argb != surface) SDL_FreeSurface(argb);
+  page.keys.push_back(key);
+  page.lastUsed = frame_;
+  return &entries_.insert_or_assign(key, e).first->second;
+}
+
+const AtlasPages::Entry& AtlasPages::Solid(SDL_Texture* near) const {
+  for (const Page& p : pages_) {
+    if (p.texture == near) return p.solid;
+  }
+  return pages_.front().solid;
+}
+
+void AtlasPages::Clear() {
+  for (Page& p : pages_) Empty(p);
+}
+
+}  // namespace engine
