@@ -203,6 +203,7 @@ int WindowHost::Run(std::function<bool()> keepGoing) {
     Engine::Get().Frame(dt);
     const double t1 = CpuMs(CLOCK_THREAD_CPUTIME_ID);
     SceneRenderer::Render(*impl_->painter);
+    impl_->painter->Flush();
     impl_->lastDrawCalls = impl_->painter->TakeDrawCalls();
     const double t2 = CpuMs(CLOCK_THREAD_CPUTIME_ID);
     std::string request = Application::TakeScreenshotRequest();

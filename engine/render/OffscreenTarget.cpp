@@ -44,6 +44,12 @@ struct OffscreenTarget::Impl {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<SdlPainter> painter;
+
+  // What was drawn lands in the surface before it is read.
+  void Flush() {
+    painter->Flush();
+    SDL_RenderFlush(renderer);
+  }
 };
 
 OffscreenTarget::OffscreenTarget(int width, int height, bool batched)
@@ -79,18 +85,19 @@ Painter& OffscreenTarget::painter() { return *impl_->painter; }
 
 Color OffscreenTarget::PixelAt(int x, int y) {
   if (!ok()) return Color::clear();
-  SDL_RenderFlush(impl_->renderer);
+  impl_->Flush();
   return ReadPixel(impl_->surface, x, y);
 }
 
 bool OffscreenTarget::SavePng(const std::string& path) {
   if (!ok()) return false;
-  SDL_RenderFlush(impl_->renderer);
+  impl_->Flush();
   return Write(impl_->surface, path);
 }
 
 bool OffscreenTarget::SavePngRegion(const std::string& path, const Rect& region) {
   if (!ok()) return false;
+  impl_->Flush();
   int x0 = std::clamp(static_cast<int>(std::floor(region.x)), 0, width_);
   int x1 = std::clamp(static_cast<int>(std::ceil(region.xMax())), 0, width_);
   int y0 = std::clamp(static_cast<int>(std::floor(height_ - region.yMax())), 0, height_);
@@ -99,7 +106,7 @@ bool OffscreenTarget::SavePngRegion(const std::string& path, const Rect& region)
     Log::Error("Render: empty region for " + path);
     return false;
   }
-  SDL_RenderFlush(impl_->renderer);
+  impl_->Flush();
   SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, x1 - x0, y1 - y0, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!part) return false;
   SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
@@ -114,6 +121,7 @@ bool OffscreenTarget::SavePngSideBySide(const std::string& path, const std::vect
   int width = 0, height = 0;
   for (OffscreenTarget* t : tiles) {
     if (!t || !t->ok()) return false;
+    t->impl_->Flush();
     width += t->width_;
     height = std::max(height, t->height_);
   }

@@ -135,14 +135,45 @@ struct SdlPainter::Impl {
     if (atlas) atlas->Clear();
   }
 
+  // Batched: the triangles of consecutive draws from one texture, sent to the renderer as one call
+  // when the texture, the blending or the clip changes, before any other renderer call, and at the
+  // frame's end.
+  std::vector<SDL_Vertex> pendingVerts;
+  std::vector<int> pendingIdx;
+  SDL_Texture* pendingTexture = nullptr;
+
+  void FlushPending() {
+    if (pendingIdx.empty()) return;
+    SDL_RenderGeometry(renderer, pendingTexture, pendingVerts.data(), static_cast<int>(pendingVerts.size()),
+                       pendingIdx.data(), static_cast<int>(pendingIdx.size()));
+    pendingVerts.clear();
+    pendingIdx.clear();
+  }
+
   void Note(SDL_Texture* texture, bool blended) {
-    if (stateChanged || texture != lastTexture || blended != lastBlended) ++drawCalls;
+    if (stateChanged || texture != lastTexture || blended != lastBlended) {
+      FlushPending();
+      ++drawCalls;
+    }
     stateChanged = false;
     lastTexture = texture;
     lastBlended = blended;
   }
 
   SDL_FPoint ToScreen(Vector2 p) const { return {p.x, screenHeight - p.y}; }
+
+  // Blended triangles from a texture (none: plain colour).
+  void Submit(SDL_Texture* texture, const SDL_Vertex* v, int nv, const int* index, int ni) {
+    Note(texture, true);
+    if (!atlas) {
+      SDL_RenderGeometry(renderer, texture, v, nv, index, ni);
+      return;
+    }
+    pendingTexture = texture;
+    const int base = static_cast<int>(pendingVerts.size());
+    pendingVerts.insert(pendingVerts.end(), v, v + nv);
+    for (int k = 0; k < ni; ++k) pendingIdx.push_back(base + index[k]);
+  }
 
   // Whether a call whose pixels fall inside box can show; one that cannot is not sent to the renderer.
   bool Shows(const Rect& box) const { return DrawBounds::Reaches(box, visible); }
@@ -190,8 +221,13 @@ struct SdlPainter::Impl {
     verts.clear();
     for (Vector2 p : pts) verts.push_back({ToScreen(p), col, uv});
     FanIndices(pts.size());
+    if (!opaque) {
+      Submit(tex, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+      return;
+    }
+    FlushPending();
     BeginOpaque(opaque);
-    Note(tex, !opaque);
+    Note(tex, false);
     SDL_RenderGeometry(renderer, tex, verts.data(), static_cast<int>(verts.size()), idx.data(),
                        static_cast<int>(idx.size()));
     EndOpaque(opaque);
@@ -209,9 +245,7 @@ struct SdlPainter::Impl {
       verts.push_back({ToScreen(pts[k]), col, {u, v}});
     }
     FanIndices(pts.size());
-    Note(part.texture, true);
-    SDL_RenderGeometry(renderer, part.texture, verts.data(), static_cast<int>(verts.size()), idx.data(),
-                       static_cast<int>(idx.size()));
+    Submit(part.texture, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
   }
 
   // A part of a page over box (y-up), turned by degrees about pivot and mirrored as asked.
@@ -232,8 +266,7 @@ struct SdlPainter::Impl {
                                  {ToScreen(corners[2]), col, {u1, v0}},
                                  {ToScreen(corners[3]), col, {u0, v0}}};
     static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    Note(part.texture, true);
-    SDL_RenderGeometry(renderer, part.texture, verts, 4, kQuad, 6);
+    Submit(part.texture, verts, 4, kQuad, 6);
   }
 
   SDL_FRect ScreenRect(const Rect& r) const { return {r.x, screenHeight - r.yMax(), r.width, r.height}; }
@@ -328,6 +361,7 @@ struct SdlPainter::Impl {
       DrawPart(rt, box, col, rotation, pivot, false, false);
       return;
     }
+    FlushPending();
     SDL_SetTextureColorMod(rt.texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(rt.texture, col.a);
     SDL_FRect dst{x, screenHeight - (yBottom + h), w, h};
@@ -370,6 +404,7 @@ struct SdlPainter::Impl {
   }
 
   void ApplyClip() {
+    FlushPending();
     if (clips.empty()) {
       SDL_RenderSetClipRect(renderer, nullptr);
       visible = {0.0f, 0.0f, screenWidth, screenHeight};
@@ -402,6 +437,8 @@ SdlPainter::~SdlPainter() = default;
 
 void SdlPainter::ForgetImages() { impl_->ForgetImages(); }
 
+void SdlPainter::Flush() { impl_->FlushPending(); }
+
 long SdlPainter::TakeDrawCalls() {
   const long n = impl_->drawCalls;
   impl_->drawCalls = 0;
@@ -409,6 +446,7 @@ long SdlPainter::TakeDrawCalls() {
 }
 
 void SdlPainter::Clear(const Color& c) {
+  impl_->FlushPending();
   // Every frame starts with a clear.
   if (impl_->atlas) impl_->atlas->NextFrame();
   impl_->stateChanged = true;
@@ -449,6 +487,7 @@ void SdlPainter::FillRect(const Rect& r, const Color& c, float cornerRadius) {
     impl_->FillConvex(RoundedOutline(r, 0.0f), c, r.width * r.height);
     return;
   }
+  impl_->FlushPending();
   SDL_SetRenderDrawColor(impl_->renderer, col.r, col.g, col.b, col.a);
   SDL_FRect dst = impl_->ScreenRect(r);
   impl_->Note(nullptr, !opaque);
@@ -491,6 +530,7 @@ void SdlPainter::DrawSprite(const Sprite& s, const Rect& r, const Color& tint, f
                       (flip & SDL_FLIP_VERTICAL) != 0);
       return;
     }
+    impl_->FlushPending();
     impl_->Note(image->texture, true);
     SDL_SetTextureColorMod(image->texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(image->texture, col.a);

@@ -37,6 +37,8 @@ class SdlPainter : public Painter {
 
   // Forgets loaded pictures, so changed files are read again.
   void ForgetImages();
+  // Hands what a batched painter holds to the renderer; before presenting or reading pixels.
+  void Flush();
   // The draw calls the renderer makes of what was drawn since the last take (a clear is one).
   long TakeDrawCalls();
 
