@@ -37,7 +37,9 @@ void ClearGroup(TutorialManager& t, int group) {
   if (t.m_overlay) t.m_overlay->Clear_Group(group);
 }
 void On(TutorialManager& t, int group, int index) {
-  if (t.m_overlay) t.m_overlay->TurnOn_Objs(group, index);
+  if (!t.m_overlay) return;
+  if (TutorialTargets::Finder find = TutorialTargets::Of_Workshop(group, index)) t.m_overlay->Point_At(group, index, std::move(find));
+  else t.m_overlay->TurnOn_Objs(group, index);
 }
 void Continue(TutorialManager& t, bool on) {
   if (t.m_overlay) t.m_overlay->Show_Buttons(on, true);
