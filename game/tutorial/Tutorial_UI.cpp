@@ -133,8 +133,9 @@ Tutorial_UI* Tutorial_UI::Layout(GameObject* parent) {
     UiBuilder::Place(UiBuilder::RectOf(line), {0.5f, 1.0f}, {0.0f, -740.0f + 220.0f * static_cast<float>(i)});
     chat.head = UiBuilder::CreateText(line, "Head", "", 30, engine::TextAnchor::MiddleCenter, {320.0f, 60.0f});
     UiBuilder::Place(UiBuilder::RectOf(chat.head.get()), {0.0f, 1.0f}, {180.0f, -40.0f});
-    chat.text = UiBuilder::CreateText(line, "MiddleTextNormal", "", 36, engine::TextAnchor::MiddleCenter, {940.0f, 140.0f});
-    UiBuilder::Place(UiBuilder::RectOf(chat.text.get()), {0.5f, 0.5f}, {0.0f, -20.0f});
+    // Two lines of text fit under the speaker's name.
+    chat.text = UiBuilder::CreateText(line, "MiddleTextNormal", "", 36, engine::TextAnchor::MiddleCenter, {940.0f, 120.0f});
+    UiBuilder::Place(UiBuilder::RectOf(chat.text.get()), {0.5f, 0.5f}, {0.0f, -35.0f});
     line->SetActive(false);
     chat.line = line;
     ui->m_chat.push_back(chat);
@@ -440,6 +441,14 @@ void Tutorial_UI::Show_Buttons(bool showContinue, bool showSkip) {
   if (showContinue || showSkip) gameObject()->SetActive(true);
   SetActive(m_button.get(), showContinue);
   SetActive(m_skipButton.get(), showSkip);
+}
+
+bool Tutorial_UI::Takes_Pointer(engine::Vector2 point) const {
+  for (const engine::Ref<GameObject>& button : {m_button, m_skipButton}) {
+    if (!button || !button->activeInHierarchy()) continue;
+    if (engine::RectTransform* rect = UiBuilder::RectOf(button.get()); rect && rect->worldRect().Contains(point)) return true;
+  }
+  return false;
 }
 
 GameObject* Tutorial_UI::m_questMan_object() const { return m_questMan ? m_questMan->gameObject() : nullptr; }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -83,6 +84,9 @@ class Tutorial_UI : public engine::Component {
   bool Is_Shown(int group, int index) const;
   static void Show_Ring(engine::GameObject* obj, bool on);
   void Show_Buttons(bool showContinue, bool showSkip);
+  // Whether a shown continue or skip button lies under the screen point: the wheel and the pots,
+  // which read the finger themselves, leave such a tap to it.
+  bool Takes_Pointer(engine::Vector2 point) const;
   engine::GameObject* m_questMan_object() const;
 
   engine::Ref<engine::GameObject> m_title;
