@@ -20,6 +20,9 @@
 #include "game/kitchen/Item_DisplaySlot.h"
 #include "game/kitchen/Kitchen_Display.h"
 #include "game/kitchen/UI_Kitchen.h"
+#include "game/doll/Item_Doll.h"
+#include "game/doll/UI_DollMake.h"
+#include "game/doll/UI_Doll_AddButton.h"
 #include "game/doll/UI_Spinning.h"
 #include "game/mainscreen/UI_Main.h"
 
@@ -148,7 +151,41 @@ std::optional<Vector3> TutorialTargets::Of_Start(int index) {
 
 namespace game {
 
-// Group 3 doll making: 0 the create button, 11 the make button; 5 roasting: 0 the basket, 1 the start
+// The next of the doll's parts still without a pattern: the picker once open, the body's big button
+// first, then the parts' buttons in the order the screen lists them.
+GameObject* NextPattern() {
+  const std::string screen = "UI_Doll/DollCanvas/DollMakeUI/";
+  engine::Transform* screens = UIManager::instance()->transform();
+  engine::Transform* make = screens->Find(screen.substr(0, screen.size() - 1));
+  if (!make || !make->gameObject()->activeInHierarchy()) return nullptr;
+  for (const char* opened : {"PaperPicker", "MainButton"})
+    if (engine::Transform* at = make->Find(opened); at && at->gameObject()->activeInHierarchy()) return at->gameObject();
+  auto* maker = make->gameObject()->GetComponent<UI_DollMake>();
+  engine::Transform* parts = make->Find("PartButtons");
+  if (!maker || !parts || !parts->gameObject()->activeInHierarchy()) return nullptr;
+  for (engine::Transform* part : parts->children()) {
+    auto* button = part->gameObject()->GetComponent<UI_Doll_AddButton>();
+    if (button && part->gameObject()->activeInHierarchy() && maker->Get_ThreadCode(button->m_type) <= 0) return part->gameObject();
+  }
+  return nullptr;
+}
+
+// The shelf's slot holding the doll just made, or its lock switch.
+GameObject* NewDoll(bool lock) {
+  engine::Transform* slots = UIManager::instance()->transform()->Find("UI_Doll/DollCanvas/DollShelfUI/Slots");
+  if (!slots || !slots->gameObject()->activeInHierarchy()) return nullptr;
+  for (engine::Transform* slot : slots->children()) {
+    auto* doll = slot->gameObject()->GetComponent<Item_Doll>();
+    if (!doll || !doll->HasDoll()) continue;
+    if (!lock) return slot->gameObject();
+    engine::Transform* icon = slot->Find("LockSwitch");
+    return icon && icon->gameObject()->activeInHierarchy() ? icon->gameObject() : nullptr;
+  }
+  return nullptr;
+}
+
+// Group 3 doll making: 0 the create button, 1 and 2 the next pattern to choose, 4 the open thread
+// picker, 11 the cotton's picker and then the make button, 12 the doll made, 13 its lock switch; 5 roasting: 0 the basket, 1 the start
 // button; 7 spinning: 0 the wheel, 1 the soul slot, 2 the thread slot, 4 the wheel and then its product;
 // 8 adventures: 2 the first seat, 3 the capybara, 4 the start button; 9 the helper's spinning: 0 the
 // soul slot, 1 the helper's seat; 10 repair: 1 the doll's add icon, 2 the repair button; 11 accessories:
@@ -156,7 +193,11 @@ namespace game {
 TutorialTargets::Finder TutorialTargets::Of_Workshop(int group, int index) {
   switch (group * 100 + index) {
     case 300: return FirstShown({"UI_Doll/DollCanvas/MakeButton"});
-    case 311: return FirstShown({"MakeDollButton"});
+    case 301: case 302: return NextPattern;
+    case 304: return FirstShown({"ThreadPicker", "ThreadList"});
+    case 311: return FirstShown({"ThreadPicker", "ThreadList", "MakeDollButton"});
+    case 312: return [] { return NewDoll(false); };
+    case 313: return [] { return NewDoll(true); };
     case 500: return FirstShown({"BtnAdd"});
     case 501: return FirstShown({"BtnStart"});
     case 700: return FirstShown({"UI_Spinning/SpinningCanvas/Wheel"});

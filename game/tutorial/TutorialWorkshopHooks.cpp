@@ -121,7 +121,12 @@ void TutorialWorkshopHooks::Click_Slots(TutorialManager& t) {
   ClearGroup(t, kDollGroup);
   t.m_slotIndex += 1;
   // The cotton's slot is the last: once every slot was tapped the make button is next.
-  if (t.m_slotIndex >= SlotCount()) Clear_Cotton(t);
+  if (t.m_slotIndex >= SlotCount()) {
+    Clear_Cotton(t);
+    return;
+  }
+  // The slot's picker has opened: the guide waits on it until a thread is chosen.
+  On(t, kDollGroup, 4);
 }
 
 void TutorialWorkshopHooks::Clear_Cotton(TutorialManager& t) {
