@@ -84,7 +84,7 @@ Tutorial_UI* Tutorial_UI::Layout(GameObject* parent) {
 
   // The wool-catching tutorial's first guide is the ghost itself, floating over the hall.
   if (GameObject* ghostAt = ui->m_tutoObjects[6]->transform()->children()[0]->gameObject()) {
-    ghostAt->transform()->setPosition({540.0f, 1100.0f, 0.0f});
+    ghostAt->transform()->setPosition({540.0f, 820.0f, 0.0f});
     engine::RectTransform* body = UiBuilder::CreateRect(ghostAt, "Ghost", {120.0f, 120.0f});
     body->setPivot({0.5f, 0.0f});
     body->setLocalScale({2.0f, 2.0f, 1.0f});
