@@ -16,6 +16,8 @@
 #include "game/doll/SpinDolls.h"
 #include "game/doll/SpinRun.h"
 #include "game/doll/UI_Spinning.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/Tutorial_UI.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/popup/PopupManager.h"
 #include "game/store/StoreManager.h"
@@ -136,6 +138,9 @@ bool SpinningWheel::Popup_Blocks() const {
   if (m_UI && (m_UI->IsActive_DollScroll() || m_UI->Is_ScrollActive())) return true;
   if (UI_Main* main = UIManager::instance()->UI_MAIN())
     if (main->m_noteUI && main->m_noteUI->activeInHierarchy()) return true;
+  // A tutorial's continue and skip buttons over the wheel take their taps.
+  if (const Tutorial_UI* overlay = TutorialManager::instance()->m_overlay; overlay && overlay->Takes_Pointer(Input::mousePosition()))
+    return true;
   return false;
 }
 

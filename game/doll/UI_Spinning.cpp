@@ -101,6 +101,8 @@ void UI_Spinning::OnEnable() {
   if (area->TIME() > 0.0f && m_countButton) m_countButton->SetActive(false);
   PackageController::instance()->Init_PackageUI(PackageController::TYPE::CATCH_OOL, false);
   Refresh_Labels();
+  // The wheel's screen is where special dolls learn to help; the tutorial asks for one on the shelf.
+  TutorialManager::instance()->Start_Tutorial(TutorialManager::STATE::spinning_help, true, false);
 }
 
 void UI_Spinning::OnDisable() {

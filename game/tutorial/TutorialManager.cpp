@@ -44,7 +44,9 @@
 #include "game/core/SoundManager.h"
 #include "game/kitchen/UI_Kitchen.h"
 #include "game/story/UI_Book.h"
+#include "game/tutorial/TutorialFirstPlay.h"
 #include "game/tutorial/TutorialScripts.h"
+#include "game/tutorial/TutorialShopScript.h"
 #include "game/tutorial/TutorialTargets.h"
 #include "game/tutorial/TutorialGardenHooks.h"
 #include "game/tutorial/TutorialWorkshopHooks.h"
@@ -150,13 +152,6 @@ void SetActive(engine::GameObject* go, bool on) {
   if (go) go->SetActive(on);
 }
 
-// Our pointers are rings of light laid round their targets.
-constexpr engine::Vector3 kRing{0.0f, 0.0f, 0.0f};
-
-Kitchen_Display* FirstDisplay() {
-  Area_Kitchen* kitchen = Area_Kitchen::Get();
-  return kitchen ? kitchen->gameObject()->GetComponentInChildren<Kitchen_Display>(true) : nullptr;
-}
 }  // namespace
 
 std::string TutorialManager::Name(STATE state) { return kStateNames[static_cast<int>(state)]; }
@@ -187,71 +182,7 @@ void TutorialManager::Start() {
     Check_Condition(COND::HALL_EXPAND, 1, true);
 }
 
-void TutorialManager::Update() {
-  if (Is(STATE::start) && m_index > 11) Kitchen_Watch();
-  // The hall has been laid out since the hook asked: its coaster stands where the camera sees it.
-  if (m_handTick && Is(STATE::start)) {
-    m_handTick = false;
-    Hand_TrayTo(TutorialTargets::QuestMan());
-  }
-  if (Is(STATE::start)) Follow_Targets();
-}
-
-// The view glides between areas after a step has pointed: the pointers and the hand keep to their
-// targets as they move, so a tap or a drop where they show always lands.
-void TutorialManager::Follow_Targets() {
-  if (!m_overlay) return;
-  for (const Tutorial_UI::Pointed& pointed : std::vector<Tutorial_UI::Pointed>(m_overlay->m_pointed)) {
-    if (pointed.group != 0 || !m_overlay->Is_Shown(0, pointed.index)) continue;
-    std::optional<engine::Vector3> now = TutorialTargets::Of_Start(pointed.index);
-    if (now && engine::Vector3::Distance(*now, pointed.target) > 1.0f) m_overlay->TurnOn_Objs(0, pointed.index, *now, kRing);
-  }
-  engine::Vector3 from, to;
-  if (m_handTarget == HandTarget::None || !m_overlay->HandPath(from, to)) return;
-  std::optional<engine::Vector3> end = m_handTarget == HandTarget::Sink ? TutorialTargets::Sink() : TutorialTargets::QuestMan();
-  std::optional<engine::Vector3> start = TutorialTargets::TraySlot0();
-  if (end && start && (engine::Vector3::Distance(*end, to) > 1.0f || engine::Vector3::Distance(*start, from) > 1.0f))
-    m_overlay->Move_Hand(0, *start, *end);
-}
-
-// The first tea is brewed from fresh leaves in hot water: one of each stands on the first shelf beside
-// the house cup of a new shop (given when the player has none, placed when the shelf lacks it).
-void TutorialManager::Prepare_FirstTea() {
-  ItemManager* items = ItemManager::instance();
-  SaveManager* save = SaveManager::instance();
-  std::vector<int> shelf = save->Get_KichenDisplayInfo(0);
-  bool changed = false;
-  for (const char* code : {"Water_Hot", "Freshtea_Leaf"}) {
-    ItemManager::ItemInfo* material = items->Get_ItemInfo(code);
-    if (!material) continue;
-    if (material->m_iItemCount < 1) items->Add_Item(material, 1);
-    if (std::find(shelf.begin(), shelf.end(), material->m_iItemCode) != shelf.end()) continue;
-    auto free = std::find(shelf.begin(), shelf.end(), 0);
-    if (free == shelf.end()) continue;
-    *free = material->m_iItemCode;
-    changed = true;
-  }
-  if (!changed) return;
-  save->Save_KichenDisplayInfo(0, shelf);
-  if (Kitchen_Display* display = FirstDisplay()) display->Refresh();
-}
-
-void TutorialManager::Start_Obj(int index) {
-  if (!m_overlay) return;
-  if (std::optional<engine::Vector3> target = TutorialTargets::Of_Start(index)) {
-    m_overlay->TurnOn_Objs(0, index, *target, kRing);
-    return;
-  }
-  m_overlay->TurnOn_Objs(0, index);
-  // The frames ring what the step talks about without asking for a tap: 6 the tray, 8 the shelf's cup.
-  std::optional<engine::Vector3> frame = index == 6 ? TutorialTargets::TraySlot0() : index == 8 ? TutorialTargets::DisplayCup() : std::nullopt;
-  if (frame) m_overlay->Place_Obj(0, index, *frame);
-}
-
-void TutorialManager::Hand_TrayTo(std::optional<engine::Vector3> to) {
-  std::optional<engine::Vector3> from = TutorialTargets::TraySlot0();
-  if (m_overlay && from && to) m_overlay->Move_Hand(Group(m_state), *from, *to);
-}
+void TutorialManager::Update() { TutorialFirstPlay::Update(*this); }
 
 void TutorialManager::GetDataFromJson() {
   m_tutorialDataDict.clear();
@@ -531,6 +462,9 @@ void TutorialManager::Grant(STATE state) {
 }
 
 void TutorialManager::Set_EndTutoMode() {
+  // The spinning tutorials hid the tray behind the wheel's screen.
+  if (m_state == STATE::spinning || m_state == STATE::spinning_help)
+    if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Set_InventoryActive(true);
   if (m_overlay) {
     SetActive(m_overlay->m_questMan_object(), false);
     m_overlay->Hide_Title();
@@ -620,8 +554,10 @@ void TutorialManager::OnClick_Skip() {
 
 void TutorialManager::Skip() {
   if (!m_isTuto) return;
-  if (m_state == STATE::start) engine::Recorder::Record("Analytics", "TutoSkip", "TutoHurdleSkip");
+  const bool first = m_state == STATE::start;
+  if (first) engine::Recorder::Record("Analytics", "TutoSkip", "TutoHurdleSkip");
   Set_EndTutoMode();
+  if (first) TutorialFirstPlay::Reset_Kitchen();
 }
 
 void TutorialManager::Start_Tutorial() {
@@ -647,85 +583,12 @@ void TutorialManager::Play_Tutorial() {
     return;
   }
   if (m_state == STATE::start) {
-    Play_Script_Start(row);
+    TutorialFirstPlay::Play_Script_Start(*this, row);
   } else if (m_state == STATE::shop) {
-    Play_Script_Shop(row);
+    TutorialShopScript::Play_Script_Shop(*this, row);
   } else {
     Play_Script_Plain(row);
   }
-}
-
-// The shop tutorial: the shop button, the shop entry of its menu, buying a coffee, then the bag.
-void TutorialManager::Play_Script_Shop(const TutorialDataData& row) {
-  Tutorial_UI* ui = m_overlay;
-  UI_Main* main = UIManager::instance()->UI_MAIN();
-  StoreManager* store = StoreManager::instance();
-  auto point = [ui](int index, engine::GameObject* target) {
-    if (!ui) return;
-    ui->Clear_Group(1);
-    if (target) ui->Point_At(1, index, target);
-  };
-  switch (m_index) {
-    case 2:
-    case 4:
-      if (ui) ui->Clear_Chat();
-      if (m_index == 4) {
-        if (ui) ui->Show_Buttons(false, true);
-        point(0, main ? main->m_btnSpecial.get() : nullptr);
-      }
-      break;
-    case 6:
-      if (ui) ui->Show_Buttons(false, true);
-      point(2, BuyButton());
-      break;
-    case 7:
-      if (ui) ui->Clear_Chat();
-      store->Close_Shop();
-      break;
-    case 8:
-      if (main && main->m_more) main->m_more->OnClick_More();
-      if (ui) {
-        ui->Clear_Chat_head(true);
-        ui->Clear_Chat();
-      }
-      // Our menu keeps the bag as its third entry; the next step opens it.
-      point(1, MoreEntry(2));
-      break;
-    case 9:
-      if (ui) {
-        ui->Clear_Chat();
-        ui->Show_Buttons(true, true);
-        ui->Clear_Group(1);
-      }
-      break;
-    case 10:
-    case 11:
-      if (ui) {
-        if (m_index == 10) ui->Clear_Chat(); else ui->Clear_Chat_head(true);
-        ui->Show_Buttons(true, true);
-        ui->Clear_Group(1);
-      }
-      break;
-    case 12:
-      if (ui) ui->Clear_Group(1);
-      store->Close_Bag();
-      break;
-    default: break;
-  }
-  Show_Row(row);
-}
-
-engine::GameObject* TutorialManager::MoreEntry(int index) {
-  engine::GameObject* menu = engine::GameObject::Find("MoreButtons");
-  if (!menu) return nullptr;
-  const auto& entries = menu->transform()->children();
-  return index >= 0 && index < static_cast<int>(entries.size()) ? entries[index]->gameObject() : nullptr;
-}
-
-engine::GameObject* TutorialManager::BuyButton() {
-  engine::GameObject* shop = StoreManager::instance()->m_storePopup.get();
-  PopupShopInfo* info = shop ? shop->GetComponentInChildren<PopupShopInfo>(true) : nullptr;
-  return info && info->m_button ? info->m_button->gameObject() : nullptr;
 }
 
 void TutorialManager::Show_Row(const TutorialDataData& row) {
@@ -747,105 +610,15 @@ void TutorialManager::Show_Row(const TutorialDataData& row) {
 }
 
 void TutorialManager::Start_Script() {
-  AreaManager* areas = AreaManager::instance();
   const int group = Group(m_state);
   if (m_overlay && group >= 0) m_overlay->Show_Group(group);
-  switch (m_state) {
-    case STATE::start: {
-      CutSceneManager::instance()->Initiate_CutScene("Opening");
-      if (Inventory* tray = Inventory::Find()) {
-        for (int slot = 0; slot < 4; ++slot) {
-          tray->Select_Item(slot, true);
-          tray->Select_Empty();
-        }
-        ItemManager* items = ItemManager::instance();
-        ItemManager::ItemInfo* water = items->Get_ItemInfo("Water_1");
-        // The house cup every new shop owns.
-        ItemManager::ItemInfo* cup = items->Get_ItemInfo("Cup_Basic");
-        if (water && cup) tray->Inventory_Add(ItemData_Tea(water->m_iItemCode, cup->m_iItemCode), ItemManager::CATEGORY::Tea);
-      }
-      Prepare_FirstTea();
-      if (UI_Kitchen* kitchen = UIManager::instance()->UI_KITCHEN()) kitchen->Reset_Manufactort();
-      break;
-    }
-    case STATE::shop: areas->Change_Area(AreaManager::Area_Flag::Hall_First); break;
-    case STATE::plant:
-      areas->Open_Area(AreaManager::Area_Flag::Tea_Harvest);
-      areas->Change_Area(AreaManager::Area_Flag::Tea_Harvest);
-      break;
-    case STATE::penguin: QuestManager::instance()->Open_Somthing(OPEN::SPECIAL_SHOP); areas->Change_Area(AreaManager::Area_Flag::Hall_First); break;
-    case STATE::dollmake:
-      QuestManager::instance()->Open_Somthing(OPEN::MAKE_DOLL);
-      areas->Change_Area(AreaManager::Area_Flag::Doll_Create);
-      Grant(STATE::dollmake);
-      break;
-    case STATE::buff: areas->Change_Area(AreaManager::Area_Flag::Hall_First); break;
-    case STATE::roasting:
-      areas->Open_Area(AreaManager::Area_Flag::Tea_Roasting);
-      areas->Change_Area(AreaManager::Area_Flag::Tea_Roasting);
-      break;
-    case STATE::catch_ool: QuestManager::instance()->Open_Somthing(OPEN::OOL); areas->Change_Area(AreaManager::Area_Flag::Hall_First); break;
-    case STATE::spinning:
-    case STATE::spinning_help:
-      QuestManager::instance()->Open_Somthing(OPEN::SPINNING);
-      areas->Change_Area(AreaManager::Area_Flag::Doll_Spnning);
-      Grant(m_state);
-      break;
-    case STATE::adventure:
-      QuestManager::instance()->Open_Somthing(OPEN::HARVEST);
-      QuestManager::instance()->Open_Somthing(OPEN::ADVENTURE);
-      areas->Open_Area(AreaManager::Area_Flag::Tea_Harvest);
-      areas->Change_Area(AreaManager::Area_Flag::Tea_Harvest);
-      break;
-    case STATE::dollrepair: QuestManager::instance()->Open_Somthing(OPEN::FIX_DOLL); areas->Change_Area(AreaManager::Area_Flag::Doll_Create); break;
-    case STATE::dolldeco: QuestManager::instance()->Open_Somthing(OPEN::DOLL_DECO); areas->Change_Area(AreaManager::Area_Flag::Doll_Create); break;
-    case STATE::seatclose: areas->Change_Area(AreaManager::Area_Flag::Hall_First); break;
+  if (m_state == STATE::start) {
+    TutorialFirstPlay::Start();
+  } else {
+    TutorialScripts::Start(*this);
+    AreaManager::instance()->MOVEABLE(false);
   }
-  if (m_state != STATE::start) areas->MOVEABLE(false);
   Play_Tutorial();
-}
-
-void TutorialManager::Play_Script_Start(const TutorialDataData& row) {
-  Tutorial_UI* ui = m_overlay;
-  switch (m_index) {
-    case 4:
-      if (ui) ui->Clear_Chat();
-      break;
-    case 6:
-      if (ui) {
-        ui->Show_Buttons(false, true);
-        SetActive(ui->m_questMan_object(), true);
-        SetActive(ui->m_character_L.get(), false);
-        Start_Obj(6);
-        // The tray's drop is taken by him, standing over his coaster.
-        Hand_TrayTo(TutorialTargets::QuestMan());
-        m_handTarget = HandTarget::QuestMan;
-        ui->Clear_Chat();
-      }
-      AreaManager::instance()->MOVEABLE(false);
-      break;
-    case 15:
-      if (ui) {
-        ui->Show_Buttons(false, true);
-        ui->Clear_Group(0);
-        Start_Obj(1);
-        Start_Obj(6);
-      }
-      break;
-    case 22:
-      if (ui) {
-        ui->Clear_Group(0);
-        if (std::optional<engine::Vector3> book = TutorialTargets::BookButton())
-          ui->TurnOn_Objs(0, 5, *book, kRing);
-        ui->Show_Buttons(false, true);
-      }
-      break;
-    case 25:
-      if (UI_Main* main = UIManager::instance()->UI_MAIN()) SetActive(main->m_noteUI.get(), false);
-      break;
-    default: break;
-  }
-  Show_Row(row);
 }
 
 void TutorialManager::Play_Script_Plain(const TutorialDataData& row) {
@@ -854,230 +627,21 @@ void TutorialManager::Play_Script_Plain(const TutorialDataData& row) {
   TutorialScripts::After_Row(*this);
 }
 
-void TutorialManager::Kitchen_Watch() {
-  if (!m_watchKitchen) return;
-  Kitchen_Display* display = FirstDisplay();
-  if (!display) return;
-  // Our shelf is laid out by what the shop owns, so the cup, the leaves and the water are known by
-  // what their slots hold rather than by slot number.
-  auto used = [display](auto test) {
-    for (auto& slot : display->m_displayItems)
-      if (slot && slot->USED() && slot->ITEM_INFO() && test(*slot->ITEM_INFO())) return true;
-    return false;
-  };
-  auto isCup = [](const ItemManager::ItemInfo& info) { return info.m_strCategory == "Cup"; };
-  auto isLeaf = [](const ItemManager::ItemInfo& info) { return info.m_strVariableName == "Freshtea_Leaf"; };
-  auto isWater = [](const ItemManager::ItemInfo& info) { return info.m_strVariableName == "Water_Hot"; };
-  if (!m_isFirst_cup) {
-    if (!used(isCup)) return;
-    m_isFirst_cup = true;
-    Play_Tutorial();
-    if (m_overlay) {
-      m_overlay->Clear_Group(0);
-      for (int obj : {2, 3, 8}) Start_Obj(obj);
-    }
-    return;
-  }
-  // Each of the two taken leaves its pointer on the other one still to take.
-  if (!m_isFirst_leaf && used(isLeaf)) {
-    m_isFirst_leaf = true;
-    if (m_overlay) m_overlay->Clear_Group(0);
-    Start_Obj(8);
-    if (!m_isFirst_water) Start_Obj(3);
-  }
-  if (!m_isFirst_water && used(isWater)) {
-    m_isFirst_water = true;
-    if (m_overlay) m_overlay->Clear_Group(0);
-    Start_Obj(8);
-    if (!m_isFirst_leaf) Start_Obj(2);
-  }
-  if (m_isFirst_leaf && m_isFirst_water && !m_isFirst_cooking) {
-    m_isFirst_cooking = true;
-    if (m_overlay) m_overlay->Clear_Group(0);
-    Start_Obj(4);
-    Play_Tutorial();
-  }
-}
+// ---- the first play's and the shop's hooks (their bodies live in TutorialFirstPlay and TutorialShopScript) ----
 
-// ---- hooks ----
-
-void TutorialManager::Clear_Hand_start() {
-  if (!Is(STATE::start) || !m_overlay) return;
-  m_overlay->Clear_Group(0);
-  Start_Obj(6);
-}
-
-void TutorialManager::Serve_Menu_2() {
-  if (!Is(STATE::start) || m_index <= 18) return;
-  if (m_overlay) m_overlay->Clear_Chat_head(true);
-  ItemManager* items = ItemManager::instance();
-  SaveManager* save = SaveManager::instance();
-  Area_Kitchen* kitchen = Area_Kitchen::Get();
-  if (ItemManager::ItemInfo* tea = items->Get_ItemInfo("FreshLeaf_1"); tea && kitchen) {
-    const int book = kitchen->Get_Recipe_BookCode(tea->m_iItemCode);
-    if (book > 0 && !save->Book_Contain("Tea", book)) {
-      PopupManager::instance()->Initiate_GettingPopup("system_0025", "toast_0034", tea->m_iItemCode, PopupNotice::POPUP_TYPE::TEA,
-                                                      {"cup_back", "cup_top", tea->m_strMainSpriteName, "cup_0"});
-      UIManager::instance()->SetActive_NewIcon_inNote(BookType::ITEM, true, tea->m_iItemCode);
-      save->Save_BookInfo("Tea", book);
-    }
-  }
-  Start_Obj(6);
-  if (m_index < static_cast<int>(m_currentTutoData.size()) && m_overlay)
-    m_overlay->Init_Character_forQuestMan(m_currentTutoData[m_index].context);
-  m_index += 1;
-}
-
-void TutorialManager::After_Drink() {
-  if (!Is(STATE::start) || m_index <= 18) return;
-  if (m_overlay) {
-    m_overlay->Clear_Chat();
-    m_overlay->TurnOn_Objs(0, 6);
-    m_overlay->Clear_Chat_head(true);
-  }
-  Play_Tutorial();
-  if (m_overlay) m_overlay->Show_Buttons(true, true);
-}
-
-void TutorialManager::Get_Dirty() {
-  if (!Is(STATE::start) || m_index >= 11) return;
-  if (m_overlay) {
-    m_overlay->Clear_Chat();
-    m_overlay->Clear_Group(0);
-  }
-  Play_Tutorial();
-  Start_Obj(6);
-  Start_Obj(0);
-}
-
-void TutorialManager::Take_Dirty_toKitchen() {
-  engine::Recorder::Record("TutorialManager", "Take_Dirty_toKitchen");
-  if (!m_isTuto) return;
-  if (m_overlay) {
-    m_overlay->Clear_Chat();
-    m_overlay->Clear_Group(0);
-  }
-  Start_Obj(6);
-  AreaManager* areas = AreaManager::instance();
-  areas->Set_Area(AreaManager::Area_Flag::Title, false);
-  areas->Set_Area(AreaManager::Area_Flag::Doll_Create, false);
-  areas->Refresh_Area();
-  areas->MOVEABLE(true);
-  areas->Change_Area(AreaManager::Area_Flag::Hall_First);
-  areas->MOVEABLE(true);
-  m_watchKitchen = true;
-  if (m_overlay) m_overlay->Show_GuideArea();
-}
-
-void TutorialManager::GotoKitchen() {
-  if (!Is(STATE::start) || m_index < 6 || m_index > 10) return;
-  if (m_overlay) {
-    m_overlay->Clear_Chat();
-    m_overlay->Clear_Group(0);
-  }
-  Start_Obj(7);
-  // The hand ends on the sink, which takes the cup; the wash button beside it waits out this step.
-  Hand_TrayTo(TutorialTargets::Sink());
-  m_handTarget = HandTarget::Sink;
-  AreaManager::instance()->MOVEABLE(false);
-  Play_Tutorial();
-}
-
-void TutorialManager::After_Wash() {
-  engine::Recorder::Record("TutorialManager", "After_Wash");
-  if (!m_isTuto || m_state != STATE::start) return;
-  if (m_overlay) {
-    m_overlay->Clear_Chat();
-    m_overlay->Clear_Group(0);
-  }
-  if (m_index <= 6) return;
-  Start_Obj(6);
-  if (m_overlay) m_overlay->Show_Buttons(true, true);
-  Play_Tutorial();
-}
-
-void TutorialManager::OnClick_Cooking() {
-  if (!Is(STATE::start) || m_index <= 17) return;
-  if (m_overlay) m_overlay->Clear_Group(0);
-  Start_Obj(6);
-  AreaManager::instance()->MOVEABLE(true);
-  Play_Tutorial();
-  AnalyticsManager::instance()->Analytics("act_newbie_makefreshleaftea", "");
-  if (m_overlay) m_overlay->Show_GuideArea();
-}
-
-void TutorialManager::GoBack_Hall() {
-  engine::Recorder::Record("TutorialManager", "GoBack_Hall");
-  if (!Is(STATE::start) || m_index <= 18) return;
-  if (m_overlay) {
-    m_overlay->Show_Buttons(false, true);
-    m_overlay->Clear_Group(0);
-    Start_Obj(6);
-    m_overlay->Clear_Chat();
-    if (engine::GameObject* man = m_overlay->m_questMan_object()) {
-      // Shown again he waits afresh; already shown, he is set back to waiting.
-      if (man->activeSelf()) m_overlay->m_questMan->Tuto_Change_State(Hall_Customer::State::WAIT);
-      man->SetActive(true);
-    }
-  }
-  AreaManager::instance()->MOVEABLE(false);
-  m_handTick = true;
-  m_handTarget = HandTarget::QuestMan;
-}
-
-void TutorialManager::OnClick_Note() {
-  if (!m_isTuto) return;
-  if (m_overlay) {
-    m_overlay->Clear_Chat();
-    m_overlay->Clear_Chat_head(true);
-    m_overlay->Clear_Group(0);
-    SetActive(m_overlay->m_character_R.get(), false);
-  }
-  if (UI_Main* main = UIManager::instance()->UI_MAIN()) {
-    SetActive(main->m_noteUI.get(), true);
-    SoundManager::instance()->Play_Audio("sfx_button1");
-    if (UI_Book* book = main->m_noteUI ? main->m_noteUI->GetComponent<UI_Book>() : nullptr) book->ChangeCategory(BookType::ITEM);
-  }
-  if (m_overlay) m_overlay->Show_Buttons(true, true);
-  Play_Tutorial();
-}
-
-void TutorialManager::OnClick_Menu() {
-  engine::Recorder::Record("TutorialManager", "OnClick_Menu");
-  if (!Is(STATE::shop) || m_index > 5 || !m_overlay) return;
-  m_overlay->Clear_Group(1);
-  // The menu is opening: its shop entry is the second.
-  if (engine::GameObject* entry = MoreEntry(1)) m_overlay->Point_At(1, 1, entry);
-}
-
-void TutorialManager::OnClick_Shop() {
-  engine::Recorder::Record("TutorialManager", "OnClick_Shop");
-  if (!Is(STATE::shop)) return;
-  if (m_overlay) {
-    SetActive(m_overlay->m_character_L.get(), false);
-    m_overlay->Clear_Group(1);
-    m_overlay->Clear_Chat();
-  }
-  Grant(STATE::shop);
-  StoreManager* store = StoreManager::instance();
-  store->ChangeCategory("tea_mat");
-  store->ChangeSubCategory("tea_mat", "nontea");
-  if (engine::GameObject* shop = store->m_storePopup.get())
-    if (PopupShopInfo* info = shop->GetComponentInChildren<PopupShopInfo>(true)) info->DisplayItemInfo(1501);
-  Play_Tutorial();
-  if (m_overlay) m_overlay->Show_Buttons(true, true);
-}
-
-void TutorialManager::OnClick_Buy() {
-  engine::Recorder::Record("TutorialManager", "OnClick_Buy");
-  if (!Is(STATE::shop)) return;
-  AnalyticsManager::instance()->Analytics("act_newbie_purchasecoffee", "");
-  if (m_overlay) {
-    m_overlay->Show_Buttons(true, true);
-    m_overlay->Clear_Group(1);
-  }
-  Play_Tutorial();
-}
+void TutorialManager::Clear_Hand_start() { TutorialFirstPlay::Clear_Hand_start(*this); }
+void TutorialManager::Serve_Menu_2() { TutorialFirstPlay::Serve_Menu_2(*this); }
+void TutorialManager::After_Drink() { TutorialFirstPlay::After_Drink(*this); }
+void TutorialManager::Get_Dirty() { TutorialFirstPlay::Get_Dirty(*this); }
+void TutorialManager::Take_Dirty_toKitchen() { TutorialFirstPlay::Take_Dirty_toKitchen(*this); }
+void TutorialManager::GotoKitchen() { TutorialFirstPlay::GotoKitchen(*this); }
+void TutorialManager::After_Wash() { TutorialFirstPlay::After_Wash(*this); }
+void TutorialManager::OnClick_Cooking() { TutorialFirstPlay::OnClick_Cooking(*this); }
+void TutorialManager::GoBack_Hall() { TutorialFirstPlay::GoBack_Hall(*this); }
+void TutorialManager::OnClick_Note() { TutorialFirstPlay::OnClick_Note(*this); }
+void TutorialManager::OnClick_Menu() { TutorialShopScript::OnClick_Menu(*this); }
+void TutorialManager::OnClick_Shop() { TutorialShopScript::OnClick_Shop(*this); }
+void TutorialManager::OnClick_Buy() { TutorialShopScript::OnClick_Buy(*this); }
 
 // ---- the garden tutorial's hooks (their bodies live in TutorialGardenHooks) ----
 

@@ -3,7 +3,6 @@
 #pragma once
 #include <array>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,6 +142,8 @@ class TutorialManager : public Singleton<TutorialManager> {
  private:
   // The workshops' step scripts work on the running tutorial's state.
   friend class TutorialScripts;
+  friend class TutorialFirstPlay;
+  friend class TutorialShopScript;
   friend class TutorialWorkshopHooks;
   friend class TutorialGardenHooks;
   void Find_Overlay();
@@ -162,20 +163,8 @@ class TutorialManager : public Singleton<TutorialManager> {
   void Show_Row(const TutorialDataData& row);
   bool Is(STATE state) const { return m_isTuto && m_state == state; }
   void Start_Script();
-  void Play_Script_Start(const TutorialDataData& row);
   void Play_Script_Plain(const TutorialDataData& row);
-  void Play_Script_Shop(const TutorialDataData& row);
-  // The more menu's entry by its place (hidden ones counted) and the shop popup's buy button.
-  static engine::GameObject* MoreEntry(int index);
-  static engine::GameObject* BuyButton();
   void Grant(STATE state);
-  void Kitchen_Watch();
-  void Prepare_FirstTea();
-  void Follow_Targets();
-  // Turns on object index of the first tutorial's group over what it points at.
-  void Start_Obj(int index);
-  // The hand from the tray's first slot to a screen point.
-  void Hand_TrayTo(std::optional<engine::Vector3> to);
 
   std::map<STATE, std::vector<TutorialDataData>> m_tutorialDataDict;
   std::vector<TutorialDataData> m_currentTutoData;

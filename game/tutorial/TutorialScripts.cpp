@@ -2,14 +2,18 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/ItemManager.h"
+#include "game/core/SoundManager.h"
 #include "game/core/UIManager.h"
 #include "game/doll/UI_Doll.h"
+#include "game/doll/UI_Spinning.h"
 #include "game/hall/AreaManager.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/popup/PopupManager.h"
 #include "game/popup/PopupNotice.h"
+#include "game/quest/QuestManager.h"
 #include "game/store/StoreManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialTargets.h"
 #include "game/tutorial/TutorialWorkshopHooks.h"
 #include "game/tutorial/Tutorial_UI.h"
 
@@ -33,11 +37,17 @@ struct Steps {
   void ClearGroup() const {
     if (ui) ui->Clear_Group(group);
   }
+  // A guide that rings something to tap follows it; the others show round nothing.
   void On(int index) const {
-    if (ui) ui->TurnOn_Objs(group, index);
+    if (!ui) return;
+    if (TutorialTargets::Finder find = TutorialTargets::Of_Workshop(group, index)) ui->Point_At(group, index, std::move(find));
+    else ui->TurnOn_Objs(group, index);
   }
   void Continue(bool on) const {
     if (ui) ui->Show_Buttons(on, true);
+  }
+  void Ghost(const char* animation, bool loop) const {
+    if (ui) ui->Ghost_Show(animation, loop);
   }
   // A side character's "exit": it leaves the overlay.
   void Exit(bool left) const {
@@ -57,6 +67,70 @@ struct Steps {
   }
 };
 }  // namespace
+
+void TutorialScripts::Start(TutorialManager& tutorial) {
+  using Flag = AreaManager::Area_Flag;
+  using OPEN = QuestManager::OPEN;
+  AreaManager* areas = AreaManager::instance();
+  QuestManager* quests = QuestManager::instance();
+  UIManager* screens = UIManager::instance();
+  UI_Main* main = screens->UI_MAIN();
+  UI_Doll* doll = screens->UI_DOLL();
+  auto openThere = [areas](Flag flag) {
+    areas->Open_Area(flag);
+    areas->Change_Area(flag);
+  };
+  switch (tutorial.m_state) {
+    case STATE::shop:
+      areas->Change_Area(Flag::Hall_First);
+      if (main) SetActive(main->m_btnSpecial.get(), true);
+      break;
+    case STATE::plant: openThere(Flag::Tea_Harvest); break;
+    case STATE::penguin:
+      quests->Open_Somthing(OPEN::SPECIAL_SHOP);
+      areas->Change_Area(Flag::Hall_First);
+      SoundManager::instance()->Play_Audio("sfx_clang");
+      break;
+    case STATE::dollmake:
+      quests->Open_Somthing(OPEN::MAKE_DOLL);
+      areas->Change_Area(Flag::Doll_Create);
+      tutorial.Grant(STATE::dollmake);
+      break;
+    case STATE::buff:
+    case STATE::seatclose: areas->Change_Area(Flag::Hall_First); break;
+    case STATE::roasting: openThere(Flag::Tea_Roasting); break;
+    case STATE::catch_ool:
+      quests->Open_Somthing(OPEN::OOL);
+      SoundManager::instance()->Play_Audio("sfx_clang");
+      areas->Change_Area(Flag::Hall_First);
+      break;
+    case STATE::spinning:
+    case STATE::spinning_help:
+      quests->Open_Somthing(OPEN::SPINNING);
+      areas->Change_Area(Flag::Doll_Spnning);
+      if (UI_Spinning* spinning = screens->UI_SPINNING()) SetActive(spinning->gameObject(), true);
+      // The wheel's screen fills the view; the tray comes back with the main screen at the end.
+      if (main) main->Set_InventoryActive(false);
+      tutorial.Grant(tutorial.m_state);
+      break;
+    case STATE::adventure:
+      quests->Open_Somthing(OPEN::HARVEST);
+      quests->Open_Somthing(OPEN::ADVENTURE);
+      openThere(Flag::Tea_Harvest);
+      break;
+    case STATE::dollrepair:
+      quests->Open_Somthing(OPEN::FIX_DOLL);
+      areas->Change_Area(Flag::Doll_Create);
+      if (doll) SetActive(doll->m_dollFixUI.get(), true);
+      break;
+    case STATE::dolldeco:
+      quests->Open_Somthing(OPEN::DOLL_DECO);
+      areas->Change_Area(Flag::Doll_Create);
+      if (doll) doll->Refresh();
+      break;
+    case STATE::start: break;
+  }
+}
 
 bool TutorialScripts::Before_Row(TutorialManager& tutorial) {
   const Steps s{tutorial, tutorial.m_overlay, TutorialManager::Group(tutorial.m_state)};
@@ -105,13 +179,13 @@ bool TutorialScripts::Before_Row(TutorialManager& tutorial) {
       break;
     case STATE::catch_ool:
       switch (step) {
-        case 3: s.ClearBubbles(); s.ClearGroup(); s.On(0); break;
+        case 3: s.ClearBubbles(); s.ClearGroup(); s.Ghost("Downy_Idle", true); break;
         case 4:
         case 9: s.ClearBubbles(); break;
         case 6: s.ClearBubbles(); s.ClearGroup(); s.On(1); break;
         case 7: s.ClearGroup(); s.ClearBubbles(); break;
-        case 10:
-        case 11: s.ClearBubbles(); s.On(0); break;
+        case 10: s.ClearBubbles(); s.Ghost("Downy_hit", true); break;
+        case 11: s.ClearBubbles(); s.Ghost("Downy_catch", false); break;
         default: break;
       }
       break;
@@ -188,7 +262,7 @@ bool TutorialScripts::Before_Row(TutorialManager& tutorial) {
 void TutorialScripts::After_Row(TutorialManager& tutorial) {
   // From its sixth step on, the repair tutorial's left speaker is the quest man, whoever the row names.
   if (tutorial.m_state == STATE::dollrepair && tutorial.m_index > 6 && tutorial.m_overlay)
-    SetActive(tutorial.m_overlay->m_character_L.get(), true);
+    tutorial.m_overlay->Show_Character(true, "QuestMan", "");
   if (tutorial.m_state == STATE::dollmake && tutorial.m_index == 2) tutorial.m_slotIndex = 0;
 }
 

@@ -1,6 +1,7 @@
 #include "game/tutorial/TutorialTargets.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -19,6 +20,10 @@
 #include "game/kitchen/Item_DisplaySlot.h"
 #include "game/kitchen/Kitchen_Display.h"
 #include "game/kitchen/UI_Kitchen.h"
+#include "game/doll/Item_Doll.h"
+#include "game/doll/UI_DollMake.h"
+#include "game/doll/UI_Doll_AddButton.h"
+#include "game/doll/UI_Spinning.h"
 #include "game/mainscreen/UI_Main.h"
 
 namespace game {
@@ -40,6 +45,32 @@ std::optional<Vector3> DisplaySlot(Test test) {
   for (auto& slot : display->m_displayItems)
     if (slot && slot->ITEM_INFO() && test(*slot->ITEM_INFO())) return TutorialTargets::ScreenPoint(slot->gameObject());
   return std::nullopt;
+}
+// The first shown object of that name on the screens, searched depth first.
+GameObject* Shown(engine::Transform* root, const std::string& name) {
+  if (!root || !root->gameObject()->activeInHierarchy()) return nullptr;
+  for (engine::Transform* child : root->children()) {
+    if (child->gameObject()->name() == name && child->gameObject()->activeInHierarchy()) return child->gameObject();
+    if (GameObject* found = Shown(child, name)) return found;
+  }
+  return nullptr;
+}
+
+// The first of the names that is shown, in order: an opened picker before the slot that opened it.
+TutorialTargets::Finder FirstShown(std::vector<std::string> names) {
+  return [names] {
+    engine::Transform* screens = UIManager::instance()->transform();
+    for (const std::string& name : names) {
+      // A path names one object under the screens; a bare name the first shown one of that name.
+      if (name.find('/') != std::string::npos) {
+        engine::Transform* at = screens->Find(name);
+        if (at && at->gameObject()->activeInHierarchy()) return at->gameObject();
+      } else if (GameObject* found = Shown(screens, name)) {
+        return found;
+      }
+    }
+    return static_cast<GameObject*>(nullptr);
+  };
 }
 }  // namespace
 
@@ -113,6 +144,84 @@ std::optional<Vector3> TutorialTargets::Of_Start(int index) {
     case 5: return BookButton();
     case 7: return Sink();
     default: return std::nullopt;
+  }
+}
+
+}  // namespace game
+
+namespace game {
+
+// The next of the doll's parts still without a pattern: the picker once open, the body's big button
+// first, then the parts' buttons in the order the screen lists them.
+GameObject* NextPattern() {
+  const std::string screen = "UI_Doll/DollCanvas/DollMakeUI/";
+  engine::Transform* screens = UIManager::instance()->transform();
+  engine::Transform* make = screens->Find(screen.substr(0, screen.size() - 1));
+  if (!make || !make->gameObject()->activeInHierarchy()) return nullptr;
+  for (const char* opened : {"PaperPicker", "MainButton"})
+    if (engine::Transform* at = make->Find(opened); at && at->gameObject()->activeInHierarchy()) return at->gameObject();
+  auto* maker = make->gameObject()->GetComponent<UI_DollMake>();
+  engine::Transform* parts = make->Find("PartButtons");
+  if (!maker || !parts || !parts->gameObject()->activeInHierarchy()) return nullptr;
+  for (engine::Transform* part : parts->children()) {
+    auto* button = part->gameObject()->GetComponent<UI_Doll_AddButton>();
+    if (button && part->gameObject()->activeInHierarchy() && maker->Get_ThreadCode(button->m_type) <= 0) return part->gameObject();
+  }
+  return nullptr;
+}
+
+// The shelf's slot holding the doll just made, or its lock switch.
+GameObject* NewDoll(bool lock) {
+  engine::Transform* slots = UIManager::instance()->transform()->Find("UI_Doll/DollCanvas/DollShelfUI/Slots");
+  if (!slots || !slots->gameObject()->activeInHierarchy()) return nullptr;
+  for (engine::Transform* slot : slots->children()) {
+    auto* doll = slot->gameObject()->GetComponent<Item_Doll>();
+    if (!doll || !doll->HasDoll()) continue;
+    if (!lock) return slot->gameObject();
+    engine::Transform* icon = slot->Find("LockSwitch");
+    return icon && icon->gameObject()->activeInHierarchy() ? icon->gameObject() : nullptr;
+  }
+  return nullptr;
+}
+
+// Group 3 doll making: 0 the create button, 1 and 2 the next pattern to choose, 4 the open thread
+// picker, 11 the cotton's picker and then the make button, 12 the doll made, 13 its lock switch; 5 roasting: 0 the basket, 1 the start
+// button; 7 spinning: 0 the wheel, 1 the soul slot, 2 the thread slot, 4 the wheel and then its product;
+// 8 adventures: 2 the first seat, 3 the capybara, 4 the start button; 9 the helper's spinning: 0 the
+// soul slot, 1 the helper's seat; 10 repair: 1 the doll's add icon, 2 the repair button; 11 accessories:
+// 0 the accessory button.
+TutorialTargets::Finder TutorialTargets::Of_Workshop(int group, int index) {
+  switch (group * 100 + index) {
+    case 300: return FirstShown({"UI_Doll/DollCanvas/MakeButton"});
+    case 301: case 302: return NextPattern;
+    case 304: return FirstShown({"ThreadPicker", "ThreadList"});
+    case 311: return FirstShown({"ThreadPicker", "ThreadList", "MakeDollButton"});
+    case 312: return [] { return NewDoll(false); };
+    case 313: return [] { return NewDoll(true); };
+    case 500: return FirstShown({"BtnAdd"});
+    case 501: return FirstShown({"BtnStart"});
+    case 700: return FirstShown({"UI_Spinning/SpinningCanvas/Wheel"});
+    case 701: return FirstShown({"UI_Spinning/SpinningCanvas/SoulSlotPicker", "UI_Spinning/SpinningCanvas/SelectButtons/SoulSlot"});
+    case 900: {
+      // Both slots, one after the other: the soul's first, then the thread's.
+      Finder soul = Of_Workshop(7, 1), thread = Of_Workshop(7, 2);
+      return [soul, thread] {
+        UI_Spinning* wheel = UIManager::instance()->UI_SPINNING();
+        GameObject* picker = engine::GameObject::Find("SoulSlotPicker");
+        const bool soulIn = wheel && wheel->m_soulSlot > 0 && !(picker && picker->activeInHierarchy());
+        return soulIn ? thread() : soul();
+      };
+    }
+    case 702: return FirstShown({"UI_Spinning/SpinningCanvas/ThreadSlotPicker", "UI_Spinning/SpinningCanvas/SelectButtons/ThreadSlot"});
+    case 704: return FirstShown({"UI_Spinning/SpinningCanvas/Reward", "UI_Spinning/SpinningCanvas/Wheel"});
+    case 802: return FirstShown({"UI_Main/UI_Adventure/DollPicker", "UI_Main/UI_Adventure/Seat1"});
+    case 803: return FirstShown({"UI_Main/UI_Adventure/BtnCapybara"});
+    case 804: return FirstShown({"UI_Main/UI_Adventure/BtnGo"});
+    case 901: return FirstShown({"UI_Spinning/SpinningCanvas/HelperPicker", "UI_Spinning/SpinningCanvas/HelperSlot"});
+    case 1001: return FirstShown({"UI_Doll/DollCanvas/DollFixUI/AddIcon"});
+    case 1002: return FirstShown({"UI_Doll/DollCanvas/DollFixUI/FixButton"});
+    case 1100: return FirstShown({"UI_Doll/DollCanvas/DecoButton"});
+    default: return {};
   }
 }
 

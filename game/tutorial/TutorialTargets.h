@@ -2,6 +2,7 @@
 // to tap or drag to (the first seat's coaster, the tray's first slot, the kitchen's cup, leaf and water,
 // the cook button, the sink, the book button, the more button and its entries).
 #pragma once
+#include <functional>
 #include <optional>
 
 #include "engine/math/Vector3.h"
@@ -29,6 +30,10 @@ class TutorialTargets {
   static std::optional<engine::Vector3> CookButton();
   // What object index of the first tutorial's group points at, when it points at something.
   static std::optional<engine::Vector3> Of_Start(int index);
+  // What object index of a later tutorial's group rings, looked up afresh as screens open and close
+  // (a slot, then its picker once open); empty for the objects that ring nothing to tap.
+  using Finder = std::function<engine::GameObject*()>;
+  static Finder Of_Workshop(int group, int index);
 };
 
 }  // namespace game

@@ -37,7 +37,9 @@ void ClearGroup(TutorialManager& t, int group) {
   if (t.m_overlay) t.m_overlay->Clear_Group(group);
 }
 void On(TutorialManager& t, int group, int index) {
-  if (t.m_overlay) t.m_overlay->TurnOn_Objs(group, index);
+  if (!t.m_overlay) return;
+  if (TutorialTargets::Finder find = TutorialTargets::Of_Workshop(group, index)) t.m_overlay->Point_At(group, index, std::move(find));
+  else t.m_overlay->TurnOn_Objs(group, index);
 }
 void Continue(TutorialManager& t, bool on) {
   if (t.m_overlay) t.m_overlay->Show_Buttons(on, true);
@@ -119,7 +121,12 @@ void TutorialWorkshopHooks::Click_Slots(TutorialManager& t) {
   ClearGroup(t, kDollGroup);
   t.m_slotIndex += 1;
   // The cotton's slot is the last: once every slot was tapped the make button is next.
-  if (t.m_slotIndex >= SlotCount()) Clear_Cotton(t);
+  if (t.m_slotIndex >= SlotCount()) {
+    Clear_Cotton(t);
+    return;
+  }
+  // The slot's picker has opened: the guide waits on it until a thread is chosen.
+  On(t, kDollGroup, 4);
 }
 
 void TutorialWorkshopHooks::Clear_Cotton(TutorialManager& t) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -10,8 +13,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/core/ResourceManager.h"
+#include "game/core/TextUtil.h"
 #include "game/popup/PopupCalls.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/widgets/Item_UI.h"
 #include "game/tutorial/TutorialTargets.h"
 #include "game/tutorial/Tutorial_GuideHand.h"
 #include "game/tutorial/Tuto_HallCustomer.h"
@@ -31,7 +37,9 @@ void SetActive(GameObject* go, bool on) {
 
 // A speaker's name in the player's language; the overlay's own two characters have text codes.
 std::string SpeakerName(const std::string& character) {
-  if (character == "hana") return PopupCalls::Text("tuto_name_hana");
+  const std::string who = TextUtil::ToLower(character);
+  if (who == "hana") return PopupCalls::Text("tuto_name_hana");
+  if (who == "questman") return PopupCalls::Text("questman");
   return PopupCalls::Text("tuto_name_tutoman");
 }
 }  // namespace
@@ -74,16 +82,45 @@ Tutorial_UI* Tutorial_UI::Layout(GameObject* parent) {
     ui->m_tutoObjects.push_back(group);
   }
 
+  // The wool-catching tutorial's first guide is the ghost itself, floating over the hall.
+  if (GameObject* ghostAt = ui->m_tutoObjects[6]->transform()->children()[0]->gameObject()) {
+    ghostAt->transform()->setPosition({540.0f, 820.0f, 0.0f});
+    engine::RectTransform* body = UiBuilder::CreateRect(ghostAt, "Ghost", {120.0f, 120.0f});
+    body->setPivot({0.5f, 0.0f});
+    body->setLocalScale({2.0f, 2.0f, 1.0f});
+    auto* ghost = body->gameObject()->AddComponent<engine::SkeletonGraphic>();
+    ghost->skeletonDataName = "ghost";
+    ghost->AnimationName = "Downy_Idle";
+    ghost->raycastTarget = false;
+  }
+
+  // The spinning tutorial's fourth guide shows the thread just spun.
+  if (GameObject* spun = ui->m_tutoObjects[7]->transform()->children()[3]->gameObject()) {
+    spun->transform()->setPosition({540.0f, 1250.0f, 0.0f});
+    Item_UI::Layout(spun, "Item", {150.0f, 150.0f}, false, true);
+  }
+
   for (int side = 0; side < 2; ++side) {
-    engine::Image* figure = UiBuilder::CreatePanel(root, side == 0 ? "Character_L" : "Character_R", {300.0f, 420.0f},
-                                                   engine::Color{0.95f, 0.9f, 0.8f, 1.0f});
+    // A speaker stands at the foot of the screen beside the bubbles, on a name plate.
+    engine::RectTransform* stand = UiBuilder::CreateRect(root, side == 0 ? "Character_L" : "Character_R", {300.0f, 520.0f});
+    GameObject* character = stand->gameObject();
+    UiBuilder::Place(stand, {side == 0 ? 0.0f : 1.0f, 0.0f}, {side == 0 ? 170.0f : -170.0f, 480.0f});
+    engine::RectTransform* body = UiBuilder::CreateRect(character, "Figure", {220.0f, 360.0f});
+    UiBuilder::Place(body, {0.5f, 0.0f}, {0.0f, 70.0f});
+    // A figure stands on its pivot.
+    body->setPivot({0.5f, 0.0f});
+    body->setLocalScale({1.25f, 1.25f, 1.0f});
+    auto* figure = body->gameObject()->AddComponent<engine::SkeletonGraphic>();
     figure->raycastTarget = false;
-    GameObject* character = figure->gameObject();
-    UiBuilder::Place(UiBuilder::RectOf(character), {side == 0 ? 0.0f : 1.0f, 0.0f}, {side == 0 ? 170.0f : -170.0f, 480.0f});
-    engine::Text* name = UiBuilder::CreateText(character, "Name", "", 34, engine::TextAnchor::MiddleCenter, {280.0f, 80.0f});
+    engine::Image* plate = UiBuilder::CreatePanel(character, "NamePlate", {320.0f, 64.0f}, kCard);
+    plate->raycastTarget = false;
+    UiBuilder::Place(UiBuilder::RectOf(plate), {0.5f, 0.0f}, {0.0f, 40.0f});
+    engine::Text* name = UiBuilder::CreateText(plate->gameObject(), "Name", "", 30, engine::TextAnchor::MiddleCenter, {310.0f, 60.0f});
+    name->bold = true;
     character->SetActive(false);
     (side == 0 ? ui->m_character_L : ui->m_character_R) = character;
     (side == 0 ? ui->m_characterText_L : ui->m_characterText_R) = name;
+    (side == 0 ? ui->m_figure_L : ui->m_figure_R) = figure;
   }
 
   for (int i = 0; i < kChatLines; ++i) {
@@ -94,10 +131,11 @@ Tutorial_UI* Tutorial_UI::Layout(GameObject* parent) {
     GameObject* line = panel->gameObject();
     // Over the empty wall of the halls and the kitchen, clear of the toasts and the money panels.
     UiBuilder::Place(UiBuilder::RectOf(line), {0.5f, 1.0f}, {0.0f, -740.0f + 220.0f * static_cast<float>(i)});
-    chat.head = UiBuilder::CreateText(line, "Head", "", 30, engine::TextAnchor::MiddleCenter, {200.0f, 60.0f});
-    UiBuilder::Place(UiBuilder::RectOf(chat.head.get()), {0.0f, 1.0f}, {120.0f, -40.0f});
-    chat.text = UiBuilder::CreateText(line, "MiddleTextNormal", "", 36, engine::TextAnchor::MiddleCenter, {940.0f, 140.0f});
-    UiBuilder::Place(UiBuilder::RectOf(chat.text.get()), {0.5f, 0.5f}, {0.0f, -20.0f});
+    chat.head = UiBuilder::CreateText(line, "Head", "", 30, engine::TextAnchor::MiddleCenter, {320.0f, 60.0f});
+    UiBuilder::Place(UiBuilder::RectOf(chat.head.get()), {0.0f, 1.0f}, {180.0f, -40.0f});
+    // Two lines of text fit under the speaker's name.
+    chat.text = UiBuilder::CreateText(line, "MiddleTextNormal", "", 36, engine::TextAnchor::MiddleCenter, {940.0f, 120.0f});
+    UiBuilder::Place(UiBuilder::RectOf(chat.text.get()), {0.5f, 0.5f}, {0.0f, -35.0f});
     line->SetActive(false);
     chat.line = line;
     ui->m_chat.push_back(chat);
@@ -109,9 +147,12 @@ Tutorial_UI* Tutorial_UI::Layout(GameObject* parent) {
   UiBuilder::Place(UiBuilder::RectOf(next), {0.5f, 0.0f}, {-30.0f, 110.0f});
   next->onClick.AddListener([] { TutorialManager::instance()->Play_Tutorial(); });
   ui->m_button = next->gameObject();
-  engine::Button* skip = UiBuilder::CreateButton(root, "TutoSkip", PopupCalls::Text("tuto_skip"), {200.0f, 90.0f});
-  // Beside the money panels, clear of the shelf's names and the mailbox.
-  UiBuilder::Place(UiBuilder::RectOf(skip), {1.0f, 1.0f}, {-20.0f, -150.0f});
+  engine::Button* skip = UiBuilder::CreateButton(root, "TutoSkip", PopupCalls::Text("tuto_skip"), {200.0f, 52.0f});
+  // In the top corner, over the strip above the main screen's buttons that every screen a tutorial
+  // shows leaves free: the book's tabs and close button, the money panels, the garden's fields and
+  // the kitchen's buttons all stay in reach.
+  UiBuilder::Place(UiBuilder::RectOf(skip), {1.0f, 1.0f}, {-116.0f, -2.0f});
+  if (auto* label = skip->gameObject()->GetComponentInChildren<engine::Text>(true)) label->fontSize = 30;
   skip->onClick.AddListener([] { TutorialManager::instance()->OnClick_Skip(); });
   ui->m_skipButton = skip->gameObject();
   ui->m_button->SetActive(false);
@@ -167,15 +208,63 @@ void Tutorial_UI::Clear_Chat_head(bool isAllClear) {
   }
 }
 
-void Tutorial_UI::Init_Character(const std::string& place, const std::string& character, const std::string& /*animation*/,
+void Tutorial_UI::Init_Character(const std::string& place, const std::string& character, const std::string& animation,
                                  const std::string& context) {
   const bool left = place == "left";
-  GameObject* figure = left ? m_character_L.get() : m_character_R.get();
-  engine::Text* name = left ? m_characterText_L.get() : m_characterText_R.get();
   const bool own = character == "hana" || character == "tutoman";
-  SetActive(figure, own);
-  if (own && name) name->text = SpeakerName(character);
+  GameObject* figure = left ? m_character_L.get() : m_character_R.get();
+  if (own) {
+    std::string move = animation;
+    // The fairy's moods are named after its idle ones.
+    if (character == "tutoman") {
+      if (move == "happy") move = "Idle_happy";
+      if (move == "Idle") move = "idle";
+    }
+    Show_Character(left, character == "hana" ? "Hana" : "TutoMan", move);
+  } else {
+    SetActive(figure, false);
+  }
   if (!context.empty()) InitChatBox(context, left, character == "tutoman" ? 350.0f : 250.0f);
+}
+
+void Tutorial_UI::Show_Character(bool left, const std::string& kind, const std::string& animation) {
+  GameObject* stand = left ? m_character_L.get() : m_character_R.get();
+  engine::SkeletonGraphic* figure = left ? m_figure_L.get() : m_figure_R.get();
+  engine::Text* name = left ? m_characterText_L.get() : m_characterText_R.get();
+  if (!stand || !figure) return;
+  stand->SetActive(true);
+  if (name) name->text = SpeakerName(kind);
+  ResourceManager::SkeletonPtr data = ResourceManager::instance()->Get_CustomerSpine(kind);
+  if (!data) {
+    engine::Log::Warning("Tutorial_UI: no figure for " + kind);
+    return;
+  }
+  figure->skeletonDataName = data->name();
+  figure->AnimationName = "idle";
+  figure->loop = true;
+  figure->timeScale = 1.0f;
+  figure->Initialize(true);
+  engine::AnimationState* state = figure->state();
+  if (animation.empty() || !state) return;
+  // The table may write a move in either case; a move the figure lacks leaves it idling.
+  std::string move = animation;
+  if (!state->HasAnimation(move)) move = TextUtil::ToLower(move);
+  if (!state->HasAnimation(move)) {
+    engine::Log::Warning("Tutorial_UI: " + kind + " has no move " + animation);
+    return;
+  }
+  state->SetAnimation(0, move, false);
+  state->AddAnimation(0, "idle", true, 0.0f);
+}
+
+void Tutorial_UI::Ghost_Show(const std::string& animation, bool loop) {
+  constexpr int kCatchGroup = 6;
+  TurnOn_Objs(kCatchGroup, 0);
+  if (!Has_Group(kCatchGroup)) return;
+  auto* ghost = m_tutoObjects[kCatchGroup]->GetComponentInChildren<engine::SkeletonGraphic>(true);
+  if (!ghost) return;
+  if (!ghost->valid()) ghost->Initialize(true);
+  if (engine::AnimationState* state = ghost->state(); state && state->HasAnimation(animation)) state->SetAnimation(0, animation, loop);
 }
 
 void Tutorial_UI::Init_Character_forQuestMan(const std::string& context) {
@@ -270,9 +359,23 @@ void Tutorial_UI::Point_At(int group, int index, GameObject* target) {
   if (!m_pointed.empty() && m_pointed.back().group == group && m_pointed.back().index == index) m_pointed.back().object = target;
 }
 
+void Tutorial_UI::Point_At(int group, int index, std::function<GameObject*()> find) {
+  GameObject* target = find ? find() : nullptr;
+  Point_At(group, index, target);
+  if (!target) TurnOn_Objs(group, index);
+  for (Pointed& pointed : m_pointed)
+    if (pointed.group == group && pointed.index == index) pointed.find = std::move(find);
+}
+
 void Tutorial_UI::Update() {
   for (Pointed& pointed : m_pointed) {
-    if (!pointed.object || !Is_Shown(pointed.group, pointed.index)) continue;
+    if (!Is_Shown(pointed.group, pointed.index)) continue;
+    if (pointed.find) {
+      GameObject* now = pointed.find();
+      Show_Ring(m_tutoObjects[pointed.group]->transform()->children()[pointed.index]->gameObject(), now != nullptr);
+      pointed.object = now;
+    }
+    if (!pointed.object) continue;
     std::optional<engine::Vector3> at = TutorialTargets::ScreenPoint(pointed.object.get());
     if (!at) continue;
     pointed.target = *at;
@@ -305,8 +408,11 @@ std::optional<engine::Vector3> Tutorial_UI::GuideTarget() const {
   for (auto it = m_pointed.rbegin(); it != m_pointed.rend(); ++it) {
     if (!Has_Group(it->group)) continue;
     const auto& children = m_tutoObjects[it->group]->transform()->children();
-    if (it->index < static_cast<int>(children.size()) && children[it->index]->gameObject()->activeInHierarchy())
-      return it->target;
+    if (it->index >= static_cast<int>(children.size()) || !children[it->index]->gameObject()->activeInHierarchy()) continue;
+    // A ring left with nothing to ring points nowhere.
+    auto* ring = children[it->index]->gameObject()->GetComponent<engine::Image>();
+    if (ring && !ring->enabled()) continue;
+    return it->target;
   }
   return std::nullopt;
 }
@@ -335,6 +441,14 @@ void Tutorial_UI::Show_Buttons(bool showContinue, bool showSkip) {
   if (showContinue || showSkip) gameObject()->SetActive(true);
   SetActive(m_button.get(), showContinue);
   SetActive(m_skipButton.get(), showSkip);
+}
+
+bool Tutorial_UI::Takes_Pointer(engine::Vector2 point) const {
+  for (const engine::Ref<GameObject>& button : {m_button, m_skipButton}) {
+    if (!button || !button->activeInHierarchy()) continue;
+    if (engine::RectTransform* rect = UiBuilder::RectOf(button.get()); rect && rect->worldRect().Contains(point)) return true;
+  }
+  return false;
 }
 
 GameObject* Tutorial_UI::m_questMan_object() const { return m_questMan ? m_questMan->gameObject() : nullptr; }

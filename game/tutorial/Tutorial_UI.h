@@ -8,10 +8,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
 class GameObject;
+class SkeletonGraphic;
 class Text;
 }  // namespace engine
 
@@ -44,6 +46,11 @@ class Tutorial_UI : public engine::Component {
   void Init_Character(const std::string& place, const std::string& character, const std::string& animation,
                       const std::string& context);
   void Init_Character_forQuestMan(const std::string& context);
+  // The wool-catching tutorial's ghost shown, playing a move on its first track.
+  void Ghost_Show(const std::string& animation, bool loop);
+  // Shows the left or right speaker as the figure of a customer kind ("Hana", "TutoMan", "QuestMan"),
+  // idling after the move when one is given.
+  void Show_Character(bool left, const std::string& kind, const std::string& animation);
   void Hide_Characters();
   // Adds a bubble at height y and restacks the older ones above it.
   void InitChatBox(const std::string& text, bool isLeft, float y);
@@ -59,6 +66,9 @@ class Tutorial_UI : public engine::Component {
   void TurnOn_Objs(int group, int index, engine::Vector3 target, engine::Vector3 offset);
   // Turns on the object round a live target object and keeps it there.
   void Point_At(int group, int index, engine::GameObject* target);
+  // Turns on the object round whatever find answers, followed frame by frame (a ring with nothing to
+  // ring stays unseen).
+  void Point_At(int group, int index, std::function<engine::GameObject*()> find);
   void Update() override;
   // Moves a shown object to a screen point without making it a target.
   void Place_Obj(int group, int index, engine::Vector3 point);
@@ -74,6 +84,9 @@ class Tutorial_UI : public engine::Component {
   bool Is_Shown(int group, int index) const;
   static void Show_Ring(engine::GameObject* obj, bool on);
   void Show_Buttons(bool showContinue, bool showSkip);
+  // Whether a shown continue or skip button lies under the screen point: the wheel and the pots,
+  // which read the finger themselves, leave such a tap to it.
+  bool Takes_Pointer(engine::Vector2 point) const;
   engine::GameObject* m_questMan_object() const;
 
   engine::Ref<engine::GameObject> m_title;
@@ -92,6 +105,8 @@ class Tutorial_UI : public engine::Component {
   engine::Ref<engine::GameObject> m_character_R;
   engine::Ref<engine::Text> m_characterText_L;
   engine::Ref<engine::Text> m_characterText_R;
+  engine::Ref<engine::SkeletonGraphic> m_figure_L;
+  engine::Ref<engine::SkeletonGraphic> m_figure_R;
   std::vector<engine::Ref<engine::GameObject>> m_chatBoxList;
   engine::Ref<Tuto_HallCustomer> m_questMan;
   engine::Ref<engine::GameObject> m_button;
@@ -102,6 +117,7 @@ class Tutorial_UI : public engine::Component {
     engine::Vector3 target;
     // A pointer laid round an object keeps to it while it moves (menus slide open, the view glides).
     engine::Ref<engine::GameObject> object;
+    std::function<engine::GameObject*()> find;
   };
   // Pointers turned on at a target, newest last.
   std::vector<Pointed> m_pointed;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/core/SaveManager.h"
 #include "game/core/UIManager.h"
 #include "game/doll/UI_Doll.h"
@@ -143,8 +144,15 @@ TEST_F(TutorialManagerTest, ASkippedFirstTutorialCountsAsPlayedWithoutItsGrant) 
   ASSERT_TRUE(Tuto()->Start_Tutorial(STATE::start, false, false));
   Tuto()->Start_Tutorial();
   Tuto()->Play_Tutorial();
+  // What the lesson left on the tray by the time of the skip: its water, and a tea brewed meanwhile.
+  ASSERT_EQ(Tray()->TEA_CODE(0), Code("Water_1"));
+  OnTray("FreshLeaf_1");
   Tuto()->Skip();
   EXPECT_FALSE(Tuto()->m_isTuto);
+  for (int slot = 0; slot < game::Inventory::m_iInventorySize; ++slot)
+    EXPECT_TRUE(Tray()->Slot(slot)->IsEmpty()) << "slot " << slot << ": a new game's tray is empty";
+  Restart();
+  EXPECT_TRUE(Tray()->Slot(0)->IsEmpty()) << "and stays so in the save";
   EXPECT_EQ(Dollar(), before);
   EXPECT_EQ(Saved("Tuto"), "True");
   EXPECT_EQ(Saved("start_Play"), "True");
@@ -397,6 +405,51 @@ TEST_F(TutorialManagerTest, TheThreadGuideWalksTheRecipeSlotsToTheMakeButton) {
   Tuto()->OnClick_Create();
   EXPECT_EQ(Tuto()->Index(), 14);
   EXPECT_FALSE(overlay->Is_Shown(kGroup, 11));
+}
+
+// The tutorials that advance by the continue button alone: each, reached from what makes it due, shows
+// the continue button at every step and a line at every step it shows, and ends played; the tables of
+// both languages hold a row for every step the scripts act on, and the same steps.
+TEST_F(TutorialManagerTest, TheContinueTutorialsNeverWaitForAnythingAndEndPlayed) {
+  struct Case {
+    STATE state;
+    std::function<void()> due;
+  };
+  auto count = [](COND c, int n) { return [c, n] { Tuto()->Check_Condition(c, n, false); }; };
+  const Case cases[] = {
+      {STATE::penguin, count(COND::SELL_ANY_TEA, 15)},   {STATE::buff, [] {}},
+      {STATE::roasting, [count] { count(COND::CLEAR_HARVEST, 10)(); count(COND::SELL_ANY_TEA, 23)(); }},
+      {STATE::catch_ool, [count] { count(COND::MAKE_DOLL, 3)(); count(COND::SELL_ANY_TEA, 10)(); }},
+      {STATE::adventure, count(COND::MAKE_FIRST_DREAM, 1)}, {STATE::dollrepair, count(COND::MAKE_FIRST_REPAIR, 1)},
+      {STATE::dolldeco, count(COND::MAKE_DOLL, 5)},      {STATE::seatclose, [] {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(TutorialManager::Name(c.state));
+    // A player who has had every other tutorial, with no counter yet.
+    Save("Tuto", "True");
+    for (int s = 0; s < TutorialManager::kStateCount; ++s)
+      Save(TutorialManager::Name(static_cast<STATE>(s)) + "_Play", static_cast<STATE>(s) == c.state ? "" : "True");
+    for (int n = 0; n < TutorialManager::kConditionCount; ++n) Save("forTuto_" + TutorialManager::Name(static_cast<COND>(n)), "");
+    Restart();
+    game::Tutorial_UI* overlay = game::Tutorial_UI::Layout(game::UIManager::instance()->gameObject());
+    Tuto()->Set_Overlay(overlay);
+    Frames(1);
+    c.due();
+    ASSERT_TRUE(Tuto()->Start_Tutorial(c.state, false, false));
+    Tuto()->Start_Tutorial();
+    int steps = 0;
+    while (Tuto()->m_isTuto && steps < 40) {
+      EXPECT_TRUE(overlay->m_button->activeSelf()) << "step " << Tuto()->Index() - 1 << " hides the continue button";
+      bool said = false;
+      for (const auto& chat : overlay->m_chat) said = said || (chat.line->activeSelf() && !chat.text->text.empty());
+      said = said || !overlay->m_chatBoxList.empty();
+      EXPECT_TRUE(said) << "step " << Tuto()->Index() - 1 << " says nothing";
+      Tuto()->Play_Tutorial();
+      ++steps;
+    }
+    EXPECT_FALSE(Tuto()->m_isTuto);
+    EXPECT_EQ(Saved(TutorialManager::Name(c.state) + "_Play"), "True");
+  }
 }
 
 }  // namespace
