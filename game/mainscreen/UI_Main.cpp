@@ -170,6 +170,8 @@ void UI_Main::Set_MainUI(bool _activeMoney, bool _activeOther) {
   if (InteriorMode()) {
     for (auto* b : {&m_btnOption, &m_btnAchive, &m_btnCamera, &m_btnSeasonPass}) Show(*b, false);
   }
+  // A screen closed during a tutorial must not bring back what the tutorial hid.
+  if (TutorialManager::instance()->m_isTuto) TurnOff_MainUI_forTuto();
 }
 
 void UI_Main::Set_SeasonPassActive() {
