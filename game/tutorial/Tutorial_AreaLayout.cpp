@@ -37,14 +37,15 @@ const Color kFrameEdge{1.0f, 0.82f, 0.25f, 1.0f};
 const Color kFrameGlow{1.0f, 0.9f, 0.5f, 0.18f};
 constexpr int kChatBoxes = 5;
 
-// The chat boxes' places by number, from the top: each walkthrough keeps its boxes clear of what its
-// lines point at.
-using Places = std::array<Vector2, kChatBoxes>;
-const Places kTeaShopPlaces{{{0, 620}, {0, 330}, {0, 40}, {0, -250}, {0, -560}}};
-const Places kHarvestPlaces{{{0, 620}, {0, 330}, {0, 40}, {0, -250}, {0, -560}}};
-const Places kDollPlaces{{{0, 620}, {0, 330}, {0, 40}, {0, -250}, {0, -560}}};
-const Places kAdventurePlaces{{{0, 620}, {0, 330}, {0, 40}, {0, -250}, {0, -560}}};
-const Places kSpinPlaces{{{0, 620}, {0, 330}, {0, 40}, {0, -250}, {0, -560}}};
+// The chat boxes' heights by number, from the screen's middle: each walkthrough puts the box of every
+// line clear of what that line's step rings.
+using Places = std::array<float, kChatBoxes>;
+const Places kTeaShopPlaces{40, 190, 40, -60, -200};
+const Places kHarvestPlaces{440, 440, 40, -510, -510};
+const Places kDollCreatePlaces{-160, -210, 0, -210, -210};
+const Places kAdventurePlaces{190, 140, 40, 0, -400};
+const Places kSpinPlaces{400, 400, 400, 400, 400};
+const Places kDollFixPlaces{-230, -230, -230, -230, -230};
 
 GameObject* Dim(GameObject* parent, const char* name) {
   engine::Image* dim = UiBuilder::CreatePanel(parent, name, {1080.0f, 1920.0f}, kDim);
@@ -88,7 +89,7 @@ void ChatBoxes(GameObject* overlay, const Places& places) {
   for (int i = 0; i < kChatBoxes; ++i) {
     engine::Image* card = UiBuilder::CreatePanel(chat, std::to_string(i + 1), {560.0f, 150.0f}, kCard);
     card->raycastTarget = false;
-    UiBuilder::Place(UiBuilder::RectOf(card), {0.5f, 0.5f}, places[static_cast<size_t>(i)]);
+    UiBuilder::Place(UiBuilder::RectOf(card), {0.5f, 0.5f}, {0.0f, places[static_cast<size_t>(i)]});
     GameObject* box = card->gameObject();
     // The speaker's head stands just left of the box.
     engine::Image* head = UiBuilder::CreateImage(box, "head", Color::white(), {150.0f, 150.0f});
@@ -113,7 +114,10 @@ Pieces* Overlay(GameObject* root, const char* name) {
   return pieces;
 }
 
-void Finish(GameObject* overlay, Tutorial_Area* area, void (Tutorial_Area::*step)(), const Places& places) {
+// At the top right, over the row of main-screen buttons the walkthroughs never point at; the adventure
+// window has its title there, so its skip stands at the foot beside the window's close button.
+void Finish(GameObject* overlay, Tutorial_Area* area, void (Tutorial_Area::*step)(), const Places& places,
+            bool skipAtFoot = false) {
   ChatBoxes(overlay, places);
   engine::Ref<Tutorial_Area> self(area);
   engine::Image* tap = UiBuilder::CreatePanel(overlay, "TapTarget", {1080.0f, 1920.0f}, Color{0.0f, 0.0f, 0.0f, 0.0f});
@@ -122,8 +126,11 @@ void Finish(GameObject* overlay, Tutorial_Area* area, void (Tutorial_Area::*step
     if (self) (self.get()->*step)();
   });
   engine::Button* skip = UiBuilder::CreateButton(overlay, "Skip", PopupCalls::Text("tuto_skip"), {200.0f, 90.0f});
-  // At the top right, over the row of main-screen buttons the walkthroughs never point at.
-  UiBuilder::Place(UiBuilder::RectOf(skip), {1.0f, 1.0f}, {-120.0f, -60.0f});
+  if (skipAtFoot) {
+    UiBuilder::Place(UiBuilder::RectOf(skip), {1.0f, 0.0f}, {-110.0f, 80.0f});
+  } else {
+    UiBuilder::Place(UiBuilder::RectOf(skip), {1.0f, 1.0f}, {-120.0f, -60.0f});
+  }
   skip->onClick.AddListener([self] {
     if (self) self->OnClick_Skip();
   });
@@ -185,7 +192,7 @@ GameObject* DollCreate(GameObject* root, Tutorial_Area* area) {
   p->m_paperItem = Frame(go, "PaperItem");
   p->m_finishCreateDoll = Frame(go, "FinishCreateDoll");
   p->m_buttonNote = Frame(go, "ButtonNote");
-  Finish(go, area, &Tutorial_Area::OnClick_CreateDoll, kDollPlaces);
+  Finish(go, area, &Tutorial_Area::OnClick_CreateDoll, kDollCreatePlaces);
   return go;
 }
 
@@ -198,7 +205,7 @@ GameObject* Adventure(GameObject* root, Tutorial_Area* area) {
   p->m_capybara = Frame(go, "Capybara");
   p->m_dolls = Frame(go, "Dolls");
   p->m_specialDoll = Frame(go, "SpecialDoll");
-  Finish(go, area, &Tutorial_Area::OnClick_Adventure, kAdventurePlaces);
+  Finish(go, area, &Tutorial_Area::OnClick_Adventure, kAdventurePlaces, true);
   return go;
 }
 
@@ -235,7 +242,7 @@ GameObject* DollFix(GameObject* root, Tutorial_Area* area) {
   p->m_thread = Frame(go, "Thread");
   p->m_cotton = Frame(go, "Cotton");
   p->m_finishFixDoll = Frame(go, "FinishFixDoll");
-  Finish(go, area, &Tutorial_Area::OnClick_FixDoll, kDollPlaces);
+  Finish(go, area, &Tutorial_Area::OnClick_FixDoll, kDollFixPlaces);
   return go;
 }
 

@@ -77,17 +77,25 @@ void Tutorial_AreaPieces::Show(GameObject* piece) {
   if (piece) piece->SetActive(true);
 }
 
-void Tutorial_AreaPieces::Frame(GameObject* piece, GameObject* target, float margin) { FrameAll(piece, {target}, margin); }
+bool Tutorial_AreaPieces::Frame(GameObject* piece, GameObject* target, float margin) { return FrameAll(piece, {target}, margin); }
 
-void Tutorial_AreaPieces::FrameAll(GameObject* piece, std::initializer_list<GameObject*> targets, float margin) {
-  if (!piece) return;
-  piece->SetActive(true);
+bool Tutorial_AreaPieces::FrameAll(GameObject* piece, std::initializer_list<GameObject*> targets, float margin) {
+  if (!piece) return false;
   std::optional<Rect> all;
   for (GameObject* target : targets) {
     const std::optional<Rect> r = ScreenRect(target);
     if (r) all = all ? Union(*all, *r) : *r;
   }
+  piece->SetActive(all.has_value());
   if (all) Lay(piece, *all, margin);
+  return all.has_value();
+}
+
+void Tutorial_AreaPieces::Cover(GameObject* piece, GameObject* target) {
+  if (!piece) return;
+  piece->SetActive(true);
+  auto* rect = target ? engine::RectTransform::Of(target->transform()) : nullptr;
+  if (rect) Lay(piece, rect->worldRect(), 0.0f);
 }
 
 void Tutorial_AreaPieces::Put(GameObject* piece, engine::Vector3 point) {

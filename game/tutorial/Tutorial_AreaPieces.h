@@ -26,8 +26,12 @@ class Tutorial_AreaPieces : public engine::Component {
   void HideAll();
   static void Show(engine::GameObject* piece);
   // Shows the piece as a frame round the target's rectangle on screen (a world object: round its
-  // collider's centre at the piece's own size); the piece keeps its place when the target is hidden.
-  static void Frame(engine::GameObject* piece, engine::GameObject* target, float margin = 12.0f);
+  // collider as the camera sees it; a holder: round its shown children). A target that is missing or
+  // hidden leaves the piece hidden, so nothing rings an empty place: false then.
+  static bool Frame(engine::GameObject* piece, engine::GameObject* target, float margin = 12.0f);
+  // Shows the piece over the target widget's rectangle, shown or not: a copy standing in for a control
+  // the screen hides at that moment.
+  static void Cover(engine::GameObject* piece, engine::GameObject* target);
   // Shows the piece centred on a screen point.
   static void Put(engine::GameObject* piece, engine::Vector3 point);
   // The screen rectangle of a shown widget, or the screen point of a shown world object.
@@ -39,7 +43,7 @@ class Tutorial_AreaPieces : public engine::Component {
   // The same under the screen registry's child screen.
   static engine::GameObject* Named(const char* screen, const char* name);
   // Frames the rectangle that holds all the shown targets.
-  static void FrameAll(engine::GameObject* piece, std::initializer_list<engine::GameObject*> targets, float margin = 12.0f);
+  static bool FrameAll(engine::GameObject* piece, std::initializer_list<engine::GameObject*> targets, float margin = 12.0f);
 };
 
 }  // namespace game

@@ -52,6 +52,7 @@ engine::Routine Create(engine::Ref<GameObject> item, std::string itemName) {
     co_return;
   }
   item->transform()->setPosition(slot);
+  item->SetActive(true);
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ void Tutorial_TeaShop::Tuto(int stage) {
     StoreManager* store = StoreManager::instance();
     store->ChangeCategory("tea_mat");
     store->ChangeSubCategory("tea_mat", stage == 9 ? "nontea" : "tea");
-    Show(m_item.get());
+    // Shown by the placing, once it stands over the list's slot.
     ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(itemName);
     if (auto* view = m_item ? m_item->GetComponent<Item_Store>() : nullptr; view && info)
       view->SetItemInfo(info->m_iItemCode, ItemManager::SHOP_TYPE::material);
@@ -82,11 +83,11 @@ void Tutorial_TeaShop::Tuto(int stage) {
     case 0:
     case 11: break;
     case 1: Frame(m_title.get(), ShopPart("Title")); break;
-    case 3: Frame(m_bottonButton.get(), popup && popup->m_button ? popup->m_button->gameObject() : nullptr, 0.0f); break;
+    case 3: Cover(m_bottonButton.get(), popup && popup->m_button ? popup->m_button->gameObject() : nullptr); break;
     case 5: Frame(m_navi.get(), ShopPart("Basic/Categories")); break;
     case 7: Frame(m_note.get(), ShopPart("StorePopup/Frame")); break;
     case 8: Frame(m_bill.get(), ShopPart("StorePopup/PriceRow")); break;
-    case 9: Frame(m_garvageButton.get(), popup && popup->m_btnGarvage ? popup->m_btnGarvage->gameObject() : nullptr, 0.0f); break;
+    case 9: Cover(m_garvageButton.get(), popup && popup->m_btnGarvage ? popup->m_btnGarvage->gameObject() : nullptr); break;
     case 10: Frame(m_filter.get(), ShopPart("BtnFilter")); break;
     default: return;
   }
