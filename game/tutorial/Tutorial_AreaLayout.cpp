@@ -1,6 +1,8 @@
 #include "game/tutorial/Tutorial_AreaLayout.h"
 
 #include <array>
+#include <initializer_list>
+#include <utility>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -45,7 +47,7 @@ const Places kHarvestPlaces{440, 440, 40, -510, -510};
 const Places kDollCreatePlaces{-160, -210, 0, -210, -210};
 const Places kAdventurePlaces{190, 140, 40, 0, -400};
 const Places kSpinPlaces{400, 400, 400, 400, 400};
-const Places kDollFixPlaces{-230, -230, -230, -230, -230};
+const Places kDollFixPlaces{60, 60, 60, 60, 60};
 
 GameObject* Dim(GameObject* parent, const char* name) {
   engine::Image* dim = UiBuilder::CreatePanel(parent, name, {1080.0f, 1920.0f}, kDim);
@@ -168,44 +170,17 @@ GameObject* TeaShop(GameObject* root, Tutorial_Area* area) {
   return go;
 }
 
-GameObject* Harvest(GameObject* root, Tutorial_Area* area) {
-  auto* p = Overlay<Tutorial_Harvest>(root, "TutoHarvest");
-  GameObject* go = p->gameObject();
-  p->m_pot = Frame(go, "Pot");
-  p->m_items = Frame(go, "Items");
-  p->m_wantWater = Frame(go, "WantWater");
-  p->m_diedTree = Frame(go, "DiedTree");
-  p->m_dry = Frame(go, "Dry");
-  p->m_lamp = Frame(go, "Lamp");
-  p->m_reset = Frame(go, "Reset");
-  Finish(go, area, &Tutorial_Area::OnClick_Harvest, kHarvestPlaces);
-  return go;
-}
+// An overlay whose pieces are all frames, each named on its component's field.
+template <class Pieces>
+using FrameList = std::initializer_list<std::pair<engine::Ref<GameObject> Pieces::*, const char*>>;
 
-GameObject* DollCreate(GameObject* root, Tutorial_Area* area) {
-  auto* p = Overlay<Tutorial_DollCreate>(root, "TutoCreateDoll");
+template <class Pieces>
+GameObject* FramesOnly(GameObject* root, const char* name, Tutorial_Area* area, void (Tutorial_Area::*step)(),
+                       const Places& places, FrameList<Pieces> frames, bool skipAtFoot = false) {
+  auto* p = Overlay<Pieces>(root, name);
   GameObject* go = p->gameObject();
-  p->m_doll = Frame(go, "Doll");
-  p->m_paper = Frame(go, "Paper");
-  p->m_items = Frame(go, "Items");
-  p->m_cotton = Frame(go, "Cotton");
-  p->m_paperItem = Frame(go, "PaperItem");
-  p->m_finishCreateDoll = Frame(go, "FinishCreateDoll");
-  p->m_buttonNote = Frame(go, "ButtonNote");
-  Finish(go, area, &Tutorial_Area::OnClick_CreateDoll, kDollCreatePlaces);
-  return go;
-}
-
-GameObject* Adventure(GameObject* root, Tutorial_Area* area) {
-  auto* p = Overlay<Tutorial_Adventure>(root, "TutoAdventure");
-  GameObject* go = p->gameObject();
-  p->m_adventureSlot = Frame(go, "AdventureSlot");
-  p->m_dollSlot = Frame(go, "DollSlot");
-  p->m_items = Frame(go, "Items");
-  p->m_capybara = Frame(go, "Capybara");
-  p->m_dolls = Frame(go, "Dolls");
-  p->m_specialDoll = Frame(go, "SpecialDoll");
-  Finish(go, area, &Tutorial_Area::OnClick_Adventure, kAdventurePlaces, true);
+  for (const auto& [field, frameName] : frames) p->*field = Frame(go, frameName);
+  Finish(go, area, step, places, skipAtFoot);
   return go;
 }
 
@@ -234,29 +209,31 @@ GameObject* Spin(GameObject* root, Tutorial_Area* area) {
   return go;
 }
 
-GameObject* DollFix(GameObject* root, Tutorial_Area* area) {
-  auto* p = Overlay<Tutorial_DollFix>(root, "TutoFixDoll");
-  GameObject* go = p->gameObject();
-  p->m_doll = Frame(go, "Doll");
-  p->m_items = Frame(go, "Items");
-  p->m_thread = Frame(go, "Thread");
-  p->m_cotton = Frame(go, "Cotton");
-  p->m_finishFixDoll = Frame(go, "FinishFixDoll");
-  Finish(go, area, &Tutorial_Area::OnClick_FixDoll, kDollFixPlaces);
-  return go;
-}
-
 }  // namespace
 
 Tutorial_Area* Tutorial_AreaLayout::Build(GameObject* parent) {
   GameObject* root = UiBuilder::CreateLayer(parent, "Tutorial_Area", kSortingOrder);
   auto* area = root->AddComponent<Tutorial_Area>();
   area->m_tutoTeaShop = TeaShop(root, area);
-  area->m_tutoHarvest = Harvest(root, area);
-  area->m_tutoCreateDoll = DollCreate(root, area);
-  area->m_tutoAdventure = Adventure(root, area);
+  using H = Tutorial_Harvest;
+  area->m_tutoHarvest = FramesOnly<H>(root, "TutoHarvest", area, &Tutorial_Area::OnClick_Harvest, kHarvestPlaces,
+                                      {{&H::m_pot, "Pot"}, {&H::m_items, "Items"}, {&H::m_wantWater, "WantWater"},
+                                       {&H::m_diedTree, "DiedTree"}, {&H::m_dry, "Dry"}, {&H::m_lamp, "Lamp"}, {&H::m_reset, "Reset"}});
+  using C = Tutorial_DollCreate;
+  area->m_tutoCreateDoll = FramesOnly<C>(root, "TutoCreateDoll", area, &Tutorial_Area::OnClick_CreateDoll, kDollCreatePlaces,
+                                         {{&C::m_doll, "Doll"}, {&C::m_paper, "Paper"}, {&C::m_items, "Items"},
+                                          {&C::m_cotton, "Cotton"}, {&C::m_paperItem, "PaperItem"},
+                                          {&C::m_finishCreateDoll, "FinishCreateDoll"}, {&C::m_buttonNote, "ButtonNote"}});
+  using A = Tutorial_Adventure;
+  area->m_tutoAdventure = FramesOnly<A>(root, "TutoAdventure", area, &Tutorial_Area::OnClick_Adventure, kAdventurePlaces,
+                                        {{&A::m_adventureSlot, "AdventureSlot"}, {&A::m_dollSlot, "DollSlot"}, {&A::m_items, "Items"},
+                                         {&A::m_capybara, "Capybara"}, {&A::m_dolls, "Dolls"}, {&A::m_specialDoll, "SpecialDoll"}},
+                                        true);
   area->m_tutoSpin = Spin(root, area);
-  area->m_tutoFixDoll = DollFix(root, area);
+  using F = Tutorial_DollFix;
+  area->m_tutoFixDoll = FramesOnly<F>(root, "TutoFixDoll", area, &Tutorial_Area::OnClick_FixDoll, kDollFixPlaces,
+                                      {{&F::m_doll, "Doll"}, {&F::m_items, "Items"}, {&F::m_thread, "Thread"},
+                                       {&F::m_cotton, "Cotton"}, {&F::m_finishFixDoll, "FinishFixDoll"}});
 
   // The title of step 0 over the overlay; a tap on it reaches the overlay's tap target below.
   engine::Image* banner = UiBuilder::CreatePanel(root, "Title", {900.0f, 300.0f}, kCard);
