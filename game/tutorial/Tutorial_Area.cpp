@@ -125,7 +125,6 @@ void Tutorial_Area::Begin(AREA area) {
   overlay->SetActive(true);
   Hide_Options();
   m_tutoNum = 0;
-  m_shown.clear();
   engine::Log::Info("Tutorial_Area: walkthrough " + HowtoScript::Of(area).titleCode);
   Step(area);
 }
@@ -147,7 +146,6 @@ void Tutorial_Area::Step(AREA area) {
   } else if (const HowtoScript::Line* line = HowtoScript::LineAt(area, m_tutoNum)) {
     ScriptInfo info{popups->GetOutputContext(line->code), line->head, line->box};
     Init_ChatBox_Tuto(overlay, info.m_image, info.m_code, info.m_pos);
-    m_shown.push_back(info);
   } else if (m_tutoNum >= walk.LastStep()) {
     if (overlay) overlay->SetActive(false);
     gameObject()->SetActive(false);

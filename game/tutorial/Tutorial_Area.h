@@ -88,8 +88,6 @@ class Tutorial_Area : public engine::Component, public HowtoWalkthroughs {
   engine::Ref<engine::GameObject> m_tutoSpin;
   engine::Ref<engine::GameObject> m_tutoFixDoll;
   int m_tutoNum = 0;
-  // The lines shown so far in this run, newest last (for the checks of scripts and tests).
-  std::vector<ScriptInfo> m_shown;
 
  private:
   void Begin(AREA area);

@@ -1,6 +1,8 @@
 #include "game/tutorial/Tutorial_AreaPieces.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -8,7 +10,6 @@
 #include "engine/world/BoxCollider.h"
 #include "engine/world/Camera.h"
 #include "game/core/UIManager.h"
-#include "game/tutorial/TutorialTargets.h"
 
 namespace game {
 
@@ -103,8 +104,6 @@ void Tutorial_AreaPieces::Put(GameObject* piece, engine::Vector3 point) {
   piece->SetActive(true);
   piece->transform()->setPosition({point.x, point.y, 0.0f});
 }
-
-std::optional<engine::Vector3> Tutorial_AreaPieces::Centre(GameObject* target) { return TutorialTargets::ScreenPoint(target); }
 
 GameObject* Tutorial_AreaPieces::Live(const char* path) {
   UIManager* ui = UIManager::instance();

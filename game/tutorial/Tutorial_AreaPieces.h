@@ -2,12 +2,9 @@
 // every step, and laid over the live things of the area they point at.
 #pragma once
 #include <initializer_list>
-#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
-#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -34,8 +31,6 @@ class Tutorial_AreaPieces : public engine::Component {
   static void Cover(engine::GameObject* piece, engine::GameObject* target);
   // Shows the piece centred on a screen point.
   static void Put(engine::GameObject* piece, engine::Vector3 point);
-  // The screen rectangle of a shown widget, or the screen point of a shown world object.
-  static std::optional<engine::Vector3> Centre(engine::GameObject* target);
   // A shown object under the screen registry by its path; none when it is missing or hidden.
   static engine::GameObject* Live(const char* path);
   // The first shown object of that name under root, depth first; none when there is none.
