@@ -95,6 +95,8 @@
 #include "game/data/OutputManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/Tuto_HallCustomer.h"
+#include "game/tutorial/Tutorial_Area.h"
+#include "game/tutorial/Tutorial_AreaLayout.h"
 #include "game/tutorial/Tutorial_UI.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/world/BoxCollider.h"
@@ -218,6 +220,8 @@ void BuildScreenRegistry() {
   GameObject::Create("UI_Roasting", registry)->AddComponent<UI_Roasting>();
   GameObject::Create("UI_Spinning", registry)->AddComponent<UI_Spinning>();
   Tutorial_UI::Layout(registry);
+  // The area walkthroughs the how-to menu starts.
+  PopupManager::instance()->m_tuto = Tutorial_AreaLayout::Build(registry)->gameObject();
   GameObject* tutorial = GameObject::Create("Tutorial", registry);
   tutorial->AddComponent<Tutorial>();
   tutorial->SetActive(false);

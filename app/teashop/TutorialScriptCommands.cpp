@@ -5,7 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/script/ScenarioRunner.h"
 #include "engine/script/ScriptFailure.h"
+#include "game/popup/PopupManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/Tutorial_Area.h"
 #include "game/tutorial/Tutorial_UI.h"
 
 namespace game {
@@ -16,6 +18,9 @@ using engine::ScriptCheckResult;
 using engine::ScriptFailure;
 
 namespace {
+// The walkthroughs by their overlay's area, as the scripts name them.
+constexpr const char* kAreaNames[] = {"TeaShop", "Harvest", "CreateDoll", "Adventure", "Spin", "FixDoll"};
+
 Tutorial_UI* Overlay(ScenarioRunner& r, const std::string& what) {
   if (!r.running()) throw ScriptFailure(what + ": the game is not running");
   Tutorial_UI* overlay = TutorialManager::instance()->m_overlay;
@@ -68,6 +73,23 @@ void TutorialScriptCommands::Register(ScenarioRunner& runner) {
     const std::string want = a.text(0) + " " + std::to_string(a.Int(1));
     return found == want ? ScriptCheckResult::Pass() : ScriptCheckResult::Fail("tuto " + want, found);
   }, "check tuto STATE INDEX | check tuto none");
+
+  runner.commands().AddCheck("howto", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(1, 2);
+    if (!r.running()) return ScriptCheckResult::Fail("howto " + a.text(0), "(the game is not running)");
+    engine::GameObject* tuto = PopupManager::instance()->m_tuto.get();
+    auto* area = tuto ? tuto->GetComponent<Tutorial_Area>() : nullptr;
+    Tutorial_Area::AREA running{};
+    const bool shown = area && tuto->activeInHierarchy() && area->Running(running);
+    const std::string found = shown ? std::string(kAreaNames[static_cast<int>(running)]) + " " + std::to_string(area->m_tutoNum) : "none";
+    if (a.text(0) == "none") {
+      a.Expect(1, 1);
+      return found == "none" ? ScriptCheckResult::Pass() : ScriptCheckResult::Fail("howto none", found);
+    }
+    a.Expect(2, 2);
+    const std::string want = a.text(0) + " " + std::to_string(a.Int(1));
+    return found == want ? ScriptCheckResult::Pass() : ScriptCheckResult::Fail("howto " + want, found);
+  }, "check howto AREA STEP | check howto none");
 }
 
 }  // namespace game

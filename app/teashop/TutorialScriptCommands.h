@@ -4,6 +4,9 @@
 //   tuto title            taps the title card
 //   check tuto STATE INDEX  the running tutorial (by state name) and the index of its next step
 //   check tuto none         no tutorial runs
+//   check howto AREA STEP   the area walkthrough shown (TeaShop, Harvest, CreateDoll, Adventure, Spin,
+//                           FixDoll) and the step its next tap shows
+//   check howto none        no area walkthrough is shown
 #pragma once
 
 namespace engine {

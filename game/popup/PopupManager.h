@@ -287,7 +287,7 @@ class PopupManager : public Singleton<PopupManager> {
   engine::Ref<PopupPhoto> m_photoForShare;
   engine::Ref<PopupPhoto> m_photoForDisplay;
   engine::Ref<engine::GameObject> m_popupTuto;
-  // The feature walkthroughs the how-to-play menu starts; not built yet.
+  // The area walkthroughs the how-to-play menu starts (a HowtoWalkthroughs on it).
   engine::Ref<engine::GameObject> m_tuto;
   engine::Ref<engine::GameObject> m_PopupServerNotice;
   engine::Ref<Popup_ServerNotice> m_noticeObject;

@@ -11,7 +11,9 @@
 #include "game/core/UIManager.h"
 #include "game/hall/AreaManager.h"
 #include "game/mainscreen/UI_Main.h"
+#include "game/popup/HowtoWalkthroughs.h"
 #include "game/popup/PopupCalls.h"
+#include "game/popup/PopupManager.h"
 #include "game/quest/QuestManager.h"
 #include "game/store/StoreManager.h"
 #include "game/widgets/ButtonPopup.h"
@@ -31,6 +33,19 @@ bool Open(QuestManager::OPEN feature, const char* refusal) {
   }
   PopupCalls::CloseAll();
   return true;
+}
+
+// The walkthroughs on the popup manager's m_tuto; none when the scene has none.
+HowtoWalkthroughs* Walkthroughs() {
+  engine::GameObject* tuto = PopupManager::instance()->m_tuto.get();
+  return tuto ? tuto->GetComponent<HowtoWalkthroughs>() : nullptr;
+}
+
+// The options screen holds the strip of areas still; it goes before the view moves.
+HowtoWalkthroughs* Prepare() {
+  HowtoWalkthroughs* walks = Walkthroughs();
+  if (walks) walks->Hide_Options();
+  return walks;
 }
 
 }  // namespace
@@ -77,42 +92,58 @@ void Popup_GameInfo::OnEnable() {
 
 void Popup_GameInfo::OnClick_TeaShopTuto() {
   PopupCalls::CloseAll();
+  HowtoWalkthroughs* walks = Prepare();
   StoreManager* store = StoreManager::instance();
   store->Open_Shop(ItemManager::SHOP_TYPE::material);
   store->ChangeCategory("tea_mat");
   store->ChangeSubCategory("tea_mat", "all");
   engine::Log::Info("Popup_GameInfo: tea shop walkthrough");
+  if (walks) walks->Start_TeaShop();
 }
 
 void Popup_GameInfo::OnClick_Harvest() {
   if (!Open(QuestManager::OPEN::HARVEST, "toast_0219")) return;
+  HowtoWalkthroughs* walks = Prepare();
   AreaManager::instance()->Change_Area(AreaManager::Area_Flag::Tea_Harvest);
   engine::Log::Info("Popup_GameInfo: harvest walkthrough");
+  if (walks) walks->Start_Harvest();
 }
 
 void Popup_GameInfo::OnClick_DollMake() {
   if (!Open(QuestManager::OPEN::MAKE_DOLL, "toast_0218")) return;
+  HowtoWalkthroughs* walks = Prepare();
   AreaManager::instance()->Change_Area(AreaManager::Area_Flag::Doll_Create);
   engine::Log::Info("Popup_GameInfo: doll making walkthrough");
+  if (!walks) return;
+  walks->Show_DollPage(false);
+  walks->Start_CreateDoll();
 }
 
 void Popup_GameInfo::OnClick_DollFix() {
   if (!Open(QuestManager::OPEN::FIX_DOLL, "toast_0225")) return;
+  HowtoWalkthroughs* walks = Prepare();
   AreaManager::instance()->Change_Area(AreaManager::Area_Flag::Doll_Create);
   engine::Log::Info("Popup_GameInfo: doll repair walkthrough");
+  if (!walks) return;
+  walks->Show_DollPage(true);
+  walks->Start_FixDoll();
 }
 
 void Popup_GameInfo::OnClick_Adventure() {
   if (!Open(QuestManager::OPEN::ADVENTURE, "toast_0223")) return;
+  HowtoWalkthroughs* walks = Prepare();
   AreaManager::instance()->Change_Area(AreaManager::Area_Flag::Tea_Harvest);
   if (UI_Main* main = UIManager::instance()->UI_MAIN(); main && main->m_adventureUI) main->m_adventureUI->SetActive(true);
   engine::Log::Info("Popup_GameInfo: adventure walkthrough");
+  if (walks) walks->Start_Adventure();
 }
 
 void Popup_GameInfo::OnClick_Spin() {
   if (!Open(QuestManager::OPEN::SPINNING, "toast_0221")) return;
+  HowtoWalkthroughs* walks = Prepare();
   AreaManager::instance()->Change_Area(AreaManager::Area_Flag::Doll_Spnning);
   engine::Log::Info("Popup_GameInfo: spinning walkthrough");
+  if (walks) walks->Start_Spin();
 }
 
 void Popup_GameInfo::OnClick_HowTo(const std::string& pageName) {

@@ -445,7 +445,13 @@ void ShopScroll::Item_UnselectedMode() {
 engine::Vector3 ShopScroll::Get_Pos(int itemCode) const {
   if (!Contains(m_currentItemsCodes, itemCode)) return {};
   for (const auto& slot : m_slotList) {
-    if (Shown(slot.get()) && ButtonCode(slot.get()) == itemCode) return slot->transform()->position();
+    if (!Shown(slot.get()) || ButtonCode(slot.get()) != itemCode) continue;
+    // A slot's rectangle, laid out by its list, stands where it is drawn.
+    if (auto* rect = engine::RectTransform::Of(slot->transform())) {
+      const engine::Vector2 centre = rect->worldRect().center();
+      return {centre.x, centre.y, 0.0f};
+    }
+    return slot->transform()->position();
   }
   return {};
 }

@@ -42,7 +42,7 @@ class ShopScroll : public engine::Component {
   // back, and the shown ones are judged again and redrawn.
   virtual void ResetDatas();
 
-  // The world position of the first shown slot of the item; zero when the fill lacks it.
+  // The centre on screen of the first shown slot of the item; zero when the fill lacks it.
   engine::Vector3 Get_Pos(int itemCode) const;
   bool IsSlotActive(int itemCode) const;
   // The item of the first shown slot with a store button; -1 when none is shown.

@@ -436,6 +436,13 @@ engine::GameObject* StoreManager::Get_CurrentSlotScroll() const {
   return list;
 }
 
+engine::Vector3 StoreManager::Get_Pos(const std::string& variableName) const {
+  engine::GameObject* list = Get_CurrentSlotScroll();
+  ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(variableName);
+  if (!list || !info) return {};
+  return list->GetComponent<ShopScroll>()->Get_Pos(info->m_iItemCode);
+}
+
 engine::GameObject* StoreManager::ListFrame() const {
   engine::GameObject* list = m_longShopScroll ? m_longShopScroll.get() : m_basicShopScroll.get();
   engine::Transform* parent = list ? list->transform()->parent() : nullptr;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/math/Vector3.h"
 #include "game/core/ItemManager.h"
 #include "game/core/Singleton.h"
 #include "game/store/DailyShopController.h"
@@ -158,6 +159,9 @@ class StoreManager : public Singleton<StoreManager> {
   // Scrolls the open currency shop to the item.
   void ChangeScrollValue_ItemName_currency(const std::string& variableName);
   void Refresh();
+  // The world position of the item's slot (by variable name) in the open shop list; the origin when
+  // the list does not show it.
+  engine::Vector3 Get_Pos(const std::string& variableName) const;
   // The object of the open shop list when it carries a ShopScroll, else none.
   engine::GameObject* Get_CurrentSlotScroll() const;
   // True when no shop screen is open.
