@@ -11,11 +11,18 @@ namespace game {
 
 using engine::UiBuilder;
 
+namespace {
+// Low on the screen, below every popup window and above the shops' and lists' bottom buttons, so a
+// toast hides no title, tab or button it may be answering; two lines fit.
+const engine::Vector2 kSize{920.0f, 110.0f};
+constexpr float kCentreY = -690.0f;
+}  // namespace
+
 PopupToast* PopupToast::Layout(engine::GameObject* parent) {
-  engine::Image* band = UiBuilder::CreatePanel(parent, "PopupToast", {920.0f, 150.0f}, engine::Color{0.16f, 0.11f, 0.08f, 0.86f});
+  engine::Image* band = UiBuilder::CreatePanel(parent, "PopupToast", kSize, engine::Color{0.16f, 0.11f, 0.08f, 0.86f});
   band->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(band), {0.5f, 0.5f}, {0.0f, 330.0f});
-  engine::Text* text = UiBuilder::CreateText(band->gameObject(), "Text", "", 40, engine::TextAnchor::MiddleCenter, {860.0f, 130.0f});
+  UiBuilder::Place(UiBuilder::RectOf(band), {0.5f, 0.5f}, {0.0f, kCentreY});
+  engine::Text* text = UiBuilder::CreateText(band->gameObject(), "Text", "", 36, engine::TextAnchor::MiddleCenter, {860.0f, 100.0f});
   text->color = engine::Color::white();
   text->raycastTarget = false;
   auto* toast = band->gameObject()->AddComponent<PopupToast>();

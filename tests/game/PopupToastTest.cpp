@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/core/TimeManager.h"
+#include "game/popup/PopupSimple.h"
 #include "game/popup/PopupToast.h"
 #include "tests/game/PopupTestFixture.h"
 
@@ -45,6 +48,22 @@ TEST_F(PopupToastTest, PositionAndDurationAreIgnoredAndPausedGameTimeStillCounts
   EXPECT_EQ(popups_->m_popupToast->transform()->localPosition().y, home.y);
   Seconds(3.1f);
   EXPECT_FALSE(ToastShown());
+}
+
+TEST_F(PopupToastTest, AToastOverAPopupHidesNoneOfItsWindowAndDrawsAboveIt) {
+  Build();
+  popups_->Initiate_SimplePopup("simplepopup21", nullptr, nullptr, "Icon", "", 0, "");
+  game::PopupSimple* popup = popups_->Get_CurrentSimplePopup();
+  ASSERT_NE(popup, nullptr);
+  popups_->Initiate_ToastPopup("toast_0148");
+  const engine::Transform* window = popup->transform()->Find("Frame");
+  ASSERT_NE(window, nullptr);
+  const engine::Rect toast = engine::UiBuilder::RectOf(popups_->m_popupToast->gameObject())->worldRect();
+  EXPECT_FALSE(toast.Overlaps(engine::UiBuilder::RectOf(window->gameObject())->worldRect()));
+  // On screen, and after the popups in drawing order.
+  const engine::Rect screen = engine::UiBuilder::RectOf(popups_->gameObject())->worldRect();
+  EXPECT_TRUE(screen.Overlaps(toast));
+  EXPECT_GT(popups_->m_popupToast->transform()->GetSiblingIndex(), Stack()->transform()->GetSiblingIndex());
 }
 
 TEST_F(PopupToastTest, ClosingAllHidesTheToastAtOnce) {
