@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -64,6 +66,23 @@ TEST_F(PopupToastTest, AToastOverAPopupHidesNoneOfItsWindowAndDrawsAboveIt) {
   const engine::Rect screen = engine::UiBuilder::RectOf(popups_->gameObject())->worldRect();
   EXPECT_TRUE(screen.Overlaps(toast));
   EXPECT_GT(popups_->m_popupToast->transform()->GetSiblingIndex(), Stack()->transform()->GetSiblingIndex());
+}
+
+TEST_F(PopupToastTest, AToastStandsOffAButtonShowingUnderItsPlace) {
+  Build();
+  popups_->Initiate_ToastPopup("first");
+  const engine::Rect home = engine::UiBuilder::RectOf(popups_->m_popupToast->gameObject())->worldRect();
+  // A screen's bottom button drawn over the popup layer, right where the toast would stand.
+  engine::GameObject* screen = engine::Canvas::CreateRoot("Screen", 60);
+  engine::Button* button = engine::UiBuilder::CreateButton(screen, "Bottom", "", {460.0f, 140.0f});
+  engine::UiBuilder::Place(engine::UiBuilder::RectOf(button), {0.5f, 0.5f}, {0.0f, home.center().y - 960.0f});
+  popups_->Initiate_ToastPopup("second");
+  const engine::Rect moved = engine::UiBuilder::RectOf(popups_->m_popupToast->gameObject())->worldRect();
+  EXPECT_FALSE(moved.Overlaps(engine::UiBuilder::RectOf(button)->worldRect()));
+  // A button turned off is no control: the toast keeps its own place.
+  button->interactable = false;
+  popups_->Initiate_ToastPopup("third");
+  EXPECT_EQ(engine::UiBuilder::RectOf(popups_->m_popupToast->gameObject())->worldRect(), home);
 }
 
 TEST_F(PopupToastTest, ClosingAllHidesTheToastAtOnce) {
