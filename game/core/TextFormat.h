@@ -31,6 +31,8 @@ class TextFormat {
   static std::string Money(int64_t hundredths);
   // Hearts are whole: 1234 shows as "1,234".
   static std::string Hearts(int64_t hearts);
+  // A count beside an item, in the one form every screen writes: 9 shows as "x9".
+  static std::string Count(int64_t count) { return "x" + std::to_string(count); }
 
   // Date texts: "yyyyMMddHHmmss", "yy-MM-dd HH:mm:ss", "yyyyMMdd", "yyMMdd", "HH:mm" and the like.
   static std::string FormatDate(TimePoint t, std::string_view pattern);

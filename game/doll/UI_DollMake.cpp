@@ -12,6 +12,7 @@
 #include "game/core/Constant.h"
 #include "game/core/QuestOpen.h"
 #include "game/core/ResourceManager.h"
+#include "game/core/TextFormat.h"
 #include "game/core/UIManager.h"
 #include "game/data/TableReader.h"
 #include "game/doll/Area_Doll.h"
@@ -346,7 +347,7 @@ void UI_DollMake::Change_CostText() {
   const ItemManager::ItemInfo* cotton = ItemOf(m_cottonCode);
   const int shortfall = std::max(0, need - (cotton ? cotton->m_iItemCount : 0));
   if (!m_cottonCountText) return;
-  m_cottonCountText->text = "X" + std::to_string(need);
+  m_cottonCountText->text = TextFormat::Count(need);
   m_cottonCountText->color = m_cottonCode >= 1 && shortfall >= 1 ? Constant::g_colRed : Constant::Convert_HexToColor(kNeutralCost);
 }
 

@@ -403,7 +403,7 @@ void OfferPasses(MiniGameController* controller) {
   const struct {
     const char* product;
     std::vector<std::string> prices;
-  } passes[] = {{"pack_pass1", {"2.99", "3300"}}, {"pack_pass2", {"4.99", "5500"}}, {"pack_pass3", {"9.99", "11000"}}};
+  } passes[] = {{"pack_pass1", {"2.99", "3300", "480"}}, {"pack_pass2", {"4.99", "5500", "800"}}, {"pack_pass3", {"9.99", "11000", "1600"}}};
   engine::Ref<MiniGameController> self(controller);
   for (const auto& pass : passes) {
     const std::string product = pass.product;

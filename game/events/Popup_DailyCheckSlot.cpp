@@ -44,7 +44,7 @@ void Popup_DailyCheckSlot::ShowItem(Item_UI* item, engine::Text* countText, int 
     if (item->m_textCount) item->m_textCount->gameObject()->SetActive(false);
   }
   const ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(itemCode);
-  if (countText) countText->text = info && info->m_strVariableName == "Dollar" ? TextFormat::N2(count * 0.01) : "x" + std::to_string(count);
+  if (countText) countText->text = info && info->m_strVariableName == "Dollar" ? TextFormat::N2(count * 0.01) : TextFormat::Count(count);
 }
 
 Popup_DailyCheckSlot* Popup_DailyCheckSlot::Layout(engine::GameObject* parent, const std::string& name) {

@@ -83,6 +83,17 @@ void Glyph(engine::Image* disc, bool right) {
   glyph->raycastTarget = false;
 }
 
+// A round arrow button, yellow with its glyph.
+engine::Button* ArrowButton(GameObject* parent, const char* name, float size, Vector2 anchor, Vector2 at, bool right) {
+  engine::Image* arrow = UiBuilder::CreateImage(parent, name, UiBuilder::PlainDisc(), {size, size});
+  arrow->color = Constant::g_colYellow;
+  UiBuilder::Place(UiBuilder::RectOf(arrow), anchor, at);
+  Glyph(arrow, right);
+  auto* button = arrow->gameObject()->AddComponent<engine::Button>();
+  button->targetGraphic = arrow;
+  return button;
+}
+
 GameObject* Page(GameObject* parent, const char* name, float top) {
   engine::RectTransform* rt = UiBuilder::CreateRect(parent, name, {940.0f, 1400.0f});
   UiBuilder::Place(rt, kTop, {0.0f, -top});
@@ -333,8 +344,8 @@ MailControler* ReportForm(GameObject* page) {
   auto* form = go->AddComponent<MailControler>();
   form->m_titleText = Label(go, "Title", kTop, {0.0f, -60.0f}, {760.0f, 80.0f}, 42, TextAnchor::MiddleCenter);
   form->m_titleText->bold = true;
-  engine::Button* back = CloseButton::Create(go, "BtnBack", {90.0f, 90.0f});
-  UiBuilder::Place(UiBuilder::RectOf(back), {1.0f, 1.0f}, {-70.0f, -60.0f});
+  // A back arrow at the form's left: the window's own close button stands at the right just above it.
+  engine::Button* back = ArrowButton(go, "BtnBack", 90.0f, {0.0f, 1.0f}, {70.0f, -60.0f}, false);
   form->m_btnBack = back;
   engine::Ref<MailControler> ref(form);
   back->onClick.AddListener([ref] { if (ref) ref->OnClick_Back(); });
@@ -384,15 +395,8 @@ void HowToView(GameObject* registry, UI_Option* option) {
     float x;
     void (UI_Option::*action)();
   } arrows[] = {{"Left", {0.0f, 0.0f}, 110.0f, &UI_Option::OnClick_left}, {"Right", {1.0f, 0.0f}, -110.0f, &UI_Option::OnClick_right}};
-  for (const auto& a : arrows) {
-    engine::Image* arrow = UiBuilder::CreateImage(go, a.name, UiBuilder::PlainDisc(), {110.0f, 110.0f});
-    arrow->color = Constant::g_colYellow;
-    UiBuilder::Place(UiBuilder::RectOf(arrow), a.anchor, {a.x, 120.0f});
-    Glyph(arrow, a.action == &UI_Option::OnClick_right);
-    auto* b = arrow->gameObject()->AddComponent<engine::Button>();
-    b->targetGraphic = arrow;
-    OnTap(b, option, a.action);
-  }
+  for (const auto& a : arrows)
+    OnTap(ArrowButton(go, a.name, 110.0f, a.anchor, {a.x, 120.0f}, a.action == &UI_Option::OnClick_right), option, a.action);
   option->m_HowTo = go;
   option->m_howtoList = {"Howto_TeaMake", "Howto_Harvest", "Howto_DollMake", "Howto_DollNote", "Howto_Interior", "Howto_ItemRe"};
 }

@@ -161,6 +161,8 @@ void PopupCalls::GettingPopup(const std::string& title, const std::string& textC
   Manager()->Initiate_GettingPopup(title, textCode, itemCode, type, images);
 }
 
+void PopupCalls::GettingPopup_SetCounts(const std::vector<int>& counts) { Manager()->Set_GettingCounts(counts); }
+
 void PopupCalls::GettingPopup_SetItemList(const std::vector<NoticeItemInfo>& rows) {
   Manager()->Initiate_GettingPopup_SetItemList(rows);
 }

@@ -35,6 +35,8 @@ class PopupCalls {
                           const std::string& content = "");
   static void GettingPopup(const std::string& title, const std::string& textCode, int itemCode,
                            PopupNotice::POPUP_TYPE type, const std::vector<std::string>& images);
+  // The counts beside the items of the getting popup just opened.
+  static void GettingPopup_SetCounts(const std::vector<int>& counts);
   static void GettingPopup_SetItemList(const std::vector<NoticeItemInfo>& rows);
   static void GettingPopup_Doll(const std::string& key, const std::string& title, const std::string& contextCode,
                                 const SaveManager::SaveDollInfo& info, const std::string& name, bool special,

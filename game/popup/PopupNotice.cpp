@@ -547,7 +547,7 @@ std::string PopupNotice::CountText(int itemCode, int count) {
   if (count < 1) return "";
   const ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(itemCode);
   if (info && info->m_strVariableName == "Dollar") return TextFormat::N2(static_cast<float>(count) / 100.0f);
-  return "x" + std::to_string(count);
+  return TextFormat::Count(count);
 }
 
 void PopupNotice::Set_Counts(const std::vector<int>& counts) {

@@ -1,9 +1,14 @@
 #include "game/popup/PopupToast.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/math/Rect.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 
@@ -11,11 +16,35 @@ namespace game {
 
 using engine::UiBuilder;
 
+namespace {
+// Low on the screen: below every popup window and every screen's title and tabs, above the shops'
+// bottom buttons; two lines fit.
+const engine::Vector2 kSize{920.0f, 104.0f};
+constexpr float kCentreY = -685.0f;
+// Where the toast goes instead when a control shows under its place: the very bottom, then a
+// little below the middle.
+constexpr float kOtherPlaces[] = {-868.0f, -250.0f};
+
+// Whether a control the player may press shows at the point: the topmost widget there belongs to an
+// interactable button, toggle or field, unless that control spans the whole band (a backdrop).
+bool ControlAt(engine::Vector2 point, const engine::Rect& band) {
+  const std::vector<engine::GameObject*> hits = engine::EventSystem::RaycastAll(point);
+  if (hits.empty()) return false;
+  for (engine::Transform* t = hits.front()->transform(); t; t = t->parent()) {
+    const auto* control = t->gameObject()->GetComponent<engine::Selectable>();
+    if (!control || !control->IsInteractable()) continue;
+    const engine::Rect r = UiBuilder::RectOf(t->gameObject())->worldRect();
+    return !(r.xMin() <= band.xMin() && r.xMax() >= band.xMax() && r.yMin() <= band.yMin() && r.yMax() >= band.yMax());
+  }
+  return false;
+}
+}  // namespace
+
 PopupToast* PopupToast::Layout(engine::GameObject* parent) {
-  engine::Image* band = UiBuilder::CreatePanel(parent, "PopupToast", {920.0f, 150.0f}, engine::Color{0.16f, 0.11f, 0.08f, 0.86f});
+  engine::Image* band = UiBuilder::CreatePanel(parent, "PopupToast", kSize, engine::Color{0.16f, 0.11f, 0.08f, 0.86f});
   band->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(band), {0.5f, 0.5f}, {0.0f, 330.0f});
-  engine::Text* text = UiBuilder::CreateText(band->gameObject(), "Text", "", 40, engine::TextAnchor::MiddleCenter, {860.0f, 130.0f});
+  UiBuilder::Place(UiBuilder::RectOf(band), {0.5f, 0.5f}, {0.0f, kCentreY});
+  engine::Text* text = UiBuilder::CreateText(band->gameObject(), "Text", "", 36, engine::TextAnchor::MiddleCenter, {860.0f, 96.0f});
   text->color = engine::Color::white();
   text->raycastTarget = false;
   auto* toast = band->gameObject()->AddComponent<PopupToast>();
@@ -44,6 +73,30 @@ void PopupToast::Initiate(const std::string& text, float seconds) {
   gameObject()->SetActive(true);
   if (m_text) m_text->text = text;
   m_fLastTime = seconds;
+  transform()->setLocalPosition(m_vToastPos);
+  Keep_Clear();
+}
+
+bool PopupToast::Covers_Control() const {
+  const engine::Rect band = UiBuilder::RectOf(gameObject())->worldRect();
+  // A grid of points over the band, its edges a little inside.
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 9; ++col) {
+      const engine::Vector2 point{band.xMin() + band.width * (0.05f + 0.1125f * static_cast<float>(col)),
+                                  band.yMin() + band.height * (0.15f + 0.35f * static_cast<float>(row))};
+      if (ControlAt(point, band)) return true;
+    }
+  }
+  return false;
+}
+
+void PopupToast::Keep_Clear() {
+  if (!Covers_Control()) return;
+  for (float y : kOtherPlaces) {
+    transform()->setLocalPosition({m_vToastPos.x, y, m_vToastPos.z});
+    if (!Covers_Control()) return;
+  }
+  // Covered everywhere: the first place is as good as any.
   transform()->setLocalPosition(m_vToastPos);
 }
 

@@ -23,7 +23,7 @@ class PopupToast : public Popup {
   void Update() override;
 
   // Hides and shows the toast again (so one on screen starts over) with the text for that long,
-  // back at its layout position.
+  // back at its layout position, or at one of its other places when a control shows under it.
   void Initiate(const std::string& text, float seconds);
 
   float m_fLastTime = 3.0f;
@@ -31,6 +31,10 @@ class PopupToast : public Popup {
   engine::Ref<engine::Text> m_text;
 
  private:
+  // Some point of the band shows a control the player may press, on top at that point.
+  bool Covers_Control() const;
+  void Keep_Clear();
+
   bool m_isBound = false;
 };
 

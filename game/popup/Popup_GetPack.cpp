@@ -46,6 +46,8 @@ void Popup_GetPack::End_Anim() {
   ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(m_itemInfo);
   if (!info) return;
   PopupCalls::GettingPopup(PopupCalls::Text("system_0323") + "!", "", info->m_iItemCode, PopupNotice::POPUP_TYPE::NORMAL, {});
+  // The prize shows how many came out of the pack, as every other getting popup does.
+  PopupCalls::GettingPopup_SetCounts({m_itemCount});
   gameObject()->SetActive(false);
   PopupCalls::Toast(TextFormat::Format(PopupCalls::Text("toast_0187"), {PrizeText(info->m_strKorName, info->m_strVariableName, m_itemCount)}));
   UIManager::instance()->Refresh();

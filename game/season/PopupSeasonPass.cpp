@@ -13,6 +13,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/ItemManager.h"
 #include "game/core/ResourceManager.h"
+#include "game/core/TextFormat.h"
 #include "game/data/OutputManager.h"
 #include "game/data/TableReader.h"
 #include "game/popup/NoticeItemInfo.h"
@@ -323,7 +324,7 @@ void PopupSeasonPass::Refresh() {
     m_lastItem->Init_PassItem(last.free, last.freeCount, static_cast<int>(m_stages.size()), again, again, false, true);
     if (m_getCount_sticker) {
       const int ready = stars >= MaxEXP() ? (stars - MaxEXP()) / SeasonPassManager::kStarsPerStage - m_stickerCount + 1 : 0;
-      m_getCount_sticker->text = ready > 0 ? "x" + std::to_string(ready) : std::string();
+      m_getCount_sticker->text = ready > 0 ? TextFormat::Count(ready) : std::string();
     }
   }
   if (m_allGetBtn) m_allGetBtn->SetActive(season->m_canGetNewOne > 0 || StickerReached(stars));

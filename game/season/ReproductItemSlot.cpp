@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/ItemManager.h"
+#include "game/core/TextFormat.h"
 #include "game/popup/PopupManager.h"
 #include "game/widgets/Item_UI.h"
 
@@ -13,7 +14,7 @@ void ReproductItemSlot::Init_ItemUI(int itemCode, int count) {
   if (!m_itemUI) return;
   m_itemUI->Initialize(itemCode);
   if (engine::Text* label = m_itemUI->m_textCount.get()) {
-    label->text = "x" + std::to_string(count);
+    label->text = TextFormat::Count(count);
     const ItemManager::ItemInfo* item = ItemManager::instance()->Get_ItemInfo(itemCode);
     label->gameObject()->SetActive(!(item && item->m_iItemMaxCount < 0));
   }

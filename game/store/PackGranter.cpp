@@ -162,19 +162,17 @@ PackGranter::RowResult PackGranter::Grant_Row(StoreManager& store, int itemCode)
 
   const std::string baseName = NameOf(base);
   const std::string givenName = NameOf(itemCode);
-  if (Contains(baseName, "kit_")) {
-    if (baseName == "kit_subscription" || givenName == "kit_subscription_IOS") Start_Subscription();
-    Add_PairCode(store, itemCode);
-    if (baseName == "kit_startertea2") SaveManager::instance()->Save_GeneralInfo("kit_startertea2_0701", "True");
-  }
-  if (Contains(baseName, "pack_stardust")) {
-    Add_PairCode(store, itemCode);
-    SeasonPassManager::instance()->Refresh_SeasonPassUI();
-  }
+  const bool kit = Contains(baseName, "kit_");
+  const bool stardust = Contains(baseName, "pack_stardust");
   // A season's all-in-one package is held once bought, so its offer in the previous seasons ends.
-  for (const char* kind : {"pack_halloween", "pack_addtea", "pack_adddoll", "package_all_"})
-    if (Contains(baseName, kind)) Add_PairCode(store, itemCode);
-  if (PackageController::Is_Package(baseName)) Add_PairCode(store, itemCode);
+  bool held = kit || stardust || PackageController::Is_Package(baseName);
+  for (const char* kind : {"pack_halloween", "pack_addtea", "pack_adddoll", "package_all_"}) held = held || Contains(baseName, kind);
+  if (kit && (baseName == "kit_subscription" || givenName == "kit_subscription_IOS")) Start_Subscription();
+  // One purchase is one held product, however many of the rules name it: a kit that is also a
+  // managed offer would otherwise count twice toward its limit.
+  if (held) Add_PairCode(store, itemCode);
+  if (baseName == "kit_startertea2") SaveManager::instance()->Save_GeneralInfo("kit_startertea2_0701", "True");
+  if (stardust) SeasonPassManager::instance()->Refresh_SeasonPassUI();
   engine::Log::Info("구성품 다 잘 들어왔다!");
   return RowResult::Granted;
 }
@@ -295,10 +293,14 @@ void PackGranter::Add_ByName(const std::string& name, int count) {
 
 void PackGranter::Refresh_Screens(StoreManager& store, int itemCode) {
   PopupManager* popups = PopupManager::instance();
-  if (itemCode > 0)
+  if (itemCode > 0) {
     popups->Initiate_GettingPopup(popups->GetOutputContext("system_0188"), "system_0233", itemCode,
                                   PopupNotice::POPUP_TYPE::NORMAL);
+    // One product was bought: its count shows as every getting popup's does.
+    popups->Set_GettingCounts({1});
+  }
   store.Refresh();
+  PackageController::instance()->Refresh_Shown();
   if (Area_Kitchen* kitchen = Area_Kitchen::Get()) kitchen->Refresh_ShelfCount();
   UIManager* ui = UIManager::instance();
   if (UI_Kitchen* kitchenUI = ui->UI_KITCHEN()) kitchenUI->ShelfButtonReset();

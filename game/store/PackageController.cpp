@@ -195,6 +195,15 @@ void PackageController::Clear_UI() {
     if (button) button->gameObject()->SetActive(false);
 }
 
+void PackageController::Refresh_Shown() {
+  for (const engine::Ref<PackageUI>& button : m_packageUI) {
+    if (button && button->gameObject()->activeSelf()) {
+      Refresh_UI();
+      return;
+    }
+  }
+}
+
 void PackageController::Show_Button(int button, Packages package) {
   engine::Recorder::Record("PackageController", "Init_PackageUI", engine::Recorder::Join({std::to_string(button), Name(package)}));
   PackageUI* ui = m_packageUI[button].get();

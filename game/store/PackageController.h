@@ -53,6 +53,9 @@ class PackageController : public Singleton<PackageController> {
   void Init_PackageUI(TYPE type, bool isInArea = false);
   void Clear_UI();
   void Refresh_UI() { Init_PackageUI(m_type, false); }
+  // After a grant: redraws the offer buttons when one is on screen, so a package just bought out
+  // leaves its button (the purchase answers after the buy's own refresh has run).
+  void Refresh_Shown();
   bool Can_Display_Package_forStore(const std::string& name);
   static bool Is_Package(const std::string& name);
   int Get_Count(TYPE type) const { return m_nums[static_cast<int>(type)]; }

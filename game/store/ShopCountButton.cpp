@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/Constant.h"
+#include "game/core/TextFormat.h"
 #include "game/store/PopupShopInfo.h"
 
 namespace game {
@@ -17,7 +18,7 @@ ShopCountButton* ShopCountButton::Layout(engine::GameObject* parent) {
   if (auto* label = go->GetComponentInChildren<engine::Text>(true)) label->gameObject()->SetActive(false);
   auto* counter = go->AddComponent<ShopCountButton>();
   counter->m_baseImage = go->GetComponent<engine::Image>();
-  engine::Text* text = UiBuilder::CreateText(go, "CountText", "X1", 40, engine::TextAnchor::MiddleCenter, {140.0f, 90.0f});
+  engine::Text* text = UiBuilder::CreateText(go, "CountText", TextFormat::Count(1), 40, engine::TextAnchor::MiddleCenter, {140.0f, 90.0f});
   text->bold = true;
   text->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(text), {0.5f, 0.5f});
@@ -61,7 +62,7 @@ void ShopCountButton::Apply(int count) {
     m_baseImage->color = count == 50 ? Constant::g_colMain : count == 10 ? Constant::g_colGreen : Constant::g_colRealWhite;
   }
   if (m_countText) {
-    m_countText->text = "X" + std::to_string(count);
+    m_countText->text = TextFormat::Count(count);
     // A dark label on the light base, a light one on the coloured bases.
     m_countText->color = count == 1 ? engine::Color{0.2f, 0.15f, 0.1f, 1.0f} : Constant::g_colRealWhite;
   }

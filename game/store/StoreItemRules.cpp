@@ -42,15 +42,11 @@ std::string StoreItemRules::Product_Name(const std::string& variableName) {
 }
 
 std::string StoreItemRules::Local_Price(const std::vector<std::string>& prices, bool korean) {
-  if (korean) {
-    auto won = prices.size() > 1 ? TableReader::WholeNumber(prices[1]) : std::nullopt;
-    return won ? TextFormat::FormatValue(static_cast<int64_t>(*won), "N0") + "원" : std::string();
-  }
-  if (prices.empty() || prices[0].empty()) return std::string();
-  char* end = nullptr;
-  const double dollars = std::strtod(prices[0].c_str(), &end);
-  if (end == prices[0].c_str() || *end != '\0' || !(dollars >= 0.0) || dollars > 1e9) return std::string();
-  return "$" + TextFormat::N2(dollars);
+  // The entries hold dollars, won and yen; the player pays in the currency of the game's language.
+  const size_t entry = korean ? 1 : 2;
+  auto amount = prices.size() > entry ? TableReader::WholeNumber(prices[entry]) : std::nullopt;
+  if (!amount || *amount < 0) return std::string();
+  return (korean ? "₩" : "¥") + TextFormat::FormatValue(static_cast<int64_t>(*amount), "N0");
 }
 
 StoreItemRules::PriceBlock StoreItemRules::Price_Block(const PriceInput& in,

@@ -45,8 +45,9 @@ class StoreItemRules {
 
   // The real-money product name of an item ("seasonpass" for the season pass).
   static std::string Product_Name(const std::string& variableName);
-  // The local store's price text of a real-money good from its price entries ("1.99,1990": dollars,
-  // then won): "1,990원" for a Korean player, "$1.99" otherwise; empty when the entries hold no such price.
+  // The local store's price text of a real-money good from its price entries ("1.99,1990,300": dollars,
+  // won, yen): "₩1,990" for a Korean player, "¥300" for a Japanese one; empty when the entries hold no
+  // such price.
   static std::string Local_Price(const std::vector<std::string>& prices, bool korean);
 
   // The fever item's price with n owned: p × 1.1^n in single precision, cut to whole hundredths.

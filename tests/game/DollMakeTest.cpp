@@ -169,10 +169,10 @@ TEST_F(DollMakeTest, TheCottonNeedIsTheSumOfThePatternNotesInRedOnlyWhenAChosenC
   Recipe(Of("1"), Five("thread_1"), "");
   // head 2, body 3, ear 1, leg 2, tail 1
   EXPECT_EQ(make->COTTON_COUNT(), 9);
-  EXPECT_EQ(make->m_cottonCountText->text, "X9");
+  EXPECT_EQ(make->m_cottonCountText->text, "x9");
   EXPECT_EQ(make->m_cottonCountText->color, game::Constant::Convert_HexToColor("CEB6AD"));
   make->Change_Color("cotton", Code("Cotton"));
-  EXPECT_EQ(make->m_cottonCountText->text, "X9");
+  EXPECT_EQ(make->m_cottonCountText->text, "x9");
   EXPECT_EQ(make->m_cottonCountText->color, game::Constant::g_colRed);
   Own("Cotton", 9);
   make->Change_CostText();

@@ -11,6 +11,7 @@
 #include "engine/core/Recorder.h"
 #include "game/data/PackageData.h"
 #include "game/mainscreen/UI_Post.h"
+#include "game/popup/PopupManager.h"
 #include "game/store/PackGranter.h"
 #include "tests/game/StoreFixture.h"
 
@@ -27,7 +28,8 @@ class PackGrantTest : public store_test::StoreFixture {
     const char* names[] = {"item_hint",      "item_supplement1", "item_timer1",       "item_AdSkip1", "item_heart3",
                            "kit_subscription", "kit_subscription_IOS", "kit_subscription2", "Kit_PreReservation",
                            "deco_1",         "Pot_S_9",          "Pot_M_19",          "Pot_L_8",      "Greentea_Leaf",
-                           "kit_startertea2", "pack_adddoll1",   "pack_adddoll1_IOS", "paper_set_1",  "kit_adless"};
+                           "kit_startertea2", "pack_adddoll1",   "pack_adddoll1_IOS", "paper_set_1",  "kit_adless",
+                           "kit_heart",      "kit_startertime1", "kit_soul50",        "pack_stardust1", "pack_addtea3"};
     int code = 100;
     for (const char* name : names) Item(code++, name);
   }
@@ -132,6 +134,22 @@ TEST_F(PackGrantTest, ABadRowStopsThereAndNoOtherSourceGrantsTheProduct) {
   }
 }
 
+TEST_F(PackGrantTest, ABoughtProductIsHeldOnceHoweverManyRulesNameIt) {
+  // The timed and activity offers are kits and managed offers at once; the others match one rule.
+  for (const char* product : {"kit_heart", "kit_startertime1", "kit_soul50", "kit_startertea2", "pack_stardust1", "pack_addtea3"}) {
+    Row(product, {{"item_hint", "2"}});
+    Info("item_hint")->m_iItemCount = 0;
+    EXPECT_TRUE(store_->Pack_Item(Code(product))) << product;
+    EXPECT_EQ(Count(product), 1) << product;
+    EXPECT_EQ(Count("item_hint"), 2) << product;
+    // The getting popup names the product with its count.
+    const auto& shown = game::PopupManager::instance()->m_gettingPopups;
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().itemCode, Code(product)) << product;
+    EXPECT_EQ(shown.back().counts, std::vector<int>{1}) << product;
+  }
+}
+
 TEST_F(PackGrantTest, PairCodesCoverBothPlatformNames) {
   struct Case {
     const char* given;
@@ -227,8 +245,8 @@ TEST_F(PackGrantTest, KitRowsMarkWhatTheyGave) {
   Row("kit_startertea2", {{"item_hint", "3"}});
   EXPECT_TRUE(store_->Pack_Item(Code("kit_startertea2")));
   EXPECT_EQ(General("kit_startertea2_0701"), "True");
-  // A kit that is also a managed offer counts twice, capped by the item's maximum.
-  EXPECT_EQ(Count("kit_startertea2"), 2);
+  // A kit that is also a managed offer is still one kit held.
+  EXPECT_EQ(Count("kit_startertea2"), 1);
 
   EXPECT_TRUE(store_->Pack_Item(Code("kit_adless")));
   EXPECT_EQ(General("kit_adless"), "20250204093000");

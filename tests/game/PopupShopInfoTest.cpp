@@ -145,7 +145,7 @@ TEST_F(PopupShopInfoTest, TheCountPickerPricesItsCountAndKeepsItForTheSameItem) 
   picker->OnClick_Count();
   EXPECT_EQ(popup_->Count(), 10);
   EXPECT_EQ(Price(), "125.00");
-  EXPECT_EQ(picker->m_countText->text, "X10");
+  EXPECT_EQ(picker->m_countText->text, "x10");
   // The same item shown again keeps its count and its price for that many.
   popup_->DisplayItemInfo(93001);
   EXPECT_EQ(popup_->Count(), 10);
@@ -155,7 +155,7 @@ TEST_F(PopupShopInfoTest, TheCountPickerPricesItsCountAndKeepsItForTheSameItem) 
   picker->OnClick_Count();
   EXPECT_EQ(popup_->Count(), 1);
   picker->Set_Count(7);
-  EXPECT_EQ(picker->m_countText->text, "X1");
+  EXPECT_EQ(picker->m_countText->text, "x1");
   EXPECT_EQ(popup_->Count(), 1);
   // Another item starts from one; a tea is sold one at a time, so the picker hides.
   picker->OnClick_Count();

@@ -34,3 +34,12 @@ TEST_F(PopupFixture, PopupSmallCookieStaysUntilItHasOpened) {
   cookie->Disable_FortuneCookie();
   EXPECT_FALSE(cookie->gameObject()->activeSelf());
 }
+
+TEST_F(PopupFixture, PopupSmallPackPrizeShowsItsCountInTheGettingPopup) {
+  game::Popup_GetPack* pack = game::Popup_GetPack::Layout(manager);
+  pack->Init_Pack("item_SpecialShop_1", Code("Greentea_1"), 3);
+  Frame(90);
+  ASSERT_FALSE(popups->m_gettingPopups.empty());
+  EXPECT_EQ(popups->m_gettingPopups.back().itemCode, Code("Greentea_1"));
+  EXPECT_EQ(popups->m_gettingPopups.back().counts, std::vector<int>{3});
+}

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/core/TimeManager.h"
+#include "game/popup/PopupSimple.h"
 #include "game/popup/PopupToast.h"
 #include "tests/game/PopupTestFixture.h"
 
@@ -45,6 +50,39 @@ TEST_F(PopupToastTest, PositionAndDurationAreIgnoredAndPausedGameTimeStillCounts
   EXPECT_EQ(popups_->m_popupToast->transform()->localPosition().y, home.y);
   Seconds(3.1f);
   EXPECT_FALSE(ToastShown());
+}
+
+TEST_F(PopupToastTest, AToastOverAPopupHidesNoneOfItsWindowAndDrawsAboveIt) {
+  Build();
+  popups_->Initiate_SimplePopup("simplepopup21", nullptr, nullptr, "Icon", "", 0, "");
+  game::PopupSimple* popup = popups_->Get_CurrentSimplePopup();
+  ASSERT_NE(popup, nullptr);
+  popups_->Initiate_ToastPopup("toast_0148");
+  const engine::Transform* window = popup->transform()->Find("Frame");
+  ASSERT_NE(window, nullptr);
+  const engine::Rect toast = engine::UiBuilder::RectOf(popups_->m_popupToast->gameObject())->worldRect();
+  EXPECT_FALSE(toast.Overlaps(engine::UiBuilder::RectOf(window->gameObject())->worldRect()));
+  // On screen, and after the popups in drawing order.
+  const engine::Rect screen = engine::UiBuilder::RectOf(popups_->gameObject())->worldRect();
+  EXPECT_TRUE(screen.Overlaps(toast));
+  EXPECT_GT(popups_->m_popupToast->transform()->GetSiblingIndex(), Stack()->transform()->GetSiblingIndex());
+}
+
+TEST_F(PopupToastTest, AToastStandsOffAButtonShowingUnderItsPlace) {
+  Build();
+  popups_->Initiate_ToastPopup("first");
+  const engine::Rect home = engine::UiBuilder::RectOf(popups_->m_popupToast->gameObject())->worldRect();
+  // A screen's bottom button drawn over the popup layer, right where the toast would stand.
+  engine::GameObject* screen = engine::Canvas::CreateRoot("Screen", 60);
+  engine::Button* button = engine::UiBuilder::CreateButton(screen, "Bottom", "", {460.0f, 140.0f});
+  engine::UiBuilder::Place(engine::UiBuilder::RectOf(button), {0.5f, 0.5f}, {0.0f, home.center().y - 960.0f});
+  popups_->Initiate_ToastPopup("second");
+  const engine::Rect moved = engine::UiBuilder::RectOf(popups_->m_popupToast->gameObject())->worldRect();
+  EXPECT_FALSE(moved.Overlaps(engine::UiBuilder::RectOf(button)->worldRect()));
+  // A button turned off is no control: the toast keeps its own place.
+  button->interactable = false;
+  popups_->Initiate_ToastPopup("third");
+  EXPECT_EQ(engine::UiBuilder::RectOf(popups_->m_popupToast->gameObject())->worldRect(), home);
 }
 
 TEST_F(PopupToastTest, ClosingAllHidesTheToastAtOnce) {

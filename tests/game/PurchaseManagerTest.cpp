@@ -32,7 +32,7 @@ class PurchaseManagerTest : public popup_test::PopupFixture {
     purchases_ = PurchaseManager::instance();
     purchases_->m_packGrant = nullptr;
     purchases_->m_onCounted = nullptr;
-    purchases_->Offer_Local("item_heart1", [] { return std::string("1,990원"); }, [this] { ++grants_; });
+    purchases_->Offer_Local("item_heart1", [] { return std::string("₩1,990"); }, [this] { ++grants_; });
     purchases_->InitializePurchasing();
     Settle();
   }
@@ -61,8 +61,8 @@ class PurchaseManagerTest : public popup_test::PopupFixture {
 
 TEST_F(PurchaseManagerTest, PricesComeFromTheStoresProductList) {
   EXPECT_TRUE(purchases_->IsInitialized());
-  EXPECT_EQ(purchases_->Get_Pricing("item_heart1"), "1,990원");
-  EXPECT_EQ(purchases_->Get_Pricing("ITEM_HEART1"), "1,990원");
+  EXPECT_EQ(purchases_->Get_Pricing("item_heart1"), "₩1,990");
+  EXPECT_EQ(purchases_->Get_Pricing("ITEM_HEART1"), "₩1,990");
   // The season pass sells as "seasonpass"; an item the table does not sell has no price.
   EXPECT_FALSE(purchases_->Get_Pricing("SeasonPass").empty());
   EXPECT_EQ(purchases_->Get_Pricing("item_not_sold"), "");

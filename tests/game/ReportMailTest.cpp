@@ -16,8 +16,11 @@
 #include "engine/app/Application.h"
 #include "engine/app/FileWriter.h"
 #include "engine/core/Recorder.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/core/Datas.h"
 #include "game/core/SaveManager.h"
 #include "game/core/PassPhrases.h"
@@ -125,6 +128,17 @@ class ReportMailTest : public popup_test::PopupFixture {
   MailControler* form_ = nullptr;
   game::UI_Option* option_ = nullptr;
 };
+
+TEST_F(ReportMailTest, TheFormsBackButtonAndTheWindowsCloseStandApart) {
+  const engine::Transform* close = option_->transform()->Find("Frame/BtnBack");
+  ASSERT_NE(close, nullptr);
+  ASSERT_NE(form_->m_btnBack, nullptr);
+  const engine::Rect back = engine::UiBuilder::RectOf(form_->m_btnBack.get())->worldRect();
+  const engine::Rect windowClose = engine::UiBuilder::RectOf(close->gameObject())->worldRect();
+  // Not one over the other in the same corner: each has its own side of the window.
+  EXPECT_FALSE(back.Overlaps(windowClose));
+  EXPECT_TRUE(back.xMax() < windowClose.xMin() || windowClose.xMax() < back.xMin());
+}
 
 TEST_F(ReportMailTest, TheFormRefusesTooShortADeviceAndNoNetworkBeforeAnythingIsBuilt) {
   Install();

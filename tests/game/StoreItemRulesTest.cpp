@@ -177,9 +177,11 @@ TEST(StoreItemRulesTest, LocalStorePriceFollowsThePlayersLanguage) {
     bool korean;
     std::string text;
   } cases[] = {
-      {{"1.99", "1990"}, true, "1,990원"},  {{"49.99", "49990"}, true, "49,990원"}, {{"1.99", "1990"}, false, "$1.99"},
-      {{"0.99", "990"}, false, "$0.99"},    {{"1.99"}, true, ""},                   {{}, false, ""},
-      {{"abc", "x"}, false, ""},            {{"abc", "x"}, true, ""},
+      {{"1.99", "1990", "300"}, true, "₩1,990"}, {{"49.99", "49990", "7800"}, true, "₩49,990"},
+      {{"1.99", "1990", "300"}, false, "¥300"},  {{"49.99", "49990", "7800"}, false, "¥7,800"},
+      {{"1.99", "1990"}, false, ""},             {{"1.99"}, true, ""},
+      {{}, false, ""},                           {{"abc", "x", "y"}, false, ""},
+      {{"abc", "x", "y"}, true, ""},             {{"1.99", "-5", "-5"}, true, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(StoreItemRules::Local_Price(c.prices, c.korean), c.text) << c.text;
 }
