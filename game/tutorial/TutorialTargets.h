@@ -3,6 +3,7 @@
 // the cook button, the sink, the book button, the more button and its entries).
 #pragma once
 #include <optional>
+#include <string>
 
 #include "engine/math/Vector3.h"
 
@@ -26,6 +27,8 @@ class TutorialTargets {
   static std::optional<engine::Vector3> DisplayCup();
   static std::optional<engine::Vector3> DisplayLeaf();
   static std::optional<engine::Vector3> DisplayWater();
+  // The shelf's first slot holding the item of that variable name.
+  static std::optional<engine::Vector3> DisplayItem(const std::string& variableName);
   static std::optional<engine::Vector3> CookButton();
   // What object index of the first tutorial's group points at, when it points at something.
   static std::optional<engine::Vector3> Of_Start(int index);
