@@ -690,6 +690,8 @@ void Tutorial::ClearTutorial() {
                             m_guide_7.get(), m_guide_8.get(), m_guide_Slide.get(), m_blockMakeTea.get(), m_blockServeTea.get(),
                             m_blockNote.get(), m_blockClean.get(), m_signBoard_tuto.get(), m_tutoMan.get()})
     SetActive(guide, false);
+  // Nothing is left to skip.
+  if (engine::Transform* skip = transform()->Find("TutoSkip")) skip->gameObject()->SetActive(false);
   Catcher(false);
   UI_Main* main = UIManager::instance()->UI_MAIN();
   if (main) {
