@@ -44,10 +44,10 @@
 #include "game/quest/QuestManager.h"
 #include "game/story/CutSceneManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialStages.h"
 #include "game/tutorial/TutorialTargets.h"
 #include "game/tutorial/Tutorial_GuideHand.h"
 #include "game/tutorial/Tuto_HallCustomer.h"
-#include "game/widgets/TextCalculater.h"
 
 namespace game {
 
@@ -217,177 +217,7 @@ void Tutorial::Say(const ScriptInfo& line) {
   }
 }
 
-void Tutorial::Run_Stage(int stage) {
-  engine::Log::Info("Tutorial: stage " + std::to_string(stage));
-  if (stage >= 8) {
-    Run_Stage_Hall(stage);
-    return;
-  }
-  switch (stage) {
-    case 0:
-      SetActive(m_questMan.get(), false);
-      Say({"tuto_0001", "Idle", false});
-      break;
-    case 1: Say({"tuto_0002", "Happy", false}); break;
-    case 2: Say({"tuto_0003", "Idle", false}); break;
-    case 3:
-      Set_Moveable(true);
-      Say({"tuto_0004", "Happy", false});
-      AreaManager::instance()->Open_Area(Flag::Doll_Create);
-      Catcher(false);
-      Hint(true);
-      break;
-    case 4:
-      Analytics("TutoHurdle0004");
-      Hint(false);
-      Set_Moveable(false);
-      Catcher(true);
-      SetActive(m_signBoard.get(), false);
-      SetActive(m_tutoMan.get(), false);
-      Show_SignBoard_tuto(false);
-      Say({"tuto_0005", "Idle", false, false, 0});
-      // Stage 5 follows in the same call.
-      m_currentTutoIndex += 1;
-      m_currentSciptIndex += 1;
-      Run_Stage(m_currentTutoIndex);
-      break;
-    case 5:
-      Show_SignBoard_tuto(true);
-      m_canNext_tuto = false;
-      Catcher(false);
-      break;
-    case 6: Say({"tuto_0006", "Happy", false, false, 0}); break;
-    case 7:
-      m_canNext_tuto = true;
-      SoundManager::instance()->Play_Audio("sfx_clang");
-      Coaster_Collider(false);
-      Say({"tuto_0007", "questman", false, false, 0});
-      Catcher(false);
-      Hint(true);
-      Set_Moveable(true);
-      break;
-    default: break;
-  }
-}
-
-void Tutorial::Run_Stage_Hall(int stage) {
-  if (stage >= 21) {
-    Run_Stage_Kitchen(stage);
-    return;
-  }
-  AreaManager* areas = AreaManager::instance();
-  switch (stage) {
-    case 8:
-      SetActive(m_signBoard_tuto.get(), false);
-      Set_Moveable(false);
-      Catcher(true);
-      Hall_Talk(true);
-      Say({"tuto_0008", "Happy", false});
-      break;
-    case 9: Say({"tuto_0009", "Happy", true}); break;
-    case 10:
-      Analytics("TutoHurdle0010");
-      Say({"tuto_0010", "Idle", false});
-      break;
-    case 11: Say({"tuto_0011", "Happy", false}); break;
-    case 12: Say({"tuto_0012", "Happy", true}); break;
-    case 13:
-      SetActive(m_questMan.get(), false);
-      SetActive(m_tutoMan.get(), false);
-      areas->Refresh_Area();
-      areas->Open_Area(Flag::Kitchen);
-      areas->Set_Area(Flag::Doll_Create, false);
-      areas->Refresh_Area();
-      Set_Moveable(true);
-      areas->Change_Area(Flag::Hall_First);
-      areas->Change_Area(Flag::Kitchen);
-      m_canNext_tuto = true;
-      Set_Moveable(false);
-      Say({"tuto_0013", "Idle", false, false, 1});
-      break;
-    case 14: Say({"tuto_0014", "Happy", false, false, 2}); break;
-    case 15: Say({"tuto_0015", "Idle", false, false, 1}); break;
-    case 16:
-      Catcher(false);
-      SetActive(m_guide_1.get(), true);
-      // The cup comes first: the cover keeps a tap off the other materials.
-      SetActive(m_blockMakeTea.get(), true);
-      m_canNext_tuto = false;
-      break;
-    case 17: Say({"tuto_0016", "Happy", false, false, 2}); break;
-    case 18: Say({"tuto_0017", "Idle", false, false, 1}); break;
-    case 19: Say({"tuto_0018", "Happy", false, false, 2}); break;
-    case 20:
-      Catcher(false);
-      SetActive(m_blockMakeTea.get(), true);
-      SetActive(m_guide_2.get(), true);
-      SetActive(m_guide_3.get(), true);
-      m_canNext_tuto = false;
-      break;
-    default: break;
-  }
-}
-
-void Tutorial::Run_Stage_Kitchen(int stage) {
-  switch (stage) {
-    case 21:
-      Set_Moveable(false);
-      SetActive(m_blockServeTea.get(), true);
-      Catcher(false);
-      SetActive(m_guide_5.get(), true);
-      SetActive(m_tutoMan.get(), true);
-      Say({"tuto_0020", "Happy", false});
-      break;
-    case 22: m_canNext_tuto = false; break;
-    case 24:
-      Catcher(false);
-      SetActive(m_blockNote.get(), true);
-      SetActive(m_guide_6.get(), true);
-      m_canNext_tuto = false;
-      Say({"tuto_0023", "Happy", false});
-      break;
-    case 26:
-      TurnOffScripts();
-      Catcher(true);
-      SetActive(m_blockNote.get(), false);
-      SetActive(m_guide_6.get(), false);
-      m_canNext_tuto = true;
-      Say({"tuto_0024", "Idle", false, false, 1});
-      break;
-    case 27:
-      SetActive(m_blockNote.get(), false);
-      Say({"tuto_0025", "Happy", false, false, 2});
-      break;
-    case 28:
-      Catcher(true);
-      m_canNext_tuto = true;
-      if (UI_Main* main = UIManager::instance()->UI_MAIN()) SetActive(main->m_noteUI.get(), false);
-      SetActive(m_tutoMan.get(), true);
-      Coaster_Collider(true);
-      Say({"tuto_0026", "Idle", false});
-      SetActive(m_guide_8.get(), true);
-      Set_Moveable(false);
-      Catcher(false);
-      break;
-    case 30:
-      SetActive(m_guide_8.get(), false);
-      SetActive(m_questMan.get(), false);
-      SetActive(m_tutoMan.get(), false);
-      Say({"tuto_0029", "Idle", false, false, 2});
-      Set_Moveable(false);
-      SetActive(m_blockClean.get(), true);
-      SetActive(m_guide_7.get(), true);
-      Follow_Hand(m_guide_7.get(), TutorialTargets::TraySlot0(), TutorialTargets::Sink());
-      Catcher(false);
-      break;
-    case 31:
-      Catcher(true);
-      Say({"tuto_0027", "Happy", false, false, 2});
-      break;
-    case 32: Say({"tuto_0028", "Happy", false, false, 2}); break;
-    default: break;  // 23, 25 and 29 only advance
-  }
-}
+void Tutorial::Run_Stage(int stage) { TutorialStages::Run(*this, stage); }
 
 // ---- the watched moves ----
 
@@ -822,16 +652,7 @@ void Tutorial::Init_ChatBox_Tuto(const std::string& feel, const std::string& cod
       image->SetNativeSize();
       head->setLocalScale({0.65f, 0.65f, 0.65f});
     }
-  engine::Vector2 boxSize, textSize;
-  TextCalculater::TextBoxSizeCalculate(boxSize, textSize, text);
-  static_cast<engine::RectTransform*>(box->transform())->setSizeDelta(boxSize);
-  if (engine::Transform* t = box->transform()->Find("MiddleTextNormal")) {
-    static_cast<engine::RectTransform*>(t)->setSizeDelta(textSize);
-    if (auto* label = t->gameObject()->GetComponent<engine::Text>()) {
-      label->alignment = engine::TextAnchor::MiddleCenter;
-      label->text = text;
-    }
-  }
+  BillChatBox::Fit_Text(box, text);
 }
 
 void Tutorial::TurnOffScripts() {

@@ -127,10 +127,9 @@ class Tutorial : public engine::Component {
   bool m_isCooking = false;
 
  private:
-  // The stage table.
+  friend class TutorialStages;
+  // The stage table (its content lives in TutorialStages).
   void Run_Stage(int stage);
-  void Run_Stage_Hall(int stage);
-  void Run_Stage_Kitchen(int stage);
   void Init_ChatBox_Script(const std::string& feel, const std::string& code, bool isLeft);
   void Init_ChatBox_Tuto(const std::string& feel, const std::string& code, int position);
   void Say(const ScriptInfo& line);
