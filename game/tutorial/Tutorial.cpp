@@ -162,6 +162,8 @@ void Tutorial::Start() {
 
 void Tutorial::Update() {
   if (m_ended) return;
+  // Closing a popup or the book brings the main screen's buttons back; the script keeps its own screen.
+  if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->TurnOff_MainUI_forTuto();
   Check_Display();
   Check_Moves();
   Follow_Guides();
@@ -572,11 +574,7 @@ void Tutorial::Instantiate_Popup() {
 
 void Tutorial::Replay_Game() {
   bool done = false;
-  if (!GameManager::TryParseBool(SaveManager::instance()->Get_GeneralInfo("Tuto"), done) || !done) {
-    // Closing a popup brings the main screen's buttons back; the script keeps its own screen.
-    if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->TurnOff_MainUI_forTuto();
-    return;
-  }
+  if (!GameManager::TryParseBool(SaveManager::instance()->Get_GeneralInfo("Tuto"), done) || !done) return;
   // Only once the cut-scene is over: its own popups close while it still plays.
   if (!m_ended || CutSceneManager::instance()->IsShowing() || gameObject()->destroyPending()) return;
   Coaster_Collider(true);
