@@ -89,6 +89,7 @@
 #include "game/store/BannerController.h"
 #include "game/online/ServerManager.h"
 #include "game/tutorial/Tutorial.h"
+#include "game/tutorial/TutorialLayout.h"
 #include "game/core/UIManager.h"
 #include "game/core/ItemManager.h"
 #include "game/data/DataBaseManager.h"
@@ -222,9 +223,10 @@ void BuildScreenRegistry() {
   Tutorial_UI::Layout(registry);
   // The area walkthroughs the how-to menu starts.
   PopupManager::instance()->m_tuto = Tutorial_AreaLayout::Build(registry)->gameObject();
-  GameObject* tutorial = GameObject::Create("Tutorial", registry);
-  tutorial->AddComponent<Tutorial>();
-  tutorial->SetActive(false);
+  // The opening script, only when the player's settings choose it for a first play still to come.
+  bool played = false;
+  if (Tutorial::Chosen() && !(GameManager::TryParseBool(SaveManager::instance()->Get_GeneralInfo("Tuto"), played) && played))
+    TutorialLayout::Build(registry);
   UI_OptionLayout::Build(registry, main);
   TestModeLayout::Build(registry);
   // The mailbox opens from the options screen and from the hall's mail button, over either; its seen
@@ -233,6 +235,9 @@ void BuildScreenRegistry() {
   UI_TouchEffectManager::Layout(registry);
   InteriorModeUI::Layout(registry);
   registry->AddComponent<UIManager>();
+  // A screen that asked for the registry while it was being built brought it up before the opening
+  // script stood among its children.
+  if (UIManager* ui = UIManager::instance(); !ui->m_UI_Tuto) ui->m_UI_Tuto = registry->GetComponentInChildren<Tutorial>(true);
 }
 
 // A plain coloured box of the given world size, drawn behind what stands in the area.
@@ -322,6 +327,7 @@ void BuildQuestMan(Area_Hall* hall) {
   quest->m_coster = seat->m_coster;
   if (GameObject* registry = GameObject::Find(UIManager::kTypeName))
     if (auto* overlay = registry->GetComponentInChildren<Tutorial_UI>(true)) overlay->m_questMan = quest;
+  TutorialLayout::Attach_QuestMan(UIManager::instance()->UI_TUTO(), quest);
 }
 
 // The strip: one area per flag bit under the area manager, each with its screen as panel; the

@@ -26,8 +26,10 @@
 #include "engine/script/ScenarioRunner.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "game/core/GameSettings.h"
 #include "game/core/ItemManager.h"
 #include "game/data/TableCache.h"
+#include "game/tutorial/Tutorial.h"
 #include "platform/BackendService.h"
 
 namespace fs = std::filesystem;
@@ -170,6 +172,7 @@ int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
   std::string scene;
   std::string language;
   bool exitWhenInteractive = false;
+  bool openingTutorial = false;
   double frameLog = 0.0;
   app.add_flag("--headless", headless, "Run without a window (fixed-length frames, no display needed)");
   app.add_option("--data-dir", dataDir, "The persistent data folder (default: the XDG data folder)");
@@ -189,6 +192,8 @@ int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
                  "its language lines win)")
       ->check(CLI::IsMember({"kor", "jp", "en"}));
   app.add_option("--scene", scene, "The scene to start in (default: the game's first scene, Splash)");
+  app.add_flag("--opening-tutorial", openingTutorial,
+               "A new game plays the opening script as its first play (as the setting \"opening_tutorial\" does)");
   app.add_flag("--exit-when-interactive", exitWhenInteractive,
                "Quit after the first frame the hall takes input on, logging the time it took (start-up timing)");
   // CLI's own positive check lets "nan" through.
@@ -207,6 +212,7 @@ int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
   CLI11_PARSE(app, argc, argv);
 
   if (!backend.empty()) platform::BackendService::SetDefaultPath(backend);
+  if (openingTutorial) game::GameSettings::SetOverride(game::Tutorial::kSettingKey, "true");
   if (resources.empty()) resources = (fs::path(ExecutableDir(argv[0])) / ".." / "resources").lexically_normal().string();
   if (dataDir.empty()) dataDir = DefaultDataDir();
   // Checked before any mode starts, so a window, a headless run and a script all refuse alike.

@@ -99,8 +99,7 @@ bool GameManager::TryParseBool(const std::string& text, bool& value) {
 void GameManager::Start_Tuto() {
   bool played = false;
   if (TryParseBool(SaveManager::instance()->Get_GeneralInfo("Tuto"), played) && played) {
-    Tutorial* ui = TutorialManager::instance()->m_tutoUI;
-    if (ui && !ui->m_tutoObjects.empty() && ui->m_tutoObjects[0]) engine::GameObject::Destroy(ui->m_tutoObjects[0]);
+    TutorialManager::instance()->Destroy_Objects(TutorialManager::STATE::start);
     AreaManager::instance()->m_isMoveable = true;
     return;
   }
@@ -114,6 +113,11 @@ engine::Routine GameManager::TutoStart() {
   while (!SaveManager::instance()->Get_GeneralFlag("SignTerms") ||
          AreaManager::instance()->CurrentArea() == AreaManager::Area_Flag::Title)
     co_await engine::WaitEndOfFrame();
+  // A scene that carries the opening script plays it as the first play, never beside the manager's own.
+  if (Tutorial* opening = UIManager::instance()->UI_TUTO()) {
+    opening->gameObject()->SetActive(true);
+    co_return;
+  }
   TutorialManager::instance()->Start_Tutorial(TutorialManager::STATE::start, false, false);
 }
 

@@ -34,7 +34,8 @@ class GameManager : public Singleton<GameManager> {
   Market Get_Market();
   // Skips the first tutorial when "Tuto" reads as true, else starts it at the end of the frame.
   void Start_Tuto();
-  // Waits for the end of the frame, then starts the first tutorial.
+  // Waits for the end of the frame (and the signed terms and the view in the hall), then starts the
+  // first tutorial: the scene's opening script when it carries one, else the tutorial manager's.
   engine::Routine TutoStart();
   // Starts the first tutorial whatever the save says.
   void TutoForcedStert();

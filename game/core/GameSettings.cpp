@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -20,6 +22,7 @@ struct Cache {
   bool loaded = false;
   std::string dir;
   nlohmann::json doc = nlohmann::json::object();
+  std::map<std::string, std::string, std::less<>> overrides;
 };
 
 Cache& TheCache() {
@@ -56,6 +59,11 @@ nlohmann::json FileValue(std::string_view key) {
 }
 
 std::optional<std::string> Override(std::string_view key) {
+  {
+    Cache& c = TheCache();
+    std::lock_guard<std::mutex> guard(c.lock);
+    if (auto it = c.overrides.find(key); it != c.overrides.end()) return it->second;
+  }
   const char* value = std::getenv(GameSettings::EnvironmentName(key).c_str());
   if (!value) return std::nullopt;
   return std::string(value);
@@ -135,6 +143,16 @@ int64_t GameSettings::GetInt(std::string_view key, int64_t fallback) {
     return fallback;
   }
   return value;
+}
+
+void GameSettings::SetOverride(std::string_view key, std::optional<std::string> value) {
+  Cache& c = TheCache();
+  std::lock_guard<std::mutex> guard(c.lock);
+  if (value) {
+    c.overrides[std::string(key)] = std::move(*value);
+  } else if (auto it = c.overrides.find(key); it != c.overrides.end()) {
+    c.overrides.erase(it);
+  }
 }
 
 void GameSettings::Reload() {

@@ -1,5 +1,6 @@
 // The game's run-time settings: settings.json in the resources folder, each top-level key overridable
-// from the environment as TEASHOP_<KEY> (upper case; a list as comma-separated text).
+// from the environment as TEASHOP_<KEY> (upper case; a list as comma-separated text) and, for this run,
+// by a launch option.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -24,6 +25,9 @@ class GameSettings {
 
   // The environment variable that overrides the key: "daytime_servers" -> "TEASHOP_DAYTIME_SERVERS".
   static std::string EnvironmentName(std::string_view key);
+  // An override for this run, before the environment and the file (a launch option sets one); none
+  // takes it away again.
+  static void SetOverride(std::string_view key, std::optional<std::string> value);
   // Forgets the file read, so the next lookup reads it again (it is read again anyway when the
   // resources folder changes).
   static void Reload();

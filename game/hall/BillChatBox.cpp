@@ -23,23 +23,27 @@ void BillChatBox::InitChatBox(const std::string& text, bool isLeft, int seat) {
   if (right) right->SetActive(!isLeft);
   engine::GameObject* shown = isLeft ? left : right;
   if (!shown) return;
-  engine::Vector2 box;
-  engine::Vector2 textSize;
-  TextCalculater::TextBoxSizeCalculate(box, textSize, text);
-  static_cast<engine::RectTransform*>(shown->transform())->setSizeDelta(box);
-  if (engine::Transform* t = shown->transform()->Find("MiddleTextNormal")) {
-    static_cast<engine::RectTransform*>(t)->setSizeDelta(textSize);
-    if (auto* label = t->gameObject()->GetComponent<engine::Text>()) {
-      label->alignment = engine::TextAnchor::MiddleCenter;
-      label->text = text;
-    }
-  }
+  Fit_Text(shown, text);
   // The tail is drawn for the right side; the left side mirrors it.
   if (isLeft) {
     if (engine::Transform* tail = shown->transform()->Find("tail")) {
       auto* rt = static_cast<engine::RectTransform*>(tail);
       engine::Vector2 at = rt->anchoredPosition();
       if (at.x > 0.0f) rt->setAnchoredPosition({-at.x, at.y});
+    }
+  }
+}
+
+void BillChatBox::Fit_Text(engine::GameObject* box, const std::string& text) {
+  engine::Vector2 boxSize;
+  engine::Vector2 textSize;
+  TextCalculater::TextBoxSizeCalculate(boxSize, textSize, text);
+  static_cast<engine::RectTransform*>(box->transform())->setSizeDelta(boxSize);
+  if (engine::Transform* t = box->transform()->Find("MiddleTextNormal")) {
+    static_cast<engine::RectTransform*>(t)->setSizeDelta(textSize);
+    if (auto* label = t->gameObject()->GetComponent<engine::Text>()) {
+      label->alignment = engine::TextAnchor::MiddleCenter;
+      label->text = text;
     }
   }
 }

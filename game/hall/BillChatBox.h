@@ -15,6 +15,8 @@ class BillChatBox : public engine::Cloneable<BillChatBox> {
  public:
   // Lays the bubble out: the side ("left" when isLeft), its size and its text.
   void InitChatBox(const std::string& text, bool isLeft, int seat);
+  // Sizes a box and its child "MiddleTextNormal" to the text and shows the text centred there.
+  static void Fit_Text(engine::GameObject* box, const std::string& text);
   // The height of the side shown: "right" when that child is active, else "left".
   float Get_Height() const;
   // Starts the life timer the first time the bubble is shown.

@@ -207,7 +207,7 @@ void Item_InventorySlot::Update() {
     }
     if (sink) {
       Tutorial* tuto = UIManager::instance()->UI_TUTO();
-      if (UIManager::instance()->IsTutorialActive() && tuto && tuto->m_currentTutoIndex < 29) return;
+      if (UIManager::instance()->IsTutorialActive() && tuto && tuto->CurrentStage() < Tutorial::kWashStage) return;
       engine::Log::Info(slot + " dropped on the sink");
       select();
       emptySelected();

@@ -32,6 +32,7 @@
 #include "game/popup/PopupSimple.h"
 #include "game/quest/QuestManager.h"
 #include "game/store/StoreManager.h"
+#include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/widgets/ButtonShelf.h"
 
@@ -314,6 +315,7 @@ void UI_Kitchen::OnButtonCooking() {
   SaveManager::instance()->Save_KichenManufactoryInfo(0, {0, 0, 0, 0, 0});
   engine::Log::Info("UI_Kitchen: cooked tea " + std::to_string(*tea));
   if (TutorialManager::instance()->m_isTuto) TutorialManager::instance()->OnClick_Cooking();
+  if (UIManager::instance()->IsTutorialActive()) UIManager::instance()->UI_TUTO()->OnClick_Cook();
 }
 
 bool UI_Kitchen::DisplaySlot_Clicked(Item_DisplaySlot* slot) {

@@ -28,7 +28,7 @@ void UI_Kitchen_Wash::OnClick() {
   if (tuto->m_isTuto && tuto->m_index > 6) return;
   if (ui->IsTutorialActive()) {
     Tutorial* screen = ui->UI_TUTO();
-    if (screen && screen->m_currentTutoIndex < 29) return;
+    if (screen && screen->CurrentStage() < Tutorial::kWashStage) return;
   }
   UI_Main* main = ui->UI_MAIN();
   if (main && main->Get_InventorySelect()) {

@@ -25,6 +25,7 @@
 #include "game/store/StoreManager.h"
 #include "game/story/HanaStoryWidget.h"
 #include "game/story/UI_Book.h"
+#include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/widgets/GetToastEffect.h"
 #include "game/widgets/NewIcon.h"
@@ -266,6 +267,8 @@ void UI_Main::ChangeLogin_Google() {
 }
 
 void UI_Main::On_NoteButtonClick() {
+  // The opening script opens the book through its own step.
+  if (UIManager::instance()->IsTutorialActive() && UIManager::instance()->UI_TUTO()->Holds_NoteButton()) return;
   // During a tutorial the book opens through the tutorial's own step.
   if (TutorialManager::instance()->m_isTuto) {
     TutorialManager::instance()->OnClick_Note();

@@ -25,6 +25,7 @@
 #include "game/popup/PopupManager.h"
 #include "game/quest/QuestBookUI.h"
 #include "game/story/CutScene.h"
+#include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace game {
@@ -184,8 +185,10 @@ void CutSceneManager::End_CutScene() {
   PayHanaReward();
   if (m_strCode == "Opening") SoundManager::instance()->Play_Audio("sfx_clang", false);
   engine::Log::Info("CutScene: " + m_strCode + " ends");
+  const std::string code = m_strCode;
   m_strCode.clear();
   Restore_HallOpen(true);
+  if (code == "FirstEncounter" && UIManager::instance()->IsTutorialActive()) UIManager::instance()->UI_TUTO()->Instantiate_Popup();
 }
 
 void CutSceneManager::PayHanaReward() {

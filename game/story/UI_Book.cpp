@@ -12,6 +12,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/TextUtil.h"
 #include "game/core/UIManager.h"
+#include "game/tutorial/Tutorial.h"
 #include "game/hall/AreaManager.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/online/PurchaseManager.h"
@@ -264,6 +265,7 @@ void UI_Book::OnDisable() {
   if (gameObject()->destroyPending()) return;
   Set_PopupAnim(false);
   Set_DisableBook();
+  if (UIManager::instance()->IsTutorialActive()) UIManager::instance()->UI_TUTO()->TurnBack_Tutorial();
 }
 
 void UI_Book::Set_DisableBook() {

@@ -15,7 +15,6 @@ class GameObject;
 
 namespace game {
 
-class Tutorial;
 class Tutorial_UI;
 
 class TutorialManager : public Singleton<TutorialManager> {
@@ -130,8 +129,6 @@ class TutorialManager : public Singleton<TutorialManager> {
   // The index of the next step to show.
   int m_index = 0;
   STATE m_state = STATE::start;
-  // The opening-tutorial object, when the scene has one (start-up destroys its first group once "Tuto" holds).
-  Tutorial* m_tutoUI = nullptr;
   // The overlay the tutorials talk through.
   Tutorial_UI* m_overlay = nullptr;
   // A tutorial (or a how-to walkthrough) runs.

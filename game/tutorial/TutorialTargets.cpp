@@ -119,11 +119,10 @@ std::optional<Vector3> TutorialTargets::BookButton() {
 std::optional<Vector3> TutorialTargets::DisplayCup() {
   return DisplaySlot([](const ItemManager::ItemInfo& info) { return info.m_strCategory == "Cup"; });
 }
-std::optional<Vector3> TutorialTargets::DisplayLeaf() {
-  return DisplaySlot([](const ItemManager::ItemInfo& info) { return info.m_strVariableName == "Freshtea_Leaf"; });
-}
-std::optional<Vector3> TutorialTargets::DisplayWater() {
-  return DisplaySlot([](const ItemManager::ItemInfo& info) { return info.m_strVariableName == "Water_Hot"; });
+std::optional<Vector3> TutorialTargets::DisplayLeaf() { return DisplayItem("Freshtea_Leaf"); }
+std::optional<Vector3> TutorialTargets::DisplayWater() { return DisplayItem("Water_Hot"); }
+std::optional<Vector3> TutorialTargets::DisplayItem(const std::string& variableName) {
+  return DisplaySlot([&variableName](const ItemManager::ItemInfo& info) { return info.m_strVariableName == variableName; });
 }
 
 std::optional<Vector3> TutorialTargets::CookButton() {

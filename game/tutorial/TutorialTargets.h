@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/math/Vector3.h"
 
@@ -27,6 +28,8 @@ class TutorialTargets {
   static std::optional<engine::Vector3> DisplayCup();
   static std::optional<engine::Vector3> DisplayLeaf();
   static std::optional<engine::Vector3> DisplayWater();
+  // The shelf's first slot holding the item of that variable name.
+  static std::optional<engine::Vector3> DisplayItem(const std::string& variableName);
   static std::optional<engine::Vector3> CookButton();
   // What object index of the first tutorial's group points at, when it points at something.
   static std::optional<engine::Vector3> Of_Start(int index);

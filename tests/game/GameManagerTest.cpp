@@ -36,6 +36,7 @@
 #include "game/store/StoreManager.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/Tutorial_UI.h"
 #include "tests/game/ManagerTestFixture.h"
 #include "tests/game/RecordedCalls.h"
 
@@ -88,13 +89,19 @@ class GameManagerTest : public manager_test::ManagerTestFixture {
     GameObject* title = GameObject::Create("UI_Title", registry);
     screens_.todayMenu = Hidden("TodayMenu", title);
     title->AddComponent<game::UI_Title>()->m_todayMenuPopup = screens_.todayMenu;
+    // A scene that carries the opening script holds it hidden among the screens.
+    if (withOpening_) opening_ = Hidden("Tutorial", registry)->AddComponent<game::Tutorial>();
     registry->AddComponent<game::UIManager>();
+    if (opening_) game::UIManager::instance()->m_UI_Tuto = opening_;
 
     game::AreaManager::instance();
+    // The first tutorial's guide group of the overlay.
     tutorialObject_ = GameObject::Create("FirstTutorial");
-    auto* tutoUI = GameObject::Create("Tutorial")->AddComponent<game::Tutorial>();
-    tutoUI->m_tutoObjects.push_back(tutorialObject_);
-    game::TutorialManager::instance()->m_tutoUI = tutoUI;
+    if (withOverlay_) {
+      auto* overlay = GameObject::Create("Tutorial_UI")->AddComponent<game::Tutorial_UI>();
+      overlay->m_tutoObjects.push_back(tutorialObject_);
+      game::TutorialManager::instance()->Set_Overlay(overlay);
+    }
     gm_ = GameManager::instance();
     // The scene's event managers have started, as in the game, before anything is opened.
     game::MiniQuestController::instance();
@@ -112,6 +119,9 @@ class GameManagerTest : public manager_test::ManagerTestFixture {
 
   Screens screens_{};
   engine::Ref<GameObject> tutorialObject_;
+  bool withOpening_ = false;
+  bool withOverlay_ = false;
+  engine::Ref<game::Tutorial> opening_;
   GameManager* gm_ = nullptr;
 };
 
@@ -229,6 +239,7 @@ TEST_P(GameManagerTutoTest, SkipsTheFirstTutorialOnlyWhenTutoReadsAsTrue) {
   game::SaveManager::instance()->Save_GeneralInfo("Tuto", GetParam().saved);
   // Past the first run's terms: the first tutorial waits for them.
   game::SaveManager::instance()->Save_GeneralFlag("SignTerms", true);
+  withOverlay_ = true;
   StartMain();
   Step();
   if (GetParam().skips) {
@@ -245,12 +256,24 @@ TEST_P(GameManagerTutoTest, SkipsTheFirstTutorialOnlyWhenTutoReadsAsTrue) {
     EXPECT_EQ(game::SaveManager::instance()->Get_GeneralInfo("Tuto"), "");
   } else {
     // A value that is neither true nor empty: the start-up asks, but the first tutorial is due only on an
-    // empty value, so nothing runs and the value stays.
+    // empty value, so nothing runs and the value stays; the manager drops the group of a first play that
+    // can no longer come.
     EXPECT_TRUE(recorded::Details("TutorialManager", "Started").empty());
-    EXPECT_TRUE(tutorialObject_);
+    EXPECT_FALSE(tutorialObject_);
     EXPECT_FALSE(game::TutorialManager::instance()->m_isTuto);
     EXPECT_EQ(game::SaveManager::instance()->Get_GeneralInfo("Tuto"), std::string(GetParam().saved));
   }
+}
+
+TEST_F(GameManagerTest, AnOpeningScriptOnTheSceneIsShownAsTheFirstPlayInsteadOfTheManagersOwn) {
+  game::SaveManager::instance()->Save_GeneralFlag("SignTerms", true);
+  withOpening_ = true;
+  StartMain();
+  Step(3);
+  ASSERT_TRUE(opening_);
+  EXPECT_TRUE(game::UIManager::instance()->IsTutorialActive());
+  EXPECT_TRUE(recorded::Details("TutorialManager", "Started").empty());
+  EXPECT_FALSE(game::TutorialManager::instance()->m_isTuto);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, GameManagerTutoTest,
