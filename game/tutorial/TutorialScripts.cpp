@@ -63,7 +63,8 @@ struct Steps {
   // The getting popup of an item the tutorial gave: its title, and the text naming it.
   static void Given(const char* item) {
     if (ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(item))
-      PopupManager::instance()->Initiate_GettingPopup("system_0344", "toast_0187", info->m_iItemCode, PopupNotice::POPUP_TYPE::NORMAL);
+      PopupManager::instance()->Initiate_GettingPopup(PopupManager::instance()->GetOutputContext("system_0344"), "toast_0187",
+                                                      info->m_iItemCode, PopupNotice::POPUP_TYPE::NORMAL);
   }
 };
 }  // namespace
