@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -128,6 +129,11 @@ PopupSimple* PopupSimple::Layout(GameObject* parent, const std::string& name, bo
   engine::Image* itemBase = UiBuilder::CreatePanel(w, "ItemBase", {250.0f, 250.0f}, Color{0.95f, 0.89f, 0.8f, 1.0f});
   itemBase->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(itemBase), {0.5f, 0.5f}, {0.0f, 230.0f});
+  // An item with no picture of its own is named on its card instead.
+  engine::Text* caption = UiBuilder::CreateText(itemBase->gameObject(), "Caption", "", 34, TextAnchor::MiddleCenter, {220.0f, 220.0f});
+  caption->color = kInk;
+  caption->raycastTarget = false;
+  caption->gameObject()->SetActive(false);
   Item_UI* item = Item_UI::Layout(w, "Item", {220.0f, 220.0f}, false, false);
   UiBuilder::Place(UiBuilder::RectOf(item), {0.5f, 0.5f}, {0.0f, 230.0f});
   engine::Image* itemImage = UiBuilder::CreateImage(item->gameObject(), "Image", Color::white(), {200.0f, 200.0f});
@@ -371,6 +377,8 @@ void PopupSimple::Init_forReproduct(const SimplePopupData& row, const ItemManage
 void PopupSimple::ItemIcon(const SimplePopupData& row, const ItemManager::ItemInfo* item, ATLAS atlas, bool braceOnly) {
   Show(m_imgItemBase, true);
   Show(m_itemUI, true);
+  engine::Text* caption = m_imgItemBase ? TextUnder(m_imgItemBase->gameObject(), "Caption") : nullptr;
+  if (caption) caption->gameObject()->SetActive(false);
   const bool itself = TextUtil::Contains(row.iconimage, "{") || (!braceOnly && TextUtil::Contains(row.iconimage, "["));
   if (itself && item && m_itemUI) {
     if (engine::Image* image = IconImage()) image->gameObject()->SetActive(false);
@@ -380,6 +388,22 @@ void PopupSimple::ItemIcon(const SimplePopupData& row, const ItemManager::ItemIn
     RowIcon(row, atlas);
   } else {
     Show(m_itemUI, false);
+    // Nothing to picture: the card names the item, or there is no card at all.
+    if (item && caption && !item->m_strKorName.empty()) {
+      // Two lines broken at the space nearest the middle, so no word is cut.
+      std::string name = item->m_strKorName;
+      size_t best = std::string::npos;
+      for (size_t i = name.find(' '); i != std::string::npos; i = name.find(' ', i + 1)) {
+        if (best == std::string::npos || std::abs(static_cast<long>(i) - static_cast<long>(name.size() / 2)) <
+                                             std::abs(static_cast<long>(best) - static_cast<long>(name.size() / 2)))
+          best = i;
+      }
+      if (best != std::string::npos && name.size() > 12) name[best] = '\n';
+      caption->text = name;
+      caption->gameObject()->SetActive(true);
+    } else {
+      Show(m_imgItemBase, false);
+    }
   }
 }
 
