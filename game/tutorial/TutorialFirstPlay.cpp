@@ -247,8 +247,9 @@ void TutorialFirstPlay::Serve_Menu_2(TutorialManager& t) {
   if (ItemManager::ItemInfo* tea = items->Get_ItemInfo("FreshLeaf_1"); tea && kitchen) {
     const int book = kitchen->Get_Recipe_BookCode(tea->m_iItemCode);
     if (book > 0 && !save->Book_Contain("Tea", book)) {
-      PopupManager::instance()->Initiate_GettingPopup("system_0025", "toast_0034", tea->m_iItemCode, PopupNotice::POPUP_TYPE::TEA,
-                                                      {"cup_back", "cup_top", tea->m_strMainSpriteName, "cup_0"});
+      PopupManager* popups = PopupManager::instance();
+      popups->Initiate_GettingPopup(popups->GetOutputContext("system_0025"), "toast_0034", tea->m_iItemCode,
+                                    PopupNotice::POPUP_TYPE::TEA, {"cup_back", "cup_top", tea->m_strMainSpriteName, "cup_0"});
       UIManager::instance()->SetActive_NewIcon_inNote(BookType::ITEM, true, tea->m_iItemCode);
       save->Save_BookInfo("Tea", book);
     }

@@ -434,12 +434,14 @@ void TutorialManager::Grant(STATE state) {
   switch (state) {
     case STATE::start:
       popups->Initiate_GettingPopup(popups->GetOutputContext("toast_0032"), "toast_0128", dollarCode(), PopupNotice::POPUP_TYPE::NORMAL);
+      popups->Set_GettingCounts({10000});
       items->Dollar(items->Dollar() + 10000);
       if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Instantiate_Toast("Dollar", 10000);
       break;
     case STATE::shop:
       popups->Initiate_GettingPopup(popups->GetOutputContext("system_0344"), "toast_0187", dollarCode(),
                                     PopupNotice::POPUP_TYPE::NORMAL);
+      popups->Set_GettingCounts({7000});
       items->Dollar(items->Dollar() + 7000);
       engine::Recorder::Record("Analytics", "act_newbie_completingtutorial");
       if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Instantiate_Toast("Dollar", 7000);
