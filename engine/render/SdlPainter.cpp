@@ -73,7 +73,8 @@ std::vector<Vector2> RoundedOutline(const Rect& r, float radius) {
 std::vector<Vector2> EllipseOutline(const Rect& r) {
   std::vector<Vector2> pts;
   float rx = r.width * 0.5f, ry = r.height * 0.5f;
-  int seg = std::clamp(static_cast<int>(std::max(rx, ry) / 4.0f), 16, 96);
+  const float radius = std::max(rx, ry);
+  int seg = radius <= 12.0f ? 8 : std::clamp(static_cast<int>(radius / 4.0f), 12, 96);
   Vector2 c = r.center();
   for (int k = 0; k < seg; ++k) {
     float a = 2.0f * kPi * static_cast<float>(k) / static_cast<float>(seg);
