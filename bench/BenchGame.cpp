@@ -18,7 +18,6 @@
 #include "game/hall/Inventory.h"
 #include "game/hall/UI_Hall.h"
 #include "game/popup/PopupManager.h"
-#include "game/popup/PopupSimple.h"
 #include "game/popup/SimplePopupController.h"
 #include "game/store/StoreManager.h"
 #include "game/tutorial/TutorialManager.h"
@@ -81,14 +80,7 @@ void FillHall() {
   if (!hall) return;
   // An offer the start may open (the kit that comes with the second hall) would stand over the hall.
   if (game::PopupManager* popups = game::PopupManager::instance()) {
-    if (game::SimplePopupController* simple = popups->m_simplePopupController) {
-      while (!simple->m_simplePopupQueue.empty()) {
-        game::PopupSimple* top = simple->m_simplePopupQueue.back().get();
-        if (top && !top->UseRightBox()) break;
-        if (top) top->Click_RightBox();
-        else simple->Turn_Off_SimplePopup();
-      }
-    }
+    if (game::SimplePopupController* simple = popups->m_simplePopupController) simple->Close_Dismissable();
     popups->OnClick_RightBox();
   }
   hall->HALL_SECOND_USE(true);

@@ -9,7 +9,6 @@
 #include "engine/script/ScriptText.h"
 #include "game/core/ItemManager.h"
 #include "game/popup/PopupManager.h"
-#include "game/popup/PopupSimple.h"
 #include "game/popup/PopupToast.h"
 #include "game/popup/SimplePopupController.h"
 #include "game/widgets/RandomScrollEffect.h"
@@ -123,15 +122,8 @@ void PopupScriptCommands::Register(ScenarioRunner& runner) {
     a.Expect(1, 1);
     if (a.text(0) != "popup") a.Fail("popup");
     PopupManager* popups = Popups(r);
-    // The simple popups on top first, as taps on their own backdrops, down to one that must be answered.
-    if (SimplePopupController* simple = popups->m_simplePopupController) {
-      while (!simple->m_simplePopupQueue.empty()) {
-        PopupSimple* top = simple->m_simplePopupQueue.back().get();
-        if (top && !top->UseRightBox()) break;
-        if (top) top->Click_RightBox();
-        else simple->Turn_Off_SimplePopup();
-      }
-    }
+    // The simple popups on top first, down to one that must be answered.
+    if (SimplePopupController* simple = popups->m_simplePopupController) simple->Close_Dismissable();
     popups->OnClick_RightBox();
   }, "close popup");
 

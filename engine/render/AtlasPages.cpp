@@ -90,6 +90,8 @@ const AtlasPages::Entry* AtlasPages::Find(const std::string& key) {
 
 const AtlasPages::Entry* AtlasPages::Add(const std::string& key, SDL_Surface* surface) {
   if (pages_.empty() || !surface || surface->w <= 0 || surface->h <= 0) return nullptr;
+  // A key is kept once: a second copy would be dropped with the first one's page.
+  if (const Entry* kept = Find(key)) return kept;
   if (surface->w > largest_ || surface->h > largest_) return nullptr;
   SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
                           ? surface

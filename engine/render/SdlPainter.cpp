@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <list>
 #include <optional>
@@ -125,14 +124,18 @@ struct SdlPainter::Impl {
 
   ~Impl() {
     for (auto& [k, t] : runs) SDL_DestroyTexture(t.texture);
-    ForgetImages();
+    DropImages();
   }
-  void ForgetImages() {
+  // The pictures' own textures and what was found missing; the pages keep what they hold.
+  void DropImages() {
     for (auto& [k, t] : images) {
       if (t.texture && !t.packed) SDL_DestroyTexture(t.texture);
     }
     images.clear();
     missing.clear();
+  }
+  void ForgetImages() {
+    DropImages();
     if (atlas) atlas->Clear();
   }
 
@@ -228,8 +231,8 @@ struct SdlPainter::Impl {
     }
     FlushPending();
     BeginOpaque(opaque);
-    Note(tex, false);
-    SDL_RenderGeometry(renderer, tex, verts.data(), static_cast<int>(verts.size()), idx.data(),
+    Note(nullptr, false);
+    SDL_RenderGeometry(renderer, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
                        static_cast<int>(idx.size()));
     EndOpaque(opaque);
   }
@@ -278,13 +281,10 @@ struct SdlPainter::Impl {
     std::filesystem::path path(s.file);
     if (path.is_relative()) path = std::filesystem::path(Resources::resourcesDir()) / path;
     std::string key = path.string();
-    if (auto it = images.find(key); it != images.end()) {
-      if (it->second.packed && !atlas->Find("i|" + key)) {
-        images.erase(it);  // its page was emptied for newer pictures: load it again
-      } else {
-        return &it->second;
-      }
-    }
+    if (auto it = images.find(key); it != images.end() && !it->second.packed) return &it->second;
+    // A packed picture is looked up on its page each time, as the page may have been emptied for newer
+    // ones. Its key is its path, which no text run's key (a size first) can equal.
+    if (const AtlasPages::Entry* e = atlas ? atlas->Find(key) : nullptr) return &(images[key] = PartOf(*e));
     if (missing.count(key)) return nullptr;
     SDL_Surface* surface = IMG_Load(key.c_str());
     if (!surface) {
@@ -293,7 +293,7 @@ struct SdlPainter::Impl {
       return nullptr;
     }
     TexturePart part;
-    if (const AtlasPages::Entry* e = atlas ? atlas->Add("i|" + key, surface) : nullptr) {
+    if (const AtlasPages::Entry* e = atlas ? atlas->Add(key, surface) : nullptr) {
       part = PartOf(*e);
     } else {
       part.texture = SDL_CreateTextureFromSurface(renderer, surface);
@@ -306,7 +306,7 @@ struct SdlPainter::Impl {
       return nullptr;
     }
     if (!part.packed) SDL_SetTextureBlendMode(part.texture, SDL_BLENDMODE_BLEND);
-    if (images.size() >= kImageCacheLimit) ForgetImages();
+    if (images.size() >= kImageCacheLimit) DropImages();
     return &images.emplace(key, part).first->second;
   }
 

@@ -80,4 +80,13 @@ void SimplePopupController::Record(PopupSimple* popup) {
   engine::Log::Info("SimplePopupController: open " + popup->m_code);
 }
 
+void SimplePopupController::Close_Dismissable() {
+  while (!m_simplePopupQueue.empty()) {
+    PopupSimple* top = m_simplePopupQueue.back().get();
+    if (top && !top->UseRightBox()) break;
+    if (top) top->Click_RightBox();
+    else Turn_Off_SimplePopup();
+  }
+}
+
 }  // namespace game

@@ -53,6 +53,8 @@ class SimplePopupController : public engine::Component {
 
   // The same as Turn_Off_SimplePopup.
   void Close_Top() { Turn_Off_SimplePopup(); }
+  // Closes the popups on top as taps on their own backdrops do, down to one that must be answered.
+  void Close_Dismissable();
 
   engine::Ref<engine::GameObject> m_simplePopup;
   engine::Ref<engine::GameObject> m_simplePopup_long;
