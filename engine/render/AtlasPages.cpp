@@ -46,6 +46,7 @@ bool AtlasPages::NewPage() {
 }
 
 void AtlasPages::Empty(Page& page) {
+  ++emptied_;
   for (const std::string& k : page.keys) entries_.erase(k);
   page.keys.clear();
   page.shelves.clear();
@@ -73,7 +74,18 @@ bool AtlasPages::Place(Page& page, int w, int h, int& x, int& y) {
       return true;
     }
   }
-  if (page.nextY + ph > pageSize_) return false;
+  if (page.nextY + ph > pageSize_) {
+    // No room for a new shelf: the shortest taller shelf with room takes it, height wasted.
+    Shelf* best = nullptr;
+    for (Shelf& s : page.shelves) {
+      if (s.height >= ph && s.x + pw <= pageSize_ && (!best || s.height < best->height)) best = &s;
+    }
+    if (!best) return false;
+    x = best->x + kPad;
+    y = best->y + kPad;
+    best->x += pw;
+    return true;
+  }
   page.shelves.push_back({page.nextY, ph, pw});
   x = kPad;
   y = page.nextY + kPad;
@@ -88,7 +100,14 @@ const AtlasPages::Entry* AtlasPages::Find(const std::string& key) {
   return &it->second;
 }
 
-const AtlasPages::Entry* AtlasPages::Add(const std::string& key, SDL_Surface* surface) {
+int AtlasPages::PageOf(const SDL_Texture* texture) const {
+  for (size_t i = 0; i < pages_.size(); ++i) {
+    if (pages_[i].texture == texture) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+const AtlasPages::Entry* AtlasPages::Insert(const std::string& key, SDL_Surface* surface, int onlyPage) {
   if (pages_.empty() || !surface || surface->w <= 0 || surface->h <= 0) return nullptr;
   // A key is kept once: a second copy would be dropped with the first one's page.
   if (const Entry* kept = Find(key)) return kept;
@@ -100,13 +119,17 @@ const AtlasPages::Entry* AtlasPages::Add(const std::string& key, SDL_Surface* su
 
   int x = 0, y = 0;
   int pageIndex = -1;
-  for (size_t i = 0; i < pages_.size() && pageIndex < 0; ++i) {
+  if (onlyPage >= 0) {
+    if (onlyPage < static_cast<int>(pages_.size()) && Place(pages_[static_cast<size_t>(onlyPage)], argb->w, argb->h, x, y))
+      pageIndex = onlyPage;
+  }
+  for (size_t i = 0; onlyPage < 0 && i < pages_.size() && pageIndex < 0; ++i) {
     if (Place(pages_[i], argb->w, argb->h, x, y)) pageIndex = static_cast<int>(i);
   }
-  if (pageIndex < 0 && NewPage() && Place(pages_.back(), argb->w, argb->h, x, y)) {
+  if (onlyPage < 0 && pageIndex < 0 && NewPage() && Place(pages_.back(), argb->w, argb->h, x, y)) {
     pageIndex = static_cast<int>(pages_.size()) - 1;
   }
-  if (pageIndex < 0) {
+  if (onlyPage < 0 && pageIndex < 0) {
     // Every page is full: empty the one used longest ago, unless this frame still draws from it.
     auto oldest = std::min_element(pages_.begin(), pages_.end(),
                                    [](const Page& a, const Page& b) { return a.lastUsed < b.lastUsed; });

@@ -35,7 +35,14 @@ class AtlasPages {
   const Entry* Find(const std::string& key);
   // Copies the surface into a page under key and returns its entry; null when the picture is too
   // large or every page is full of pictures used this frame.
-  const Entry* Add(const std::string& key, SDL_Surface* surface);
+  const Entry* Add(const std::string& key, SDL_Surface* surface) { return Insert(key, surface, -1); }
+  // Onto the page numbered near only, so a picture drawn among that page's can join their draw call;
+  // null when it has no room.
+  const Entry* AddNear(const std::string& key, SDL_Surface* surface, int near) {
+    return near >= 0 ? Insert(key, surface, near) : nullptr;
+  }
+  // The number of the page that texture is, or -1.
+  int PageOf(const SDL_Texture* texture) const;
   // A texture and the texture coordinates of a white texel on it, for drawing plain colours without
   // leaving the page the last draw used (near: that texture, when it is one of the pages).
   const Entry& Solid(SDL_Texture* near) const;
@@ -44,6 +51,8 @@ class AtlasPages {
   // Starts a new frame: pages used before it may be emptied when room is needed.
   void NextFrame() { ++frame_; }
   int pageCount() const { return static_cast<int>(pages_.size()); }
+  // Counts the times a page was emptied, so what found no room may try again.
+  uint64_t emptied() const { return emptied_; }
 
  private:
   struct Shelf {
@@ -60,6 +69,8 @@ class AtlasPages {
     Entry solid;
   };
 
+  // Onto page onlyPage, or (-1) any page, emptying the one used longest ago when all are full.
+  const Entry* Insert(const std::string& key, SDL_Surface* surface, int onlyPage);
   bool NewPage();
   void Empty(Page& page);
   // A place for w x h on the page; false when it is full.
@@ -70,6 +81,7 @@ class AtlasPages {
   int maxPages_;
   int largest_;
   uint64_t frame_ = 1;
+  uint64_t emptied_ = 0;
   std::vector<Page> pages_;
   std::unordered_map<std::string, Entry> entries_;
 };

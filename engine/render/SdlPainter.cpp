@@ -19,6 +19,7 @@
 #include "engine/render/AtlasPages.h"
 #include "engine/render/DrawBounds.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/ShapeMasks.h"
 #include "engine/resources/PlaceholderLabel.h"
 #include "engine/resources/Resources.h"
 
@@ -115,6 +116,10 @@ struct SdlPainter::Impl {
   std::unordered_set<std::string> missing;
   // Batched painters pack text runs, small pictures and plain colours into shared pages.
   std::unique_ptr<AtlasPages> atlas;
+  // Batched, round shapes are drawn from masks on the pages: a quad each, not a fan.
+  std::unique_ptr<ShapeMasks> masks;
+  // Output pixels to a logical point, as the renderer scales them.
+  float pixelScale = 1.0f;
   // The draws sent since the last count, as the renderer joins them: a run of draws from one texture
   // with one blending and clip is one call.
   long drawCalls = 0;
@@ -273,6 +278,24 @@ struct SdlPainter::Impl {
     Submit(part.texture, verts, 4, kQuad, 6);
   }
 
+  // A disc stretched over box, or a box with rounded corners: one quad from its mask, turned about
+  // the box's centre. False when there is no mask for it (plain painter, or too large to stay sharp).
+  bool DrawDisc(const Rect& box, const Color& c, float degrees) {
+    if (!masks) return false;
+    return DrawMask(masks->Disc(box.width * pixelScale, box.height * pixelScale, lastTexture), box, c, degrees);
+  }
+  bool DrawRoundedBox(const Rect& box, float radius, const Color& c, float degrees) {
+    if (!masks) return false;
+    radius = std::min({radius, box.width * 0.5f, box.height * 0.5f}) * pixelScale;
+    if (radius < 1.0f) return false;
+    return DrawMask(masks->RoundedBox(box.width * pixelScale, box.height * pixelScale, radius, lastTexture), box, c, degrees);
+  }
+  bool DrawMask(const AtlasPages::Entry* mask, const Rect& box, const Color& c, float degrees) {
+    if (!mask) return false;
+    DrawPart(PartOf(*mask), box, ToSdl(c), degrees, box.center(), false, false);
+    return true;
+  }
+
   SDL_FRect ScreenRect(const Rect& r) const { return {r.x, screenHeight - r.yMax(), r.width, r.height}; }
 
   // The picture of a sprite file, loaded once; none when the sprite has no file or it does not load.
@@ -424,6 +447,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, float screenHeight, bool batched)
   if (batched) {
     impl_->atlas = std::make_unique<AtlasPages>(renderer);
     if (!impl_->atlas->ok()) impl_->atlas.reset();
+    if (impl_->atlas) impl_->masks = std::make_unique<ShapeMasks>(*impl_->atlas);
   }
   impl_->screenHeight = screenHeight;
   int w = 0, h = 0;
@@ -450,6 +474,10 @@ void SdlPainter::Clear(const Color& c) {
   impl_->FlushPending();
   // Every frame starts with a clear.
   if (impl_->atlas) impl_->atlas->NextFrame();
+  if (impl_->masks) impl_->masks->NextFrame();
+  float scaleX = 1.0f, scaleY = 1.0f;
+  SDL_RenderGetScale(impl_->renderer, &scaleX, &scaleY);
+  impl_->pixelScale = std::min(scaleX, scaleY);
   impl_->stateChanged = true;
   ++impl_->drawCalls;
   SDL_Color col = ToSdl(c);
@@ -479,6 +507,7 @@ void SdlPainter::Clear(const Color& c) {
 void SdlPainter::FillRect(const Rect& r, const Color& c, float cornerRadius) {
   if (r.width <= 0 || r.height <= 0 || c.a <= 0 || !impl_->Shows(r)) return;
   if (cornerRadius > 0.5f) {
+    if (impl_->DrawRoundedBox(r, cornerRadius, c, 0.0f)) return;
     impl_->FillConvex(RoundedOutline(r, cornerRadius), c, r.width * r.height);
     return;
   }
@@ -507,7 +536,8 @@ void SdlPainter::StrokeRect(const Rect& r, const Color& c, float width) {
 }
 
 void SdlPainter::FillCircle(Vector2 center, float radius, const Color& c) {
-  if (radius <= 0 || !impl_->Shows({center.x - radius, center.y - radius, radius * 2, radius * 2})) return;
+  if (radius <= 0 || c.a <= 0 || !impl_->Shows({center.x - radius, center.y - radius, radius * 2, radius * 2})) return;
+  if (impl_->DrawDisc({center.x - radius, center.y - radius, radius * 2, radius * 2}, c, 0.0f)) return;
   impl_->FillConvex(EllipseOutline({center.x - radius, center.y - radius, radius * 2, radius * 2}), c,
                     radius * radius * 4.0f);
 }
@@ -543,19 +573,24 @@ void SdlPainter::DrawSprite(const Sprite& s, const Rect& r, const Color& tint, f
 
   // The placeholder: the sprite's colour and shape, with its label on it.
   Color fill = s.color * tint;
-  std::vector<Vector2> outline;
-  switch (s.shape) {
-    case Sprite::Shape::Circle: outline = EllipseOutline(box); break;
-    case Sprite::Shape::Box: outline = RoundedOutline(box, 0.0f); break;
-    case Sprite::Shape::RoundedBox: outline = RoundedOutline(box, s.cornerRadius); break;
+  const Vector2 pivot = box.center();
+  const bool masked = fill.a > 0.0f && ((s.shape == Sprite::Shape::Circle && impl_->DrawDisc(box, fill, rotationDegrees)) ||
+                                        (s.shape == Sprite::Shape::RoundedBox &&
+                                         impl_->DrawRoundedBox(box, s.cornerRadius, fill, rotationDegrees)));
+  if (!masked) {
+    std::vector<Vector2> outline;
+    switch (s.shape) {
+      case Sprite::Shape::Circle: outline = EllipseOutline(box); break;
+      case Sprite::Shape::Box: outline = RoundedOutline(box, 0.0f); break;
+      case Sprite::Shape::RoundedBox: outline = RoundedOutline(box, s.cornerRadius); break;
+    }
+    if (rotationDegrees != 0.0f) {
+      const float rad = rotationDegrees * kPi / 180.0f;
+      const float cosA = std::cos(rad), sinA = std::sin(rad);
+      for (Vector2& p : outline) p = Rotate(p, pivot, cosA, sinA);
+    }
+    impl_->FillConvex(outline, fill, box.width * box.height);
   }
-  Vector2 pivot = box.center();
-  const float rad = rotationDegrees * kPi / 180.0f;
-  const float cosA = std::cos(rad), sinA = std::sin(rad);
-  if (rotationDegrees != 0.0f) {
-    for (Vector2& p : outline) p = Rotate(p, pivot, cosA, sinA);
-  }
-  impl_->FillConvex(outline, fill, box.width * box.height);
 
   if (!options.showLabel) return;
   const std::string label = PlaceholderLabel::Of(s);

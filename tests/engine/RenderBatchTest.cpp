@@ -39,6 +39,16 @@ void PaintButtons(Painter& p) {
   p.DrawText(turned, {400, 1750}, style, 1.0f, 30.0f, {550, 1780});
 }
 
+// A software renderer on a 64 x 64 picture, for pages of that size.
+struct SmallRenderer {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+  ~SmallRenderer() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (target) SDL_FreeSurface(target);
+  }
+};
+
 long DrawCalls(OffscreenTarget& t) { return dynamic_cast<SdlPainter&>(t.painter()).TakeDrawCalls(); }
 
 }  // namespace
@@ -83,13 +93,11 @@ TEST(RenderBatchTest, BatchedPainterDrawsTheSamePictureInFarFewerCalls) {
 }
 
 TEST(RenderBatchTest, FullPagesEmptyTheLeastRecentlyUsedButNeverOneInUse) {
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_NE(target, nullptr);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-  ASSERT_NE(renderer, nullptr);
+  SmallRenderer small64;
+  ASSERT_NE(small64.renderer, nullptr);
   {
     // Two pages of 64 x 64 hold a 4 x 4 white block and a few 20 x 20 pictures each.
-    AtlasPages atlas(renderer, 64, 2, 32);
+    AtlasPages atlas(small64.renderer, 64, 2, 32);
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_ABGR8888);
     SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 10, 200, 30, 255));
     SDL_Surface* huge = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -120,6 +128,103 @@ TEST(RenderBatchTest, FullPagesEmptyTheLeastRecentlyUsedButNeverOneInUse) {
     SDL_FreeSurface(picture);
     SDL_FreeSurface(huge);
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(target);
+}
+
+// Round shapes drawn from masks cover what the plain painter's fans cover, with smoothed edges, in
+// one call with the labels around them.
+TEST(RenderBatchTest, RoundShapesFromMasksCoverWhatTheirOutlinesDo) {
+  OffscreenTarget plain(540, 960, false), batched(540, 960, true);
+  ASSERT_TRUE(plain.ok() && batched.ok());
+  struct Shape {
+    Rect box;
+    float radius;  // < 0: a disc
+    float turn;
+  };
+  const Shape shapes[] = {
+      {{100, 1500, 200, 200}, -1, 0},  // a disc
+      {{400, 1500, 300, 120}, -1, 0},  // stretched to an ellipse
+      {{100, 1100, 400, 240}, 40, 0},  // a rounded box
+      {{600, 1100, 300, 300}, 30, 25}, // turned
+      {{100, 700, 60, 30}, 12, 0},     // small, its radius clamped to half its height
+  };
+  TextStyle style;
+  style.fontSize = 30;
+  for (OffscreenTarget* t : {&plain, &batched}) {
+    Painter& p = t->painter();
+    p.Clear(Color(1, 1, 1, 1));
+    float labelX = 20;
+    for (const Shape& s : shapes) {
+      Sprite sprite;
+      sprite.shape = s.radius < 0 ? Sprite::Shape::Circle : Sprite::Shape::RoundedBox;
+      sprite.cornerRadius = std::max(0.0f, s.radius);
+      sprite.color = Color(0.1f, 0.3f, 0.6f, 1);
+      sprite.label = "";
+      p.DrawSprite(sprite, s.box, Color::white(), s.turn);
+      p.DrawText(TextLayout::Layout("원 丸", style, {200, 40}), {labelX, 60}, style);
+      labelX += 210;
+    }
+    p.FillCircle({800, 400}, 60, Color(0.8f, 0.2f, 0.2f, 1));
+    p.FillRect({100, 300, 300, 150}, Color(0.2f, 0.6f, 0.2f, 1), 30);
+  }
+  DrawCalls(plain);
+  // The batched frame: one call after the clear, the first frame's new pictures written in between.
+  EXPECT_LE(DrawCalls(batched), 4);
+
+  // The same area is covered, and the edge shows in-between shades only in the batched picture.
+  auto measure = [](OffscreenTarget& t, const Rect& box, int& covered, int& partial) {
+    covered = partial = 0;
+    const int x0 = static_cast<int>(box.x / 2) - 4, x1 = static_cast<int>(box.xMax() / 2) + 4;
+    const int y0 = static_cast<int>(box.y / 2) - 4, y1 = static_cast<int>(box.yMax() / 2) + 4;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const float r = t.PixelAt(x, y).r;  // white paper: 1, the shapes' colour: 0.1 or more
+        covered += r < 0.55f ? 1 : 0;
+        partial += r > 0.2f && r < 0.9f ? 1 : 0;
+      }
+  };
+  for (const Shape& s : shapes) {
+    SCOPED_TRACE(s.box.x + s.box.y);
+    int plainCovered = 0, plainPartial = 0, batchedCovered = 0, batchedPartial = 0;
+    const Rect area{s.box.x - 60, s.box.y - 60, s.box.width + 120, s.box.height + 120};
+    measure(plain, area, plainCovered, plainPartial);
+    measure(batched, area, batchedCovered, batchedPartial);
+    EXPECT_GT(plainCovered, 300);
+    EXPECT_NEAR(batchedCovered, plainCovered, plainCovered / 25 + 8);
+    EXPECT_GT(batchedPartial, plainPartial);
+  }
+  // Outside a rounded corner is paper in both, the middle is the colour in both.
+  for (OffscreenTarget* t : {&plain, &batched}) {
+    EXPECT_GT(t->PixelAt(51, 481).r, 0.95f);   // the rounded box's lower left corner, outside its curve
+    EXPECT_LT(t->PixelAt(150, 610).r, 0.15f);  // its middle
+    EXPECT_LT(t->PixelAt(100, 800).r, 0.15f);  // the disc's middle
+  }
+}
+
+TEST(RenderBatchTest, APageFullOfShelvesStillTakesShortPicturesAndANearAddNeverEmptiesOne) {
+  SmallRenderer small64;
+  ASSERT_NE(small64.renderer, nullptr);
+  {
+    AtlasPages atlas(small64.renderer, 64, 1, 60);
+    SDL_Surface* tall = SDL_CreateRGBSurfaceWithFormat(0, 10, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* wide = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(atlas.Add("tall", tall), nullptr);    // a shelf 44 high under the white block's
+    ASSERT_NE(atlas.Add("small", small), nullptr);  // the last shelf, 12 high, to the page's foot
+    // Too tall for the small one's shelf, too short for the tall one's to be a close fit, and no room
+    // for a new shelf: it goes beside the tall one.
+    const AtlasPages::Entry* beside = atlas.Add("wide", wide);
+    ASSERT_NE(beside, nullptr);
+    EXPECT_EQ(beside->v0, atlas.Find("tall")->v0);
+
+    // Full and not used this frame: a near add finds no room and empties nothing.
+    atlas.NextFrame();
+    int n = 0;
+    while (atlas.AddNear("near" + std::to_string(n), small, 0)) ++n;
+    EXPECT_EQ(atlas.AddNear("more", wide, 0), nullptr);
+    EXPECT_NE(atlas.Find("tall"), nullptr);
+    EXPECT_EQ(atlas.AddNear("nowhere", small, -1), nullptr);
+    SDL_FreeSurface(tall);
+    SDL_FreeSurface(wide);
+    SDL_FreeSurface(small);
+  }
 }
