@@ -19,6 +19,7 @@
 #include "engine/render/AtlasPages.h"
 #include "engine/render/DrawBounds.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/RetainedFrame.h"
 #include "engine/render/ShapeMasks.h"
 #include "engine/resources/PlaceholderLabel.h"
 #include "engine/resources/Resources.h"
@@ -116,6 +117,9 @@ struct SdlPainter::Impl {
   std::unordered_set<std::string> missing;
   // Batched painters pack text runs, small pictures and plain colours into shared pages.
   std::unique_ptr<AtlasPages> atlas;
+  // Batched, the frame's draws are kept and sent at its end, its still parts from pictures of them.
+  std::unique_ptr<RetainedFrame> frame;
+  uint64_t emptiedSeen = 0;
   // Batched, round shapes are drawn from masks on the pages: a quad each, not a fan.
   std::unique_ptr<ShapeMasks> masks;
   // Output pixels to a logical point, as the renderer scales them.
@@ -133,6 +137,7 @@ struct SdlPainter::Impl {
   }
   // The pictures' own textures and what was found missing; the pages keep what they hold.
   void DropImages() {
+    BeforeDestroying();
     for (auto& [k, t] : images) {
       if (t.texture && !t.packed) SDL_DestroyTexture(t.texture);
     }
@@ -144,26 +149,26 @@ struct SdlPainter::Impl {
     if (atlas) atlas->Clear();
   }
 
-  // Batched: the triangles of consecutive draws from one texture, sent to the renderer as one call
-  // when the texture, the blending or the clip changes, before any other renderer call, and at the
-  // frame's end.
-  std::vector<SDL_Vertex> pendingVerts;
-  std::vector<int> pendingIdx;
-  SDL_Texture* pendingTexture = nullptr;
-
-  void FlushPending() {
-    if (pendingIdx.empty()) return;
-    SDL_RenderGeometry(renderer, pendingTexture, pendingVerts.data(), static_cast<int>(pendingVerts.size()),
-                       pendingIdx.data(), static_cast<int>(pendingIdx.size()));
-    pendingVerts.clear();
-    pendingIdx.clear();
+  // The kept frame must not hold a texture about to go, nor keep pictures drawn from it.
+  void BeforeDestroying() {
+    if (!frame) return;
+    frame->Send();
+    frame->Forget();
   }
 
-  void Note(SDL_Texture* texture, bool blended) {
-    if (stateChanged || texture != lastTexture || blended != lastBlended) {
-      FlushPending();
-      ++drawCalls;
+  // Ends a batched frame, its kept pictures forgotten when a page they were drawn from was emptied.
+  void EndFrame() {
+    if (!frame) return;
+    if (atlas->emptied() != emptiedSeen) {
+      emptiedSeen = atlas->emptied();
+      frame->Forget();
     }
+    frame->End();
+  }
+
+  // Plain: counts a call for each change of texture, blending or clip.
+  void Note(SDL_Texture* texture, bool blended) {
+    if (stateChanged || texture != lastTexture || blended != lastBlended) ++drawCalls;
     stateChanged = false;
     lastTexture = texture;
     lastBlended = blended;
@@ -173,15 +178,40 @@ struct SdlPainter::Impl {
 
   // Blended triangles from a texture (none: plain colour).
   void Submit(SDL_Texture* texture, const SDL_Vertex* v, int nv, const int* index, int ni) {
-    Note(texture, true);
-    if (!atlas) {
-      SDL_RenderGeometry(renderer, texture, v, nv, index, ni);
+    if (frame) {
+      frame->Add(texture, true, v, nv, index, ni);
+      lastTexture = texture;
       return;
     }
-    pendingTexture = texture;
-    const int base = static_cast<int>(pendingVerts.size());
-    pendingVerts.insert(pendingVerts.end(), v, v + nv);
-    for (int k = 0; k < ni; ++k) pendingIdx.push_back(base + index[k]);
+    Note(texture, true);
+    SDL_RenderGeometry(renderer, texture, v, nv, index, ni);
+  }
+
+  // Plain colour triangles written over what lies below.
+  void SubmitOpaque(const SDL_Vertex* v, int nv, const int* index, int ni) {
+    if (frame) {
+      frame->Add(nullptr, false, v, nv, index, ni);
+      lastTexture = nullptr;
+      return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    Note(nullptr, false);
+    SDL_RenderGeometry(renderer, nullptr, v, nv, index, ni);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  }
+
+  // A plain box, batched: blended or written over.
+  void SubmitBox(const Rect& r, const SDL_Color& col, bool blended) {
+    const SDL_Vertex quad[4] = {{ToScreen({r.x, r.y}), col, {0, 0}},
+                                {ToScreen({r.xMax(), r.y}), col, {0, 0}},
+                                {ToScreen({r.xMax(), r.yMax()}), col, {0, 0}},
+                                {ToScreen({r.x, r.yMax()}), col, {0, 0}}};
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    if (blended) {
+      Submit(nullptr, quad, 4, kQuad, 6);
+    } else {
+      SubmitOpaque(quad, 4, kQuad, 6);
+    }
   }
 
   // Whether a call whose pixels fall inside box can show; one that cannot is not sent to the renderer.
@@ -191,12 +221,6 @@ struct SdlPainter::Impl {
   // lies below, and the pixels come out the same as blending them. Small ones keep blending, so a run
   // of them stays one batch for the renderer.
   bool Opaque(const SDL_Color& col, float area) const { return col.a == 255 && area >= kOpaqueArea; }
-  void BeginOpaque(bool opaque) {
-    if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  }
-  void EndOpaque(bool opaque) {
-    if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  }
 
   // Kept between draws, so a frame of shapes allocates nothing.
   std::vector<SDL_Vertex> verts;
@@ -234,12 +258,7 @@ struct SdlPainter::Impl {
       Submit(tex, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
       return;
     }
-    FlushPending();
-    BeginOpaque(opaque);
-    Note(nullptr, false);
-    SDL_RenderGeometry(renderer, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
-                       static_cast<int>(idx.size()));
-    EndOpaque(opaque);
+    SubmitOpaque(verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
   }
 
   // A textured fan: pts in y-up points, uvs over the whole picture with origin lower left.
@@ -363,6 +382,7 @@ struct SdlPainter::Impl {
     while (runs.size() >= kRunCacheLimit && !runAges.empty()) {
       auto old = runs.find(runAges.back());
       if (old != runs.end()) {
+        BeforeDestroying();
         SDL_DestroyTexture(old->second.texture);
         runs.erase(old);
       }
@@ -378,14 +398,13 @@ struct SdlPainter::Impl {
     SDL_Color col = ToSdl(c);
     if (col.a == 0) return;
     const float w = static_cast<float>(rt.width), h = static_cast<float>(rt.height);
-    if (rt.packed) {
+    if (rt.packed || frame) {
       // Unturned runs sit on whole pixels, as the copies below do.
       Rect box = rotation == 0.0f ? Rect(std::round(x), screenHeight - std::round(screenHeight - (yBottom + h)) - h, w, h)
                                   : Rect(x, yBottom, w, h);
       DrawPart(rt, box, col, rotation, pivot, false, false);
       return;
     }
-    FlushPending();
     SDL_SetTextureColorMod(rt.texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(rt.texture, col.a);
     SDL_FRect dst{x, screenHeight - (yBottom + h), w, h};
@@ -428,13 +447,20 @@ struct SdlPainter::Impl {
   }
 
   void ApplyClip() {
-    FlushPending();
     if (clips.empty()) {
-      SDL_RenderSetClipRect(renderer, nullptr);
+      if (frame) {
+        frame->SetClip(false, 0, 0, 0, 0);
+      } else {
+        SDL_RenderSetClipRect(renderer, nullptr);
+      }
       visible = {0.0f, 0.0f, screenWidth, screenHeight};
     } else {
       const SDL_Rect& c = clips.back();
-      SDL_RenderSetClipRect(renderer, &c);
+      if (frame) {
+        frame->SetClip(true, c.x, c.y, c.w, c.h);
+      } else {
+        SDL_RenderSetClipRect(renderer, &c);
+      }
       visible = {static_cast<float>(c.x), screenHeight - static_cast<float>(c.y + c.h), static_cast<float>(c.w),
                  static_cast<float>(c.h)};
     }
@@ -447,7 +473,10 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, float screenHeight, bool batched)
   if (batched) {
     impl_->atlas = std::make_unique<AtlasPages>(renderer);
     if (!impl_->atlas->ok()) impl_->atlas.reset();
-    if (impl_->atlas) impl_->masks = std::make_unique<ShapeMasks>(*impl_->atlas);
+    if (impl_->atlas) {
+      impl_->masks = std::make_unique<ShapeMasks>(*impl_->atlas);
+      impl_->frame = std::make_unique<RetainedFrame>(renderer);
+    }
   }
   impl_->screenHeight = screenHeight;
   int w = 0, h = 0;
@@ -462,16 +491,19 @@ SdlPainter::~SdlPainter() = default;
 
 void SdlPainter::ForgetImages() { impl_->ForgetImages(); }
 
-void SdlPainter::Flush() { impl_->FlushPending(); }
+void SdlPainter::Flush() { impl_->EndFrame(); }
 
 long SdlPainter::TakeDrawCalls() {
+  if (impl_->frame) {
+    impl_->EndFrame();
+    return impl_->frame->TakeDrawCalls();
+  }
   const long n = impl_->drawCalls;
   impl_->drawCalls = 0;
   return n;
 }
 
 void SdlPainter::Clear(const Color& c) {
-  impl_->FlushPending();
   // Every frame starts with a clear.
   if (impl_->atlas) impl_->atlas->NextFrame();
   if (impl_->masks) impl_->masks->NextFrame();
@@ -490,7 +522,13 @@ void SdlPainter::Clear(const Color& c) {
   }
   // A picture that fills the output exactly is one clear; elsewhere black bars go where the output
   // is not 9:16 and the picture itself gets the colour.
-  if (static_cast<long>(outW) * h == static_cast<long>(outH) * w) {
+  const bool letterboxed = static_cast<long>(outW) * h != static_cast<long>(outH) * w;
+  if (impl_->frame) {
+    if (impl_->atlas->emptied() != impl_->emptiedSeen) impl_->EndFrame();  // forgets what the last frame kept
+    impl_->frame->Begin(col.r, col.g, col.b, letterboxed, w, h);
+    return;
+  }
+  if (!letterboxed) {
     SDL_SetRenderDrawColor(impl_->renderer, col.r, col.g, col.b, 255);
     SDL_RenderClear(impl_->renderer);
     return;
@@ -517,13 +555,16 @@ void SdlPainter::FillRect(const Rect& r, const Color& c, float cornerRadius) {
     impl_->FillConvex(RoundedOutline(r, 0.0f), c, r.width * r.height);
     return;
   }
-  impl_->FlushPending();
+  if (impl_->frame) {
+    impl_->SubmitBox(r, col, !opaque);
+    return;
+  }
   SDL_SetRenderDrawColor(impl_->renderer, col.r, col.g, col.b, col.a);
   SDL_FRect dst = impl_->ScreenRect(r);
   impl_->Note(nullptr, !opaque);
-  impl_->BeginOpaque(opaque);
+  if (opaque) SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
   SDL_RenderFillRectF(impl_->renderer, &dst);
-  impl_->EndOpaque(opaque);
+  if (opaque) SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
 }
 
 void SdlPainter::StrokeRect(const Rect& r, const Color& c, float width) {
@@ -556,12 +597,11 @@ void SdlPainter::DrawSprite(const Sprite& s, const Rect& r, const Color& tint, f
 
   if (const TexturePart* image = impl_->Image(s)) {
     SDL_Color col = ToSdl(tint);
-    if (image->packed) {
+    if (image->packed || impl_->frame) {
       impl_->DrawPart(*image, box, col, rotationDegrees, box.center(), (flip & SDL_FLIP_HORIZONTAL) != 0,
                       (flip & SDL_FLIP_VERTICAL) != 0);
       return;
     }
-    impl_->FlushPending();
     impl_->Note(image->texture, true);
     SDL_SetTextureColorMod(image->texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(image->texture, col.a);
