@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -49,6 +50,8 @@ engine::Text* Row(GameObject* list, const std::string& name, float y, std::funct
   }
   engine::Toggle* tick = UiBuilder::CreateToggle(row, "Toggle", "", {90.0f, 90.0f});
   tick->interactable = false;
+  // The tick only shows the row's state: a tap on it is the row's, or it would stop at the tick.
+  for (engine::Graphic* g : tick->gameObject()->GetComponentsInChildren<engine::Graphic>(true)) g->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(tick), {1.0f, 0.5f}, {-70.0f, 0.0f});
   return label;
 }

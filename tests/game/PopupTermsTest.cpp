@@ -1,6 +1,12 @@
 // The terms popup: the starting ticks, agree-to-all, the refused and the accepted confirm.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TimeManager.h"
 #include "game/popup/PopupTerms.h"
@@ -37,6 +43,18 @@ TEST_F(PopupTermsTest, AgreeAllFlipsEveryTickAndARequiredTickClearsAll) {
   terms->OnClick_AgreeAll();
   terms->OnClick_AgreeAll();
   EXPECT_FALSE(terms->m_agreeGameTerms || terms->m_agreePersonalInfo || terms->m_agreeNight || terms->m_agreeAll);
+}
+
+TEST_F(PopupTermsTest, ATapOnARowsTickIsTheRowsTap) {
+  for (const char* row : {"GameTerms", "Personal", "Night", "All"}) {
+    SCOPED_TRACE(row);
+    engine::Transform* tick = terms->transform()->Find(std::string("TermsObj/") + row + "/Toggle");
+    ASSERT_NE(tick, nullptr);
+    const engine::Vector2 centre = static_cast<engine::RectTransform*>(tick)->worldRect().center();
+    std::vector<engine::Graphic*> hits = engine::Canvas::RaycastGraphics(centre);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front()->gameObject()->name(), row);
+  }
 }
 
 TEST_F(PopupTermsTest, ConfirmWithoutPrivacyOnlyToasts) {
