@@ -107,6 +107,19 @@ int AtlasPages::PageOf(const SDL_Texture* texture) const {
   return -1;
 }
 
+int AtlasPages::PlaceAnywhere(int w, int h, int& x, int& y) {
+  for (size_t i = 0; i < pages_.size(); ++i) {
+    if (Place(pages_[i], w, h, x, y)) return static_cast<int>(i);
+  }
+  if (NewPage() && Place(pages_.back(), w, h, x, y)) return static_cast<int>(pages_.size()) - 1;
+  // Every page is full: empty the one used longest ago, unless this frame still draws from it.
+  auto oldest = std::min_element(pages_.begin(), pages_.end(),
+                                 [](const Page& a, const Page& b) { return a.lastUsed < b.lastUsed; });
+  if (oldest->lastUsed >= frame_) return -1;
+  Empty(*oldest);
+  return Place(*oldest, w, h, x, y) ? static_cast<int>(oldest - pages_.begin()) : -1;
+}
+
 const AtlasPages::Entry* AtlasPages::Insert(const std::string& key, SDL_Surface* surface, int onlyPage) {
   if (pages_.empty() || !surface || surface->w <= 0 || surface->h <= 0) return nullptr;
   // A key is kept once: a second copy would be dropped with the first one's page.
@@ -122,21 +135,8 @@ const AtlasPages::Entry* AtlasPages::Insert(const std::string& key, SDL_Surface*
   if (onlyPage >= 0) {
     if (onlyPage < static_cast<int>(pages_.size()) && Place(pages_[static_cast<size_t>(onlyPage)], argb->w, argb->h, x, y))
       pageIndex = onlyPage;
-  }
-  for (size_t i = 0; onlyPage < 0 && i < pages_.size() && pageIndex < 0; ++i) {
-    if (Place(pages_[i], argb->w, argb->h, x, y)) pageIndex = static_cast<int>(i);
-  }
-  if (onlyPage < 0 && pageIndex < 0 && NewPage() && Place(pages_.back(), argb->w, argb->h, x, y)) {
-    pageIndex = static_cast<int>(pages_.size()) - 1;
-  }
-  if (onlyPage < 0 && pageIndex < 0) {
-    // Every page is full: empty the one used longest ago, unless this frame still draws from it.
-    auto oldest = std::min_element(pages_.begin(), pages_.end(),
-                                   [](const Page& a, const Page& b) { return a.lastUsed < b.lastUsed; });
-    if (oldest->lastUsed < frame_) {
-      Empty(*oldest);
-      if (Place(*oldest, argb->w, argb->h, x, y)) pageIndex = static_cast<int>(oldest - pages_.begin());
-    }
+  } else {
+    pageIndex = PlaceAnywhere(argb->w, argb->h, x, y);
   }
   if (pageIndex < 0) {
     if (argb != surface) SDL_FreeSurface(argb);

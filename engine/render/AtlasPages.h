@@ -73,6 +73,9 @@ class AtlasPages {
   const Entry* Insert(const std::string& key, SDL_Surface* surface, int onlyPage);
   bool NewPage();
   void Empty(Page& page);
+  // A place for w x h on any page, a new one or the one used longest ago emptied when all are full;
+  // the page's number, or -1.
+  int PlaceAnywhere(int w, int h, int& x, int& y);
   // A place for w x h on the page; false when it is full.
   bool Place(Page& page, int w, int h, int& x, int& y);
 

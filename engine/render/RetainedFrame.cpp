@@ -103,15 +103,27 @@ struct RetainedFrame::Impl {
         return false;
       }
       SDL_SetTextureScaleMode(l->texture, SDL_ScaleModeNearest);
+      if (l == &base) {
+        SDL_SetTextureBlendMode(l->texture, SDL_BLENDMODE_NONE);
+        continue;
+      }
+      // The top layer holds colours already multiplied by their see-through, as blending into a clear
+      // picture leaves them: it goes over the screen as such.
+      const SDL_BlendMode premultiplied =
+          SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+      if (SDL_SetTextureBlendMode(l->texture, premultiplied) != 0) topPossible = false;
     }
-    SDL_SetTextureBlendMode(base.texture, SDL_BLENDMODE_NONE);
-    // The top layer holds colours already multiplied by their see-through, as blending into a clear
-    // picture leaves them: it goes over the screen as such.
-    const SDL_BlendMode premultiplied =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    if (topPossible && SDL_SetTextureBlendMode(top.texture, premultiplied) != 0) topPossible = false;
     return true;
+  }
+
+  // A clip set again after an inner one is popped is a new entry with the same rectangle.
+  bool SameClip(int a, int b) const {
+    if (a == b) return true;
+    if (a < 0 || b < 0) return false;
+    const SDL_Rect& ra = clips[static_cast<size_t>(a)];
+    const SDL_Rect& rb = clips[static_cast<size_t>(b)];
+    return ra.x == rb.x && ra.y == rb.y && ra.w == rb.w && ra.h == rb.h;
   }
 
   // Items [from, to) as few renderer calls as they allow: a run with one texture, blending and clip is one.
@@ -121,7 +133,7 @@ struct RetainedFrame::Impl {
       const Item& first = items[a];
       size_t b = a + 1;
       while (b < to && items[b].texture == first.texture && items[b].blended == first.blended &&
-             items[b].clip == first.clip)
+             SameClip(items[b].clip, first.clip))
         ++b;
       if (first.clip != currentClip) {
         currentClip = first.clip;

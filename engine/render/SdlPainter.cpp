@@ -132,6 +132,7 @@ struct SdlPainter::Impl {
   bool stateChanged = true;
 
   ~Impl() {
+    frame.reset();  // what it holds is not drawn, and its pictures go first
     for (auto& [k, t] : runs) SDL_DestroyTexture(t.texture);
     DropImages();
   }
@@ -307,7 +308,9 @@ struct SdlPainter::Impl {
     if (!masks) return false;
     radius = std::min({radius, box.width * 0.5f, box.height * 0.5f}) * pixelScale;
     if (radius < 1.0f) return false;
-    return DrawMask(masks->RoundedBox(box.width * pixelScale, box.height * pixelScale, radius, lastTexture), box, c, degrees);
+    const AtlasPages::Entry* mask =
+        masks->RoundedBox(box.width * pixelScale, box.height * pixelScale, radius, lastTexture);
+    return DrawMask(mask, box, c, degrees);
   }
   bool DrawMask(const AtlasPages::Entry* mask, const Rect& box, const Color& c, float degrees) {
     if (!mask) return false;
@@ -524,7 +527,7 @@ void SdlPainter::Clear(const Color& c) {
   // is not 9:16 and the picture itself gets the colour.
   const bool letterboxed = static_cast<long>(outW) * h != static_cast<long>(outH) * w;
   if (impl_->frame) {
-    if (impl_->atlas->emptied() != impl_->emptiedSeen) impl_->EndFrame();  // forgets what the last frame kept
+    impl_->EndFrame();
     impl_->frame->Begin(col.r, col.g, col.b, letterboxed, w, h);
     return;
   }
@@ -577,10 +580,10 @@ void SdlPainter::StrokeRect(const Rect& r, const Color& c, float width) {
 }
 
 void SdlPainter::FillCircle(Vector2 center, float radius, const Color& c) {
-  if (radius <= 0 || c.a <= 0 || !impl_->Shows({center.x - radius, center.y - radius, radius * 2, radius * 2})) return;
-  if (impl_->DrawDisc({center.x - radius, center.y - radius, radius * 2, radius * 2}, c, 0.0f)) return;
-  impl_->FillConvex(EllipseOutline({center.x - radius, center.y - radius, radius * 2, radius * 2}), c,
-                    radius * radius * 4.0f);
+  const Rect box{center.x - radius, center.y - radius, radius * 2, radius * 2};
+  if (radius <= 0 || c.a <= 0 || !impl_->Shows(box)) return;
+  if (impl_->DrawDisc(box, c, 0.0f)) return;
+  impl_->FillConvex(EllipseOutline(box), c, radius * radius * 4.0f);
 }
 
 void SdlPainter::DrawSprite(const Sprite& s, const Rect& r, const Color& tint, float rotationDegrees,
