@@ -11,6 +11,7 @@
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/Tutorial_Area.h"
+#include "game/tutorial/Tutorial_Title.h"
 #include "game/tutorial/Tutorial_UI.h"
 
 namespace game {
@@ -71,8 +72,8 @@ void TutorialScriptCommands::Register(ScenarioRunner& runner) {
     } else if (verb == "title") {
       a.Expect(1, 1);
       Tutorial_UI* overlay = Overlay(r, "tuto title");
-      if (!overlay->m_title || !overlay->m_title->activeInHierarchy()) throw ScriptFailure("tuto title: no title card is shown");
-      r.Tap(r.ScreenPointOf(overlay->m_title.get()));
+      if (!overlay->m_title || !overlay->m_title->gameObject()->activeInHierarchy()) throw ScriptFailure("tuto title: no title card is shown");
+      r.Tap(r.ScreenPointOf(overlay->m_title->gameObject()));
     } else {
       a.Fail("expected opening, guide, hand or title, found '" + verb + "'");
     }

@@ -235,26 +235,34 @@ void SignBoard::SetMode_IncludeFast(Mode /*mode*/) {
       tutorial->OnClick_Sign_Play();
       Toast("toast_0194");
       break;
-    case Mode::PLAY:
+    case Mode::PLAY: {
+      const bool faster = HasFaster();
       FastX2();
       tutorial->OnClick_Sign_Fast2();
       // A fast sign that closed for lack of the item keeps its own toast rather than promising
-      // twice the customers.
-      if (HasFaster()) Toast("system_0168");
+      // twice the customers; it closed the shop, as the garden tutorial asks.
+      if (faster) Toast("system_0168");
+      // The tutorial's closed board then opens again with one tap.
+      else if (Closed_forTutorial()) Stop();
       break;
+    }
     case Mode::FAST:
       Check_FirstClose();
       Stop();
-      m_isTutorial = tutorial->OnClick_Sign();
-      if (m_isTutorial) {
-        Invoke([this]() {
-          TutorialManager::instance()->After_Sign();
-          m_isTutorial = false;
-        }, kTutorialHold, "After_Sign");
-      }
+      Closed_forTutorial();
       Toast("toast_0176");
       break;
   }
+}
+
+bool SignBoard::Closed_forTutorial() {
+  m_isTutorial = TutorialManager::instance()->OnClick_Sign();
+  if (!m_isTutorial) return false;
+  Invoke([this]() {
+    TutorialManager::instance()->After_Sign();
+    m_isTutorial = false;
+  }, kTutorialHold, "After_Sign");
+  return true;
 }
 
 void SignBoard::SetMode(Mode /*mode*/) {

@@ -55,6 +55,8 @@ class SignBoard : public engine::Component {
   // Starts the 300-second ad boost, then FAST X2.
   void Set_Fast_AD();
   // The tap cycle SLOW -> OPEN -> FAST X2 -> CLOSE -> SLOW; the argument is not used.
+  // A tap that closed the shop: true when the garden tutorial waited for it.
+  bool Closed_forTutorial();
   void SetMode_IncludeFast(Mode mode);
   // From CLOSE to OPEN and from OPEN to CLOSE, with their toasts; otherwise nothing.
   void SetMode(Mode mode);

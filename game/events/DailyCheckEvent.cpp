@@ -13,6 +13,7 @@
 #include "game/core/SaveManager.h"
 #include "game/core/TextFormat.h"
 #include "game/core/TimeManager.h"
+#include "game/core/UIManager.h"
 #include "game/events/DailyCheckManager.h"
 #include "game/events/Popup_DailyCheck.h"
 #include "game/tutorial/TutorialManager.h"
@@ -116,8 +117,10 @@ void DailyCheckEvent::Update() {
 }
 
 void DailyCheckEvent::ActivatePopup() {
-  // The tutorial owns the screen while it runs; its end shows the popup.
-  if (TutorialManager::instance()->m_isTuto) return;
+  // A tutorial owns the screen while it runs, and a new game's first play is about to start (a frame
+  // after the scene): the end of the first play shows the popup.
+  if (TutorialManager::instance()->m_isTuto || UIManager::instance()->IsTutorialActive()) return;
+  if (SaveManager::instance()->Get_GeneralInfo("Tuto").empty()) return;
   if (Popup_DailyCheck* popup = Popup()) popup->gameObject()->SetActive(true);
 }
 

@@ -36,6 +36,9 @@ constexpr EventRow kEvents[] = {
     {"dolldeco26", "20261001", "20261031", TYPE::NON_ACCUMULATE, "Reproduct25dolldeco", -1},
     {"reproduct26", "20261101", "20261130", TYPE::NON_ACCUMULATE, "Reproduct", -1},
     {"thanks26", "20260101", "20260131", TYPE::NON_ACCUMULATE, "ThanksGiving", -1},
+    // The first quarter of 2027, beside the New Year mileage shop: a week's cycle of lucky bags and more,
+    // on the days the game is opened.
+    {"newyear27", "20270101", "20270331", TYPE::ACCUMULATE, "Cycle", -1},
 };
 
 std::unique_ptr<DailyCheckReproductLocal>& LocalReproduct() {
@@ -95,6 +98,12 @@ void DailyCheckManager::Display_DailyCheckPopup() {
 void DailyCheckManager::Disable_Popups() {
   for (const auto& ev : m_dailyCheckEvents)
     if (ev) ev->Disable_Popup();
+}
+
+bool DailyCheckManager::Is_PopupShown() const {
+  for (const auto& ev : m_dailyCheckEvents)
+    if (ev && ev->PopupShown()) return true;
+  return false;
 }
 
 bool DailyCheckManager::Back_ButtonClick() {

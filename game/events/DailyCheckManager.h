@@ -38,6 +38,8 @@ class DailyCheckManager : public Singleton<DailyCheckManager> {
   void Display_DailyCheckPopup();
   // Hides every event's popup (a tutorial takes the screen).
   void Disable_Popups();
+  // Whether some event's popup is open.
+  bool Is_PopupShown() const;
   // Closes the first open popup and gives true; false when none was open.
   bool Back_ButtonClick();
 

@@ -24,6 +24,7 @@
 #include "game/online/ServerManager.h"
 #include "game/quest/QuestManager.h"
 #include "game/story/StoryManager.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace game {
 
@@ -355,6 +356,8 @@ void Harvest_Slot::MouseClickEvt() {
       break;
     case CONDITION::CARE:
       Care();
+      // The garden tutorial waits for a care; the hook keeps to its own step window.
+      TutorialManager::instance()->OnClick_Care();
       break;
     case CONDITION::NORMAL:
       if (m_fLastTime > 0.0f) {

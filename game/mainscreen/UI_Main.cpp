@@ -64,6 +64,10 @@ void AddBadge(GameObject* button) { NewIcon::AddDot(button, 24.0f, {6.0f, 6.0f})
 // Without the platform's achievement screen the achievement button would open nothing.
 bool AchievementsReachable() { return ServerManager::instance()->Has_AchievementScreen(); }
 
+// Any tutorial, the manager's or the opening script, keeps the camera, achievement and season buttons
+// out of the way: a tap on one would open its screen over the tutorial's steps.
+bool TutorialRuns() { return UIManager::instance()->IsTutorialActive() || TutorialManager::instance()->m_isTuto; }
+
 void Label(const engine::Ref<GameObject>& button, const std::string& text) {
   if (!button) return;
   if (auto* label = button->GetComponentInChildren<engine::Text>(true)) label->text = text;
@@ -132,7 +136,7 @@ void UI_Main::Start() {
 void UI_Main::OnEnable() {
   // Before the screen has started the registry may still be gathering its screens.
   if (!m_isStarted) return;
-  if (UIManager::instance()->IsTutorialActive()) {
+  if (TutorialRuns()) {
     TurnOff_MainUI_forTuto();
     return;
   }
@@ -172,11 +176,11 @@ void UI_Main::Set_MainUI(bool _activeMoney, bool _activeOther) {
     for (auto* b : {&m_btnOption, &m_btnAchive, &m_btnCamera, &m_btnSeasonPass}) Show(*b, false);
   }
   // A screen closed during a tutorial must not bring back what the tutorial hid.
-  if (TutorialManager::instance()->m_isTuto) TurnOff_MainUI_forTuto();
+  if (TutorialRuns()) TurnOff_MainUI_forTuto();
 }
 
 void UI_Main::Set_SeasonPassActive() {
-  if (SeasonRuns()) Show(m_btnSeasonPass, true);
+  if (SeasonRuns() && !TutorialRuns()) Show(m_btnSeasonPass, true);
 }
 
 void UI_Main::Init_SeasonPass() {
@@ -184,7 +188,7 @@ void UI_Main::Init_SeasonPass() {
     b->onClick.RemoveAllListeners();
     b->onClick.AddListener([] { SeasonPassManager::instance()->Display_SeasonPass(); });
   }
-  Show(m_btnSeasonPass, SeasonRuns());
+  Show(m_btnSeasonPass, SeasonRuns() && !TutorialRuns());
 }
 
 void UI_Main::TurnOff_MainUI_forTuto() {
@@ -193,7 +197,8 @@ void UI_Main::TurnOff_MainUI_forTuto() {
 
 void UI_Main::TurnOn_MainUI_forTuto() {
   Show(m_btnAchive, AchievementsReachable());
-  Set_SeasonPassActive();
+  // The tutorial that ends may still count as running here.
+  if (SeasonRuns()) Show(m_btnSeasonPass, true);
   Show(m_btnCamera, true);
 }
 
@@ -201,6 +206,8 @@ void UI_Main::Set_StoryMode_UI(bool on) {
   Show(m_inventory, on);
   Show(m_btnSpecial, on);
   Show(m_btnNote, on);
+  // A cut-scene inside a tutorial (the first play's opening) ends with the tutorial still running.
+  if (on && TutorialRuns()) TurnOff_MainUI_forTuto();
 }
 
 void UI_Main::Set_InventoryActive(bool active) { Show(m_inventory, active); }

@@ -4,12 +4,19 @@
 #include "game/core/UIManager.h"
 #include "game/garden/UI_Harvest.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialTargets.h"
 #include "game/tutorial/Tutorial_UI.h"
 
 namespace game {
 
 namespace {
 using STATE = TutorialManager::STATE;
+
+// A garden guide rings the real thing to tap (the picker's card, the lamp's items) while it shows.
+void Guide(Tutorial_UI& ui, int index) {
+  if (TutorialTargets::Finder find = TutorialTargets::Of_Workshop(2, index)) ui.Point_At(2, index, std::move(find));
+  else ui.TurnOn_Objs(2, index);
+}
 }  // namespace
 
 // A sign-board tap inside the window of garden steps [from, to] shows the next step.
@@ -51,7 +58,7 @@ void TutorialGardenHooks::OnClick_Plus(TutorialManager& t) {
   engine::Recorder::Record("TutorialManager", "OnClick_Plus");
   if (!t.Is(STATE::plant) || !t.m_overlay) return;
   t.m_overlay->Clear_Group(2);
-  t.m_overlay->TurnOn_Objs(2, 2);
+  Guide(*t.m_overlay, 2);
 }
 
 void TutorialGardenHooks::Clear_Plant(TutorialManager& t) {
@@ -79,11 +86,11 @@ void TutorialGardenHooks::OnClick_Buff(TutorialManager& t) {
   if (!t.Is(STATE::plant) || !t.m_overlay) return;
   if (t.m_index == 15 || t.m_index == 16) {
     t.m_overlay->Clear_Group(2);
-    t.m_overlay->TurnOn_Objs(2, 8);
+    Guide(*t.m_overlay, 8);
   } else if (t.m_index >= 9 && t.m_index <= 14) {
     t.m_overlay->Clear_Group(2);
-    t.m_overlay->TurnOn_Objs(2, 4);
-    t.m_overlay->TurnOn_Objs(2, 5);
+    Guide(*t.m_overlay, 4);
+    Guide(*t.m_overlay, 5);
     t.Play_Tutorial();
   } else {
     return;

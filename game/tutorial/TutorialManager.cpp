@@ -16,6 +16,7 @@
 #include "game/doll/Area_Doll.h"
 #include "game/doll/DollShelf.h"
 #include "game/doll/SignBoard.h"
+#include "game/doll/UI_Doll.h"
 #include "game/events/DailyCheckManager.h"
 #include "game/events/MiniGameController.h"
 #include "game/garden/UI_Harvest.h"
@@ -24,6 +25,7 @@
 #include "game/hall/Hall_Coster.h"
 #include "game/hall/Hall_Customer.h"
 #include "game/hall/Inventory.h"
+#include "game/hall/UI_Hall.h"
 #include "game/interior/InteriorManager.h"
 #include "game/kitchen/Area_Kitchen.h"
 #include "game/kitchen/Item_DisplaySlot.h"
@@ -35,6 +37,9 @@
 #include "game/popup/PopupManager.h"
 #include "game/popup/PopupNotice.h"
 #include "game/quest/QuestManager.h"
+#include "game/season/MileageShopManager.h"
+#include "game/season/ReproductManager.h"
+#include "game/season/SeasonPassManager.h"
 #include "game/store/PackageController.h"
 #include "game/store/PopupShopInfo.h"
 #include "game/store/StoreManager.h"
@@ -150,6 +155,14 @@ DollShelf* WorkshopShelf() {
 
 void SetActive(engine::GameObject* go, bool on) {
   if (go) go->SetActive(on);
+}
+
+// The hall screen's bill layers (the order bills over the seats); the ones the layout lacks are skipped.
+void ShowBills(Area_Hall* hall, std::initializer_list<const char*> names, bool on) {
+  UI_Hall* screen = hall ? hall->UI() : nullptr;
+  if (!screen) return;
+  for (const char* name : names)
+    if (engine::Transform* child = screen->transform()->Find(name)) child->gameObject()->SetActive(on);
 }
 
 }  // namespace
@@ -371,6 +384,7 @@ void TutorialManager::Set_PlayTutoMode() {
   if (hall) {
     hall->HALL_OPEN(false);
     hall->Set_HallTime(0.0f);
+    ShowBills(hall, {"Bill"}, false);
     hall->Stop_Buff();
   }
   UI_Main* main = UIManager::instance()->UI_MAIN();
@@ -380,6 +394,12 @@ void TutorialManager::Set_PlayTutoMode() {
     SetActive(main->m_adventureUI.get(), false);
   }
   StoreManager::instance()->Close_AllShopUI();
+  if (UI_Doll* doll = UIManager::instance()->UI_DOLL()) SetActive(doll->m_dollMakeUI.get(), false);
+  ReproductManager::instance()->TurnOff_ReproductUI();
+  // A check-in popup open under a later tutorial comes back at its end.
+  DailyCheckManager* checkIn = DailyCheckManager::instance();
+  m_checkInHidden = m_checkInHidden || checkIn->Is_PopupShown();
+  checkIn->Disable_Popups();
   if (hall) {
     for (auto& customer : hall->m_customers) {
       if (!customer) continue;
@@ -391,14 +411,19 @@ void TutorialManager::Set_PlayTutoMode() {
       customer->IsDoingStory(true);
     }
   }
+  ShowBills(hall, {"Bill", "BillLeft", "BillRight"}, false);
   if (main) {
     main->TurnOff_MainUI_forTuto();
     main->TurnOff_Yarnbowl();
     if (main->m_navigation) main->m_navigation->gameObject()->SetActive(false);
   }
   PopupManager::instance()->OnClick_RightBox();
+  SetActive(SeasonPassManager::instance()->m_seasonPass.get(), false);
   if (m_overlay) m_overlay->Show_Buttons(true, true);
   m_isTuto = true;
+  // The popups dismissed above gave the main screen its buttons back before the tutorial counted as
+  // running.
+  if (main) main->TurnOff_MainUI_forTuto();
 }
 
 void TutorialManager::Save_Tuto(STATE state) {
@@ -486,6 +511,7 @@ void TutorialManager::Set_EndTutoMode() {
   } else if (const std::string cut = EndCutScene(m_state); !cut.empty()) {
     CutSceneManager::instance()->Initiate_CutScene(cut);
   }
+  ShowBills(hall, {"Bill"}, true);
   if (hall) {
     for (auto& customer : hall->m_customers) {
       if (!customer) continue;
@@ -500,6 +526,8 @@ void TutorialManager::Set_EndTutoMode() {
     main->TurnOn_MainUI_forTuto();
     if (main->m_navigation) main->m_navigation->gameObject()->SetActive(true);
   }
+  // The hall's event shop button, which a new game's hall showed before the event had started up.
+  MileageShopManager::instance()->Active_ShopBtn();
   // The first tutorial's end has just opened the shop with the board (and said so): once is enough.
   if (m_state != STATE::start)
     if (SignBoard* board = WorkshopSignBoard()) board->Set_Re();
@@ -513,6 +541,9 @@ void TutorialManager::Set_EndTutoMode() {
   }
   m_isTuto = false;
   AreaManager::instance()->MOVEABLE(true);
+  // The first tutorial's end shows the check-in itself.
+  if (m_checkInHidden && m_state != STATE::start) DailyCheckManager::instance()->Display_DailyCheckPopup();
+  m_checkInHidden = false;
   PackageController::instance()->Set_Times(PackageController::TYPE::TUTO);
   // Entering tutorial mode leaves the time scale alone, so leaving it has nothing to resume: a
   // resume here would end a pause that a popup or the title holds.
@@ -560,7 +591,14 @@ void TutorialManager::Skip() {
   const bool first = m_state == STATE::start;
   if (first) engine::Recorder::Record("Analytics", "TutoSkip", "TutoHurdleSkip");
   Set_EndTutoMode();
-  if (first) TutorialFirstPlay::Reset_Kitchen();
+  if (first) {
+    TutorialFirstPlay::Reset_Kitchen();
+    // The strip was laid out again for the areas the end opened, which hid the screen of the area in
+    // view: the view goes to the first hall, as at the normal end, with its screen.
+    AreaManager* areas = AreaManager::instance();
+    areas->Change_Area(AreaManager::Area_Flag::Hall_First);
+    areas->Active_Area_UI(true);
+  }
 }
 
 void TutorialManager::Start_Tutorial() {
@@ -585,13 +623,28 @@ void TutorialManager::Play_Tutorial() {
     }
     return;
   }
-  if (m_state == STATE::start) {
-    TutorialFirstPlay::Play_Script_Start(*this, row);
-  } else if (m_state == STATE::shop) {
-    TutorialShopScript::Play_Script_Shop(*this, row);
-  } else {
-    Play_Script_Plain(row);
+  switch (m_state) {
+    case STATE::start: Play_Tutorial_Start(); break;
+    case STATE::shop: Play_Tutorial_Shop(); break;
+    case STATE::plant: Play_Tutorial_Harvest(); break;
+    default: Play_Script_Plain(row); break;
   }
+}
+
+void TutorialManager::Play_Tutorial_Start() {
+  if (m_index < 0 || m_index >= static_cast<int>(m_currentTutoData.size())) return;
+  TutorialFirstPlay::Play_Script_Start(*this, TutorialDataData(m_currentTutoData[m_index]));
+}
+
+void TutorialManager::Play_Tutorial_Shop() {
+  if (m_index < 0 || m_index >= static_cast<int>(m_currentTutoData.size())) return;
+  TutorialShopScript::Play_Script_Shop(*this, TutorialDataData(m_currentTutoData[m_index]));
+}
+
+// The garden's steps are in the common script with the workshops'.
+void TutorialManager::Play_Tutorial_Harvest() {
+  if (m_index < 0 || m_index >= static_cast<int>(m_currentTutoData.size())) return;
+  Play_Script_Plain(TutorialDataData(m_currentTutoData[m_index]));
 }
 
 void TutorialManager::Show_Row(const TutorialDataData& row) {

@@ -60,6 +60,10 @@ class TutorialManager : public Singleton<TutorialManager> {
   void Start_Tutorial();
   // Shows the step at Index of the running state (the continue button).
   void Play_Tutorial();
+  // The step scripts of the first play, the shop and the garden: each shows the step at Index.
+  void Play_Tutorial_Start();
+  void Play_Tutorial_Shop();
+  void Play_Tutorial_Harvest();
   // Whether the tutorial can still run (not played, not found obsolete).
   bool Can_Start_Tuto(STATE state) const { return m_tutorialCanStart[static_cast<int>(state)]; }
   // Whether the tutorial still applies: the feature it teaches is still closed.
@@ -170,6 +174,8 @@ class TutorialManager : public Singleton<TutorialManager> {
   // The end of the first tutorial has run in this play of it (it shows its cut-scene, toast and
   // check-in popup once).
   bool m_startEnded = false;
+  // A check-in popup was open when this tutorial took the screen.
+  bool m_checkInHidden = false;
   bool m_isFirst_cup = false, m_isFirst_leaf = false, m_isFirst_water = false, m_isFirst_cooking = false;
   bool m_watchKitchen = false;
   // The hand to the coaster waits a frame for the hall to be laid out.

@@ -138,6 +138,43 @@ bool TutorialScripts::Before_Row(TutorialManager& tutorial) {
   const int step = tutorial.m_index;
   UI_Main* main = UIManager::instance()->UI_MAIN();
   switch (tutorial.m_state) {
+    case STATE::plant:
+      switch (step) {
+        case 3:
+        case 17:
+          // The sign board in the workshop: closing the shop first, opening it again at the end.
+          Steps::ViewTo(AreaManager::Area_Flag::Doll_Create);
+          if (step == 3) s.Exit(false);
+          s.ClearBubbles();
+          s.ClearGroup();
+          s.On(7);
+          s.Continue(false);
+          break;
+        case 4:
+          s.Continue(true);
+          s.ClearBubbles();
+          Steps::ViewTo(AreaManager::Area_Flag::Tea_Harvest);
+          s.ClearGroup();
+          tutorial.Grant(STATE::plant);
+          break;
+        case 6:
+        case 8:
+          // A pot, its soil and a seed on the place; then its first water.
+          s.Continue(false);
+          s.ClearGroup();
+          s.On(1);
+          s.On(2);
+          break;
+        case 12:
+        case 15:
+          s.Continue(false);
+          s.ClearGroup();
+          s.On(3);
+          s.On(6);
+          break;
+        default: break;
+      }
+      break;
     case STATE::penguin:
       if (step == 4 || step == 8 || step == 10 || step == 13 || step == 16) s.ClearBubbles();
       break;

@@ -20,10 +20,16 @@
 #include "game/kitchen/Item_DisplaySlot.h"
 #include "game/kitchen/Kitchen_Display.h"
 #include "game/kitchen/UI_Kitchen.h"
+#include "game/doll/Area_Doll.h"
 #include "game/doll/Item_Doll.h"
 #include "game/doll/UI_DollMake.h"
 #include "game/doll/UI_Doll_AddButton.h"
 #include "game/doll/UI_Spinning.h"
+#include "game/garden/Area_Harvest.h"
+#include "game/garden/Harvest_Section.h"
+#include "game/garden/Harvest_Slot.h"
+#include "game/garden/UI_Harvest.h"
+#include "game/widgets/SelectScroll_Harvest.h"
 #include "game/mainscreen/UI_Main.h"
 
 namespace game {
@@ -183,6 +189,32 @@ GameObject* NewDoll(bool lock) {
   return nullptr;
 }
 
+// The pot place the garden tutorial works on: one that asks for water, else the first empty one.
+GameObject* GardenPlace() {
+  auto* garden = dynamic_cast<Area_Harvest*>(AreaManager::instance()->Get_Area(AreaManager::Area_Flag::Tea_Harvest));
+  Harvest_Section* section = garden ? garden->CurrentSection() : nullptr;
+  if (!section) return nullptr;
+  using LEVEL = Harvest_Slot::LEVEL;
+  GameObject* empty = nullptr;
+  for (int i = 0; i < Harvest_Section::m_iSlotPlantCount; ++i) {
+    Harvest_Slot* slot = section->Slot(i);
+    if (!slot || !slot->gameObject()->activeInHierarchy()) continue;
+    if (slot->Level() != LEVEL::NONE && slot->Condition() == Harvest_Slot::CONDITION::CARE) return slot->gameObject();
+    if (!empty && slot->Level() == LEVEL::NONE) empty = slot->gameObject();
+  }
+  return empty;
+}
+
+// The garden picker's card in the middle, while the picker is open.
+GameObject* GardenPickerCard() {
+  UI_Harvest* screen = UIManager::instance()->UI_HARVEST();
+  SelectScroll_Harvest* picker = screen ? screen->m_select.get() : nullptr;
+  if (!picker || !picker->gameObject()->activeInHierarchy()) return nullptr;
+  return picker->CurrentSlot();
+}
+
+// Group 2 garden: 1 the pot place, 2 the picker's card, 3 the growth lamp, 4 the timer, 7 the sign
+// board, 8 the supplement; 5 and 6 (the buff panel's and the shelf's frames) point at nothing to tap.
 // Group 3 doll making: 0 the create button, 1 and 2 the next pattern to choose, 4 the open thread
 // picker, 11 the cotton's picker and then the make button, 12 the doll made, 13 its lock switch; 5 roasting: 0 the basket, 1 the start
 // button; 7 spinning: 0 the wheel, 1 the soul slot, 2 the thread slot, 4 the wheel and then its product;
@@ -191,6 +223,15 @@ GameObject* NewDoll(bool lock) {
 // 0 the accessory button.
 TutorialTargets::Finder TutorialTargets::Of_Workshop(int group, int index) {
   switch (group * 100 + index) {
+    case 201: return GardenPlace;
+    case 202: return GardenPickerCard;
+    case 203: return FirstShown({"UI_Harvest/HarvestCanvas/Lamp"});
+    case 204: return FirstShown({"UI_Harvest/HarvestCanvas/BuffButtons/BuffTimer"});
+    case 207: return [] {
+      auto* workshop = dynamic_cast<Area_Doll*>(AreaManager::instance()->Get_Area(AreaManager::Area_Flag::Doll_Create));
+      return workshop ? workshop->m_signBoard.get() : nullptr;
+    };
+    case 208: return FirstShown({"UI_Harvest/HarvestCanvas/BuffButtons/BuffSupplement"});
     case 300: return FirstShown({"UI_Doll/DollCanvas/MakeButton"});
     case 301: case 302: return NextPattern;
     case 304: return FirstShown({"ThreadPicker", "ThreadList"});

@@ -19,7 +19,10 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/widgets/Item_UI.h"
 #include "game/tutorial/TutorialTargets.h"
+#include "game/tutorial/Tutorial_Chat.h"
 #include "game/tutorial/Tutorial_GuideHand.h"
+#include "game/tutorial/Tutorial_Objects.h"
+#include "game/tutorial/Tutorial_Title.h"
 #include "game/tutorial/Tuto_HallCustomer.h"
 
 namespace game {
@@ -35,13 +38,6 @@ void SetActive(GameObject* go, bool on) {
   if (go) go->SetActive(on);
 }
 
-// A speaker's name in the player's language; the overlay's own two characters have text codes.
-std::string SpeakerName(const std::string& character) {
-  const std::string who = TextUtil::ToLower(character);
-  if (who == "hana") return PopupCalls::Text("tuto_name_hana");
-  if (who == "questman") return PopupCalls::Text("questman");
-  return PopupCalls::Text("tuto_name_tutoman");
-}
 }  // namespace
 
 Tutorial_UI* Tutorial_UI::Layout(GameObject* parent) {
@@ -62,6 +58,10 @@ Tutorial_UI* Tutorial_UI::Layout(GameObject* parent) {
   for (int g = 0; g < kGroupCount; ++g) {
     GameObject* group = UiBuilder::CreateRect(root, "Group" + std::to_string(g), {1080.0f, 1920.0f})->gameObject();
     UiBuilder::Fill(UiBuilder::RectOf(group));
+    auto* objects = group->AddComponent<Tutorial_Objects>();
+    objects->m_state = g;
+    objects->m_index = g;
+    objects->m_guideArea = ui->m_guideArea;
     // A pointer is a ring of light over what it points at; it never takes the tap meant for its target.
     for (int i = 0; i < kObjectsPerGroup; ++i) {
       engine::Image* obj = UiBuilder::CreateImage(group, "Obj" + std::to_string(i), UiBuilder::PlainDisc(), {110.0f, 110.0f});
@@ -69,6 +69,7 @@ Tutorial_UI* Tutorial_UI::Layout(GameObject* parent) {
       obj->raycastTarget = false;
       UiBuilder::Place(UiBuilder::RectOf(obj), {0.5f, 0.5f}, {0.0f, 0.0f});
       obj->gameObject()->SetActive(false);
+      objects->m_objs.emplace_back(obj->gameObject());
     }
     engine::Image* hand = UiBuilder::CreateImage(group, "Hand", UiBuilder::PlainDisc(), {80.0f, 80.0f});
     hand->color = engine::Color{1.0f, 0.62f, 0.45f, 0.95f};
@@ -76,7 +77,7 @@ Tutorial_UI* Tutorial_UI::Layout(GameObject* parent) {
     engine::Image* finger = UiBuilder::CreateImage(hand->gameObject(), "Finger", UiBuilder::PlainDisc(), {34.0f, 34.0f});
     finger->color = engine::Color{1.0f, 0.95f, 0.9f, 1.0f};
     finger->raycastTarget = false;
-    hand->gameObject()->AddComponent<Tutorial_GuideHand>();
+    objects->m_movingHands = hand->gameObject()->AddComponent<Tutorial_GuideHand>();
     hand->gameObject()->SetActive(false);
     group->SetActive(false);
     ui->m_tutoObjects.push_back(group);
@@ -124,21 +125,20 @@ Tutorial_UI* Tutorial_UI::Layout(GameObject* parent) {
   }
 
   for (int i = 0; i < kChatLines; ++i) {
-    Chat chat;
     // Lines and bubbles only talk: taps go through them to the shop.
     engine::Image* panel = UiBuilder::CreatePanel(root, "Chat" + std::to_string(i + 1), {1000.0f, 200.0f}, kCard);
     panel->raycastTarget = false;
     GameObject* line = panel->gameObject();
     // Over the empty wall of the halls and the kitchen, clear of the toasts and the money panels.
     UiBuilder::Place(UiBuilder::RectOf(line), {0.5f, 1.0f}, {0.0f, -740.0f + 220.0f * static_cast<float>(i)});
-    chat.head = UiBuilder::CreateText(line, "Head", "", 30, engine::TextAnchor::MiddleCenter, {320.0f, 60.0f});
-    UiBuilder::Place(UiBuilder::RectOf(chat.head.get()), {0.0f, 1.0f}, {180.0f, -40.0f});
+    auto* chat = line->AddComponent<Tutorial_Chat>();
+    chat->m_headImage = UiBuilder::CreateText(line, "Head", "", 30, engine::TextAnchor::MiddleCenter, {320.0f, 60.0f});
+    UiBuilder::Place(UiBuilder::RectOf(chat->m_headImage.get()), {0.0f, 1.0f}, {180.0f, -40.0f});
     // Two lines of text fit under the speaker's name.
-    chat.text = UiBuilder::CreateText(line, "MiddleTextNormal", "", 36, engine::TextAnchor::MiddleCenter, {940.0f, 120.0f});
-    UiBuilder::Place(UiBuilder::RectOf(chat.text.get()), {0.5f, 0.5f}, {0.0f, -35.0f});
+    chat->m_text = UiBuilder::CreateText(line, "MiddleTextNormal", "", 36, engine::TextAnchor::MiddleCenter, {940.0f, 120.0f});
+    UiBuilder::Place(UiBuilder::RectOf(chat->m_text.get()), {0.5f, 0.5f}, {0.0f, -35.0f});
     line->SetActive(false);
-    chat.line = line;
-    ui->m_chat.push_back(chat);
+    ui->m_chat.emplace_back(chat);
   }
 
   // The continue button covers the lower screen: a tap anywhere there goes on.
@@ -161,14 +161,15 @@ Tutorial_UI* Tutorial_UI::Layout(GameObject* parent) {
   engine::Image* title = UiBuilder::CreatePanel(root, "Title", {1080.0f, 1920.0f}, engine::Color{0, 0, 0, 0.6f});
   UiBuilder::Fill(UiBuilder::RectOf(title));
   title->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([ui] { ui->OnClick_Title(); });
+  auto* titleCard = title->gameObject()->AddComponent<Tutorial_Title>();
   GameObject* card = UiBuilder::CreatePanel(title->gameObject(), "Card", {900.0f, 300.0f}, kCard)->gameObject();
-  ui->m_titleText = UiBuilder::CreateText(card, "TitleText", "", 60, engine::TextAnchor::MiddleCenter, {860.0f, 160.0f});
-  ui->m_titleText->bold = true;
-  UiBuilder::Place(UiBuilder::RectOf(ui->m_titleText.get()), {0.5f, 0.5f}, {0.0f, 40.0f});
+  titleCard->m_text = UiBuilder::CreateText(card, "TitleText", "", 60, engine::TextAnchor::MiddleCenter, {860.0f, 160.0f});
+  titleCard->m_text->bold = true;
+  UiBuilder::Place(UiBuilder::RectOf(titleCard->m_text.get()), {0.5f, 0.5f}, {0.0f, 40.0f});
   engine::Text* hint = UiBuilder::CreateText(card, "TapHint", PopupCalls::Text("tuto_tap"), 32, engine::TextAnchor::MiddleCenter, {860.0f, 60.0f});
   UiBuilder::Place(UiBuilder::RectOf(hint), {0.5f, 0.0f}, {0.0f, 60.0f});
-  ui->m_title = title->gameObject();
-  ui->m_title->SetActive(false);
+  ui->m_title = titleCard;
+  title->gameObject()->SetActive(false);
   // Words never take a tap: the buttons' own pictures do.
   for (engine::Text* text : root->GetComponentsInChildren<engine::Text>(true)) text->raycastTarget = false;
 
@@ -177,35 +178,26 @@ Tutorial_UI* Tutorial_UI::Layout(GameObject* parent) {
 
 void Tutorial_UI::Set_Title(const std::string& context, Click_Func func) {
   gameObject()->SetActive(true);
-  SetActive(m_title.get(), true);
-  if (m_titleText) m_titleText->text = context;
-  m_titleFunc = std::move(func);
+  if (m_title) m_title->Set_Title(context, std::move(func));
 }
 
-void Tutorial_UI::Hide_Title() { SetActive(m_title.get(), false); }
+void Tutorial_UI::Hide_Title() {
+  if (m_title) m_title->gameObject()->SetActive(false);
+}
 
 void Tutorial_UI::OnClick_Title() {
-  Hide_Title();
-  if (Click_Func func = m_titleFunc) func();
+  if (m_title) m_title->OnClick_RightBox();
 }
 
 void Tutorial_UI::Init_Chat(int place, const std::string& imageName, const std::string& context, const std::string& delay) {
   Clear_Chat_head(false);
   if (place < 1 || place > static_cast<int>(m_chat.size())) return;
-  Chat& chat = m_chat[place - 1];
-  SetActive(chat.line.get(), true);
-  if (chat.head) chat.head->text = SpeakerName(imageName);
-  if (chat.text) chat.text->text = context;
-  chat.delay = delay;
+  if (Tutorial_Chat* chat = m_chat[static_cast<size_t>(place - 1)].get()) chat->Init_TutoChat(imageName, context, delay);
 }
 
 void Tutorial_UI::Clear_Chat_head(bool isAllClear) {
-  for (Chat& chat : m_chat) {
-    // A delay of "0" is the table's way of writing none.
-    const bool keep = !isAllClear && !chat.delay.empty() && chat.delay != "0";
-    chat.delay.clear();
-    if (!keep) SetActive(chat.line.get(), false);
-  }
+  for (const engine::Ref<Tutorial_Chat>& chat : m_chat)
+    if (chat) chat->Clear_Chat(isAllClear);
 }
 
 void Tutorial_UI::Init_Character(const std::string& place, const std::string& character, const std::string& animation,
@@ -233,7 +225,7 @@ void Tutorial_UI::Show_Character(bool left, const std::string& kind, const std::
   engine::Text* name = left ? m_characterText_L.get() : m_characterText_R.get();
   if (!stand || !figure) return;
   stand->SetActive(true);
-  if (name) name->text = SpeakerName(kind);
+  if (name) name->text = Tutorial_Chat::SpeakerName(kind);
   ResourceManager::SkeletonPtr data = ResourceManager::instance()->Get_CustomerSpine(kind);
   if (!data) {
     engine::Log::Warning("Tutorial_UI: no figure for " + kind);
@@ -323,8 +315,16 @@ void Tutorial_UI::Show_Group(int group) {
   Clear_Group(group);
 }
 
+Tutorial_Objects* Tutorial_UI::Group(int group) const {
+  return Has_Group(group) ? m_tutoObjects[static_cast<size_t>(group)]->GetComponent<Tutorial_Objects>() : nullptr;
+}
+
 void Tutorial_UI::Clear_Group(int group) {
   SetActive(m_guideArea.get(), false);
+  if (Tutorial_Objects* objects = Group(group)) {
+    objects->Clear();
+    return;
+  }
   if (!Has_Group(group)) return;
   for (engine::Transform* child : m_tutoObjects[group]->transform()->children()) child->gameObject()->SetActive(false);
 }
@@ -395,10 +395,14 @@ void Tutorial_UI::Move_Hand(int group, engine::Vector3 from, engine::Vector3 to)
   if (!Has_Group(group)) return;
   const auto& children = m_tutoObjects[group]->transform()->children();
   if (kHandIndex >= static_cast<int>(children.size())) return;
-  GameObject* hand = children[kHandIndex]->gameObject();
-  hand->SetActive(true);
   engine::Log::Info("Tutorial_UI: hand from " + std::to_string(static_cast<int>(from.x)) + "," + std::to_string(static_cast<int>(from.y)) +
                     " to " + std::to_string(static_cast<int>(to.x)) + "," + std::to_string(static_cast<int>(to.y)));
+  if (Tutorial_Objects* objects = Group(group)) {
+    objects->Move_Hand(from, to);
+    return;
+  }
+  GameObject* hand = children[kHandIndex]->gameObject();
+  hand->SetActive(true);
   if (auto* guide = hand->GetComponent<Tutorial_GuideHand>()) guide->Init_Pos(from, to);
 }
 

@@ -20,6 +20,9 @@ class Text;
 namespace game {
 
 class Tuto_HallCustomer;
+class Tutorial_Chat;
+class Tutorial_Objects;
+class Tutorial_Title;
 
 class Tutorial_UI : public engine::Component {
  public:
@@ -82,6 +85,8 @@ class Tutorial_UI : public engine::Component {
   void Destroy_Group(int group);
   bool Has_Group(int group) const;
   bool Is_Shown(int group, int index) const;
+  // The group's own guide object list (none for a group the overlay lacks).
+  Tutorial_Objects* Group(int group) const;
   static void Show_Ring(engine::GameObject* obj, bool on);
   void Show_Buttons(bool showContinue, bool showSkip);
   // Whether a shown continue or skip button lies under the screen point: the wheel and the pots,
@@ -89,16 +94,9 @@ class Tutorial_UI : public engine::Component {
   bool Takes_Pointer(engine::Vector2 point) const;
   engine::GameObject* m_questMan_object() const;
 
-  engine::Ref<engine::GameObject> m_title;
-  engine::Ref<engine::Text> m_titleText;
-  Click_Func m_titleFunc;
-  struct Chat {
-    engine::Ref<engine::GameObject> line;
-    engine::Ref<engine::Text> head;
-    engine::Ref<engine::Text> text;
-    std::string delay;
-  };
-  std::vector<Chat> m_chat;
+  engine::Ref<Tutorial_Title> m_title;
+  std::vector<engine::Ref<Tutorial_Chat>> m_chat;
+  // The guide groups' objects, each carrying its Tutorial_Objects.
   std::vector<engine::Ref<engine::GameObject>> m_tutoObjects;
   engine::Ref<engine::GameObject> m_guideArea;
   engine::Ref<engine::GameObject> m_character_L;

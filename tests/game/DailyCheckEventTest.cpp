@@ -216,6 +216,32 @@ TEST_F(DailyCheckEventTest, TheOneTimeRepairRestartsAThirdCycleOnceOnly) {
   EXPECT_EQ(ev->Get_Today(), 7);
 }
 
+// A new game's first start checks the day in but leaves the popup to the end of the first play, which
+// shows it; a player past the first play meets it at the start.
+TEST_F(DailyCheckEventTest, ANewGamesFirstPlayComesBeforeTheCheckInPopup) {
+  engine::GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
+  game::PopupManager::Layout(canvas);
+  Day(2026, 4, 3);
+  for (bool pastFirstPlay : {false, true}) {
+    if (host_) engine::GameObject::DestroyImmediate(host_);
+    host_ = engine::GameObject::Create("Event");
+    auto* ev = host_->AddComponent<DailyCheckEvent>();
+    ev->m_buildPopup = [canvas, ev] { return game::DailyCheckLayout::Build(canvas, "Base", "Calendar", static_cast<int>(ev->Get_DailyData().size())); };
+    game::SaveManager::instance()->Save_GeneralInfo("spring26Date_Daily", "");
+    game::SaveManager::instance()->Save_GeneralInfo("Tuto", pastFirstPlay ? "True" : "");
+    ev->Init("spring26", "20260401", "20260407", TYPE::NON_ACCUMULATE);
+    engine_->Frame(1.0f / 60.0f);
+    EXPECT_EQ(General("spring26Date_Daily"), "20260403") << pastFirstPlay;
+    game::Popup_DailyCheck* popup = ev->Popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->gameObject()->activeSelf(), pastFirstPlay);
+    if (!pastFirstPlay) {
+      ev->Display_DailyCheckPopup();
+      EXPECT_TRUE(popup->gameObject()->activeSelf());
+    }
+  }
+}
+
 // The base calendar on its last day: the streak is the longest run of collected or checked days, a
 // make-up needs 4 hearts and takes 3, joins two runs, and one take grants every streak reward reached.
 TEST_F(DailyCheckEventTest, TheCalendarsStreakJoinsAMadeUpDayAndOneTakeGrantsEveryRewardReached) {
@@ -228,6 +254,8 @@ TEST_F(DailyCheckEventTest, TheCalendarsStreakJoinsAMadeUpDayAndOneTakeGrantsEve
   ev->m_eventName = "spring26";
   for (int d : {1, 2, 4, 5, 6}) ev->Save_Check(d);
   ev->Save_Receive(1);
+  // A player past the first play: the start shows the popup.
+  game::SaveManager::instance()->Save_GeneralFlag("Tuto", true);
   ev->Init("spring26", "20260401", "20260407", TYPE::NON_ACCUMULATE);
   engine_->Frame(1.0f / 60.0f);
   game::Popup_DailyCheck* popup = ev->Popup();

@@ -16,6 +16,7 @@
 #include "game/quest/QuestManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialTargets.h"
+#include "game/tutorial/Tutorial_Chat.h"
 #include "game/tutorial/Tutorial_UI.h"
 #include "tests/game/ServingFixture.h"
 
@@ -441,7 +442,7 @@ TEST_F(TutorialManagerTest, TheContinueTutorialsNeverWaitForAnythingAndEndPlayed
     while (Tuto()->m_isTuto && steps < 40) {
       EXPECT_TRUE(overlay->m_button->activeSelf()) << "step " << Tuto()->Index() - 1 << " hides the continue button";
       bool said = false;
-      for (const auto& chat : overlay->m_chat) said = said || (chat.line->activeSelf() && !chat.text->text.empty());
+      for (const auto& chat : overlay->m_chat) said = said || (chat->gameObject()->activeSelf() && !chat->m_text->text.empty());
       said = said || !overlay->m_chatBoxList.empty();
       EXPECT_TRUE(said) << "step " << Tuto()->Index() - 1 << " says nothing";
       Tuto()->Play_Tutorial();
