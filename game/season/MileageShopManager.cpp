@@ -71,15 +71,26 @@ std::optional<MileageShopManager::MileageShop_Type> MileageShopManager::Parse_Ty
   return std::nullopt;
 }
 
+MileageShopManager::EventSchedule MileageShopManager::Get_BuiltInSchedule(const std::string& today) {
+  static const EventSchedule kBuiltIn[] = {
+      {MileageShop_Type::HALLOWEEN, "20251001", "20251031"},
+      {MileageShop_Type::NEWYEAR, "20270101", "20270331"},
+  };
+  EventSchedule chosen = kBuiltIn[0];
+  for (const EventSchedule& event : kBuiltIn)
+    if (event.firstDay <= today) chosen = event;
+  return chosen;
+}
+
 MileageShopManager::EventSchedule MileageShopManager::Get_Schedule() {
   if (s_scriptSchedule) return *s_scriptSchedule;
   const std::vector<std::string> parts = GameSettings::GetList(kScheduleSetting);
-  if (parts.empty()) return EventSchedule{};
+  if (parts.empty()) return Get_BuiltInSchedule(GameNow().substr(0, 8));
   const std::optional<MileageShop_Type> type = Parse_Type(parts[0]);
   if (parts.size() != 3 || !type) {
     engine::Log::Warning(std::string("MileageShop: the setting ") + kScheduleSetting +
                          " is not \"TYPE,yyyyMMdd,yyyyMMdd\"; the built-in event stands");
-    return EventSchedule{};
+    return Get_BuiltInSchedule(GameNow().substr(0, 8));
   }
   return EventSchedule{*type, parts[1], parts[2]};
 }
@@ -90,6 +101,8 @@ void MileageShopManager::Initiate() {
   m_isInit = false;
   const EventSchedule schedule = Get_Schedule();
   m_type = schedule.type;
+  m_firstDay = schedule.firstDay;
+  m_lastDay = schedule.lastDay;
   Check_Date(schedule.firstDay, schedule.lastDay);
   Init();
   QuestManager::instance()->Init_EventQuestController();
@@ -141,9 +154,31 @@ void MileageShopManager::Init() {
 }
 
 void MileageShopManager::Set_EventKey() {
-  // The device's own year: a new year starts a fresh shop.
-  const int year = engine::DeviceClock::CivilOf(engine::DeviceClock::LocalNow()).year;
-  m_eventKey = std::to_string(year) + "_" + TypeName(m_type);
+  // The event's own start year: an event running across 1 January keeps its currency, lineup and bought
+  // list. Earlier saves named the device's year at each start; the first such key set of a later year of
+  // the event is taken over, so its opening clean-up does not run again.
+  const int deviceYear = engine::DeviceClock::CivilOf(engine::DeviceClock::LocalNow()).year;
+  const int startYear = TableReader::WholeNumber(m_firstDay.substr(0, 4)).value_or(deviceYear);
+  const int lastYear = std::max(startYear, TableReader::WholeNumber(m_lastDay.substr(0, 4)).value_or(startYear));
+  const std::string type = TypeName(m_type);
+  m_eventKey = std::to_string(startYear) + "_" + type;
+  SaveManager* save = SaveManager::instance();
+  if (!save->Get_GeneralInfo(Key("RESET")).empty()) return;
+  for (int year = startYear + 1; year <= lastYear; ++year) {
+    const std::string older = std::to_string(year) + "_" + type + "_";
+    if (save->Get_GeneralInfo(older + "RESET").empty()) continue;
+    for (const char* word : {m_mileageShopList, m_mileageBuyList, m_mileageShopTime, "RESET"})
+      save->Save_GeneralInfo(Key(word), save->Get_GeneralInfo(older + word));
+    engine::Log::Info("MileageShop: the keys of " + older.substr(0, older.size() - 1) + " are read as " + m_eventKey);
+    return;
+  }
+}
+
+std::string MileageShopManager::Get_DateText() const {
+  auto dotted = [](const std::string& day) {
+    return day.size() == 8 ? day.substr(0, 4) + "." + day.substr(4, 2) + "." + day.substr(6, 2) : day;
+  };
+  return dotted(m_firstDay) + " ~ " + dotted(m_lastDay);
 }
 
 void MileageShopManager::Init_Item_Type() { m_mileageItem = ItemManager::instance()->Get_ItemInfo(CurrencyName(m_type)); }

@@ -45,12 +45,17 @@ class MileageShopManager : public Singleton<MileageShopManager> {
     std::string firstDay = "20251001";
     std::string lastDay = "20251031";
   };
+  // The built-in events the game ships, in date order: of these, the last one started by the game day
+  // (yyyyMMdd) runs, or has ended; before the first, the first is still to come.
+  static EventSchedule Get_BuiltInSchedule(const std::string& today);
   // The setting read for the schedule: "SUMMER,20260701,20260831".
   static constexpr const char* kScheduleSetting = "mileage_event";
   // A script's schedule for the starts that follow (it outlives a relaunch); none: the setting again.
   static void Set_ScriptSchedule(std::optional<EventSchedule> schedule) { s_scriptSchedule = std::move(schedule); }
   // The script's schedule, else the setting's, else the layout's (a bad setting is logged).
   static EventSchedule Get_Schedule();
+  // The event's days as the shop's subtitle shows them: "2027.01.01 ~ 2027.03.31".
+  std::string Get_DateText() const;
 
   // Start-up, once per scene, after the quests and the halls: the window, the lineup, the timer, the
   // opening clean-up, then the event quest chain.
@@ -113,6 +118,8 @@ class MileageShopManager : public Singleton<MileageShopManager> {
   float m_restTime = 0.0f;
   bool m_isEvent = false;
   MileageShop_Type m_type = MileageShop_Type::HALLOWEEN;
+  // The running schedule's first and last game days.
+  std::string m_firstDay, m_lastDay;
   std::string m_eventKey;
   ItemManager::ItemInfo* m_mileageItem = nullptr;
 

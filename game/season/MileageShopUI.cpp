@@ -54,9 +54,10 @@ void MileageShopUI::Set_Text() {
   std::string title, subTitle;
   switch (shop->Get_MileageShopType()) {
     case Type::HALLOWEEN: title = Text("system_0558"); subTitle = Text("system_0557"); break;
-    case Type::NEWYEAR: title = Text("system_0880"); subTitle = "1/6 ~ 2/02"; break;
-    case Type::CHRISTMAS: title = Text("system_0586"); subTitle = "2025.08.02 ~ 2025.08.31"; break;
-    case Type::SUMMER: title = Text("system_0661"); subTitle = "2025.08.02 ~ 2025.08.31"; break;
+    // The other events name the days they run.
+    case Type::NEWYEAR: title = Text("system_0880"); subTitle = shop->Get_DateText(); break;
+    case Type::CHRISTMAS: title = Text("system_0586"); subTitle = shop->Get_DateText(); break;
+    case Type::SUMMER: title = Text("system_0661"); subTitle = shop->Get_DateText(); break;
   }
   if (m_title) m_title->text = title;
   if (m_subTitle) m_subTitle->text = subTitle;

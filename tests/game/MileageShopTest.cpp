@@ -203,6 +203,46 @@ TEST_F(MileageShopManagerTest, AOneOfAKindItemAlreadyOwnedShowsSoldOut) {
   EXPECT_FALSE(shop->Is_SoldOut("no such key"));
 }
 
+TEST(MileageShopScheduleTest, TheBuiltInEventIsTheLastOneStartedByTheGameDay) {
+  using Type = MileageShopManager::MileageShop_Type;
+  const struct {
+    const char* today;
+    Type type;
+    const char* first;
+  } cases[] = {{"20250901", Type::HALLOWEEN, "20251001"}, {"20251015", Type::HALLOWEEN, "20251001"},
+               {"20261230", Type::HALLOWEEN, "20251001"}, {"20270101", Type::NEWYEAR, "20270101"},
+               {"20270331", Type::NEWYEAR, "20270101"},   {"20280101", Type::NEWYEAR, "20270101"}};
+  for (const auto& c : cases) {
+    const MileageShopManager::EventSchedule event = MileageShopManager::Get_BuiltInSchedule(c.today);
+    EXPECT_EQ(event.type, c.type) << c.today;
+    EXPECT_EQ(event.firstDay, c.first) << c.today;
+  }
+}
+
+// An event across 1 January is kept under its start year; what an earlier build wrote under the new
+// year (the device's year at that start) is taken over, so the currency is not taken away again.
+TEST_F(MileageShopManagerTest, AnEventAcrossTheNewYearKeepsItsStartYearKeys) {
+  MileageShopManager::Set_ScriptSchedule(MileageShopManager::EventSchedule{MileageShopManager::MileageShop_Type::HALLOWEEN,
+                                                                           "20251215", "20260115"});
+  ItemManager::instance()->Add_Item(6116, 40);
+  const std::string lineup = "halloween_1,halloween_2,halloween_3,halloween_4,halloween_5,halloween_6,halloween_7,halloween_8,halloween_9";
+  SaveManager* save = SaveManager::instance();
+  save->Save_GeneralInfo("2026_HALLOWEEN_RESET", "True");
+  save->Save_GeneralInfo("2026_HALLOWEEN_MileageShopList", lineup);
+  save->Save_GeneralInfo("2026_HALLOWEEN_BuyList", "halloween_2");
+  save->Save_GeneralInfo("2026_HALLOWEEN_Time", "20260107030000");
+  MileageShopManager* shop = Start(sys_days{year{2026} / January / 5} + hours{3});
+  EXPECT_EQ(shop->EventKey(), "2025_HALLOWEEN");
+  EXPECT_TRUE(shop->IsEvent());
+  EXPECT_EQ(shop->MileageCount(), 40);
+  EXPECT_EQ(General("2025_HALLOWEEN_RESET"), "True");
+  EXPECT_EQ(General("2025_HALLOWEEN_MileageShopList"), lineup);
+  EXPECT_EQ(shop->Get_SlotList().size(), 9u);
+  ASSERT_EQ(shop->Get_BuyList().size(), 1u);
+  EXPECT_EQ(shop->Get_BuyList()[0], "halloween_2");
+  EXPECT_EQ(shop->Get_DateText(), "2025.12.15 ~ 2026.01.15");
+}
+
 TEST_F(MileageShopManagerTest, TheOpeningCleanUpRunsOncePerEventKey) {
   ItemManager::instance()->Add_Item(6116, 40);
   SaveManager::instance()->Save_GeneralInfo("2025_HALLOWEEN_RESET", "True");
