@@ -9,6 +9,7 @@
 #include "engine/script/ScriptFailure.h"
 #include "game/core/Datas.h"
 #include "game/hall/AreaManager.h"
+#include "game/data/TableReader.h"
 #include "game/online/ServerManager.h"
 #include "platform/BackendService.h"
 #include "platform/BillingService.h"
@@ -71,6 +72,18 @@ void BackendScriptCommands::Register(ScenarioRunner& runner) {
       a.Expect(2, 2);
       WithBackend(r, [&](platform::GameBackend& b) {
         b.store().PutItem("GlobalVersion", "Android", {{"Platform", "Android"}, {"Version", a.text(1)}});
+      });
+      return;
+    }
+    if (what == "season") {
+      // The operators' event record: the current and previous season codes and the start and end days.
+      a.Expect(2, 2);
+      const std::vector<std::string> parts = TableReader::Split(a.text(1));
+      if (parts.size() != 4) a.Fail("expected CURRENT,PREVIOUS,yyMMdd,yyMMdd, found '" + a.text(1) + "'");
+      WithBackend(r, [&](platform::GameBackend& b) {
+        b.store().PutItem("EventDate", "CurrentEvent",
+                          {{"EventName", "SeasonPass"}, {"CurrentSeason", parts[0]}, {"PreSeason", parts[1]},
+                           {"StartDate", parts[2]}, {"EndDate", parts[3]}});
       });
       return;
     }

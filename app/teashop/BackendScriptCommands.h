@@ -7,6 +7,7 @@
 //   backend late FRAMES           answers wait that many frames more
 //   backend ban on|off            ban or unban the player logged in last (also before a launch)
 //   backend version X.Y.Z         the global version of "Android" (also before a launch)
+//   backend season CUR,PREV,START,END   the season pass's event record (also before a launch)
 //   backend drop KEY              delete one key of the last player's cloud data (also before a launch)
 //   backend news ID BODY          a news item (also before a launch)
 //   backend purge removed         support deletes the accounts marked removed (also before a launch)

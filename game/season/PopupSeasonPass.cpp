@@ -23,6 +23,7 @@
 #include "game/season/PopupVote.h"
 #include "game/season/PrevSeasonList.h"
 #include "game/season/SeasonPassItem.h"
+#include "game/season/SeasonPassItem_Pair.h"
 #include "game/season/SeasonPassManager.h"
 #include "game/widgets/CloseButton.h"
 
@@ -184,8 +185,8 @@ PopupSeasonPass* PopupSeasonPass::Layout(engine::GameObject* parent) {
 }
 
 void PopupSeasonPass::Set_ItemList() {
-  for (Pair& pair : m_pairs)
-    if (pair.free) engine::GameObject::Destroy(pair.free->gameObject()->transform()->parent()->gameObject());
+  for (const engine::Ref<SeasonPassItem_Pair>& pair : m_pairs)
+    if (pair) engine::GameObject::Destroy(pair->gameObject());
   m_pairs.clear();
   if (m_lastItem) engine::GameObject::Destroy(m_lastItem->gameObject()->transform()->parent()->gameObject());
   m_lastItem = nullptr;
@@ -212,8 +213,12 @@ void PopupSeasonPass::Set_ItemList() {
     // A stage without a free reward has no pair; get-all finds the others by their stage.
     if (s.free.empty()) continue;
     const int stage = static_cast<int>(i) + 1;
-    engine::GameObject* r = row("Stage" + std::to_string(stage), std::to_string(s.level));
-    m_pairs.push_back({stage, cell(r, "Free", false, -100.0f), cell(r, "Pay", true, 250.0f)});
+    SeasonPassItem_Pair* pair = SeasonPassItem_Pair::Layout(m_ladder.get(), "Stage" + std::to_string(stage), kRowHeight);
+    UiBuilder::Place(UiBuilder::RectOf(pair), {0.5f, 1.0f}, {0.0f, -y});
+    y += kRowHeight;
+    for (SeasonPassItem* c : {pair->m_freeItem.get(), pair->m_payItem.get()}) c->m_onTaken = [this] { Refresh(); };
+    pair->m_stageNum = stage;
+    m_pairs.emplace_back(pair);
   }
   if (!m_stages.empty() && !m_stages.back().free.empty()) {
     engine::GameObject* r = row("Last", "+");
@@ -311,11 +316,13 @@ void PopupSeasonPass::Refresh() {
     UiBuilder::RectOf(m_pointGauge.get())->setSizeDelta({kGaugeWidth * fill, 30.0f});
   }
   if (m_buttonPay) m_buttonPay->SetActive(!pass);
-  for (Pair& pair : m_pairs) {
-    const Stage& s = m_stages[pair.stage - 1];
+  for (const engine::Ref<SeasonPassItem_Pair>& pair : m_pairs) {
+    if (!pair) continue;
+    const int stage = pair->STAGE();
+    const Stage& s = m_stages[stage - 1];
     const bool reached = stars >= s.need;
-    pair.free->Init_PassItem(s.free, s.freeCount, pair.stage, reached, reached && season->CanReceive(pair.stage, Type::free), false, false);
-    pair.pay->Init_PassItem(s.pay, s.payCount, pair.stage, reached, reached && season->CanReceive(pair.stage, Type::pay), !pass, false);
+    pair->Init_SeasonPassItem(stage, s.free, s.freeCount, s.pay, s.payCount, reached,
+                              reached && season->CanReceive(stage, Type::free), reached && season->CanReceive(stage, Type::pay), !pass);
   }
   if (m_lastItem) {
     const Stage& last = m_stages.back();
@@ -332,8 +339,9 @@ void PopupSeasonPass::Refresh() {
 
 int PopupSeasonPass::All_Get() {
   const int stars = SeasonPassManager::Stars();
-  std::map<int, Pair*> byStage;
-  for (Pair& pair : m_pairs) byStage[pair.stage] = &pair;
+  std::map<int, SeasonPassItem_Pair*> byStage;
+  for (const engine::Ref<SeasonPassItem_Pair>& pair : m_pairs)
+    if (pair) byStage[pair->STAGE()] = pair.get();
   std::vector<NoticeItemInfo> summary;
   const int rows = static_cast<int>(m_stages.size());
   for (int stage = 1; stage < rows; ++stage) {
@@ -341,10 +349,11 @@ int PopupSeasonPass::All_Get() {
     auto found = byStage.find(stage);
     if (found == byStage.end()) continue;
     const Stage& s = m_stages[stage - 1];
-    Pair& pair = *found->second;
-    if (pair.free && pair.free->Try_TakeItem(false))
+    bool freeTaken = false, payTaken = false;
+    found->second->OnClick_Recive(freeTaken, payTaken);
+    if (freeTaken)
       for (int code : s.free) summary.push_back({code, s.freeCount});
-    if (pair.pay && pair.pay->Try_TakeItem(false))
+    if (payTaken)
       for (int code : s.pay) summary.push_back({code, s.payCount});
   }
   int repeats = 0;

@@ -19,6 +19,7 @@ namespace game {
 class PopupSeasonPass_Pack;
 class PrevSeasonList;
 class SeasonPassItem;
+class SeasonPassItem_Pair;
 
 class PopupSeasonPass : public engine::Component {
  public:
@@ -29,12 +30,6 @@ class PopupSeasonPass : public engine::Component {
     int freeCount = 1;
     std::vector<int> pay;
     int payCount = 1;
-  };
-  // One stage's cells, found by its stage.
-  struct Pair {
-    int stage = 0;
-    engine::Ref<SeasonPassItem> free;
-    engine::Ref<SeasonPassItem> pay;
   };
   static PopupSeasonPass* Layout(engine::GameObject* parent);
   // The season's rows in table order (its last row is the repeating reward); a missing reward logs and
@@ -64,7 +59,8 @@ class PopupSeasonPass : public engine::Component {
   int MaxEXP() const { return m_stages.empty() ? 0 : m_stages.back().need; }
 
   std::vector<Stage> m_stages;
-  std::vector<Pair> m_pairs;
+  // One pair of cells per stage that has a free reward, found by its stage.
+  std::vector<engine::Ref<SeasonPassItem_Pair>> m_pairs;
   engine::Ref<SeasonPassItem> m_lastItem;
   engine::Ref<engine::Text> m_title;
   engine::Ref<engine::Image> m_icon;

@@ -1,5 +1,6 @@
 #include "game/season/SeasonPassManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -8,8 +9,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Recorder.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/Datas.h"
+#include "game/core/ResourceManager.h"
+#include "game/core/SoundManager.h"
+#include "game/core/TextFormat.h"
 #include "game/core/ItemManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TextUtil.h"
@@ -17,6 +22,7 @@
 #include "game/data/TableReader.h"
 #include "game/core/UIManager.h"
 #include "game/hall/AreaManager.h"
+#include "game/hall/Area_Hall.h"
 #include "game/kitchen/Area_Kitchen.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/mainscreen/UI_Main_MoreButton.h"
@@ -24,11 +30,15 @@
 #include "game/online/ServerManager.h"
 #include "game/popup/PopupCalls.h"
 #include "game/popup/PopupManager.h"
+#include "game/quest/QuestManager.h"
+#include "game/season/MileageShopManager.h"
 #include "game/season/PopupSeasonPass.h"
 #include "game/season/PopupVote.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/season/MileageShop_DollAccShop.h"
 #include "game/store/StoreManager.h"
+#include "game/widgets/GetToastEffect.h"
+#include "game/widgets/GettingEffect.h"
 
 namespace game {
 
@@ -150,6 +160,13 @@ void SeasonPassManager::Set_Date(const std::string& current, const std::string& 
     m_isFirst = true;
     m_startDate = startDay;
   }
+  // A season this build has no ladder for (a newer build's) is not started: nothing of it is sold and
+  // the player's pass and stars stay as they are.
+  if (!m_currentSeasonCode.empty() && PopupSeasonPass::Get_SeasonPassData(m_currentSeasonCode).empty()) {
+    engine::Log::Warning("SeasonPass: the event record names the season " + m_currentSeasonCode +
+                         ", which this build holds no ladder rows for; no season runs");
+    m_currentSeasonCode.clear();
+  }
   m_reciveServerData = true;
   if (m_time <= 0) {
     engine::Log::Info("시작날 지났어!!");
@@ -159,9 +176,13 @@ void SeasonPassManager::Set_Date(const std::string& current, const std::string& 
     Reset_SaveData();
     Init_Timer();
   }
-  // The kitchen's season teas follow the season.
+  // The kitchen's season teas follow the season at once; the looks follow two frames later.
   if (auto* kitchen = dynamic_cast<Area_Kitchen*>(AreaManager::instance()->Get_Area(AreaManager::Area_Flag::Kitchen)))
     kitchen->Reset_SeasonMenus(m_currentSeasonCode);
+  StartCoroutine(Set_Skins(), "Set_Skins");
+  StartCoroutine(Display_EventPopup_Cor(), "Display_EventPopup_Cor");
+  // The shop lists show the goods of the season just decided.
+  StoreManager::instance()->Init_Stores();
   Refresh_Get_New();
   if (UI_Main* main = UIManager::instance()->UI_MAIN()) {
     main->Init_SeasonPass();
@@ -173,9 +194,43 @@ void SeasonPassManager::Set_Date(const std::string& current, const std::string& 
           entry->Init_Button();
         }
   }
+  SoundManager::instance()->Set_SpecialBgm();
   Get_VoteCount();
   engine::Recorder::Record("SeasonPassManager", "Set_Date", m_currentSeasonCode);
 }
+
+engine::Routine SeasonPassManager::Set_Skins() {
+  co_await engine::WaitFrames(2);
+  if (auto* hall = dynamic_cast<Area_Hall*>(AreaManager::instance()->Get_Area(AreaManager::Area_Flag::Hall_First)))
+    hall->AllCustomer_ChangeSkin();
+  if (auto* kitchen = dynamic_cast<Area_Kitchen*>(AreaManager::instance()->Get_Area(AreaManager::Area_Flag::Kitchen)))
+    kitchen->Reset_SeasonMenus(m_currentSeasonCode);
+}
+
+engine::Routine SeasonPassManager::Display_EventPopup_Cor() {
+  co_await engine::WaitFrames(2);
+  Display_EventPopup();
+}
+
+void SeasonPassManager::Display_EventPopup() {
+  // The opening script, any running tutorial and a new game's first play come before the notices.
+  if (UIManager::instance()->m_UI_Tuto || TutorialManager::instance()->m_isTuto) return;
+  if (SaveManager::instance()->Get_GeneralInfo("Tuto").empty()) return;
+  const std::string now = TextFormat::FormatDate(TimeManager::Get_GameTime(), TimeManager::kTimeTextFormat);
+  const bool notice = now >= kNoticeFirst && now <= kNoticeLast;
+  if (notice && !TextUtil::IsTrue(SaveManager::instance()->Get_GeneralInfo(kNoticeKey))) {
+    Start_SeasonPassPopup();
+    engine::Ref<SeasonPassManager> self(this);
+    PopupManager::instance()->Initiate_SimplePopup_long(kNoticeKey, [self] { if (self) self->NeverSeeAgain(); }, nullptr,
+                                                        ResourceManager::ATLAS::Icon, "", 0, "");
+    return;
+  }
+  Start_SeasonPassPopup();
+}
+
+void SeasonPassManager::Start_SeasonPassPopup() { QuestManager::instance()->See_EventPopup(); }
+
+void SeasonPassManager::NeverSeeAgain() { SaveManager::instance()->Save_GeneralInfo(kNoticeKey, "True"); }
 
 void SeasonPassManager::Init_Timer() {
   const std::string today = UtcToday();
@@ -310,6 +365,7 @@ void SeasonPassManager::Display_SeasonPass() {
     if (!parent) return;
     m_seasonPass = PopupSeasonPass::Layout(parent)->gameObject();
   }
+  PopupManager::instance()->Display_Rating();
   Popup()->Open();
 }
 
@@ -333,8 +389,40 @@ bool SeasonPassManager::Back_ButtonClick() {
   return true;
 }
 
+GettingEffect* SeasonPassManager::Effect(engine::Ref<GettingEffect>& effect, const char* name) {
+  if (!effect) {
+    engine::GameObject* layer = Layer();
+    if (!layer) return nullptr;
+    engine::GameObject* host = engine::UiBuilder::CreateRect(layer, name, {10.0f, 10.0f})->gameObject();
+    effect = GettingEffect::Attach(host);
+  }
+  return effect.get();
+}
+
+// The pieces that fly: one per unit, at most a handful, so a big grant stays readable.
+static int Pieces(int count) { return std::min(count, 10); }
+
 void SeasonPassManager::Get_Star_forPopup(int count) {
   if (m_currentSeasonCode.empty()) return;
+  UI_Main* main = UIManager::instance()->UI_MAIN();
+  ItemManager::ItemInfo* star = ItemManager::instance()->Get_ItemInfo(std::string("Starpowder"));
+  if (GettingEffect* effect = Effect(m_starEffect, "StarEffect"); effect && main && main->m_btnSpecial && star) {
+    effect->gameObject()->SetActive(true);
+    effect->transform()->setLocalScale({1.0f, 1.0f, 1.0f});
+    effect->Fly(Pieces(count), ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Item_Dummy, star->m_strMainSpriteName),
+                effect->transform(), main->m_btnSpecial->transform(), AreaManager::instance()->CurrentArea());
+  }
+  Get_Star(count);
+  Refresh_Get_New();
+}
+
+// The place does not move the effect: it flies from its own origin, as the plain form does.
+void SeasonPassManager::Get_Star_forPopup(int count, engine::Vector3 /*position*/) { Get_Star_forPopup(count); }
+
+void SeasonPassManager::Get_Star_forToast(engine::Vector3 position, int count) {
+  if (m_currentSeasonCode.empty()) return;
+  if (engine::GameObject* layer = Layer())
+    if (GetToastEffect* toast = GetToastEffect::Instantiate_At(nullptr, layer, position)) toast->Init_Toast("Star", count);
   Get_Star(count);
   Refresh_Get_New();
 }
@@ -346,6 +434,27 @@ void SeasonPassManager::Get_Star(int count) {
 
 void SeasonPassManager::Get_Mileage_forPopup(int count) {
   engine::Recorder::Record("SeasonPassManager", "Get_Mileage_forPopup", std::to_string(count));
+  m_mileageEffectCount = count;
+  StartCoroutine(Start_Mileage(), "Start_Mileage");
+}
+
+engine::Routine SeasonPassManager::Start_Mileage() {
+  co_await engine::WaitSeconds(0.5);
+  Mileage_forPopup(m_mileageEffectCount);
+  m_mileageEffectCount = 0;
+}
+
+void SeasonPassManager::Mileage_forPopup(int count) {
+  UI_Main* main = UIManager::instance()->UI_MAIN();
+  ItemManager::ItemInfo* currency = MileageShopManager::instance()->Mileage();
+  GettingEffect* effect = Effect(m_milegeShopEffect, "MileageEffect");
+  if (!effect || !main || !main->m_btnSpecial || !currency) return;
+  effect->gameObject()->SetActive(true);
+  // The event's currency flies at twice the stars' size.
+  effect->transform()->setLocalScale({2.0f, 2.0f, 1.0f});
+  effect->Fly(Pieces(count), ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Item_Dummy, currency->m_strMainSpriteName),
+              effect->transform(), main->m_btnSpecial->transform(), AreaManager::instance()->CurrentArea());
+  engine::Recorder::Record("SeasonPassManager", "Mileage_forPopup", std::to_string(count));
 }
 
 bool SeasonPassManager::Is_PrevSeasonItem(const std::string& seasonKey) const {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Vector3.h"
 #include "game/core/Singleton.h"
 
 namespace engine {
@@ -13,6 +15,7 @@ class GameObject;
 
 namespace game {
 
+class GettingEffect;
 class PopupSeasonPass;
 
 class SeasonPassManager : public Singleton<SeasonPassManager> {
@@ -28,6 +31,10 @@ class SeasonPassManager : public Singleton<SeasonPassManager> {
   // A mask holds stages 1 to 30.
   static constexpr int kMaxStage = 30;
   static constexpr int kAnalyticsVotes = 5000;
+  // The November 2022 notice and its never-again key, shown in its days ("yyyyMMddHHmmss", game clock).
+  static constexpr const char* kNoticeKey = "simplepopup143";
+  static constexpr const char* kNoticeFirst = "20221116000000";
+  static constexpr const char* kNoticeLast = "20221130235959";
 
   // Counts down to the announced season's start while the previous season is current.
   void Update() override;
@@ -64,9 +71,23 @@ class SeasonPassManager : public Singleton<SeasonPassManager> {
   // Opens the pass, except during a tutorial or with no season.
   void Display_SeasonPass();
 
+  // Stars with their fly effect into the main screen's special button.
   void Get_Star_forPopup(int count);
+  void Get_Star_forPopup(int count, engine::Vector3 position);
+  // Stars with a floating label at a screen point.
+  void Get_Star_forToast(engine::Vector3 position, int count);
   void Get_Star(int count);
+  // The event currency's fly effect half a second from now (the caller grants the currency).
   void Get_Mileage_forPopup(int count);
+  void Mileage_forPopup(int count);
+
+  // The reply's start-up notices: two frames later, the season's notices and the quests' one.
+  engine::Routine Display_EventPopup_Cor();
+  void Display_EventPopup();
+  void Start_SeasonPassPopup();
+  void NeverSeeAgain();
+  // The season's looks two frames later: the hall's customers and the kitchen's season teas.
+  engine::Routine Set_Skins();
 
   bool Can_Display(const std::string& seasonCode) const { return seasonCode == m_currentSeasonCode; }
   bool Is_PrevSeasonItem(const std::string& seasonKey) const;
@@ -94,12 +115,18 @@ class SeasonPassManager : public Singleton<SeasonPassManager> {
   bool m_isFirst = false;
   bool m_reciveServerData = false;
   int m_voteCount = 0;
+  int m_mileageEffectCount = 0;
   // Seconds between the date checker's looks at the start day.
   static constexpr float kDateCheckSeconds = 60.0f;
 
  private:
   static std::string MaskKey(TYPE type) { return std::string(m_key) + "_" + TypeName(type); }
   void Init_Timer();
+  engine::Routine Start_Mileage();
+  // The fly effect of stars or of the event currency, made at its first use over the main screen.
+  GettingEffect* Effect(engine::Ref<GettingEffect>& effect, const char* name);
+  engine::Ref<GettingEffect> m_starEffect;
+  engine::Ref<GettingEffect> m_milegeShopEffect;
   engine::Ref<engine::GameObject> m_layer;
   bool m_timerArmed = false;
   mutable std::string m_rowCountCode;

@@ -84,6 +84,29 @@ TEST_F(SeasonPassManagerTest, TheStartResetRunsOncePerSeason) {
   EXPECT_EQ(Save()->Get_GeneralInfo("SeasonPass_free"), "4");
 }
 
+// A record naming a season this build has no ladder for (current, or the previous one before the
+// start) starts nothing: no season runs and the player's pass, stars and claims stay.
+TEST_F(SeasonPassManagerTest, ASeasonWithoutLadderRowsIsNotStarted) {
+  Give("SeasonPass", 1);
+  Give("Starpowder", 700);
+  Save()->Save_GeneralInfo("SeasonPass_free", "14");
+  const struct {
+    const char *current, *previous, *start;
+  } cases[] = {{"SP_2702", "SP_2701", "250101"}, {"SP_2702", "SP_2701", "250201"}};
+  for (const auto& c : cases) {
+    Season()->Set_Date(c.current, c.previous, c.start, "250228");
+    EXPECT_EQ(Season()->m_currentSeasonCode, "") << c.start;
+    EXPECT_EQ(Owned("SeasonPass"), 1) << c.start;
+    EXPECT_EQ(Owned("Starpowder"), 700) << c.start;
+    EXPECT_EQ(Save()->Get_GeneralInfo("SeasonPass_free"), "14") << c.start;
+    EXPECT_EQ(Save()->Get_GeneralInfo("SP_2702Start"), "") << c.start;
+    EXPECT_EQ(Save()->Get_GeneralInfo("SP_2701Start"), "") << c.start;
+  }
+  // Stars granted meanwhile add nothing.
+  Season()->Get_Star(50);
+  EXPECT_EQ(Owned("Starpowder"), 700);
+}
+
 TEST_F(SeasonPassManagerTest, TheSeasonSwitchesAtTheStartThroughTheCountdown) {
   Season()->Set_Date("SP_2501", "SP_2412", "250116", "250228");
   ASSERT_EQ(Season()->m_currentSeasonCode, "SP_2412");
