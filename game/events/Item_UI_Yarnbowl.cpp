@@ -36,9 +36,11 @@ Item_UI_Yarnbowl* Item_UI_Yarnbowl::Build(GameObject* parent, const std::string&
   entry->m_itemUI->transform()->setLocalScale({0.55f, 0.55f, 1.0f});
   // The card takes the touches: the slot inside only shows the item.
   for (engine::Graphic* g : entry->m_itemUI->gameObject()->GetComponentsInChildren<engine::Graphic>(true)) g->raycastTarget = false;
-  entry->m_nameText = UiBuilder::CreateText(go, "Name", "", 24, engine::TextAnchor::MiddleCenter, {180.0f, 40.0f});
+  // Two lines for a long name, between the picture and the amount.
+  entry->m_nameText = UiBuilder::CreateText(go, "Name", "", kNameSize, engine::TextAnchor::MiddleCenter, {180.0f, 50.0f});
   entry->m_nameText->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(entry->m_nameText.get()), {0.5f, 0.0f}, {0.0f, 58.0f});
+  entry->m_nameText->lineSpacing = 0.9f;
+  UiBuilder::Place(UiBuilder::RectOf(entry->m_nameText.get()), {0.5f, 0.0f}, {0.0f, 64.0f});
   entry->m_gaugeAmount = UiBuilder::CreateText(go, "Amount", "", 26, engine::TextAnchor::MiddleCenter, {180.0f, 36.0f});
   entry->m_gaugeAmount->raycastTarget = false;
   entry->m_gaugeAmount->color = engine::Color{0.8f, 0.36f, 0.5f, 1.0f};
@@ -72,7 +74,13 @@ void Item_UI_Yarnbowl::Init_Item(engine::ScrollRect* scroll, int itemCode, int f
   } else {
     Refresh_Inven(count);
   }
-  if (m_nameText) m_nameText->text = info ? info->m_strKorName : "";
+  if (m_nameText) {
+    m_nameText->text = info ? info->m_strKorName : "";
+    // A long name (Japanese ones run longest) shrinks until it fits its two lines.
+    m_nameText->fontSize = kNameSize;
+    const float height = UiBuilder::RectOf(m_nameText.get())->sizeDelta().y;
+    while (m_nameText->fontSize > kNameMinSize && m_nameText->preferredHeight() > height) --m_nameText->fontSize;
+  }
   m_amount = fillValue;
   if (m_gaugeAmount) m_gaugeAmount->text = "+" + std::to_string(fillValue);
   if (m_trigger) {

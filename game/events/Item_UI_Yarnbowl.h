@@ -48,6 +48,10 @@ class Item_UI_Yarnbowl : public engine::Cloneable<Item_UI_Yarnbowl> {
   bool m_isScroll = false;
   int m_amount = 0;
   int m_itemCode = 0;
+
+ private:
+  static constexpr int kNameSize = 24;
+  static constexpr int kNameMinSize = 16;
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/events/Item_UI_Yarnbowl.h"
 #include "game/events/UI_YarnbowlPack.h"
 #include "game/events/UI_Yarnbowl_Effect.h"
+#include "game/events/UI_Yarnbowl_GettingEffect.h"
 #include "game/events/UI_Yarnbowl_Gauge.h"
 #include "game/events/UI_Yarnbowl_Howto.h"
 #include "game/events/UI_Yarnbowl_Scroll.h"
@@ -152,9 +153,15 @@ bool UI_Yarnbowl::Recive_Item() {
   PopupManager* popups = PopupManager::instance();
   engine::Ref<UI_Yarnbowl> self(this);
   if (full.size() == 1 || !popups->RandomEffect()) {
-    // The last prize of the board (or no reel to show it): granted at once.
-    End_Effect(code);
+    // The last prize of the board (or no reel to show it): granted at once, shown by the getting effect.
     if (!StoreManager::instance()->Pack_DollItem(code)) ItemManager::instance()->Add_Item(code, count);
+    if (m_gettingEffect) {
+      m_gettingEffect->Start_Effect(reelCodes, code, code, [self](int won) {
+        if (self) self->End_Effect(won);
+      });
+    } else {
+      End_Effect(code);
+    }
     if (full.size() == 1) popups->Initiate_ToastPopup(popups->GetOutputContext("system_0411"));
   } else {
     // The reel grants its prize the moment it starts, so a quit while it turns loses nothing.

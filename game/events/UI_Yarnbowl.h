@@ -22,6 +22,7 @@ namespace game {
 class BaseRecycleScrollRect;
 class UI_YarnbowlPack;
 class UI_Yarnbowl_Effect;
+class UI_Yarnbowl_GettingEffect;
 class UI_Yarnbowl_Gauge;
 class UI_Yarnbowl_Howto;
 class UI_Yarnbowl_Scroll;
@@ -84,6 +85,8 @@ class UI_Yarnbowl : public engine::Component, public IRecycleScrollRectDataProvi
   engine::Ref<UI_Yarnbowl_Gauge> m_gaugeUI;
   engine::Ref<UI_Yarnbowl_Howto> m_howto;
   engine::Ref<UI_Yarnbowl_Effect> m_effect;
+  // Over the bowl as a prize is won without the reel.
+  engine::Ref<UI_Yarnbowl_GettingEffect> m_gettingEffect;
   engine::Ref<BaseRecycleScrollRect> m_scrollRect;
   engine::Ref<YarnbowlDataController> m_dataController;
   std::vector<int> m_itemCodeList;

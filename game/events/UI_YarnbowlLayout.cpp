@@ -24,10 +24,13 @@
 #include "game/events/UI_YarnbowlPack_Item.h"
 #include "game/events/UI_Yarnbowl_Effect.h"
 #include "game/events/UI_Yarnbowl_Gauge.h"
+#include "game/events/UI_Yarnbowl_GettingEffect.h"
 #include "game/events/UI_Yarnbowl_Howto.h"
 #include "game/events/UI_Yarnbowl_Scroll.h"
 #include "game/events/YarnbowlDataController.h"
 #include "game/popup/PopupManager.h"
+#include "game/widgets/CloseButton.h"
+#include "game/widgets/HowtoButton.h"
 #include "game/widgets/Item_UI.h"
 #include "game/widgets/RecycleScrollRect.h"
 
@@ -108,6 +111,16 @@ void BuildBowl(UI_Yarnbowl* bowl, GameObject* card) {
     effect->m_swirl.emplace_back(swirl);
   }
   bowl->m_effect = effect;
+  // The getting effect: a glow over the bowl for the prize just won.
+  engine::Image* glow = UiBuilder::CreateImage(card, "GettingEffect", Art("yarnbowl_sparkle_1"), {320.0f, 320.0f});
+  UiBuilder::Place(UiBuilder::RectOf(glow), kTop, {0.0f, -290.0f});
+  auto* getting = glow->gameObject()->AddComponent<UI_Yarnbowl_GettingEffect>();
+  auto* tap = glow->gameObject()->AddComponent<engine::Button>();
+  tap->targetGraphic = glow;
+  engine::Ref<UI_Yarnbowl_GettingEffect> held(getting);
+  tap->onClick.AddListener([held] { if (held) held->OnClick_Effect(); });
+  glow->gameObject()->SetActive(false);
+  bowl->m_gettingEffect = getting;
 }
 
 void BuildInput(UI_Yarnbowl* bowl, GameObject* card) {
@@ -162,7 +175,8 @@ UI_YarnbowlPack* BuildBoard(UI_Yarnbowl* bowl, GameObject* layer) {
   pack->m_title = Label(go, "Title", 50, {700.0f, 90.0f}, kTop, {0.0f, -35.0f});
   pack->m_title->bold = true;
   pack->m_date = Label(go, "Date", 32, {700.0f, 50.0f}, kTop, {0.0f, -125.0f});
-  engine::Button* close = Button(go, "Close", "X", {90.0f, 90.0f}, {1.0f, 1.0f}, {-30.0f, -30.0f});
+  engine::Button* close = Button(go, "Close", "", {90.0f, 90.0f}, {1.0f, 1.0f}, {-30.0f, -30.0f});
+  CloseButton::Restyle(close);
   engine::Ref<GameObject> board(go);
   close->onClick.AddListener([board] { if (board) board->SetActive(false); });
   for (int slot = 0; slot < 17; ++slot) {
@@ -214,7 +228,8 @@ UI_Yarnbowl_Howto* BuildHowto(GameObject* layer) {
   howto->m_packName = UiBuilder::CreateText(go, "PackName", "", 32, TextAnchor::UpperLeft, {840.0f, 300.0f});
   howto->m_packName->color = kBrown;
   UiBuilder::Place(UiBuilder::RectOf(howto->m_packName.get()), kTop, {0.0f, -760.0f});
-  engine::Button* close = Button(go, "Close", "X", {90.0f, 90.0f}, {1.0f, 1.0f}, {-30.0f, -30.0f});
+  engine::Button* close = Button(go, "Close", "", {90.0f, 90.0f}, {1.0f, 1.0f}, {-30.0f, -30.0f});
+  CloseButton::Restyle(close);
   engine::Ref<GameObject> page(go);
   close->onClick.AddListener([page] { if (page) page->SetActive(false); });
   go->SetActive(false);
@@ -246,9 +261,11 @@ UI_Yarnbowl* UI_YarnbowlLayout::Build(GameObject* parent) {
   bowl->m_title->bold = true;
   bowl->m_subTitle = Label(c, "SubTitle", 32, {560.0f, 100.0f}, kTop, {0.0f, -125.0f});
   bowl->m_dateText = Label(c, "Date", 30, {400.0f, 50.0f}, kTop, {0.0f, -225.0f});
-  engine::Button* close = Button(c, "Close", "X", {90.0f, 90.0f}, {1.0f, 1.0f}, {-30.0f, -30.0f});
+  engine::Button* close = Button(c, "Close", "", {90.0f, 90.0f}, {1.0f, 1.0f}, {-30.0f, -30.0f});
+  CloseButton::Restyle(close);
   close->onClick.AddListener([bowl] { bowl->OnClick_Back(); });
-  engine::Button* help = Button(c, "HowtoButton", "?", {90.0f, 90.0f}, {0.0f, 1.0f}, {30.0f, -30.0f});
+  engine::Button* help = Button(c, "HowtoButton", "", {90.0f, 90.0f}, {0.0f, 1.0f}, {30.0f, -30.0f});
+  HowtoButton::Restyle(help);
   help->onClick.AddListener([bowl] { bowl->OnClick_Howto(); });
   engine::Button* board = Button(c, "BoardButton", "", {200.0f, 90.0f}, {1.0f, 1.0f}, {-30.0f, -150.0f});
   board->gameObject()->GetComponent<engine::Image>()->color = Color{0.99f, 0.86f, 0.9f, 1.0f};

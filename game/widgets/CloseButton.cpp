@@ -24,14 +24,18 @@ engine::Button* CloseButton::Create(engine::GameObject* parent, const std::strin
 
 void CloseButton::Restyle(engine::Button* button) {
   if (!button) return;
+  DrawCross(button->gameObject(), Disc(button, "btn_close"));
+}
+
+float CloseButton::Disc(engine::Button* button, const char* sprite) {
   engine::GameObject* go = button->gameObject();
   if (auto* image = go->GetComponent<engine::Image>()) {
-    image->sprite = engine::Resources::GetSprite("UI", "btn_close");
+    image->sprite = engine::Resources::GetSprite("UI", sprite);
     image->color = engine::Color::white();
   }
   if (engine::Transform* label = go->transform()->Find("Text")) label->gameObject()->SetActive(false);
   const engine::Vector2 size = UiBuilder::RectOf(go)->sizeDelta();
-  DrawCross(go, std::min(size.x, size.y));
+  return std::min(size.x, size.y);
 }
 
 void CloseButton::DrawCross(engine::GameObject* button, float size) {

@@ -20,6 +20,9 @@ class CloseButton {
   // Gives a button laid out by a screen's own helper the same look: the disc in place of its box,
   // its label hidden, the cross over it. Its place, size and taps stay as they were.
   static void Restyle(engine::Button* button);
+  // The round look of a drawn button: the disc picture (of the UI atlas) in place of its box and its
+  // label hidden. Gives the disc's size, for the mark drawn over it.
+  static float Disc(engine::Button* button, const char* sprite);
 
  private:
   static void DrawCross(engine::GameObject* button, float size);

@@ -19,6 +19,7 @@
 #include "game/data/TableReader.h"
 #include "game/events/SetCount_EventTrigger_Yarnbowl.h"
 #include "game/events/UI_Yarnbowl.h"
+#include "game/events/UI_Yarnbowl_GettingEffect.h"
 #include "game/events/UI_YarnbowlLayout.h"
 #include "game/events/UI_YarnbowlPack.h"
 #include "game/events/UI_Yarnbowl_Effect.h"
@@ -253,6 +254,39 @@ TEST_F(YarnbowlTest, TheLastPrizeIsGrantedAtOnceAndANewBoardFollows) {
   EXPECT_EQ(Count("wing_angel"), wings + 1);
   EXPECT_EQ(game::PopupManager::instance()->m_toasts.back(), game::PopupManager::instance()->GetOutputContext("system_0411"));
   EXPECT_EQ(StillToWin(), 17);
+  // The getting effect shows the prize and hands it to its popup on the next frame, once.
+  game::UI_Yarnbowl_GettingEffect* effect = bowl_->m_gettingEffect.get();
+  ASSERT_NE(effect, nullptr);
+  EXPECT_TRUE(effect->gameObject()->activeSelf());
+  EXPECT_TRUE(effect->m_isStart);
+  bowl_->m_packUI->gameObject()->SetActive(false);
+  Frame();
+  EXPECT_FALSE(effect->gameObject()->activeSelf());
+  EXPECT_FALSE(effect->m_isStart);
+  EXPECT_TRUE(bowl_->m_packUI->gameObject()->activeSelf());
+  // A tap after its end hands nothing over again.
+  bowl_->m_packUI->gameObject()->SetActive(false);
+  effect->OnClick_Effect();
+  EXPECT_FALSE(bowl_->m_packUI->gameObject()->activeSelf());
+}
+
+// A tap on the effect hands the reward over at once, and its time running out gives nothing more.
+TEST(YarnbowlGettingEffectTest, ATapEndsItAndTheRewardGoesOverOnce) {
+  engine::Engine engine;
+  auto* go = engine::GameObject::Create("GettingEffect");
+  auto* effect = go->AddComponent<game::UI_Yarnbowl_GettingEffect>();
+  std::vector<int> given;
+  effect->Start_Effect({5, 7, 9}, 7, 42, [&given](int reward) { given.push_back(reward); });
+  EXPECT_EQ(effect->m_itemCodes, (std::vector<int>{5, 9}));
+  effect->OnClick_Effect();
+  effect->Step(0.0f);
+  effect->Step(1.0f);
+  EXPECT_EQ(given, (std::vector<int>{42}));
+  EXPECT_FALSE(go->activeSelf());
+  // Started again and left alone, it ends on its next step even with the game time stopped.
+  effect->Start_Effect({}, 1, 3, [&given](int reward) { given.push_back(reward); });
+  effect->Step(0.0f);
+  EXPECT_EQ(given, (std::vector<int>{42, 3}));
 }
 
 TEST_F(YarnbowlTest, APaidResetTakesTenHeartsOrRefuses) {
