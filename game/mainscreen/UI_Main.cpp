@@ -96,9 +96,10 @@ UI_Main* UI_Main::Layout(GameObject* parent) {
   main->m_btnShopText = main->m_btnSpecial->GetComponentInChildren<engine::Text>(true);
   main->m_btnSeasonPass->SetActive(false);
   main->m_firstTopupCheckBtn->SetActive(false);
-  // The little decoration character in the gap of the top row; it hops the way the view moves.
+  // The little decoration character at the right under the top row, clear of the counters and of the
+  // hall's ceiling plant; it hops the way the view moves.
   engine::RectTransform* deco = UiBuilder::CreateRect(go, "MainDeco", {120.0f, 96.0f});
-  UiBuilder::Place(deco, {0.5f, 1.0f}, {50.0f, -105.0f});
+  UiBuilder::Place(deco, {0.5f, 1.0f}, {400.0f, -250.0f});
   main->m_spine = deco->gameObject()->AddComponent<engine::SkeletonGraphic>();
   main->m_spine->raycastTarget = false;
   main->m_spine->skeletonDataName = kDecoSkeleton;
