@@ -8,13 +8,14 @@
 #include "engine/script/ScenarioRunner.h"
 #include "engine/script/ScriptFailure.h"
 #include "game/core/Datas.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameSettings.h"
 #include "game/hall/AreaManager.h"
 #include "game/data/TableReader.h"
 #include "game/online/ServerManager.h"
 #include "platform/BackendService.h"
 #include "platform/BillingService.h"
 #include "platform/GameBackend.h"
-#include "platform/SqliteBackendStore.h"
 
 namespace game {
 
@@ -24,13 +25,13 @@ using Provider = platform::BackendService::Provider;
 
 namespace {
 
-// The back end's store: through the running game's service, else opened on the same file.
+// The back end's store: through the running game's service, else opened at the same address (a file or a database).
 void WithBackend(ScenarioRunner& r, const std::function<void(platform::GameBackend&)>& fn) {
   if (r.running()) {
     platform::BackendService::Current().RunDirect(fn);
     return;
   }
-  platform::GameBackend backend(std::make_unique<platform::SqliteBackendStore>(platform::BackendService::DefaultPath()));
+  platform::GameBackend backend(platform::BackendService::OpenStore(platform::BackendService::DefaultPath()));
   // As the game would find it: its starting data loaded first, so that data does not later write over what the script sets.
   backend.Seed(r.options().resourcesDir + "/backend/seed.json");
   fn(backend);
@@ -147,9 +148,17 @@ void BackendScriptCommands::Register(ScenarioRunner& runner) {
 
   runner.commands().AddCommand("billing", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 3);
+    const std::string& what = a.text(0);
+    if (what == "market") {
+      // Before a launch: the store the next start sells through, as the setting "market" names it.
+      a.Expect(2, 2);
+      GameManager::Market market;
+      if (!GameManager::MarketOfSetting(a.text(1), market)) a.Fail("expected google, onestore or other, found '" + a.text(1) + "'");
+      GameSettings::SetOverride("market", a.text(1));
+      return;
+    }
     if (!r.running()) throw engine::ScriptFailure("billing: the game is not running");
     platform::BillingService& billing = platform::BillingService::Current();
-    const std::string& what = a.text(0);
     if (what == "outcome") {
       using Outcome = platform::BillingService::Outcome;
       const std::map<std::string, Outcome> outcomes = {{"succeed", Outcome::Succeed}, {"cancel", Outcome::Cancel},
@@ -163,9 +172,9 @@ void BackendScriptCommands::Register(ScenarioRunner& runner) {
       if (a.text(1) != "lost" && a.text(1) != "on") a.Fail("expected on or lost, found '" + a.text(1) + "'");
       billing.SetConfirmLost(a.text(1) == "lost");
     } else {
-      a.Fail("expected outcome or confirm, found '" + what + "'");
+      a.Fail("expected market, outcome or confirm, found '" + what + "'");
     }
-  }, "billing outcome succeed|cancel|fail|not-offered|hang [PRODUCT] / billing confirm on|lost");
+  }, "billing market google|onestore|other / billing outcome succeed|cancel|fail|not-offered|hang [PRODUCT] / billing confirm on|lost");
 
   runner.commands().AddCheck("billing-pending", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(1, 1);

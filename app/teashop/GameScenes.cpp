@@ -285,9 +285,13 @@ GameObject* BuildArea(AreaManager::Area_Flag flag, Color tint, bool named) {
 
 // Two seats of the hall side by side under one group, each a chair behind the customer and a table
 // in front with the seat's coaster on it; the hall's wall section colours the tables and coasters.
+// The tables and coasters stand in a group of their own: decorating hides the seats but shows them,
+// faded, and the deco shop previews its tables and coasters on them.
 void BuildSeats(Area_Hall* hall, GameObject* hallArea, int firstSeat, Interior_WallParent* wall) {
   GameObject* group = GameObject::Create("Seats", hallArea);
   group->transform()->setLocalPosition({0.0f, -3.2f, 0.0f});
+  GameObject* tables = GameObject::Create("Tables", hallArea);
+  tables->transform()->setLocalPosition({0.0f, -3.2f, 0.0f});
   for (int i = 0; i < 2; ++i) {
     const int seatIndex = firstSeat + i;
     const float x = i == 0 ? -2.6f : 2.6f;
@@ -297,13 +301,14 @@ void BuildSeats(Area_Hall* hall, GameObject* hallArea, int firstSeat, Interior_W
     auto* chairSprite = chair->AddComponent<engine::SpriteRenderer>();
     chairSprite->sprite = Resources::GetSprite("Interior", "seat_chair");
     chairSprite->sortingOrder = -20;
-    GameObject* table = GameObject::Create("Table" + n, group);
+    GameObject* table = GameObject::Create("Table" + n, tables);
     table->transform()->setLocalPosition({x, -0.9f, 0.0f});
     wall->Add_Table(table);
 
     Hall_Customer* seat = Hall_Customer::Create_Seat(group, seatIndex);
     seat->transform()->setLocalPosition({x, 0.0f, 0.0f});
     if (engine::Transform* coster = group->transform()->Find("Coster" + n)) {
+      coster->SetParent(tables->transform(), false);
       coster->setLocalPosition({x, -0.6f, 0.0f});
       wall->Add_Coaster(coster->gameObject()->GetComponent<Hall_Coster>());
     }

@@ -112,6 +112,20 @@ void QuestPageScriptCommands::Register(ScenarioRunner& runner) {
     const std::string found = "quest-record " + a.text(0) + " " + std::to_string(record->m_iNumber) + " " + std::to_string(record->m_iCompleteCount);
     return found == want ? ScriptCheckResult::Pass() : ScriptCheckResult::Fail(want, found);
   });
+
+  runner.commands().AddCheck("quest-asks", [](ScenarioRunner& r, const ScriptArgs& a) {
+    a.Expect(2, 3);
+    const bool negated = a.size() == 3;
+    if (negated && a.text(1) != "not") a.Fail("expected CODE NAME or CODE not NAME, found '" + a.text(1) + "'");
+    const std::string& name = a.text(negated ? 2 : 1);
+    const std::string want = "quest-asks " + a.text(0) + (negated ? " not " : " ") + name;
+    if (!r.running()) return ScriptCheckResult::Fail(want, "(the game is not running)");
+    const int code = QuestManager::instance()->Get_RandomItemCode(a.text(0));
+    const ItemManager::ItemInfo* info = code > 0 ? ItemManager::instance()->Get_ItemInfo(code) : nullptr;
+    const std::string found = info ? info->m_strVariableName : std::string("none");
+    const bool pass = negated ? found != name && found != "none" : found == name;
+    return pass ? ScriptCheckResult::Pass() : ScriptCheckResult::Fail(want, "quest-asks " + a.text(0) + " " + found);
+  }, "check quest-asks CODE [not] NAME (the one item a drawn repeat quest asks for, by variable name)");
 }
 
 }  // namespace game

@@ -178,7 +178,8 @@ int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
   app.add_option("--data-dir", dataDir, "The persistent data folder (default: the XDG data folder)");
   std::string backend;
   app.add_option("--backend", backend,
-                 "The back end's SQLite file (default: $TEASHOP_BACKEND, else teashop-backend/backend.sqlite3 under the XDG "
+                 "The back end's SQLite file or postgresql:// address (default: $TEASHOP_BACKEND, else "
+                 "teashop-backend/backend.sqlite3 under the XDG "
                  "data home); two data folders on one back end are two devices of the same players");
   app.add_option("--script", script, "Run a scenario script headless and exit with its result")
       ->check(CLI::ExistingFile);
@@ -192,6 +193,11 @@ int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
                  "its language lines win)")
       ->check(CLI::IsMember({"kor", "jp", "en"}));
   app.add_option("--scene", scene, "The scene to start in (default: the game's first scene, Splash)");
+  std::string market;
+  app.add_option("--market", market,
+                 "The store the game sells through: google, onestore or other (as the setting \"market\" does; "
+                 "default: the store that installed it)")
+      ->check(CLI::IsMember({"google", "onestore", "other"}));
   app.add_flag("--opening-tutorial", openingTutorial,
                "A new game plays the opening script as its first play (as the setting \"opening_tutorial\" does)");
   app.add_flag("--exit-when-interactive", exitWhenInteractive,
@@ -213,6 +219,7 @@ int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
 
   if (!backend.empty()) platform::BackendService::SetDefaultPath(backend);
   if (openingTutorial) game::GameSettings::SetOverride(game::Tutorial::kSettingKey, "true");
+  if (!market.empty()) game::GameSettings::SetOverride("market", market);
   if (resources.empty()) resources = (fs::path(ExecutableDir(argv[0])) / ".." / "resources").lexically_normal().string();
   if (dataDir.empty()) dataDir = DefaultDataDir();
   // Checked before any mode starts, so a window, a headless run and a script all refuse alike.

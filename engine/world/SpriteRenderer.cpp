@@ -35,11 +35,12 @@ Rect SpriteRenderer::bounds() const {
 
 void SpriteRenderer::Draw(Painter& painter, const Camera& camera) {
   if (!sprite || color.a <= 0.0f) return;
-  // Flips mirror the picture only, so the box is the same either way.
+  // Flips mirror the picture only, so the box is the same either way; a negative scale mirrors it too.
   Vector3 center = camera.WorldToScreenPoint(transform()->position());
   Vector2 s = worldSize() * camera.pixelsPerUnit();
   Rect r{center.x - s.x * 0.5f, center.y - s.y * 0.5f, s.x, s.y};
-  painter.DrawSprite(*sprite, r, color, transform()->rotationZ(), {flipX, flipY, showLabel});
+  const Vector3 scale = transform()->lossyScale();
+  painter.DrawSprite(*sprite, r, color, transform()->rotationZ(), {flipX != (scale.x < 0.0f), flipY != (scale.y < 0.0f), showLabel});
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "game/core/GameSettings.h"
 #include "game/core/NotifyManager.h"
 #include "game/core/NotifyManager_Velmora.h"
 #include "game/core/SaveManager.h"
@@ -56,10 +57,23 @@ GameManager::Market GameManager::MarketOf(const std::string& installerName) {
   return Market::Other;
 }
 
+bool GameManager::MarketOfSetting(const std::string& word, Market& market) {
+  const std::string w = TextUtil::ToLower(word);
+  if (w == "google") market = Market::Google;
+  else if (w == "onestore") market = Market::Onestore;
+  else if (w == "other") market = Market::Other;
+  else return false;
+  return true;
+}
+
 GameManager::Market GameManager::Get_Market() {
   const std::string installer = engine::Application::installerName();
   engine::Log::Info("GameManager: The installName Is !!!" + installer);
   m_eMarket = MarketOf(installer);
+  // A build for one store names it in its settings (or a launch option); the installer decides otherwise.
+  const std::string setting = GameSettings::GetString("market", "");
+  if (!setting.empty() && !MarketOfSetting(setting, m_eMarket))
+    engine::Log::Warning("GameManager: the setting market names no store: \"" + setting + "\"; the installer decides");
   engine::Log::Info("GameManager: The DownMarket Is !!!" + Name(m_eMarket));
   return m_eMarket;
 }

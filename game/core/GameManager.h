@@ -17,6 +17,9 @@ class GameManager : public Singleton<GameManager> {
   static std::string Name(Market market);
   // The market an installer package name stands for.
   static Market MarketOf(const std::string& installerName);
+  // The market the setting "market" names ("google", "onestore", "other"), in any letter case; false
+  // when it names none.
+  static bool MarketOfSetting(const std::string& word, Market& market);
 
   // Portrait, running in the background, the market, single touch.
   void Awake() override;
@@ -30,7 +33,7 @@ class GameManager : public Singleton<GameManager> {
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 
-  // Reads the installer name, stores the market in m_eMarket and logs both.
+  // The market the setting "market" names, else the installer's; stored in m_eMarket and logged.
   Market Get_Market();
   // Skips the first tutorial when "Tuto" reads as true, else starts it at the end of the frame.
   void Start_Tuto();

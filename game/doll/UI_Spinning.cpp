@@ -478,9 +478,16 @@ void UI_Spinning::Take(int count) {
   engine::Log::Info("UI_Spinning: collected " + std::to_string(count) + " x spe" + thread->m_strVariableName);
   TurnOn_SelectButtons();
   TurnOff_aboutBuffDoll();
-  Return_Dolls();
+  const bool repair = Return_Dolls();
   area->Reset_Data();
   PopupManager::instance()->TurnOnButton_RightBox();
+  if (TutorialManager::instance()->m_isTuto) TutorialManager::instance()->Take_Reward(product);
+  if (repair) {
+    // A doll that came back worn out leads the player to the repair bench.
+    TutorialManager* tuto = TutorialManager::instance();
+    tuto->Check_Condition(TutorialManager::TUTO_CONDITION::MAKE_FIRST_REPAIR, 1, true);
+    if (tuto->Start_Tutorial(TutorialManager::STATE::dollrepair, false, false)) PopupManager::instance()->OnClick_RightBox();
+  }
   area->IsAD(false);
   SaveManager::instance()->Save_GeneralInfo("Spinn", "");
   m_rewardShown = false;
@@ -488,7 +495,6 @@ void UI_Spinning::Take(int count) {
   if (m_timerText) m_timerText->gameObject()->SetActive(false);
   if (m_spinningGauge) m_spinningGauge->Set_CountText(1, 1);
   StartCoroutine(Cor_Stop_AreaMove(), "Cor_Stop_AreaMove");
-  if (TutorialManager::instance()->m_isTuto) TutorialManager::instance()->Take_Reward(product);
 }
 
 bool UI_Spinning::Return_Dolls() {

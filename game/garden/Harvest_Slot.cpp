@@ -12,6 +12,7 @@
 #include "game/core/InputManager.h"
 #include "game/core/ItemManager.h"
 #include "game/core/NotifyManager_Velmora.h"
+#include "game/core/ResourceManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/TextFormat.h"
@@ -19,12 +20,14 @@
 #include "game/garden/HarvestCatchUp.h"
 #include "game/garden/Harvest_Section.h"
 #include "game/garden/UI_Harvest_Slot.h"
+#include "game/hall/AreaManager.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/online/MoPubManager.h"
 #include "game/online/ServerManager.h"
 #include "game/quest/QuestManager.h"
 #include "game/story/StoryManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/widgets/GettingEffect.h"
 
 namespace game {
 
@@ -432,6 +435,13 @@ void Harvest_Slot::Shorten(float seconds) {
   Get_LastTime();
   Save_Harvest();
   Refresh_Look();
+}
+
+void Harvest_Slot::Fly_Getting(int count, const std::string& spriteName) {
+  UI_Main* main = UIManager::instance()->UI_MAIN();
+  if (spriteName.empty() || !main || !main->m_btnSpecial || !m_slotUI || !m_slotUI->m_getEffect) return;
+  m_slotUI->m_getEffect->Fly(count, ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Item_Dummy, spriteName),
+                             m_slotUI->transform(), main->m_btnSpecial->transform(), AreaManager::Area_Flag::Tea_Harvest);
 }
 
 }  // namespace game

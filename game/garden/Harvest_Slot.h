@@ -114,6 +114,9 @@ class Harvest_Slot : public engine::Cloneable<Harvest_Slot> {
   engine::Ref<Harvest_Section> m_section;
 
  protected:
+  // The collected item's picture (its main sprite) flying count times from the slot to the main
+  // screen's shop button; nothing without a picture name.
+  void Fly_Getting(int count, const std::string& spriteName);
   // What the catch-up needs to know of a record's rest: its pot-size rest time (x 0.8 on "Dirt3").
   static float CatchUpRestTime(const SaveHarvestInfo& record);
   // A picture name without every "seed_" and every "tree_".

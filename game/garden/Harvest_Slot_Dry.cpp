@@ -207,6 +207,7 @@ void Harvest_Slot_Dry::MouseClickEvt() {
         amount = engine::Random::Range(1, 3);
         if (code > 0) items->Add_Item(code, amount);
       }
+      Fly_Getting(amount, first ? first->m_strMainSpriteName : std::string());
       SeasonPassManager::instance()->Get_Star_forPopup(1);
       QuestManager::instance()->Increase_RequireCount_Daily(QuestManager::TYPE::Dry, first ? first->m_strVariableName : "",
                                                             amount);

@@ -350,10 +350,7 @@ void Harvest_Slot_Plant::MouseClickEvt() {
           if (code > 0) items->Add_Item(code, count);
         }
         SoundManager::instance()->Play_Audio("sfx_sweep", false);
-        UI_Main* main = UIManager::instance()->UI_MAIN();
-        if (first && main && main->m_btnSpecial && m_slotUI && m_slotUI->m_getEffect)
-          m_slotUI->m_getEffect->Fly(count, ResourceManager::instance()->Get_Sprite(ATLAS::Item_Dummy, first->m_strMainSpriteName),
-                                     m_slotUI->transform(), main->m_btnSpecial->transform(), AreaManager::Area_Flag::Tea_Harvest);
+        Fly_Getting(count, first ? first->m_strMainSpriteName : std::string());
       }
       Get_After(count);
       break;
@@ -462,9 +459,7 @@ void Harvest_Slot_Plant::Buff() {
   ItemManager::ItemInfo* timer = items->Get_ItemInfo("item_timer1");
   if (!timer || timer->m_iItemCount < 1) {
     PopupManager::instance()->Initiate_ToastPopup("toast_0127");
-    StoreManager* store = StoreManager::instance();
-    store->Open_Shop(ItemManager::SHOP_TYPE::currency);
-    store->ChangeSubCategory("Item2", "c_harvest");
+    StoreManager::instance()->Open_HarvestItemShop("item_timer1");
     return;
   }
   items->Remove_Item(timer->m_iItemCode, 1);

@@ -580,10 +580,7 @@ void UI_Adventure::Reduce_AdventureTime() {
 
 void UI_Adventure::GoTo_Shop() {
   gameObject()->SetActive(false);
-  StoreManager* store = StoreManager::instance();
-  store->Open_Shop(ItemManager::SHOP_TYPE::currency);
-  store->ChangeSubCategory("Item2", "c_harvest");
-  store->ChangeScrollValue_ItemName_currency(GameConstant::m_timerItemName);
+  StoreManager::instance()->Open_HarvestItemShop(GameConstant::m_timerItemName);
 }
 
 void UI_Adventure::Collect(const AdventureData& row) {

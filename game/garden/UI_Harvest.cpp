@@ -638,13 +638,7 @@ void UI_Harvest::OnClick_Supplement() {
                                                  std::string());
 }
 
-void UI_Harvest::OpenShopAt(const char* variableName) {
-  StoreManager* store = StoreManager::instance();
-  store->Open_Shop(ItemManager::SHOP_TYPE::currency);
-  store->ChangeCategory("Item2");
-  store->ChangeSubCategory("Item2", "c_harvest");
-  store->ChangeScrollValue_ItemName_currency(variableName);
-}
+void UI_Harvest::OpenShopAt(const char* variableName) { StoreManager::instance()->Open_HarvestItemShop(variableName); }
 
 void UI_Harvest::UseBuff(const char* variableName, const char* missingToast, bool (Area_Harvest::*add)(),
                          void (TutorialManager::*tutorialStep)()) {

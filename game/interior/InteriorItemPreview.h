@@ -8,6 +8,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class SkeletonGraphic;
 }  // namespace engine
 
 namespace game {
@@ -26,6 +27,8 @@ class InteriorItemPreview : public engine::Cloneable<InteriorItemPreview, Item> 
 
   engine::Ref<engine::GameObject> m_area;
   engine::Ref<engine::Image> m_sprite;
+  // The skeletal look, for an item with a skeleton (a child, hidden otherwise).
+  engine::Ref<engine::SkeletonGraphic> m_spine;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Recorder.h"
@@ -646,6 +647,7 @@ void InteriorManager::Sort_Drawing() {
   for (Item_Interior* item : all) {
     if (item->m_InteriorSha) item->m_InteriorSha->sortingOrder = order;
     if (item->m_Interior) item->m_Interior->sortingOrder = order + 1;
+    if (item->m_spine) item->m_spine->sortingOrder = order + 1;
     order += 2;
   }
 }

@@ -30,6 +30,7 @@ namespace {
 
 constexpr float kWidth = 1040.0f;
 constexpr float kInfoHeight = 200.0f;
+constexpr float kPanelBottom = 700.0f;
 // The pickers are the common strip, drawn smaller so that three fit under the panel.
 constexpr float kPickerScale = 0.5f;
 constexpr float kPickerPitch = 260.0f * kPickerScale + 8.0f;
@@ -52,7 +53,9 @@ SelectScroll_Shop2* Picker(GameObject* parent, const char* name, float y) {
 InteriorShop_Table* InteriorShop_Table::Layout(GameObject* parent) {
   const float height = kInfoHeight + 3.0f * kPickerPitch + 12.0f;
   engine::Image* frame = UiBuilder::CreatePanel(parent, "DecoShop", {kWidth, height}, engine::Color{0.96f, 0.91f, 0.82f, 0.97f});
-  UiBuilder::Place(UiBuilder::RectOf(frame), {0.5f, 0.0f}, {0.0f, 295.0f});
+  // Above the hall's tables and coasters (their tops stand some 640 points up the screen), so a table
+  // or coaster chosen here is seen at once; the wall shows above and around the panel.
+  UiBuilder::Place(UiBuilder::RectOf(frame), {0.5f, 0.0f}, {0.0f, kPanelBottom});
   GameObject* go = frame->gameObject();
   auto* shop = go->AddComponent<InteriorShop_Table>();
   engine::RectTransform* info = UiBuilder::CreateRect(go, "Info", {kWidth, kInfoHeight});

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -96,10 +99,17 @@ bool Item_Interior::Initialize(int itemCode, engine::Vector3 position, InteriorM
     // The shadow lies under the picture's foot.
     m_InteriorSha->transform()->setLocalPosition({0.0f, -PictureHalfHeight(), 0.0f});
   }
+  Set_Skeleton(m_itemInfo ? m_itemInfo->m_strSpineName : std::string());
   if (m_interiorMenu) m_interiorMenu->Place(PictureHalfHeight() + 0.45f);
   const engine::Vector2 size = INTERIOR_IMAGE_SIZE();
   if (m_collider) m_collider->size = {size.x * 0.01f, size.y * 0.01f, 0.1f};
   Init_ArrTex();
+  if (m_collider && Skeletal() && m_isTexExist) {
+    // A skeleton's outline moves: the mask picture is the item's hit box, hung from the top for a ceiling item.
+    const engine::Vector2 mask = {static_cast<float>(m_iTileSizeX) * 0.32f, static_cast<float>(m_iTileSizeY) * 0.32f};
+    m_collider->size = {mask.x, mask.y, 0.1f};
+    if (m_itemInfo->m_strSubCategory == "ceiling") m_collider->center = {0.0f, -mask.y * 0.5f, 0.0f};
+  }
   if (m_itemInfo) {
     m_eType = TypeOf(m_itemInfo->m_strSubCategory, m_itemInfo->m_strSubInfo);
     m_fDepthZ = DepthOf(m_eType);
@@ -137,12 +147,38 @@ void Item_Interior::Set_Mask(InteriorGrid::Mask mask) {
   m_isDeco_Green = m_mask.green;
 }
 
+bool Item_Interior::Set_Skeleton(const std::string& name) {
+  const bool skeletal = !name.empty() && m_spine;
+  if (m_spine) {
+    m_spine->gameObject()->SetActive(skeletal);
+    if (skeletal) {
+      m_spine->skeletonDataName = name;
+      if (m_spine->Initialize(true)) m_spine->SetAnimationName("idle", true);
+      else engine::Log::Warning("Item_Interior: no skeleton " + name + " for " + m_itemInfo->m_strVariableName);
+    }
+  }
+  // The picture stands in only for an item without a skeleton.
+  if (m_Interior) m_Interior->setEnabled(!skeletal);
+  return skeletal;
+}
+
+bool Item_Interior::Skeletal() const { return m_spine && m_spine->gameObject()->activeSelf(); }
+
 engine::Vector2 Item_Interior::INTERIOR_IMAGE_SIZE() const {
-  if (!m_itemInfo || !m_Interior || !m_Interior->sprite) return {0.0f, 0.0f};
+  if (!m_itemInfo) return {0.0f, 0.0f};
+  if (Skeletal()) {
+    const engine::SkeletonData* data = m_spine->skeletonData();
+    if (!data) return {0.0f, 0.0f};
+    return {data->size().x * 100.0f, data->size().y * 100.0f};
+  }
+  if (!m_Interior || !m_Interior->sprite) return {0.0f, 0.0f};
   return m_Interior->sprite->size;
 }
 
-float Item_Interior::PictureHalfHeight() const { return m_Interior ? m_Interior->bounds().height * 0.5f : 0.0f; }
+float Item_Interior::PictureHalfHeight() const {
+  if (Skeletal()) return INTERIOR_IMAGE_SIZE().y * 0.01f * 0.5f;
+  return m_Interior ? m_Interior->bounds().height * 0.5f : 0.0f;
+}
 
 float Item_Interior::PictureTop() const {
   if (!m_Interior) return transform()->position().y;
@@ -153,6 +189,7 @@ float Item_Interior::PictureTop() const {
 engine::Vector3 Item_Interior::POSITION() const { return transform()->localPosition(); }
 
 void Item_Interior::COLOR(engine::Color colour) {
+  if (m_spine && m_spine->skeleton()) m_spine->skeleton()->color = colour;
   if (m_Interior) m_Interior->color = colour;
 }
 
@@ -227,8 +264,14 @@ void Item_Interior::OnMouseDrag() {
 
 void Item_Interior::OnMouseUp() {
   Set_MainUI(true);
-  if (engine::EventSystem::IsPointerOverGameObject()) return;
-  if (m_eMode == Mode::MOVING && engine::Input::GetMouseButtonUp(0)) Set_Mode(Mode::SETTING);
+  // A release always sets the item down, over a screen control too: the item shop's panel covers the
+  // lower floor, where small items are set down, and an item left carried would jump to the next tap.
+  if (m_eMode == Mode::MOVING && engine::Input::GetMouseButtonUp(0)) Set_Down();
+}
+
+void Item_Interior::Set_Down() {
+  Set_Mode(Mode::SETTING);
+  Get_Installable(true);
 }
 
 void Item_Interior::Update() {
@@ -347,6 +390,9 @@ Item_Interior* Item_Interior::Layout(engine::GameObject* parent) {
   engine::GameObject* picture = engine::GameObject::Create("Sprite", go);
   item->m_Interior = picture->AddComponent<engine::SpriteRenderer>();
   item->m_Interior->showLabel = false;
+  engine::GameObject* spine = engine::GameObject::Create("Spine", go);
+  item->m_spine = spine->AddComponent<engine::SkeletonAnimation>();
+  spine->SetActive(false);
   item->m_collider = go->AddComponent<engine::BoxCollider>();
   item->m_interiorMenu = InteriorMenu::Layout(go);
   return item;

@@ -16,6 +16,7 @@
 namespace engine {
 class SpriteRenderer;
 class BoxCollider;
+class SkeletonAnimation;
 }  // namespace engine
 
 namespace game {
@@ -33,6 +34,8 @@ class Item_Interior : public engine::Cloneable<Item_Interior, Item> {
   void Update() override;
   void OnMouseDrag() override;
   void OnMouseUp() override;
+  // Ends a move where the item is: it waits for confirming, tinted by whether it may stand there.
+  void Set_Down();
 
   // Sets the item up: catalogue entry, pictures, mask, type and depth, position, mode. Always true.
   bool Initialize(int itemCode, engine::Vector3 position, InteriorManager::Parent parent, Mode mode, bool lock);
@@ -81,6 +84,8 @@ class Item_Interior : public engine::Cloneable<Item_Interior, Item> {
   // The top of the main picture in the world.
   float PictureTop() const;
   float PictureHalfHeight() const;
+  // Whether the item is drawn by its skeleton.
+  bool Skeletal() const;
 
   // Sets the tile mask and the type from the catalogue sub-category (tests build items this way).
   void Set_Mask(InteriorGrid::Mask mask);
@@ -89,6 +94,8 @@ class Item_Interior : public engine::Cloneable<Item_Interior, Item> {
 
   engine::Ref<engine::SpriteRenderer> m_Interior;
   engine::Ref<engine::SpriteRenderer> m_InteriorSha;
+  // Drawn instead of the picture when the catalogue entry names a skeleton ("SpineName"), looping "idle".
+  engine::Ref<engine::SkeletonAnimation> m_spine;
   engine::Ref<engine::BoxCollider> m_collider;
   InteriorManager::Parent m_eParent = InteriorManager::Parent::Hall_First;
   engine::Ref<InteriorMenu> m_interiorMenu;
@@ -112,6 +119,8 @@ class Item_Interior : public engine::Cloneable<Item_Interior, Item> {
 
  private:
   void Init_ArrTex();
+  // Shows the named skeleton playing "idle" in place of the picture; none: the picture. True with a skeleton.
+  bool Set_Skeleton(const std::string& name);
   void Tint(bool installable, bool moving);
   InteriorGrid::Mask m_mask;
 };

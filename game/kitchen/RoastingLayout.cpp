@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/Constant.h"
+#include "game/core/ResourceManager.h"
 #include "game/core/SoundResource.h"
 #include "game/kitchen/Button_RoastingAdd.h"
 #include "game/kitchen/Slot_SpinningAdd.h"
@@ -24,6 +25,7 @@
 #include "game/kitchen/RoastingPot.h"
 #include "game/kitchen/RoastingTimer.h"
 #include "game/kitchen/SetCount_EventTrigger.h"
+#include "game/kitchen/TeaAnimation.h"
 #include "game/kitchen/UI_Roasting.h"
 #include "game/kitchen/UI_Roasting_Info.h"
 #include "game/kitchen/UI_Roasting_Machine.h"
@@ -152,12 +154,19 @@ void RoastingLayout::Build_Pot(UI_Roasting* screen, GameObject* root) {
 
   engine::Image* inner = RoundImage(potObject, "Inner", Color{0.55f, 0.42f, 0.33f, 1.0f}, kPotSide - 70.0f);
   inner->raycastTarget = false;
-  engine::Image* tea = RoundImage(potObject, "Tea", Color::white(), kPotSide - 150.0f);
+  // Beans on the pot's floor that the stirring turns round, over the tea that turns with them.
+  engine::RectTransform* turn = UiBuilder::CreateRect(potObject, "Beans", {kPotSide, kPotSide});
+  engine::Image* tea = UiBuilder::CreateImage(turn->gameObject(), "Tea", engine::SpritePtr(), {kPotSide - 150.0f, kPotSide - 150.0f});
   tea->raycastTarget = false;
+  auto* frames = tea->gameObject()->AddComponent<TeaAnimation>();
+  frames->m_target = tea;
+  for (const char* kind : {"tea", "flower"}) {
+    for (int i = 0; i < 4; ++i)
+      frames->m_teaImages.push_back(ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Item_Kitchen,
+                                                                            std::string("roast_") + kind + "_" + std::to_string(i)));
+  }
   tea->gameObject()->SetActive(false);
   pot->m_tea = tea->gameObject();
-  // Beans on the pot's floor that the stirring turns round.
-  engine::RectTransform* turn = UiBuilder::CreateRect(potObject, "Beans", {kPotSide, kPotSide});
   const Vector2 beans[] = {{0.0f, 190.0f}, {165.0f, -95.0f}, {-165.0f, -95.0f}, {60.0f, 60.0f}, {-80.0f, 20.0f}};
   int n = 0;
   for (Vector2 at : beans) {

@@ -15,6 +15,7 @@
 #include "game/core/ItemManager.h"
 #include "game/core/SoundResource.h"
 #include "game/data/DataBaseManager.h"
+#include "game/kitchen/TeaAnimation.h"
 #include "game/kitchen/UI_Roasting.h"
 
 namespace game {
@@ -169,13 +170,23 @@ engine::Color RoastingPot::Get_Color(const std::string& tint) {
 
 void RoastingPot::TurnOn_Tea(int rawItemCode) {
   if (!m_tea) return;
-  engine::Color colour = engine::Color::white();
+  std::string tint;
   try {
-    colour = Get_Color(DataBaseManager::instance()->Get_RostingInfo(rawItemCode).m_colTint);
+    tint = DataBaseManager::instance()->Get_RostingInfo(rawItemCode).m_colTint;
   } catch (const std::exception& e) {
     engine::Log::Warning(std::string("RoastingPot: no roasting row for the tea: ") + e.what());
   }
-  if (auto* image = m_tea->GetComponent<engine::Image>()) image->color = colour;
+  if (!tint.empty() && tint[0] == '#') tint.erase(0, 1);
+  if (auto* tea = m_tea->GetComponent<TeaAnimation>()) {
+    const ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(rawItemCode);
+    // Flowers have petals of their own; every other material roasts as leaves.
+    tea->Kind(info && info->m_strSubCategory == "flowertea" ? TeaAnimation::KIND::flower : TeaAnimation::KIND::tea);
+    tea->ColorCode(tint);
+    // Shown anew, it takes the kind and colour now set.
+    m_tea->SetActive(false);
+  } else if (auto* image = m_tea->GetComponent<engine::Image>()) {
+    image->color = Get_Color(tint);
+  }
   m_tea->SetActive(true);
 }
 

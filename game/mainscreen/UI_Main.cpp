@@ -1,5 +1,7 @@
 #include "game/mainscreen/UI_Main.h"
 
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Recorder.h"
@@ -98,6 +100,13 @@ UI_Main* UI_Main::Layout(GameObject* parent) {
   main->m_btnShopText = main->m_btnSpecial->GetComponentInChildren<engine::Text>(true);
   main->m_btnSeasonPass->SetActive(false);
   main->m_firstTopupCheckBtn->SetActive(false);
+  // The little decoration character at the right under the top row, clear of the counters and of the
+  // hall's ceiling plant; it hops the way the view moves.
+  engine::RectTransform* deco = UiBuilder::CreateRect(go, "MainDeco", {120.0f, 96.0f});
+  UiBuilder::Place(deco, {0.5f, 1.0f}, {400.0f, -250.0f});
+  main->m_spine = deco->gameObject()->AddComponent<engine::SkeletonGraphic>();
+  main->m_spine->raycastTarget = false;
+  main->m_spine->skeletonDataName = kDecoSkeleton;
   // The bar along the bottom edge, below the areas' own bottom rows.
   main->m_navigation = Navigation::Layout(go);
   UiBuilder::Place(UiBuilder::RectOf(main->m_navigation->transform()->parent()->parent()->gameObject()), {0.5f, 0.0f}, {0.0f, 2.0f});
@@ -342,6 +351,18 @@ void UI_Main::Display_FirstTopRewardButton() {
 
 void UI_Main::Hide_FirstTopRewardButton() { Show(m_firstTopupCheckBtn, false); }
 
-void UI_Main::MainDeco_Move(int iMode) { Note("MainDeco_Move", std::to_string(iMode)); }
+void UI_Main::MainDeco_Move(int iMode) {
+  Note("MainDeco_Move", std::to_string(iMode));
+  if (!m_spine || !m_spine->gameObject()->activeInHierarchy()) return;
+  if (!m_spine->valid() && !m_spine->Initialize()) return;
+  engine::AnimationState* state = m_spine->state();
+  if (!state) return;
+  if (iMode == 1 || iMode == 2) {
+    state->SetAnimation(0, iMode == 1 ? "go_right" : "go_left", false);
+    state->AddAnimation(0, "idle", true, 0.0f);
+  } else {
+    state->SetAnimation(0, "idle", true);
+  }
+}
 
 }  // namespace game

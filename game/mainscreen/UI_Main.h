@@ -12,6 +12,7 @@
 
 namespace engine {
 class Button;
+class SkeletonGraphic;
 class Text;
 }  // namespace engine
 
@@ -99,6 +100,9 @@ class UI_Main : public engine::Component {
   engine::Ref<engine::GameObject> m_btnNote;
   engine::Ref<engine::GameObject> m_btnAchive;
   engine::Ref<engine::GameObject> m_btnCamera;
+  // The decoration character (content/skeletons/main_deco): "idle", and "go_left" / "go_right" once.
+  engine::Ref<engine::SkeletonGraphic> m_spine;
+  static constexpr const char* kDecoSkeleton = "main_deco";
   engine::Ref<engine::GameObject> m_btnOption;
   engine::Ref<engine::GameObject> m_btnSeasonPass;
   engine::Ref<engine::Text> m_btnNoteText;

@@ -26,8 +26,10 @@ UI_Main_Money* UI_Main_Money::Layout(engine::GameObject* parent) {
     float x;
     engine::Text** text;
   };
+  // Side by side at the left: the hall's first ceiling plant hangs right of them, where a counter would
+  // cover it and take the press that picks it up while decorating.
   const Badge badges[] = {{"Dollar", engine::Color{0.95f, 0.76f, 0.19f, 1.0f}, 30.0f, &money->m_textDollar},
-                          {"Heart", engine::Color{0.91f, 0.35f, 0.45f, 1.0f}, 560.0f, &money->m_textHeart}};
+                          {"Heart", engine::Color{0.91f, 0.35f, 0.45f, 1.0f}, 360.0f, &money->m_textHeart}};
   for (const Badge& b : badges) {
     engine::Image* box = UiBuilder::CreateImage(go, b.name, engine::Color{1.0f, 1.0f, 1.0f, 0.85f}, {300.0f, 80.0f});
     box->gameObject()->AddComponent<engine::Button>();

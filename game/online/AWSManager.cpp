@@ -1,6 +1,7 @@
 #include "game/online/AWSManager.h"
 
 #include <exception>
+#include <utility>
 
 #include "engine/core/MainThreadQueue.h"
 #include "platform/VersionService.h"
@@ -9,7 +10,7 @@ namespace game {
 
 void AWSManager::Get_Version(const std::string& platform, FuncVersionInit func) {
   try {
-    platform::VersionService::Current().Get_Version(platform, func);
+    Get_Version_Global(platform, func);
   } catch (const std::exception& ex) {
     engine::Log::Error(std::string("AWSManager: version lookup failed: ") + ex.what());
     // A failure answers as the service would, later and on the main thread.
@@ -17,6 +18,10 @@ void AWSManager::Get_Version(const std::string& platform, FuncVersionInit func) 
       if (func) func(platform, platform::VersionService::kFailedVersion);
     });
   }
+}
+
+void AWSManager::Get_Version_Global(const std::string& platform, FuncVersionInit func) {
+  platform::VersionService::Current().Get_Version(platform, std::move(func));
 }
 
 }  // namespace game

@@ -18,6 +18,8 @@ class AWSManager : public Singleton<AWSManager> {
   // Calls func once, later and on the main thread, with the version listed for the platform, or
   // with "999.999.999" when the lookup fails.
   void Get_Version(const std::string& platform, FuncVersionInit func);
+  // Reads the platform's row of the global version table and answers through func; Get_Version starts it.
+  void Get_Version_Global(const std::string& platform, FuncVersionInit func);
 };
 
 }  // namespace game

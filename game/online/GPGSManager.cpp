@@ -37,15 +37,20 @@ void GPGSManager::Google_SignIn(bool _isSignIn, bool interactive) {
     return;
   }
   engine::Ref<GPGSManager> self(this);
-  service.SignIn(Provider::Google, interactive, [self](const platform::BackendReply& reply) {
+  service.SignIn(Provider::Google, interactive, [self, interactive](const platform::BackendReply& reply) {
     if (!self) return;
     if (reply.ok) {
       ServerManager::instance()->Success_Platform_Login(ServerManager::PlatForm::GOOGLE, reply.text, nullptr);
       return;
     }
-    PopupManager* popups = PopupManager::instance();
-    popups->Initiate_ToastPopup(
-        TextFormat::Format(popups->GetOutputContext("toast_0249"), {popups->GetOutputContext("login_name_google")}));
+    if (!interactive && reply.errorName == "Cancelled") {
+      // The start-up sign-in found no account the device remembers: the player was asked nothing.
+      engine::Log::Info("GPGSManager: no remembered Google account; the start goes on without it");
+    } else {
+      PopupManager* popups = PopupManager::instance();
+      popups->Initiate_ToastPopup(
+          TextFormat::Format(popups->GetOutputContext("toast_0249"), {popups->GetOutputContext("login_name_google")}));
+    }
     ServerManager::instance()->Success_Platform_Login(ServerManager::PlatForm::NONE, "", nullptr);
   });
 }

@@ -146,6 +146,9 @@ void PurchaseManager::Validate(const Delivered& purchase) {
     engine::Log::Info("PurchaseManager: a finished purchase waits for the back end: " + purchase.productId);
     m_waiting.push_back(purchase);
     m_waitRetry = kRetrySeconds;
+    // The player may play on meanwhile: the cover goes, and they hear the goods come with the next login.
+    Loading(false);
+    if (PopupManager* popups = PopupManager::instance()) popups->Initiate_ToastPopup("toast_purchase_waiting");
     return;
   }
   for (const std::string& id : m_checking) {

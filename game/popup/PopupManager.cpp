@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Recorder.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -643,6 +644,7 @@ void PopupManager::Display_GameTerms() {
 }
 
 void PopupManager::Display_Terms_ForShop() {
+  engine::Recorder::Record("PopupManager", "Display_Terms_ForShop");
   ShowRightBox();
   if (!Open(m_Withdrawalterms, Part::Withdrawal)) return;
   m_Withdrawalterms->gameObject()->SetActive(true);

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "game/core/ItemManager.h"
 #include "game/core/TextUtil.h"
+#include "game/data/DataBaseManager.h"
 #include "game/data/TableReader.h"
 #include "game/hall/AreaManager.h"
 #include "game/hall/Area_Hall.h"
@@ -68,6 +69,29 @@ std::vector<int> QuestRandomItems::DrawDistinct(int count, const std::vector<int
   return drawn;
 }
 
+int QuestRandomItems::BrewableTea(Area_Hall& hall, const std::string& customer, engine::Random& random) {
+  // The kitchen's fallbacks (plain water when nothing is orderable, the filler teas of a long list) are
+  // no goal: a quest asks for a tea brewed from the materials on display.
+  std::vector<int> brewable;
+  for (int code : hall.Get_OrderMenu()) {
+    const ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(code);
+    if (!info || TextUtil::ToLower(info->m_strCategory) != "tea") continue;
+    if (info->m_strVariableName.rfind("NothingTea", 0) == 0) continue;
+    if (std::find(brewable.begin(), brewable.end(), code) == brewable.end()) brewable.push_back(code);
+  }
+  if (brewable.empty()) return -1;
+  // The customer's own taste first, as its orders are drawn (today's menu and the season weigh in).
+  const int drawn = hall.Get_RandomMenu(customer);
+  if (std::find(brewable.begin(), brewable.end(), drawn) != brewable.end()) return drawn;
+  const std::vector<int> liked = DataBaseManager::instance()->Get_CustomerTeaList(customer);
+  std::vector<int> both;
+  for (int code : brewable) {
+    if (std::find(liked.begin(), liked.end(), code) != liked.end()) both.push_back(code);
+  }
+  const std::vector<int>& from = both.empty() ? brewable : both;
+  return from[static_cast<size_t>(random.RangeInt(0, static_cast<int>(from.size())))];
+}
+
 bool QuestRandomItems::Draw(QuestManager& quests, const std::string& code) {
   auto row = quests.m_questDataDic.find(code);
   if (row == quests.m_questDataDic.end()) return false;
@@ -76,7 +100,7 @@ bool QuestRandomItems::Draw(QuestManager& quests, const std::string& code) {
   if (isTea) {
     Area_Hall* hall = nullptr;
     if (AreaManager* areas = AreaManager::instance()) hall = dynamic_cast<Area_Hall*>(areas->Get_Area(AreaManager::Area_Flag::Hall_First));
-    const int tea = hall ? hall->Get_RandomMenu(TextUtil::ToLower(row->second.owner)) : -1;
+    const int tea = hall ? BrewableTea(*hall, TextUtil::ToLower(row->second.owner), quests.Stream()) : -1;
     if (tea < 0) {
       engine::Log::Warning("QuestManager: no tea to draw for " + code);
       return false;

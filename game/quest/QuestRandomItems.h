@@ -11,6 +11,7 @@ class Random;
 namespace game {
 
 class QuestManager;
+class Area_Hall;
 
 class QuestRandomItems {
  public:
@@ -23,6 +24,9 @@ class QuestRandomItems {
   static std::optional<std::vector<int>> Several(const std::string& value, bool counts);
   // That many distinct codes in the order drawn; fewer (logged) when the list has fewer.
   static std::vector<int> DrawDistinct(int count, const std::vector<int>& itemCodes, engine::Random& random);
+  // A tea of the kitchen's orderable recipes for a repeat quest of that customer: one it likes when
+  // any, else any of them; never plain water or a filler tea. -1 when the kitchen can brew no tea.
+  static int BrewableTea(Area_Hall& hall, const std::string& customer, engine::Random& random);
   // Draws and saves the goal of a repeat quest that has one; false (logged) when its goal cannot be
   // drawn now.
   static bool Draw(QuestManager& quests, const std::string& code);

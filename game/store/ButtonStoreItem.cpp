@@ -720,7 +720,7 @@ void ButtonStoreItem::OnEndDrag(engine::PointerEventData& eventData) {
   m_preview = nullptr;
   // Let go in the hall: the item waits for the player to confirm or cancel it.
   if (auto* item = m_draggedInterior ? m_draggedInterior->GetComponent<Item_Interior>() : nullptr) {
-    if (item->MODE() == Item_Interior::Mode::MOVING) item->Set_Mode(Item_Interior::Mode::SETTING);
+    if (item->MODE() == Item_Interior::Mode::MOVING) item->Set_Down();
   }
   m_draggedInterior = nullptr;
   if (forward) Forward_Drag<engine::IEndDragHandler>(this, eventData, &engine::IEndDragHandler::OnEndDrag);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -154,6 +155,9 @@ ButtonStoreItem* ButtonStoreItemLayout::Build(GameObject* parent, const std::str
 
   engine::Image* preview = Plain(go, "InteriorPreview", engine::Color::white(), {200.0f, 200.0f});
   preview->gameObject()->AddComponent<InteriorItemPreview>();
+  engine::RectTransform* spine = UiBuilder::CreateRect(preview->gameObject(), "Spine", {200.0f, 200.0f});
+  spine->gameObject()->AddComponent<engine::SkeletonGraphic>()->raycastTarget = false;
+  spine->gameObject()->SetActive(false);
   preview->gameObject()->SetActive(false);
 
   go->AddComponent<Item_Store>();

@@ -62,9 +62,11 @@ void FirstTopupCheckController::Buy_FirstItem() {
 }
 
 void FirstTopupCheckController::Display_Event() {
-  // The reward popup itself comes with the popups; until then the showing is recorded.
-  if (m_needEvent) engine::Recorder::Record("FirstTopupCheckController", "Display_Event");
+  const bool due = m_needEvent;
   m_needEvent = false;
+  if (!due) return;
+  engine::Recorder::Record("FirstTopupCheckController", "Display_Event");
+  PopupManager::instance()->Display_FirstTopupPopup();
 }
 
 bool FirstTopupCheckController::CanDisplay() {

@@ -29,6 +29,8 @@
 #include "game/data/TableReader.h"
 #include "game/kitchen/Area_Kitchen.h"
 #include "game/core/UIManager.h"
+#include "game/widgets/SelectScroll_Harvest.h"
+#include "game/garden/UI_Harvest.h"
 #include "game/kitchen/Kitchen_Display.h"
 #include "game/mainscreen/InventoryScroll.h"
 #include "game/doll/UI_Doll.h"
@@ -159,6 +161,10 @@ void StoreManager::Cover_Game() {
   TimeManager::instance()->Pause();
   PackageController::instance()->Clear_UI();
   if (UI_Main* main = Main()) main->Set_MainUI(true, false);
+  // The garden's item picker would stand over the shop and take its taps.
+  if (UI_Harvest* harvest = UIManager::instance()->UI_HARVEST(); harvest && harvest->m_select &&
+                                                                  harvest->m_select->gameObject()->activeSelf())
+    harvest->m_select->gameObject()->SetActive(false);
   Show(m_shopUI, true);
 }
 
@@ -412,6 +418,13 @@ void StoreManager::Display_Reproduct(const std::string& code) {
 
 // filled in by the store item button work
 void StoreManager::Refresh_ReproductUI() { engine::Recorder::Record("StoreManager", "Refresh_ReproductUI"); }
+
+void StoreManager::Open_HarvestItemShop(const std::string& variableName) {
+  Open_Shop(ItemManager::SHOP_TYPE::currency);
+  ChangeCategory("Item2");
+  ChangeSubCategory("Item2", "c_harvest");
+  ChangeScrollValue_ItemName_currency(variableName);
+}
 
 void StoreManager::ChangeScrollValue_ItemName_currency(const std::string& variableName) {
   engine::Recorder::Record("StoreManager", "ChangeScrollValue_ItemName_currency", variableName);

@@ -158,6 +158,8 @@ class StoreManager : public Singleton<StoreManager> {
   void Refresh_ReproductUI();
   // Scrolls the open currency shop to the item.
   void ChangeScrollValue_ItemName_currency(const std::string& variableName);
+  // The currency shop on its garden items ("Item2", "c_harvest"), scrolled to the item (a timer, a supplement).
+  void Open_HarvestItemShop(const std::string& variableName);
   void Refresh();
   // The world position of the item's slot (by variable name) in the open shop list; the origin when
   // the list does not show it.

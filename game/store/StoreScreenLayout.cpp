@@ -156,7 +156,6 @@ StoreManager* StoreScreenLayout::Build(GameObject* parent) {
   UiBuilder::Place(UiBuilder::RectOf(caution), {0.0f, 0.0f}, {80.0f, 110.0f});
   caution->onClick.AddListener([] { StoreManager::instance()->OnClick_Terms(); });
   store->m_cautionButton = caution->gameObject();
-  caution->onClick.AddListener([] { PopupManager::instance()->Display_Terms_ForShop(); });
   store->m_longShopScroll = List(frame, "Currency", ItemManager::SHOP_TYPE::currency, 1200.0f);
   // The material list leaves the bottom of the card to the item info popup.
   store->m_basicShopScroll = List(frame, "Basic", ItemManager::SHOP_TYPE::material, 900.0f);

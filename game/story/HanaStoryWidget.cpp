@@ -13,6 +13,7 @@
 #include "game/core/UIManager.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/mainscreen/UI_Main_EventWidgetManager.h"
+#include "game/story/HanaStoryWidgetLayer.h"
 #include "game/story/StoryManager.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -39,6 +40,7 @@ engine::GameObject* Layer(UI_Main* main, bool make) {
   engine::GameObject* layer = UiBuilder::CreateLayer(main->gameObject(), kLayer, UI_Main_EventWidgetManager::kSortingOrder);
   // The main screen is a layer itself: this one covers it rather than sitting off its centre.
   UiBuilder::Fill(UiBuilder::RectOf(layer));
+  layer->AddComponent<HanaStoryWidgetLayer>();
   return layer;
 }
 

@@ -135,22 +135,21 @@ StoryScene* StoryScene::Layout(GameObject* canvas) {
 
   scene->m_standingCustomer_L = Standing_View(layer, "StandingLeft", -260.0f);
   scene->m_standingCustomer_R = Standing_View(layer, "StandingRight", 260.0f);
-  engine::Image* cat = UiBuilder::CreateImage(layer, "Cat", engine::SpritePtr{}, {300.0f, 300.0f});
-  cat->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(cat), {0.5f, 0.0f}, {-260.0f, 790.0f});
+  engine::RectTransform* cat = UiBuilder::CreateRect(layer, "Cat", {300.0f, 300.0f});
+  UiBuilder::Place(cat, {0.5f, 0.0f}, {-260.0f, 790.0f});
+  engine::RectTransform* catSkeleton = UiBuilder::CreateRect(cat->gameObject(), "Skeleton", {260.0f, 240.0f});
+  catSkeleton->gameObject()->AddComponent<engine::SkeletonGraphic>()->raycastTarget = false;
   cat->gameObject()->SetActive(false);
-  scene->m_cat = cat;
+  scene->m_cat = cat->gameObject();
 
   engine::RectTransform* table = UiBuilder::CreateRect(layer, "TableItems", {960.0f, 150.0f});
   UiBuilder::Place(table, {0.5f, 0.0f}, {0.0f, 560.0f});
   for (int i = 0; i < kSlots; ++i) {
-    engine::Image* picture = UiBuilder::CreateImage(table->gameObject(), "Slot" + std::to_string(i + 1), engine::SpritePtr{}, {140.0f, 140.0f});
-    picture->raycastTarget = false;
-    UiBuilder::Place(UiBuilder::RectOf(picture), {0.5f, 0.5f}, {-400.0f + 160.0f * static_cast<float>(i), 0.0f});
-    auto* slot = picture->gameObject()->AddComponent<Item_Story>();
-    slot->m_sprite = picture;
+    engine::RectTransform* place = UiBuilder::CreateRect(table->gameObject(), "Slot" + std::to_string(i + 1), {140.0f, 140.0f});
+    UiBuilder::Place(place, {0.5f, 0.5f}, {-400.0f + 160.0f * static_cast<float>(i), 0.0f});
+    Item_Story* slot = Item_Story::Layout(place->gameObject());
     scene->m_slots[static_cast<size_t>(i)] = slot;
-    picture->gameObject()->SetActive(false);
+    place->gameObject()->SetActive(false);
   }
 
   scene->m_bubbleRoot = UiBuilder::CreateRect(layer, "Canvas", {1080.0f, 1920.0f})->gameObject();
@@ -368,8 +367,8 @@ void StoryScene::Talk(bool left, const std::string& speaker, const std::string& 
     if (GameObject* box = Box(standing)) box->SetActive(false);
     prevAnim = speaker;
     if (m_cat) {
-      m_cat->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Customer, speaker);
-      m_cat->gameObject()->SetActive(true);
+      m_cat->SetActive(true);
+      Set_CatAnim(speaker);
     }
     SoundManager::instance()->Play_Audio(TextUtil::Contains(speaker, "mya") ? "sfx_cat1" : "sfx_cat2", false);
     return;
@@ -383,6 +382,16 @@ void StoryScene::Talk(bool left, const std::string& speaker, const std::string& 
     position.y += 60.0f;
   }
   if (!text.empty()) InitChatBox(speaker, text, left, position);
+}
+
+void StoryScene::Set_CatAnim(const std::string& animation) {
+  auto* view = m_cat ? m_cat->GetComponentInChildren<engine::SkeletonGraphic>(true) : nullptr;
+  if (!view) return;
+  // Every move starts from the cat's setting pose, once through.
+  view->skeletonDataName = kCatSkeleton;
+  view->Initialize(true);
+  view->timeScale = 1.0f;
+  view->SetAnimationName(animation, false);
 }
 
 void StoryScene::Set_Templete_Table(const std::string& templet, const std::string& item) {
@@ -582,7 +591,7 @@ void StoryScene::Restore_Hall() {
 
 void StoryScene::End_StoryMode() {
   if (!Playing()) return;
-  if (m_cat) m_cat->gameObject()->SetActive(false);
+  if (m_cat) m_cat->SetActive(false);
   if (m_nextButton) m_nextButton->SetActive(false);
   if (m_layer) m_layer->SetActive(false);
   Restore_Hall();

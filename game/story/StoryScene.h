@@ -25,6 +25,8 @@ class Item_Story;
 class StoryScene : public engine::Component {
  public:
   static constexpr int kSlots = 6;
+  // The cat actor's skeleton (content/skeletons); its moves are named as the story rows name the cat.
+  static constexpr const char* kCatSkeleton = "story_cat";
 
   // Builds the layer (hidden) under the canvas: title, actors, bubbles, table slots, portrait box,
   // picture popup and the tap area that steps.
@@ -47,6 +49,8 @@ class StoryScene : public engine::Component {
   void Set_Templete_TalkRight(const std::string& speaker, const std::string& animation, const std::string& text,
                               const std::string& item);
   void Set_Templete_Table(const std::string& templet, const std::string& item);
+  // Plays the move on the cat actor's skeleton.
+  void Set_CatAnim(const std::string& animation);
   void Set_Templete_Mini(const std::string& picture);
   // The once-only reward of the chapter, keyed by customer and chapter.
   void Set_Templete_Get(const std::vector<std::string>& items);
@@ -93,7 +97,8 @@ class StoryScene : public engine::Component {
   engine::Ref<engine::Image> m_miniHint;
   engine::Ref<engine::SkeletonGraphic> m_standingCustomer_L;
   engine::Ref<engine::SkeletonGraphic> m_standingCustomer_R;
-  engine::Ref<engine::Image> m_cat;
+  // The cat actor: its skeleton is a child, playing the speaker's name as a one-off move.
+  engine::Ref<engine::GameObject> m_cat;
   std::array<engine::Ref<Item_Story>, kSlots> m_slots{};
   std::vector<engine::Ref<engine::GameObject>> m_chatBoxList;
 

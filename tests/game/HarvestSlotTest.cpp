@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Recorder.h"
 #include "game/core/ItemManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TextFormat.h"
@@ -17,6 +18,7 @@
 #include "game/online/MoPubManager.h"
 #include "platform/LocalNotificationService.h"
 #include "tests/game/GardenSlotFixture.h"
+#include "tests/game/RecordedCalls.h"
 
 namespace {
 
@@ -220,6 +222,18 @@ TEST_F(HarvestSlotTest, ATimerItemEndsAShortStageAtOnce) {
   EXPECT_NEAR(slot_->m_fLastTime, -800.0f, 1.0f);
   Frames(1);
   Expect(LEVEL::FIRST, CONDITION::CARE);
+}
+
+TEST_F(HarvestSlotTest, WithoutATimerTheShopOpensOnTheGardenItemsAtTheTimer) {
+  Plant("Pot_S_1", "Dirt1", "TeaTree_Seed");
+  slot_->MouseClickEvt();
+  slot_->m_fLastTime = 1000.0f;
+  slot_->m_strLastTime = At(1000);
+  engine::Recorder::Get().Clear();
+  slot_->Buff();
+  EXPECT_NEAR(slot_->m_fLastTime, 1000.0f, 1.0f) << "nothing shortened";
+  EXPECT_EQ(recorded::Details("StoreManager", "Open_Shop"), std::vector<std::string>{"currency"});
+  EXPECT_EQ(recorded::Details("StoreManager", "ChangeScrollValue_ItemName_currency"), std::vector<std::string>{"item_timer1"});
 }
 
 TEST_F(HarvestSlotTest, AWatchedAdShortensAStageOrARestAndAFailedOneChangesNothing) {

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/anim/TrackEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Recorder.h"
 #include "engine/core/Transform.h"
@@ -59,6 +62,22 @@ class HudMainScreenTest : public store_test::StoreFixture {
   game::UI_Main* main_ = nullptr;
   game::UI_Main_Money* money_ = nullptr;
 };
+
+TEST_F(HudMainScreenTest, TheDecorationCharacterHopsTheWayTheViewMovesThenIdles) {
+  struct Case {
+    int mode;
+    const char* playing;
+    bool once;
+  };
+  for (const Case& c : {Case{0, "idle", false}, Case{1, "go_right", true}, Case{2, "go_left", true}, Case{7, "idle", false}}) {
+    main_->MainDeco_Move(c.mode);
+    ASSERT_TRUE(main_->m_spine->valid());
+    const engine::TrackEntry* now = main_->m_spine->state()->GetCurrent(0);
+    ASSERT_NE(now, nullptr) << c.mode;
+    EXPECT_EQ(now->animationName(), c.playing) << c.mode;
+    EXPECT_EQ(now->loop, !c.once) << c.mode;
+  }
+}
 
 TEST_F(HudMainScreenTest, TheSeasonPassButtonFollowsTheSeasonOnlyWhenTheOthersShow) {
   struct Case {

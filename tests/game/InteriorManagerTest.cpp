@@ -4,10 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/TrackEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/world/BoxCollider.h"
 #include "engine/world/SpriteRenderer.h"
+#include "game/core/Constant.h"
 #include "game/core/ItemManager.h"
 #include "game/core/SaveManager.h"
 #include "game/interior/InteriorManager.h"
@@ -78,6 +84,28 @@ TEST_F(InteriorManagerTest, PlacementFollowsTheTypeAndTheLayoutCheckTintsWhatMay
   Item_Interior* second = manager_->Create_Interior(23201, {}, false, false)->GetComponent<Item_Interior>();
   EXPECT_TRUE(manager_->Is_Installing(second));
   EXPECT_EQ(manager_->Get_InteriorCount(23201), 2);
+}
+
+TEST_F(InteriorManagerTest, AnItemWithASkeletonIsDrawnByItPlayingIdleAndHitByItsMask) {
+  Own("deco_cat_nap", 1);
+  Item_Interior* cat = manager_->Create_Interior(23205, {}, false, false)->GetComponent<Item_Interior>();
+  ASSERT_TRUE(cat->Skeletal());
+  ASSERT_TRUE(cat->m_spine->valid());
+  EXPECT_FALSE(cat->Get_Sprite()->enabled()) << "the skeleton stands in for the picture";
+  const engine::TrackEntry* idle = cat->m_spine->state()->GetCurrent(0);
+  ASSERT_NE(idle, nullptr);
+  EXPECT_EQ(idle->animationName(), "idle");
+  EXPECT_TRUE(idle->loop);
+  // The skeleton's size, and the mask picture's 5 x 3 tiles as the hit box.
+  EXPECT_FLOAT_EQ(cat->INTERIOR_IMAGE_SIZE().x, 160.0f);
+  EXPECT_FLOAT_EQ(cat->INTERIOR_IMAGE_SIZE().y, 96.0f);
+  EXPECT_EQ(cat->m_iTileSizeX, 5);
+  EXPECT_EQ(cat->m_iTileSizeY, 3);
+  EXPECT_NEAR(cat->m_collider->size.x, 1.6f, 1e-4f);
+  EXPECT_NEAR(cat->m_collider->size.y, 0.96f, 1e-4f);
+  // Tinted as any item: the skeleton takes the colour.
+  cat->COLOR(game::Constant::g_colCantMove);
+  EXPECT_FLOAT_EQ(cat->m_spine->skeleton()->color.a, 0.5f);
 }
 
 TEST_F(InteriorManagerTest, KeepingWritesTheLayoutAndAReloadRestoresIt) {

@@ -161,6 +161,27 @@ TEST_F(SpinningScreenTest, ABuffDollJoinsOnlyAnAutomaticRunAndSitsOnTheShelf) {
   EXPECT_FALSE(Buff().m_button->activeSelf());
 }
 
+TEST_F(SpinningScreenTest, AHelperThatComesBackWornOutCountsTowardsTheRepairTutorial) {
+  struct Case {
+    int hp;  // before the run; the helper spends 5 on it
+    const char* counted;
+  };
+  for (const Case& c : {Case{30, ""}, Case{29, "1"}}) {
+    game::SaveManager::instance()->Save_GeneralInfo("forTuto_MAKE_FIRST_REPAIR", "");
+    Own("Soul_Downy", 1);
+    Own("thread_1", 1);
+    Doll("11", c.hp);
+    ChooseBoth();
+    Helper().Select_Doll("11");
+    ASSERT_TRUE(ui_->IsAuto()) << c.hp;
+    area_->Forced_Complete();
+    Step(3);
+    SpinRun::Collect(*ui_);
+    ASSERT_FALSE(game::SpinDolls::IsParked(UI_Spinning::m_spinDollCode)) << c.hp;
+    EXPECT_EQ(game::SaveManager::instance()->Get_GeneralInfo("forTuto_MAKE_FIRST_REPAIR"), c.counted) << c.hp;
+  }
+}
+
 TEST_F(SpinningScreenTest, ReopeningTheScreenShowsTheRunInItsSlots) {
   Own("Soul_Downy", 1);
   Own("thread_1", 1);

@@ -4,9 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/anim/TrackEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/core/ItemManager.h"
 #include "game/core/SaveManager.h"
 #include "game/data/DataBaseManager.h"
 #include "game/hall/AreaManager.h"
@@ -293,6 +299,42 @@ TEST_F(StorySceneTest, ADrinkingActorTakesItsTeaOffTheTableAndAnotherMovePutsItB
   EXPECT_FALSE(slot->activeSelf());
   StoryManager::instance()->Set_TableItem("idle", "");
   EXPECT_TRUE(slot->activeSelf());
+}
+
+TEST_F(StorySceneTest, TableItemsShowByTheirKindAndTheCatPlaysItsNameOnce) {
+  Rows({{"Title", "", "제목/코코"}, {"Table2", "Cocoa_1", ""}, {"Table4", "Doll_1", ""}, {"Table5", "story_note", ""},
+        {"TalkLeft", "mya_cat", "야옹"}, {"End", "", ""}});
+  Play();
+  game::StoryScene* scene = Scene();
+  for (int i = 0; i < 4; ++i) StoryManager::instance()->OnClick_Go();
+  // A tea is served in its cup; the picture display stays away.
+  game::Item_Story* tea = scene->m_slots[1].get();
+  ASSERT_TRUE(tea->m_tea);
+  EXPECT_TRUE(tea->m_tea->activeSelf());
+  EXPECT_FALSE(tea->m_sprite->gameObject()->activeSelf());
+  engine::Transform* cup = tea->m_tea->transform()->Find("tea");
+  ASSERT_NE(cup, nullptr);
+  const engine::Image* inCup = cup->gameObject()->GetComponent<engine::Image>();
+  ASSERT_TRUE(inCup->sprite);
+  EXPECT_EQ(inCup->sprite->name, game::ItemManager::instance()->Get_ItemInfo("Cocoa_1")->m_strMainSpriteName);
+  // A doll item is sewn from its set's patterns in place of a picture.
+  game::Item_Story* doll = scene->m_slots[3].get();
+  EXPECT_TRUE(doll->m_doll->activeSelf());
+  EXPECT_FALSE(doll->m_sprite->gameObject()->activeSelf());
+  // A name no item has is a story picture at its own size.
+  game::Item_Story* picture = scene->m_slots[4].get();
+  EXPECT_TRUE(picture->m_sprite->gameObject()->activeSelf());
+  EXPECT_FALSE(picture->m_tea->activeSelf());
+  EXPECT_FLOAT_EQ(picture->m_sprite->transform()->localScale().x, 1.0f);
+  // The cat's line plays its own name as a move, once.
+  ASSERT_TRUE(scene->m_cat->activeSelf());
+  auto* cat = scene->m_cat->GetComponentInChildren<engine::SkeletonGraphic>(true);
+  ASSERT_TRUE(cat && cat->valid());
+  EXPECT_EQ(cat->skeletonDataName, game::StoryScene::kCatSkeleton);
+  const engine::TrackEntry* move = cat->state()->GetCurrent(0);
+  ASSERT_NE(move, nullptr);
+  EXPECT_EQ(move->animationName(), "mya_cat");
+  EXPECT_FALSE(move->loop);
 }
 
 TEST_F(StorySceneTest, TheRewardIsPaidOncePerCustomerAndChapterWhateverTheLanguage) {

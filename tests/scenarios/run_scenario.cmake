@@ -1,5 +1,5 @@
 # Runs one scenario script: cmake -DTEASHOP=... -DSCRIPT=... -DWORK=... -DRESOURCES=... [-DEXPECT_FAILURE=ON]
-# [-DLANGUAGE=kor|jp] -P
+# [-DLANGUAGE=kor|jp] [-DBACKEND=address] -P
 # The data folder is emptied first, so every run starts from a fresh device. LANGUAGE plays a script that
 # names no language of its own in that one.
 foreach(var TEASHOP SCRIPT WORK RESOURCES)
@@ -14,8 +14,12 @@ set(language_args)
 if(DEFINED LANGUAGE)
   set(language_args --language ${LANGUAGE})
 endif()
-# Each run has a back end of its own, beside its data folder.
-set(ENV{TEASHOP_BACKEND} ${WORK}/backend/backend.sqlite3)
+# Each run has a back end of its own, beside its data folder, unless it is given one (a PostgreSQL address).
+if(DEFINED BACKEND)
+  set(ENV{TEASHOP_BACKEND} ${BACKEND})
+else()
+  set(ENV{TEASHOP_BACKEND} ${WORK}/backend/backend.sqlite3)
+endif()
 execute_process(
   COMMAND ${TEASHOP} --headless --script ${SCRIPT} --data-dir ${WORK}/data --resources ${RESOURCES} ${language_args}
   WORKING_DIRECTORY ${WORK}
