@@ -94,6 +94,7 @@ class SeasonPassManager : public Singleton<SeasonPassManager> {
   bool m_isFirst = false;
   bool m_reciveServerData = false;
   int m_voteCount = 0;
+  bool m_votesResent = false;
   // Seconds between the date checker's looks at the start day.
   static constexpr float kDateCheckSeconds = 60.0f;
 

@@ -211,13 +211,15 @@ TEST_F(FileWriterTest, AFailedCommitLandsWithTheNextOneOrAtTheNextFrame) {
   for (const bool another : {true, false}) {
     SCOPED_TRACE(another ? "another commit follows" : "the next frame");
     for (const char* name : {"a", "b"}) fs::remove(dir_ / name);
-    fs::create_directories(dir_ / "b.tmp");  // the commit's second file cannot be written
+    // The commit's second file cannot be written.
+    const std::string blocked = At("b.tmp");
+    engine::SafeFile::SetMadeFailure([blocked](const std::string& path) { return path == blocked ? ENOSPC : 0; });
     Writer().Commit(At("save.commit"), {{At("a"), Text("a1")}, {At("b"), Text("b1")}});
     Writer().Drain();
     EXPECT_TRUE(engine::Log::Contains("could not be written"));
     EXPECT_FALSE(fs::exists(dir_ / "a"));
     EXPECT_TRUE(Writer().Queued(At("b")));
-    fs::remove(dir_ / "b.tmp");
+    Free();
     if (another) {
       Writer().Commit(At("save.commit"), {{At("a"), Text("a2")}});
     } else {
