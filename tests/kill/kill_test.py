@@ -378,10 +378,17 @@ ROADS = {
     "interiorcash": ("interiorcash-setup.txt", "interiorcash-road.txt", interiorcash_problems),
 }
 
-# What each road's next start needs to see the world as the road did (its clock).
+# What each road's next start needs to see the world as the road did (its clock), and what it waits for,
+# the file writer keeping up with the frames, before the save is looked at: a purchase or a vote left
+# pending by the kill is handed over, granted or counted, and its confirmation or count saved.
 VERIFY_PRELUDE = {
     "vote": "clock 2026-12-29T03:10:00Z\n",
     "runner": "clock 2024-05-10T01:02:00Z\nzone +09:00\n",
+}
+VERIFY_SETTLE = {
+    "purchase": "wait until billing-pending 0 timeout 15s settled\n",
+    "interiorcash": "wait until billing-pending 0 timeout 15s settled\n",
+    "vote": 'wait until general VotePending "" timeout 15s settled\n',
 }
 PENDING = "BillingPending.txt"
 
@@ -400,7 +407,8 @@ def relaunch_problems(args, env, data, check, where, name):
     dump = data + ".json"
     verify = data + ".verify.txt"
     with open(verify, "w") as f:
-        f.write("%sseed 5\nlanguage kor\nlaunch Main\nwait 5s\ndump-save %s\n" % (VERIFY_PRELUDE.get(name, ""), dump))
+        f.write("%sseed 5\nlanguage kor\nlaunch Main\nwait 5s\n%sdump-save %s\n"
+                % (VERIFY_PRELUDE.get(name, ""), VERIFY_SETTLE.get(name, ""), dump))
     if run(args, verify, data, env, log=data + ".verify.log") != 0:
         return ["%s: the next start failed (%s.verify.log)" % (where, data)]
     save = json.load(open(dump))
