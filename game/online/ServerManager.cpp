@@ -166,6 +166,7 @@ void ServerManager::Tell_Unavailable() {
   // Once a scene: the mailbox, the cloud save and the purchases wait for the back end.
   if (m_toldUnavailable) return;
   m_toldUnavailable = true;
+  engine::Recorder::Record("ServerManager", "Tell_Unavailable");
   PopupManager::instance()->Initiate_ToastPopup("toast_server_unavailable");
 }
 
