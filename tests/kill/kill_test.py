@@ -6,7 +6,11 @@ run ends by itself). After each kill the game is started again on the folder it 
 dumped; the road's check says whether that save is one a player could have reached without the
 kill: the starting items all there, no payment, cup or tea twice, each gift of the mailbox either
 in the back end's box and not granted or taken and granted once, also when the save folder was
-full while it was taken and freed later, and a cloud load either whole or not at all.
+full while it was taken and freed later, a cloud load either whole or not at all, a purchase for real
+money (a heart pack, an interior set) either never charged or granted once with the back end and the
+store agreeing, a vote either never paid or paid and counted once, and runner tickets spent only with
+their recovery clock. The back end (teashop-backend) and the store's pending purchases are read beside
+the save.
 """
 import argparse
 import json
