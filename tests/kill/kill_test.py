@@ -237,6 +237,11 @@ def mail_problems(save):
         return ["the back end is %r" % (backend,)]
     held = set(backend["gifts"])
     problems = []
+    # A taken gift's letter is gone from the seen list too, even when the kill cut its take short.
+    seen = [i for i in general(save).get("MailList", "").split("/") if i]
+    for gift in MAIL_GIFTS:
+        if gift not in held and gift in seen:
+            problems.append("gift %s taken, its letter still in MailList" % gift)
     for gift, goods in MAIL_GIFTS.items():
         for code, count in goods.items():
             got = (items.get(code) or {}).get("Count", 0)
