@@ -246,12 +246,21 @@ void BackendService::MintReceipt(const std::string& transactionId, const std::st
 }
 
 void BackendService::ValidatePurchase(const std::string& ticket, const std::string& transactionId,
-                                      const std::string& productId, const std::string& receipt, Reply reply) {
+                                      const std::string& productId, const std::string& receipt, const std::string& holder,
+                                      Reply reply) {
   engine::Recorder::Record("BackendService", "ValidatePurchase", productId);
   Submit("ValidatePurchase",
-         [ticket, transactionId, productId, receipt](GameBackend& b) {
-           return b.ValidatePurchase(ticket, transactionId, productId, receipt);
+         [ticket, transactionId, productId, receipt, holder](GameBackend& b) {
+           return b.ValidatePurchase(ticket, transactionId, productId, receipt, holder);
          },
+         std::move(reply));
+}
+
+void BackendService::ReportPurchaseGranted(const std::string& ticket, const std::string& transactionId,
+                                           const std::string& holder, Reply reply) {
+  engine::Recorder::Record("BackendService", "ReportPurchaseGranted", transactionId);
+  Submit("ReportPurchaseGranted",
+         [ticket, transactionId, holder](GameBackend& b) { return b.ReportPurchaseGranted(ticket, transactionId, holder); },
          std::move(reply));
 }
 
@@ -303,9 +312,11 @@ void BackendService::GetItem(const std::string& table, const std::string& key, R
   Submit("GetItem", [table, key](GameBackend& b) { return b.GetItem(table, key); }, std::move(reply));
 }
 
-void BackendService::InvokeFunction(const std::string& name, const std::string& payload, Reply reply) {
+void BackendService::InvokeFunction(const std::string& ticket, const std::string& name, const std::string& payload,
+                                    Reply reply) {
   engine::Recorder::Record("BackendService", "InvokeFunction", engine::Recorder::Join({name, payload}));
-  Submit("InvokeFunction", [name, payload](GameBackend& b) { return b.InvokeFunction(name, payload); }, std::move(reply));
+  Submit("InvokeFunction", [ticket, name, payload](GameBackend& b) { return b.InvokeFunction(ticket, name, payload); },
+         std::move(reply));
 }
 
 // ---- the device's sign-in providers ----

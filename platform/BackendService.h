@@ -64,15 +64,18 @@ class BackendService {
   void GetUserInventory(const std::string& ticket, const std::string& holder, Reply reply);
   void UnlockContainerInstance(const std::string& ticket, const std::string& instanceId, const std::string& holder, Reply reply);
   void AcknowledgeGift(const std::string& ticket, const std::string& instanceId, const std::string& holder, Reply reply);
-  // The store's receipt of a transaction (the local billing's signer) and the check and record of a purchase
-  // (GameBackend::ValidatePurchase).
+  // The store's receipt of a transaction (the local billing's signer), the check of a purchase for this
+  // device (holder) and the report of its grant (GameBackend's calls of the same names).
   void MintReceipt(const std::string& transactionId, const std::string& productId, Reply reply);
   void ValidatePurchase(const std::string& ticket, const std::string& transactionId, const std::string& productId,
-                        const std::string& receipt, Reply reply);
+                        const std::string& receipt, const std::string& holder, Reply reply);
+  void ReportPurchaseGranted(const std::string& ticket, const std::string& transactionId, const std::string& holder,
+                             Reply reply);
 
   // ---- the cloud tables and functions ----
   void GetItem(const std::string& table, const std::string& key, Reply reply);
-  void InvokeFunction(const std::string& name, const std::string& payload, Reply reply);
+  // A function of the session's player (GameBackend::InvokeFunction).
+  void InvokeFunction(const std::string& ticket, const std::string& name, const std::string& payload, Reply reply);
 
   // ---- the device's sign-in providers ----
   // A sign-in answers the provider's token in text; a cancelled one errorName "Cancelled". The device

@@ -59,9 +59,18 @@ class BackendStore {
   // Deletes the account, its identities, sessions, data and achievements; false when there is none.
   virtual bool DeleteAccount(const std::string& playerId) = 0;
 
-  // Sessions are kept by the hash of their ticket, never by the ticket.
-  virtual void OpenSession(const std::string& ticketHash, const std::string& playerId) = 0;
-  virtual std::optional<std::string> SessionPlayer(const std::string& ticketHash) = 0;
+  // Gives the identity another subject (a custom id kept in plain by an older back end, now kept as its
+  // hash); false when there is none, or the new subject is taken.
+  virtual bool ReplaceIdentitySubject(const std::string& provider, const std::string& from, const std::string& to) = 0;
+
+  // Sessions are kept by the hash of their ticket, never by the ticket. Times are "yyyyMMddHHmmss" UTC.
+  // Opens a session used now, and ends every session unused since then.
+  virtual void OpenSession(const std::string& ticketHash, const std::string& playerId, const std::string& now,
+                           const std::string& since) = 0;
+  // The session's player when it was last used at or after since; its last use becomes now. A session
+  // unused since then is ended.
+  virtual std::optional<std::string> SessionPlayer(const std::string& ticketHash, const std::string& now,
+                                                   const std::string& since) = 0;
 
   virtual Attributes GetUserData(const std::string& playerId) = 0;
   // Every pair in one transaction: all are stored or none.
@@ -89,11 +98,25 @@ class BackendStore {
   virtual void AddAchievement(const std::string& subject, const std::string& achievementId) = 0;
   virtual std::vector<std::string> Achievements(const std::string& subject) = 0;
 
-  // Records a store transaction as granted to the player, in one transaction; false when that transaction
-  // id was recorded before (a redelivered or replayed purchase), so it is granted once.
-  virtual bool RecordPurchase(const std::string& playerId, const std::string& transactionId,
-                              const std::string& productId) = 0;
+  // What a store transaction is to the player and the device (holder) that asks, in one transaction:
+  // new (then held for that player and device until it reports the grant), held for them and not
+  // granted yet (a redelivery after a kill: theirs to grant), or granted before or another's (never
+  // granted again).
+  enum class PurchaseClaim { Held, Granted };
+  virtual PurchaseClaim ClaimPurchase(const std::string& playerId, const std::string& transactionId,
+                                      const std::string& productId, const std::string& holder) = 0;
+  // The device has its grant on disk: the transaction held for that player and device is granted. True
+  // also when it was granted before by them; false when it is not theirs.
+  virtual bool MarkPurchaseGranted(const std::string& playerId, const std::string& transactionId,
+                                   const std::string& holder) = 0;
+  // Whether the transaction was granted.
   virtual bool HasPurchase(const std::string& transactionId) = 0;
+  struct Purchase {
+    std::string transactionId, playerId, productId, holder;
+    bool granted = false;
+  };
+  // Every store transaction, oldest first (support).
+  virtual std::vector<Purchase> ListPurchases() = 0;
 
   // Adds or replaces an item of a catalogue; a catalogue keeps its items in the order first added.
   virtual void PutCatalogItem(const std::string& catalogVersion, const CatalogItem& item) = 0;

@@ -73,30 +73,43 @@ std::vector<std::string> Split(const std::string& text, char at) {
   return parts;
 }
 
-// The two counting functions take {"value": code, "increase_count_by": n}, and may name the send
-// ("send_id") so that a send repeated after a lost answer adds once.
+// The two counting functions take {"value": code, "increase_count_by": n, "send_id": id}: n is positive and
+// at most what one send may carry, and the send id makes a send repeated after a lost answer add once.
 struct CountArgs {
   std::string code;
   int64_t by = 0;
   std::string sendId;
 };
 
-std::optional<CountArgs> CountPayload(const std::string& payload) {
+std::optional<CountArgs> CountPayload(const std::string& payload, int64_t most, std::string* why) {
   const nlohmann::json doc = nlohmann::json::parse(payload, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+  if (doc.is_discarded() || !doc.is_object()) {
+    *why = "The payload is not a JSON object";
+    return std::nullopt;
+  }
   const auto value = doc.find("value");
   const auto by = doc.find("increase_count_by");
-  if (value == doc.end() || !value->is_string() || by == doc.end() || !by->is_number_integer()) return std::nullopt;
-  CountArgs args{value->get<std::string>(), by->get<int64_t>(), ""};
-  if (const auto id = doc.find("send_id"); id != doc.end()) {
-    if (!id->is_string() || id->get<std::string>().empty() || id->get<std::string>().size() > 200) return std::nullopt;
-    args.sendId = id->get<std::string>();
+  const auto id = doc.find("send_id");
+  if (value == doc.end() || !value->is_string() || by == doc.end() || !by->is_number_integer() || id == doc.end() ||
+      !id->is_string()) {
+    *why = "The payload needs value, increase_count_by and send_id";
+    return std::nullopt;
+  }
+  CountArgs args{value->get<std::string>(), 0, id->get<std::string>()};
+  // A negative count would take from a rival; an unsigned one past the signed range reads as too big.
+  if (!by->is_number_unsigned() || by->get<uint64_t>() < 1 || by->get<uint64_t>() > static_cast<uint64_t>(most)) {
+    *why = "increase_count_by must be from 1 to " + std::to_string(most);
+    return std::nullopt;
+  }
+  args.by = static_cast<int64_t>(by->get<uint64_t>());
+  if (args.sendId.empty() || args.sendId.size() > 200 || args.code.empty() || args.code.size() > 128) {
+    *why = "The value or send_id is empty or too long";
+    return std::nullopt;
   }
   return args;
 }
 
-std::string UtcNow() {
-  const std::time_t now = std::time(nullptr);
+std::string UtcText(std::time_t now) {
   std::tm utc{};
   gmtime_r(&now, &utc);
   char text[32];
@@ -109,6 +122,12 @@ bool Bounded(const std::string& id) { return !id.empty() && id.size() <= 128; }
 }  // namespace
 
 GameBackend::GameBackend(std::unique_ptr<BackendStore> store) : store_(std::move(store)) {}
+
+std::string GameBackend::UtcNow(int64_t secondsAgo) const {
+  return UtcText(static_cast<std::time_t>(NowSeconds() + clockShift_ - secondsAgo));
+}
+
+std::string GameBackend::CustomSubject(const std::string& customId) { return BackendCrypto::Sha256Hex("custom." + customId); }
 
 std::string GameBackend::SigningKey() {
   if (!signingKey_.empty()) return signingKey_;
@@ -179,8 +198,10 @@ bool GameBackend::Seed(const std::string& seedPath, std::string* why) {
     for (const auto& row : *it) {
       if (!row.is_object()) continue;
       const std::string provider = row.value("provider", kCustom);
-      const std::string subject = row.value("subject", "");
+      std::string subject = row.value("subject", "");
       if (subject.empty()) continue;
+      // A device id is a credential: kept as its hash, as a login looks it up.
+      if (provider == kCustom) subject = CustomSubject(subject);
       auto id = store_->FindIdentity(provider, subject);
       if (!id) id = store_->CreateAccount(provider, subject);
       store_->SetBanned(*id, true, row.value("reason", ""));
@@ -227,7 +248,7 @@ BackendReply GameBackend::LoginIdentity(const std::string& provider, const std::
   // The ban holds on the back end itself, whatever the client checks.
   if (account->banned) return Fail(kAccountBanned, "AccountBanned", "The account is banned");
   const std::string ticket = BackendCrypto::RandomHex(32);
-  store_->OpenSession(BackendCrypto::Sha256Hex(ticket), *player);
+  store_->OpenSession(BackendCrypto::Sha256Hex(ticket), *player, UtcNow(), UtcNow(kSessionSeconds));
   BackendReply reply = Ok();
   reply.playerId = *player;
   reply.ticket = ticket;
@@ -237,7 +258,13 @@ BackendReply GameBackend::LoginIdentity(const std::string& provider, const std::
 
 BackendReply GameBackend::LoginWithCustomId(const std::string& customId, bool create) {
   if (customId.empty() || customId.size() > 100) return Fail(kInvalidRequest, "InvalidParams", "The custom id is empty or too long");
-  return LoginIdentity(kCustom, customId, create);
+  // The id is the guest's only credential, so only its hash is kept; an account an older back end
+  // kept under the id itself moves to the hash at its next login.
+  const std::string subject = CustomSubject(customId);
+  if (!store_->FindIdentity(kCustom, subject) && store_->FindIdentity(kCustom, customId)) {
+    store_->ReplaceIdentitySubject(kCustom, customId, subject);
+  }
+  return LoginIdentity(kCustom, subject, create);
 }
 
 BackendReply GameBackend::LoginWithProvider(const std::string& provider, const std::string& token, bool create) {
@@ -251,24 +278,38 @@ std::string GameBackend::MintReceipt(const std::string& transactionId, const std
 }
 
 BackendReply GameBackend::ValidatePurchase(const std::string& ticket, const std::string& transactionId,
-                                           const std::string& productId, const std::string& receipt) {
+                                           const std::string& productId, const std::string& receipt,
+                                           const std::string& holder) {
   const std::optional<std::string> player = SessionPlayer(ticket);
   if (!player) return Fail(kNotAuthorized, "NotAuthorized", "No session");
-  if (transactionId.empty() || transactionId.size() > 128 || productId.empty() || productId.size() > 128) {
-    return Fail(kInvalidRequest, "InvalidParams", "A transaction or product id is out of bounds");
+  if (!Bounded(transactionId) || !Bounded(productId) || !Bounded(holder)) {
+    return Fail(kInvalidRequest, "InvalidParams", "A transaction, product or holder id is out of bounds");
   }
   if (!BackendCrypto::SameText(MintReceipt(transactionId, productId), receipt)) {
     return Fail(kInvalidReceipt, "InvalidReceipt", "The receipt is not the store's");
   }
   BackendReply reply = Ok();
   reply.playerId = *player;
-  reply.created = store_->RecordPurchase(*player, transactionId, productId);
+  reply.created = store_->ClaimPurchase(*player, transactionId, productId, holder) == BackendStore::PurchaseClaim::Held;
+  return reply;
+}
+
+BackendReply GameBackend::ReportPurchaseGranted(const std::string& ticket, const std::string& transactionId,
+                                                const std::string& holder) {
+  const std::optional<std::string> player = SessionPlayer(ticket);
+  if (!player) return Fail(kNotAuthorized, "NotAuthorized", "No session");
+  if (!Bounded(transactionId) || !Bounded(holder)) return Fail(kInvalidRequest, "InvalidParams", "An id is out of bounds");
+  if (!store_->MarkPurchaseGranted(*player, transactionId, holder)) {
+    return Fail(kItemNotFound, "ItemNotFound", "No purchase held for this player and device");
+  }
+  BackendReply reply = Ok();
+  reply.playerId = *player;
   return reply;
 }
 
 std::optional<std::string> GameBackend::SessionPlayer(const std::string& ticket) {
   if (ticket.empty()) return std::nullopt;
-  return store_->SessionPlayer(BackendCrypto::Sha256Hex(ticket));
+  return store_->SessionPlayer(BackendCrypto::Sha256Hex(ticket), UtcNow(), UtcNow(kSessionSeconds));
 }
 
 BackendReply GameBackend::LinkProvider(const std::string& ticket, const std::string& provider, const std::string& token) {
@@ -381,14 +422,18 @@ BackendReply GameBackend::GetItem(const std::string& table, const std::string& k
   return reply;
 }
 
-BackendReply GameBackend::InvokeFunction(const std::string& name, const std::string& payload) {
+BackendReply GameBackend::InvokeFunction(const std::string& ticket, const std::string& name, const std::string& payload) {
+  // Every function answers only a session: the counts change, and the ban check tells of an account.
+  const std::optional<std::string> player = SessionPlayer(ticket);
+  if (!player) return Fail(kNotAuthorized, "NotAuthorized", "No session");
   if (name == "Vote" || name == "event_new_material") {
-    const auto args = CountPayload(payload);
-    if (!args) return Fail(kInvalidRequest, "InvalidPayload", "The payload needs value and increase_count_by");
-    const char* table = name == "Vote" ? "SeasonPass" : "MiniQuest";
-    const bool added = args->sendId.empty() ? store_->AddToAttribute(table, args->code, "Count", args->by)
-                                            : store_->AddToAttributeOnce(table, args->code, "Count", args->by, args->sendId);
-    if (!added) {
+    const bool vote = name == "Vote";
+    std::string why;
+    const auto args = CountPayload(payload, vote ? kMostVotesASend : kMostTeasASend, &why);
+    if (!args) return Fail(kInvalidRequest, "InvalidPayload", why);
+    const char* table = vote ? "SeasonPass" : "MiniQuest";
+    // The send id is the player's own: another's ids can neither block nor repeat this player's sends.
+    if (!store_->AddToAttributeOnce(table, args->code, "Count", args->by, *player + "/" + args->sendId)) {
       return Fail(kInvalidRequest, "ItemNotFound", "No countable item " + args->code + " in " + table);
     }
     BackendReply reply = Ok();
@@ -400,7 +445,8 @@ BackendReply GameBackend::InvokeFunction(const std::string& name, const std::str
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("id") || !doc["id"].is_string()) {
       return Fail(kInvalidRequest, "InvalidPayload", "The payload needs id");
     }
-    const std::optional<BackendStore::Account> account = store_->GetAccount(doc["id"].get<std::string>());
+    if (doc["id"].get<std::string>() != *player) return Fail(kNotAuthorized, "NotAuthorized", "Only the session's own account");
+    const std::optional<BackendStore::Account> account = store_->GetAccount(*player);
     nlohmann::json answer{{"isBanned", account && account->banned},
                           {"reason", account ? account->banReason : std::string()},
                           {"bannedAt", ""},

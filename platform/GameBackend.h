@@ -50,6 +50,12 @@ class GameBackend {
   // The limits of one player-data update.
   static constexpr size_t kMaxDataKeys = 20;
   static constexpr size_t kMaxValueBytes = 2 * 1024 * 1024;
+  // The most one send of the counting functions may add: the votes one vote popup sells at once, the
+  // teas of a theme served between two sends.
+  static constexpr int64_t kMostVotesASend = 50;
+  static constexpr int64_t kMostTeasASend = 100000;
+  // A session ends after a day without use.
+  static constexpr int64_t kSessionSeconds = 24 * 60 * 60;
 
   // Identity providers, as stored beside an identity.
   static constexpr const char* kCustom = "custom";
@@ -97,20 +103,29 @@ class GameBackend {
   bool SendGift(const std::string& playerId, const std::string& itemId, std::string instanceId = "",
                 const std::string& expiration = "");
 
-  // The cloud tables and functions (anonymous).
+  // The cloud tables (read by anyone) and functions (a session's only; the ban check only of its own
+  // account).
   BackendReply GetItem(const std::string& table, const std::string& key);
-  BackendReply InvokeFunction(const std::string& name, const std::string& payload);
+  BackendReply InvokeFunction(const std::string& ticket, const std::string& name, const std::string& payload);
 
   // The game services' achievements of a provider identity's subject.
   BackendReply ReportAchievement(const std::string& googleToken, const std::string& achievementId);
   BackendReply ListAchievements(const std::string& googleToken);
 
   // The device store's receipt of a transaction (the local billing has the back end sign it) and the check
-  // of a purchase: the receipt must be the store's for that transaction and product; a transaction granted
-  // before answers ok with created false, a new one is recorded for the session's player (created true).
+  // of a purchase: the receipt must be the store's for that transaction and product. created true: the
+  // transaction is held for the session's player and this device (holder), which grants it; false: it
+  // was granted before, or is another's, and grants nothing.
   std::string MintReceipt(const std::string& transactionId, const std::string& productId);
   BackendReply ValidatePurchase(const std::string& ticket, const std::string& transactionId, const std::string& productId,
-                                const std::string& receipt);
+                                const std::string& receipt, const std::string& holder);
+  // The device has the purchase's grant on its disk: the back end records it granted.
+  BackendReply ReportPurchaseGranted(const std::string& ticket, const std::string& transactionId, const std::string& holder);
+
+  // The subject a guest's custom id is kept under: its hash, never the id.
+  static std::string CustomSubject(const std::string& customId);
+  // Tests: the back end's clock runs this many seconds ahead of the system's.
+  void ShiftClock(int64_t seconds) { clockShift_ += seconds; }
 
   BackendStore& store() { return *store_; }
 
@@ -118,9 +133,12 @@ class GameBackend {
   BackendReply LoginIdentity(const std::string& provider, const std::string& subject, bool create);
   std::optional<std::string> SessionPlayer(const std::string& ticket);
   std::string SigningKey();
+  // "yyyyMMddHHmmss" UTC of the back end's clock, that many seconds ago.
+  std::string UtcNow(int64_t secondsAgo = 0) const;
 
   std::unique_ptr<BackendStore> store_;
   std::string signingKey_;
+  int64_t clockShift_ = 0;
 };
 
 }  // namespace platform

@@ -88,6 +88,13 @@ const char* const kMigrations[] = {
       consumed_for TEXT);
     CREATE INDEX inventory_player ON inventory (player_id);
     )sql",
+    // 5: a purchase is held for the device that asked until it reports the grant on its disk (the rows
+    // before were granted); sessions end after a day without use (those before are ended).
+    R"sql(
+    ALTER TABLE purchases ADD COLUMN holder TEXT NOT NULL DEFAULT '';
+    ALTER TABLE purchases ADD COLUMN granted BOOLEAN NOT NULL DEFAULT true;
+    ALTER TABLE sessions ADD COLUMN last_used TEXT NOT NULL DEFAULT '';
+    )sql",
 };
 
 }  // namespace
@@ -240,14 +247,32 @@ bool PostgresBackendStore::DeleteAccount(const std::string& playerId) {
   return Run("DELETE FROM accounts WHERE player_id = $1", {playerId}).Changed() > 0;
 }
 
-void PostgresBackendStore::OpenSession(const std::string& ticketHash, const std::string& playerId) {
-  Run("INSERT INTO sessions (ticket_hash, player_id) VALUES ($1, $2)", {ticketHash, playerId});
+bool PostgresBackendStore::ReplaceIdentitySubject(const std::string& provider, const std::string& from,
+                                                  const std::string& to) {
+  Transaction tx(*this);
+  if (FindIdentity(provider, to)) return false;
+  const bool replaced =
+      Run("UPDATE identities SET subject = $3 WHERE provider = $1 AND subject = $2", {provider, from, to}).Changed() > 0;
+  tx.Commit();
+  return replaced;
 }
 
-std::optional<std::string> PostgresBackendStore::SessionPlayer(const std::string& ticketHash) {
-  Result r = Run("SELECT player_id FROM sessions WHERE ticket_hash = $1", {ticketHash});
-  if (!r.Rows()) return std::nullopt;
-  return r.Text(0, 0);
+void PostgresBackendStore::OpenSession(const std::string& ticketHash, const std::string& playerId, const std::string& now,
+                                       const std::string& since) {
+  Transaction tx(*this);
+  Run("DELETE FROM sessions WHERE last_used < $1", {since});
+  Run("INSERT INTO sessions (ticket_hash, player_id, last_used) VALUES ($1, $2, $3)", {ticketHash, playerId, now});
+  tx.Commit();
+}
+
+std::optional<std::string> PostgresBackendStore::SessionPlayer(const std::string& ticketHash, const std::string& now,
+                                                               const std::string& since) {
+  // Used now only when used since then; one unused for longer is ended.
+  Result r = Run("UPDATE sessions SET last_used = $2 WHERE ticket_hash = $1 AND last_used >= $3 RETURNING player_id",
+                 {ticketHash, now, since});
+  if (r.Rows()) return r.Text(0, 0);
+  Run("DELETE FROM sessions WHERE ticket_hash = $1 AND last_used < $2", {ticketHash, since});
+  return std::nullopt;
 }
 
 BackendStore::Attributes PostgresBackendStore::GetUserData(const std::string& playerId) {
@@ -358,16 +383,33 @@ std::vector<std::string> PostgresBackendStore::Achievements(const std::string& s
   return ids;
 }
 
-bool PostgresBackendStore::RecordPurchase(const std::string& playerId, const std::string& transactionId,
-                                          const std::string& productId) {
-  Result r = Run("INSERT INTO purchases (transaction_id, player_id, product_id) VALUES ($1, $2, $3) "
-                 "ON CONFLICT DO NOTHING RETURNING transaction_id",
-                 {transactionId, playerId, productId});
-  return r.Rows() > 0;
+BackendStore::PurchaseClaim PostgresBackendStore::ClaimPurchase(const std::string& playerId, const std::string& transactionId,
+                                                                const std::string& productId, const std::string& holder) {
+  // A new transaction is held for the asker; one already there is theirs only while held for them.
+  Run("INSERT INTO purchases (transaction_id, player_id, product_id, holder, granted) VALUES ($1, $2, $3, $4, false) "
+      "ON CONFLICT DO NOTHING",
+      {transactionId, playerId, productId, holder});
+  Result r = Run("SELECT 1 FROM purchases WHERE transaction_id = $1 AND player_id = $2 AND holder = $3 AND NOT granted",
+                 {transactionId, playerId, holder});
+  return r.Rows() ? PurchaseClaim::Held : PurchaseClaim::Granted;
+}
+
+bool PostgresBackendStore::MarkPurchaseGranted(const std::string& playerId, const std::string& transactionId,
+                                               const std::string& holder) {
+  return Run("UPDATE purchases SET granted = true, granted_at = now() WHERE transaction_id = $1 AND player_id = $2 AND holder = $3",
+             {transactionId, playerId, holder})
+             .Changed() > 0;
 }
 
 bool PostgresBackendStore::HasPurchase(const std::string& transactionId) {
-  return Run("SELECT 1 FROM purchases WHERE transaction_id = $1", {transactionId}).Rows() > 0;
+  return Run("SELECT 1 FROM purchases WHERE transaction_id = $1 AND granted", {transactionId}).Rows() > 0;
+}
+
+std::vector<BackendStore::Purchase> PostgresBackendStore::ListPurchases() {
+  std::vector<Purchase> purchases;
+  Result r = Run("SELECT transaction_id, player_id, product_id, holder, granted FROM purchases ORDER BY granted_at, transaction_id");
+  for (int i = 0; i < r.Rows(); ++i) purchases.push_back({r.Text(i, 0), r.Text(i, 1), r.Text(i, 2), r.Text(i, 3), r.Text(i, 4) == "t"});
+  return purchases;
 }
 
 void PostgresBackendStore::PutCatalogItem(const std::string& catalogVersion, const CatalogItem& item) {

@@ -91,6 +91,13 @@ const char* const kMigrations[] = {
       consumed_for TEXT);
     CREATE INDEX inventory_player ON inventory (player_id);
     )sql",
+    // 5: a purchase is held for the device that asked until it reports the grant on its disk (the rows
+    // before were granted); sessions end after a day without use (those before are ended).
+    R"sql(
+    ALTER TABLE purchases ADD COLUMN holder TEXT NOT NULL DEFAULT '';
+    ALTER TABLE purchases ADD COLUMN granted INTEGER NOT NULL DEFAULT 1;
+    ALTER TABLE sessions ADD COLUMN last_used TEXT NOT NULL DEFAULT '';
+    )sql",
 };
 
 }  // namespace
@@ -294,15 +301,40 @@ bool SqliteBackendStore::DeleteAccount(const std::string& playerId) {
   return deleted;
 }
 
-void SqliteBackendStore::OpenSession(const std::string& ticketHash, const std::string& playerId) {
-  Statement(db_, "INSERT INTO sessions (ticket_hash, player_id) VALUES (?1, ?2)").Bind(1, ticketHash).Bind(2, playerId).Run();
+bool SqliteBackendStore::ReplaceIdentitySubject(const std::string& provider, const std::string& from, const std::string& to) {
+  Transaction tx(*this);
+  if (FindIdentity(provider, to)) return false;
+  Statement st(db_, "UPDATE identities SET subject = ?3 WHERE provider = ?1 AND subject = ?2");
+  st.Bind(1, provider).Bind(2, from).Bind(3, to).Run();
+  if (st.Changes() == 0) return false;
+  tx.Commit();
+  return true;
 }
 
-std::optional<std::string> SqliteBackendStore::SessionPlayer(const std::string& ticketHash) {
-  Statement st(db_, "SELECT player_id FROM sessions WHERE ticket_hash = ?1");
+void SqliteBackendStore::OpenSession(const std::string& ticketHash, const std::string& playerId, const std::string& now,
+                                     const std::string& since) {
+  Transaction tx(*this);
+  Statement(db_, "DELETE FROM sessions WHERE last_used < ?1").Bind(1, since).Run();
+  Statement(db_, "INSERT INTO sessions (ticket_hash, player_id, last_used) VALUES (?1, ?2, ?3)")
+      .Bind(1, ticketHash).Bind(2, playerId).Bind(3, now).Run();
+  tx.Commit();
+}
+
+std::optional<std::string> SqliteBackendStore::SessionPlayer(const std::string& ticketHash, const std::string& now,
+                                                             const std::string& since) {
+  Transaction tx(*this);
+  Statement st(db_, "SELECT player_id, last_used FROM sessions WHERE ticket_hash = ?1");
   st.Bind(1, ticketHash);
   if (!st.Step()) return std::nullopt;
-  return st.Text(0);
+  const std::string player = st.Text(0);
+  if (st.Text(1) < since) {
+    Statement(db_, "DELETE FROM sessions WHERE ticket_hash = ?1").Bind(1, ticketHash).Run();
+    tx.Commit();
+    return std::nullopt;
+  }
+  Statement(db_, "UPDATE sessions SET last_used = ?2 WHERE ticket_hash = ?1").Bind(1, ticketHash).Bind(2, now).Run();
+  tx.Commit();
+  return player;
 }
 
 BackendStore::Attributes SqliteBackendStore::GetUserData(const std::string& playerId) {
@@ -420,17 +452,40 @@ std::vector<std::string> SqliteBackendStore::Achievements(const std::string& sub
   return ids;
 }
 
-bool SqliteBackendStore::RecordPurchase(const std::string& playerId, const std::string& transactionId,
-                                        const std::string& productId) {
-  Statement st(db_, "INSERT INTO purchases (transaction_id, player_id, product_id) VALUES (?1, ?2, ?3) ON CONFLICT DO NOTHING");
-  st.Bind(1, transactionId).Bind(2, playerId).Bind(3, productId).Run();
+BackendStore::PurchaseClaim SqliteBackendStore::ClaimPurchase(const std::string& playerId, const std::string& transactionId,
+                                                              const std::string& productId, const std::string& holder) {
+  Transaction tx(*this);
+  Statement st(db_, "SELECT player_id, holder, granted FROM purchases WHERE transaction_id = ?1");
+  st.Bind(1, transactionId);
+  if (st.Step()) {
+    const bool theirs = st.Text(0) == playerId && st.Text(1) == holder && st.Int(2) == 0;
+    return theirs ? PurchaseClaim::Held : PurchaseClaim::Granted;
+  }
+  Statement(db_, "INSERT INTO purchases (transaction_id, player_id, product_id, holder, granted) VALUES (?1, ?2, ?3, ?4, 0)")
+      .Bind(1, transactionId).Bind(2, playerId).Bind(3, productId).Bind(4, holder).Run();
+  tx.Commit();
+  return PurchaseClaim::Held;
+}
+
+bool SqliteBackendStore::MarkPurchaseGranted(const std::string& playerId, const std::string& transactionId,
+                                             const std::string& holder) {
+  Statement st(db_, "UPDATE purchases SET granted = 1, granted_at = strftime('%Y%m%d%H%M%S','now') "
+                    "WHERE transaction_id = ?1 AND player_id = ?2 AND holder = ?3");
+  st.Bind(1, transactionId).Bind(2, playerId).Bind(3, holder).Run();
   return st.Changes() > 0;
 }
 
 bool SqliteBackendStore::HasPurchase(const std::string& transactionId) {
-  Statement st(db_, "SELECT 1 FROM purchases WHERE transaction_id = ?1");
+  Statement st(db_, "SELECT 1 FROM purchases WHERE transaction_id = ?1 AND granted = 1");
   st.Bind(1, transactionId);
   return st.Step();
+}
+
+std::vector<BackendStore::Purchase> SqliteBackendStore::ListPurchases() {
+  std::vector<Purchase> purchases;
+  Statement st(db_, "SELECT transaction_id, player_id, product_id, holder, granted FROM purchases ORDER BY granted_at, transaction_id");
+  while (st.Step()) purchases.push_back({st.Text(0), st.Text(1), st.Text(2), st.Text(3), st.Int(4) != 0});
+  return purchases;
 }
 
 void SqliteBackendStore::PutCatalogItem(const std::string& catalogVersion, const CatalogItem& item) {

@@ -31,8 +31,11 @@ class SqliteBackendStore : public BackendStore {
   std::vector<Account> ListAccounts() override;
   bool SetBanned(const std::string& playerId, bool banned, const std::string& reason) override;
   bool DeleteAccount(const std::string& playerId) override;
-  void OpenSession(const std::string& ticketHash, const std::string& playerId) override;
-  std::optional<std::string> SessionPlayer(const std::string& ticketHash) override;
+  bool ReplaceIdentitySubject(const std::string& provider, const std::string& from, const std::string& to) override;
+  void OpenSession(const std::string& ticketHash, const std::string& playerId, const std::string& now,
+                   const std::string& since) override;
+  std::optional<std::string> SessionPlayer(const std::string& ticketHash, const std::string& now,
+                                           const std::string& since) override;
   Attributes GetUserData(const std::string& playerId) override;
   void UpdateUserData(const std::string& playerId, const Attributes& values) override;
   bool RemoveUserData(const std::string& playerId, const std::string& key) override;
@@ -48,8 +51,11 @@ class SqliteBackendStore : public BackendStore {
                           const std::string& sendId) override;
   void AddAchievement(const std::string& subject, const std::string& achievementId) override;
   std::vector<std::string> Achievements(const std::string& subject) override;
-  bool RecordPurchase(const std::string& playerId, const std::string& transactionId, const std::string& productId) override;
+  PurchaseClaim ClaimPurchase(const std::string& playerId, const std::string& transactionId, const std::string& productId,
+                              const std::string& holder) override;
+  bool MarkPurchaseGranted(const std::string& playerId, const std::string& transactionId, const std::string& holder) override;
   bool HasPurchase(const std::string& transactionId) override;
+  std::vector<Purchase> ListPurchases() override;
   void PutCatalogItem(const std::string& catalogVersion, const CatalogItem& item) override;
   std::vector<CatalogItem> GetCatalog(const std::string& catalogVersion) override;
   bool GrantItem(const std::string& playerId, const std::string& catalogVersion, const std::string& itemId,

@@ -1,6 +1,6 @@
 // teashop-backend: the back end's support tool: lists players, shows and edits a player's data, bans and
 // unbans, sets title data, news, cloud table items and the global version, lists the gift catalogue and
-// sends its gifts to a player, and deletes the accounts their players asked to remove. Works on the same store file as the game.
+// sends its gifts to a player, lists the store transactions, and deletes the accounts their players asked to remove. Works on the same store file as the game.
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
@@ -93,8 +93,9 @@ int main(int argc, char** argv) {
   gift->add_option("ITEM", itemId)->required();
   gift->add_option("--expire", expiration, "Its end, yyyyMMddHHmmss UTC (default: none)");
   gift->add_option("--id", instanceId, "Its instance id (default: a new one)");
-  auto* inventory = app.add_subcommand("inventory", "List a player's gifts: instance id, item id, expiry, state");
+  auto* inventory = app.add_subcommand("inventory", "List a player's gifts still in the box: instance id, item id, expiry, state");
   inventory->add_option("PLAYER", player)->required();
+  auto* purchases = app.add_subcommand("purchases", "List the store transactions: id, player, product, device, held or granted");
 
   auto* purge = app.add_subcommand("purge-removed", "Delete every account whose player asked for its removal");
 
@@ -168,9 +169,14 @@ int main(int argc, char** argv) {
       }
     } else if (*inventory) {
       needPlayer();
-      // Every gift, consumed ones too (they wait for the device that took them).
+      // The gifts not taken yet; a taken one waits for the device that took it, out of the box.
       for (const auto& i : store.GetInventory(player, "", "")) {
         std::cout << i.instanceId << "\t" << i.itemId << "\t" << (i.expiration.empty() ? "-" : i.expiration) << "\theld\n";
+      }
+    } else if (*purchases) {
+      for (const auto& p : store.ListPurchases()) {
+        std::cout << p.transactionId << "\t" << p.playerId << "\t" << p.productId << "\t" << p.holder << "\t"
+                  << (p.granted ? "granted" : "held") << "\n";
       }
     } else if (*purge) {
       int removed = 0;

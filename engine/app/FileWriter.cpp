@@ -61,6 +61,7 @@ void FileWriter::DrainRunning() {
 void FileWriter::Submit(std::string path, Bytes make) {
   {
     std::lock_guard lock(mutex_);
+    if (abandoned_) return;
     Job job{{}, {Entry{std::move(path), std::move(make), {}}}, ++serial_};
     const std::string& target = job.entries.front().path;
     latest_[target] = job.serial;
@@ -83,7 +84,9 @@ void FileWriter::Commit(std::string journal, std::vector<std::pair<std::string, 
   if (files.empty()) return;
   {
     std::lock_guard lock(mutex_);
+    if (abandoned_) return;
     Job job{std::move(journal), {}, ++serial_};
+    committed_[job.journal] = job.serial;
     for (auto& [path, make] : files) {
       latest_[path] = job.serial;
       job.entries.push_back(Entry{std::move(path), std::move(make), {}});
@@ -161,6 +164,41 @@ void FileWriter::Drain() {
 void FileWriter::EndOfFrame() {
   ReportFailures(true);
   AskSources();
+  RunLanded();
+}
+
+void FileWriter::AfterLanded(const std::string& journal, std::function<void()> fn) {
+  if (!fn) return;
+  uint64_t serial = 0;
+  {
+    std::lock_guard lock(mutex_);
+    if (auto it = committed_.find(journal); it != committed_.end()) serial = it->second;
+  }
+  afterLanded_.push_back({journal, serial, std::move(fn)});
+}
+
+void FileWriter::RunLanded() {
+  if (afterLanded_.empty()) return;
+  std::vector<std::function<void()>> ready;
+  {
+    std::lock_guard lock(mutex_);
+    // Commits of one journal land in order (a failed one goes under the next), so the newest landed
+    // stands for every one before it.
+    std::erase_if(afterLanded_, [&](AfterLanding& a) {
+      auto it = landed_serial_.find(a.journal);
+      const uint64_t landed = it == landed_serial_.end() ? 0 : it->second;
+      if (a.serial > landed) return false;
+      ready.push_back(std::move(a.fn));
+      return true;
+    });
+  }
+  for (auto& fn : ready) {
+    try {
+      fn();
+    } catch (const std::exception& ex) {
+      Log::Error(std::string("FileWriter: what waited on a landed commit failed: ") + ex.what());
+    }
+  }
 }
 
 void FileWriter::ReportFailures(bool retry) {
@@ -236,6 +274,17 @@ void FileWriter::RetryFailed() {
       Submit(e.path, [bytes = std::move(bytes)] { return bytes; });
     }
   }
+}
+
+void FileWriter::Abandon() {
+  std::unique_lock lock(mutex_);
+  abandoned_ = true;
+  queue_.clear();
+  stalled_.clear();
+  failures_.clear();
+  waiting_.clear();
+  afterLanded_.clear();
+  ended_.wait(lock, [this] { return !busy_; });
 }
 
 int FileWriter::Pending() const {
@@ -316,6 +365,10 @@ void FileWriter::Run() {
     {
       std::lock_guard lock(mutex_);
       if (why.empty()) {
+        if (!job.journal.empty()) {
+          uint64_t& landed = landed_serial_[job.journal];
+          landed = std::max(landed, job.serial);
+        }
         for (const Entry& e : job.entries) {
           if (failing_.erase(e.path) > 0) landed_.push_back(e.path);
         }

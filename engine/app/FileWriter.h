@@ -47,6 +47,10 @@ class FileWriter {
   // before every drain. Answers an id for RemoveSource.
   int AddSource(std::function<void()> flush);
   void RemoveSource(int id);
+  // Runs fn on the main thread, at the end of a frame, once every commit of the journal given so far has
+  // landed on disk (at once, at the next frame's end, when none is pending). A commit that never lands
+  // never runs it: what waits on a save being kept (a store purchase's confirmation) waits on.
+  void AfterLanded(const std::string& journal, std::function<void()> fn);
 
   // Whether the sources are being asked by a drain (rather than by the end of a frame): a source
   // that keeps changes back across frames hands them over then too.
@@ -58,6 +62,10 @@ class FileWriter {
   void Drain();
   // What the end of a frame does: reports and retries the failed writes, then asks every source.
   void EndOfFrame();
+
+  // As when the process is killed: what has not landed yet is dropped (the write under way ends first),
+  // and nothing given later is written. Scripted kills only.
+  void Abandon();
 
   // Writes given that have not ended yet.
   int Pending() const;
@@ -103,6 +111,8 @@ class FileWriter {
   // Puts a failed or stalled commit back in line: under a queued commit of its journal, or as
   // one of its own. Under the lock.
   void Requeue(Job&& job);
+  // Runs the AfterLanded calls whose commits have landed.
+  void RunLanded();
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;
@@ -111,10 +121,19 @@ class FileWriter {
   bool busy_ = false;
   std::vector<std::string> current_;  // the paths being written while busy_
   bool stop_ = false;
+  bool abandoned_ = false;
   std::vector<Failure> failures_;
   std::vector<Failure> waiting_;  // failed, reported, to be tried at the next frame's end
   std::map<std::string, Job> stalled_;  // failed commits by journal, waiting for a frame's end
   std::map<std::string, uint64_t> latest_;
+  std::map<std::string, uint64_t> committed_;  // the last commit given, by journal
+  std::map<std::string, uint64_t> landed_serial_;  // the newest commit landed, by journal
+  struct AfterLanding {
+    std::string journal;
+    uint64_t serial = 0;
+    std::function<void()> fn;
+  };
+  std::vector<AfterLanding> afterLanded_;  // main thread only
   std::set<std::string> failing_;     // paths told as failing, until a write of theirs lands
   std::vector<std::string> landed_;   // failing paths whose write has landed since, to be told
   std::string lastWhy_;

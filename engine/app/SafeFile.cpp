@@ -13,6 +13,7 @@
 
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
 
@@ -51,9 +52,20 @@ int MadeFailure(const std::string& path) {
   return fail ? (*fail)(path) : 0;
 }
 
+// A folder (or anything else that is no file) where a file of ours goes would stop every write to it for
+// good: it is kept aside as an unreadable file is, and the write goes on.
+void ClearWay(const std::string& path) {
+  std::error_code ec;
+  const fs::file_status st = fs::symlink_status(path, ec);
+  if (ec || !fs::exists(st) || fs::is_regular_file(st) || fs::is_symlink(st)) return;
+  const std::string aside = SafeFile::MoveAside(path);
+  Log::Warning("SafeFile: " + path + " was no file; kept as " + fs::path(aside).filename().string());
+}
+
 // Errors name the file the caller meant, which for a temporary file is its target.
 void WriteAndFlush(const std::string& path, std::string_view bytes, const std::string& named, bool flush = true) {
   if (const int made = MadeFailure(path)) throw std::runtime_error(Failure("cannot write", named, made));
+  ClearWay(path);
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) throw std::runtime_error(Failure("cannot write", named, errno));
   const auto fail = [&](const char* what, int error) {
@@ -84,6 +96,7 @@ void WriteAndFlush(const std::string& path, std::string_view bytes, const std::s
 void SafeFile::WriteFlushed(const std::string& path, std::string_view bytes) { WriteAndFlush(path, bytes, path); }
 
 void SafeFile::Replace(const std::string& from, const std::string& to) {
+  ClearWay(to);
   if (::rename(from.c_str(), to.c_str()) != 0) throw std::runtime_error(Failure("cannot replace", to, errno));
 }
 

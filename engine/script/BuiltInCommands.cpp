@@ -176,6 +176,11 @@ void BuiltInCommands::Register(ScriptCommandTable& t) {
     r.Quit();
   }, "quit");
 
+  t.AddCommand("kill", [](ScenarioRunner& r, const Args& a) {
+    a.Expect(0, 0);
+    r.Kill();
+  }, "kill");
+
   t.AddCommand("relaunch", [](ScenarioRunner& r, const Args& a) {
     a.Expect(0, 1);
     if (r.running()) r.Quit();

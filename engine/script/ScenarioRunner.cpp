@@ -14,6 +14,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/DeepLinkEvents.h"
+#include "engine/app/FileWriter.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -201,6 +202,13 @@ void ScenarioRunner::Quit() {
     }
   }
   if (engine_) TearDown();
+}
+
+void ScenarioRunner::Kill() {
+  if (!running()) throw ScriptFailure("the game is not running");
+  Log::Info("Scenario: the game is killed");
+  FileWriter::Get().Abandon();
+  TearDown();
 }
 
 void ScenarioRunner::Restart(const std::string& scene) {

@@ -121,6 +121,8 @@ class ScenarioRunner {
 
   void Launch(const std::string& scene);
   void Quit();
+  // The process dies where it stands: no quit event, and what the file writer has not landed is lost.
+  void Kill();
   // Tears the engine down at once, without another frame (nothing the game does on a frame or a
   // quit event runs), then launches scene (the last one launched when empty): a restart after a wipe.
   void Restart(const std::string& scene);

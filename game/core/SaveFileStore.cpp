@@ -417,7 +417,14 @@ void SaveFileStore::Commit() {
       return JsonManager::EncryptionString(text, key);
     });
   }
-  if (!files.empty()) engine::FileWriter::Get().Commit(PathOf(kCommitJournal), std::move(files));
+  engine::FileWriter& writer = engine::FileWriter::Get();
+  if (!files.empty()) writer.Commit(PathOf(kCommitJournal), std::move(files));
+  for (auto& fn : m_whenSaved) writer.AfterLanded(PathOf(kCommitJournal), std::move(fn));
+  m_whenSaved.clear();
+}
+
+void SaveFileStore::WhenSaved(std::function<void()> fn) {
+  if (fn) m_whenSaved.push_back(std::move(fn));
 }
 
 void SaveFileStore::Drain() {

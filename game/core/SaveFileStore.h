@@ -2,6 +2,7 @@
 // each file's document kept in memory as the cache its writes change, written at the end of the frame.
 #pragma once
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -136,6 +137,10 @@ class SaveFileStore {
   void ReleaseCommits() { --m_holds; }
   // Flushes, then waits until every write has landed on disk.
   void Drain();
+  // Runs fn at the end of a later frame, once what the save holds now has landed on disk: after the
+  // commit that carries this frame's changes (or the last one given, when nothing changed). Never, when
+  // that commit never lands (a kill, a disk that stays full): what waits on it waits for the next start.
+  void WhenSaved(std::function<void()> fn);
 
  private:
   struct Document {
@@ -162,6 +167,7 @@ class SaveFileStore {
   std::string m_strKey;
   std::map<std::string, Document> m_documents;
   int m_source = 0;
+  std::vector<std::function<void()>> m_whenSaved;
   int m_holds = 0;
   bool m_firstRun = false;
   friend class FirstRunCarry;

@@ -102,6 +102,8 @@ class SaveManager : public Singleton<SaveManager> {
   // Hands every changed save file to the writer and waits until all of them are on disk; what
   // reads the files from disk behind the store calls it first.
   void Drain_Saves();
+  // Runs fn once what the save holds now is on disk (see SaveFileStore::WhenSaved).
+  void When_Saved(std::function<void()> fn) { m_files.WhenSaved(std::move(fn)); }
   // While one lives, the changes made to the save land in one commit at the end of the frame, even
   // when something drains the writer meanwhile: a take and its grant, a payment and its goods.
   class OneCommit {

@@ -62,6 +62,8 @@ MiniGameController::Recovery MiniGameController::Recover(int count, float stored
   r.total = storedTotal - static_cast<float>(elapsed);
   r.hasNext = true;
   r.next = std::fmod(r.total, m_recoveryItemTerm);
+  // A total of whole terms has a whole term to go before its next ticket, not none.
+  if (r.next <= 0.0f) r.next = m_recoveryItemTerm;
   return r;
 }
 
@@ -158,11 +160,15 @@ void MiniGameController::Update() {
   m_recoveryTime -= m_TimeTerm;
   m_recoveryTime_total -= m_TimeTerm;
   m_remainTime -= m_TimeTerm;
-  if (m_recoveryTime <= 0.0f) {
-    m_recoveryTime = m_recoveryItemTerm;
-    Add_Item();
+  {
+    // A ticket back and the clock that paid for it land together.
+    SaveManager::OneCommit one;
+    if (m_recoveryTime <= 0.0f) {
+      m_recoveryTime = m_recoveryItemTerm;
+      Add_Item();
+    }
+    Save_RecoveryTime();
   }
-  Save_RecoveryTime();
   if (m_miniGame_ui) {
     m_miniGame_ui->Refresh_Time(m_recoveryTime_total);
     m_miniGame_ui->Refresh_ItemCount();
@@ -188,6 +194,8 @@ int MiniGameController::TicketCount() const {
 }
 
 void MiniGameController::Set_RecoveryItem() {
+  // The tickets and their recovery clock land together, so a kill never gives them back twice.
+  SaveManager::OneCommit one;
   const std::string stored = Save()->Get_GeneralInfo(kKeyRecoveryTime);
   const std::string date = Save()->Get_GeneralInfo(kKeyRecoveryDate);
   ItemManager::ItemInfo* ticket = Ticket();
@@ -226,6 +234,8 @@ void MiniGameController::Set_RecoveryTime() {
 
 void MiniGameController::Add_RecoveryTime(int itemCount) {
   if (TicketCount() - itemCount < m_itemMaxCount) {
+    // From full, the first ticket is a whole term away, as the clock saved says after a restart.
+    if (m_recoveryTime_total <= 0.0f) m_recoveryTime = m_recoveryItemTerm;
     m_recoveryTime_total = std::max(m_recoveryTime_total, 0.0f) + static_cast<float>(itemCount) * m_recoveryItemTerm;
   }
   Save_RecoveryTime();
@@ -253,8 +263,12 @@ void MiniGameController::Start_MiniGame() {
     PopupManager::instance()->Initiate_ToastPopup("toast_0288");
     return;
   }
-  Add_RecoveryTime(m_useItemCount);
-  if (ItemManager::ItemInfo* ticket = Ticket()) ItemManager::instance()->Remove_Item(ticket, m_useItemCount);
+  {
+    // The tickets spent and the recovery they start land together.
+    SaveManager::OneCommit one;
+    Add_RecoveryTime(m_useItemCount);
+    if (ItemManager::ItemInfo* ticket = Ticket()) ItemManager::instance()->Remove_Item(ticket, m_useItemCount);
+  }
   if (m_miniGame_ui) {
     m_miniGame_ui->Set_PlayMode(m_bestScore, 0);
     m_miniGame_ui->Refresh_ItemCount();

@@ -67,7 +67,10 @@ void MailGiftLedger::Complete(const std::vector<UI_Post::MAILINFO>& consumed) {
     const MailGrant::Result result = Grant_Once(gift);
     MailGrant::Show_Reward(result);
   }
-  if (!consumed.empty()) UIManager::instance()->Refresh();
+  if (consumed.empty()) return;
+  // A take a kill cut off never removed its letter from the seen list; taken, it never comes back.
+  UI_Post::Forget_Seen(held);
+  UIManager::instance()->Refresh();
 }
 
 }  // namespace game

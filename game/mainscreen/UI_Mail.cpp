@@ -82,7 +82,7 @@ void UI_Mail::Take_Item(bool _refresh, std::function<void(bool granted)> done) {
           if (UI_Post* post = UI_Post::Get()) post->Remove_Mail(info.m_id);
           finish(granted);
         },
-        [finish] { finish(false); });
+        [finish](bool) { finish(false); });
   }
 }
 

@@ -207,6 +207,18 @@ void UI_MailInfoPage::OnClick_TakeGift() {
       }
       UIManager::instance()->Refresh();
       if (UI_Post* post = UI_Post::Get()) post->Remove_Mail(info.m_id);
+    }, [self, info](bool gone) {
+      // The player hears why nothing came: a gift gone for good leaves the list, one the back end could
+      // not be asked about can be taken again.
+      PopupManager::instance()->Initiate_ToastPopup(Word(gone ? "toast_gift_gone" : "toast_gift_unavailable"));
+      if (gone) {
+        if (UI_Post* post = UI_Post::Get()) post->Remove_Mail(info.m_id);
+        return;
+      }
+      if (self && self->m_info.m_id == info.m_id) {
+        self->m_info = info;
+        self->Set_TakeGift(true);
+      }
     });
     // Not twice while the answer is on its way.
     m_info.m_itemNames.reset();

@@ -419,6 +419,16 @@ void UI_Post::Remove_Mail(const std::vector<std::string>& _ids) {
   if (gameObject()->activeInHierarchy()) OnEnable();
 }
 
+void UI_Post::Forget_Seen(const std::vector<std::string>& ids) {
+  if (UI_Post* post = Get()) {
+    post->Remove_Mail(ids);
+    return;
+  }
+  std::vector<std::string> seen = Parse_SeenList(SaveManager::instance()->Get_GeneralInfo(kSeenKey));
+  const auto listed = [&ids](const std::string& id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+  if (std::erase_if(seen, listed) > 0) SaveManager::instance()->Save_GeneralInfo(kSeenKey, Join(seen, "/"));
+}
+
 void UI_Post::Save_MailID() { SaveManager::instance()->Save_GeneralInfo(kSeenKey, Join(m_idList, "/")); }
 
 }  // namespace game

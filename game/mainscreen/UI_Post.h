@@ -53,6 +53,8 @@ class UI_Post : public engine::Component {
   static void Open();
   void Close();
 
+  // Drops letters from the seen list "MailList" (and from the mailbox, when it stands): gifts taken for good.
+  static void Forget_Seen(const std::vector<std::string>& ids);
   // Reads the seen list from "MailList".
   void Awake() override;
   // The page's texts, the tabs (the first one pressed, which draws "all") and the banner strip.

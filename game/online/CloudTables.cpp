@@ -6,6 +6,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "game/core/JsonNode.h"
 #include "platform/BackendService.h"
+#include "platform/GameBackend.h"
 
 namespace game {
 
@@ -30,7 +31,8 @@ void LogReadFailure(const char* what, const std::string& why) {
 
 }  // namespace
 
-CloudTables::CloudTables() : m_alive(std::make_shared<bool>(true)) {}
+CloudTables::CloudTables(std::function<std::string()> ticket)
+    : m_ticket(std::move(ticket)), m_alive(std::make_shared<bool>(true)) {}
 CloudTables::~CloudTables() { *m_alive = false; }
 
 void CloudTables::Initialize_Cloud() { m_open = true; }
@@ -39,14 +41,16 @@ std::string CloudTables::CountPayload(const std::string& code, int64_t count, co
   JsonNode payload = JsonNode::Object();
   payload.Set("value", code);
   payload.Set("increase_count_by", count);
-  if (!sendId.empty()) payload.Set("send_id", sendId);
+  payload.Set("send_id", sendId);
   return payload.ToString();
 }
+
+std::string CloudTables::Ticket() const { return m_ticket ? m_ticket() : std::string(); }
 
 void CloudTables::InvokeFunctionAsync(const std::string& functionName, const std::string& payload, FuncResult _resultFunc) {
   std::weak_ptr<bool> alive = m_alive;
   platform::BackendService::Current().InvokeFunction(
-      functionName, payload, [alive, functionName, result = std::move(_resultFunc)](const platform::BackendReply& reply) {
+      Ticket(), functionName, payload, [alive, functionName, result = std::move(_resultFunc)](const platform::BackendReply& reply) {
         auto live = alive.lock();
         if (!live || !*live || !result) return;
         // Called once, whatever the callback does.
@@ -117,21 +121,33 @@ void CloudTables::Set_Vote(const std::string& _strSeason) {
 }
 
 void CloudTables::Vote(const std::string& _strSeason, int _iAddCount) {
-  InvokeFunctionAsync("Vote", CountPayload(_strSeason, _iAddCount), nullptr);
+  // Each call is a send of its own.
+  InvokeFunctionAsync("Vote", CountPayload(_strSeason, _iAddCount, "vote." + std::to_string(++m_sends)), nullptr);
 }
 
-void CloudTables::Cast_Vote(const std::string& code, int amount, std::function<void(bool counted)> done) {
-  Get_Vote(code, [this, alive = std::weak_ptr<bool>(m_alive), amount, done = std::move(done)](const std::string& read, int count) {
+void CloudTables::Cast_Vote(const std::string& code, int amount, const std::string& sendId, std::function<void(VoteAnswer)> done) {
+  Get_Vote(code, [this, alive = std::weak_ptr<bool>(m_alive), amount, sendId, done = std::move(done)](const std::string& read,
+                                                                                                      int count) {
     auto live = alive.lock();
     if (!live || !*live) return;
     if (count < 0 || read.empty()) {
-      if (done) done(false);
+      // The candidate cannot be read now (no network, say); the vote waits.
+      if (done) done(VoteAnswer::Unreached);
       return;
     }
-    InvokeFunctionAsync("Vote", CountPayload(read, amount), [done](bool ok, const std::string& error) {
-      if (!ok) engine::Log::Warning("Vote: the back end did not count the vote: " + error);
-      if (done) done(ok);
-    });
+    platform::BackendService::Current().InvokeFunction(
+        Ticket(), "Vote", CountPayload(read, amount, sendId), [alive, done](const platform::BackendReply& reply) {
+          auto live = alive.lock();
+          if (!live || !*live) return;
+          if (reply.ok) {
+            if (done) done(VoteAnswer::Counted);
+            return;
+          }
+          engine::Log::Warning("Vote: the back end did not count the vote: " + reply.errorName + ": " + reply.errorMessage);
+          // A refusal of the vote itself stands; a lost network or an ended session does not.
+          const bool refused = reply.errorCode == platform::GameBackend::kInvalidRequest;
+          if (done) done(refused ? VoteAnswer::Refused : VoteAnswer::Unreached);
+        });
   });
 }
 
@@ -159,7 +175,7 @@ void CloudTables::Set_MiniQuestEvent(const std::string& _strSeason) {
 }
 
 void CloudTables::MiniQuestEvent(const std::string& _strSeason, int _iAddCount) {
-  InvokeFunctionAsync("event_new_material", CountPayload(_strSeason, _iAddCount), nullptr);
+  InvokeFunctionAsync("event_new_material", CountPayload(_strSeason, _iAddCount, "teas." + std::to_string(++m_sends)), nullptr);
 }
 
 void CloudTables::MiniQuestEvent(const std::string& _strSeason, int _iAddCount, const std::string& sendId,

@@ -32,7 +32,8 @@ class CloudTables {
                                        const std::string& _strStartDate, const std::string& _strEndDate)>;
   using FuncResult = std::function<void(bool ok, const std::string& replyOrError)>;
 
-  CloudTables();
+  // ticket: the session ticket every function call carries (the login's; empty before it).
+  explicit CloudTables(std::function<std::string()> ticket = {});
   ~CloudTables();
   CloudTables(const CloudTables&) = delete;
   CloudTables& operator=(const CloudTables&) = delete;
@@ -46,7 +47,7 @@ class CloudTables {
   void InvokeFunctionAsync(const std::string& functionName, const std::string& payload, FuncResult _resultFunc);
   // The payload of the counting functions, written by the JSON writer.
   // A non-empty sendId names the amount, so that the back end adds a repeated send once.
-  static std::string CountPayload(const std::string& code, int64_t count, const std::string& sendId = "");
+  static std::string CountPayload(const std::string& code, int64_t count, const std::string& sendId);
 
   // The candidate's vote count, or "" and -1 on any failure.
   void Get_Vote(const std::string& _strSeason, FuncVoteInit _func);
@@ -54,9 +55,12 @@ class CloudTables {
   void Set_Vote(const std::string& _strSeason);
   void Set_VoteCount(int _count) { m_voteCount = _count; }
   void Vote(const std::string& _strSeason, int _iAddCount);
-  // Casts exactly this amount for the candidate once its record has been read; done learns on a later
-  // frame whether the back end counted it (false for a failed read or send).
-  void Cast_Vote(const std::string& code, int amount, std::function<void(bool counted)> done);
+  // What the back end made of a vote: counted (now or before, under its send id), refused for good (the
+  // candidate is gone, the amount out of bounds), or not reached (no network, no session): sent again later.
+  enum class VoteAnswer { Counted, Refused, Unreached };
+  // Casts exactly this amount for the candidate under its send id once its record has been read; done
+  // learns on a later frame what the back end made of it.
+  void Cast_Vote(const std::string& code, int amount, const std::string& sendId, std::function<void(VoteAnswer)> done);
   // The theme's shared count and goal, or "", -1 and -1 on any failure.
   void Get_MiniQuestEvent(const std::string& _eventCode, FuncMiniQuestEvent _func);
   // Sends the pending served teas of the theme (nothing for an empty code or a count of 0 or less).
@@ -80,7 +84,10 @@ class CloudTables {
   static std::optional<EventInfo> EventOf(const std::map<std::string, std::string>& item);
 
  private:
+  std::string Ticket() const;
+  std::function<std::string()> m_ticket;
   bool m_open = false;
+  int m_sends = 0;
   // Answers that come after the owner is gone are dropped.
   std::shared_ptr<bool> m_alive;
 };

@@ -299,7 +299,7 @@ void GiftBox::On_News(const std::vector<platform::BackendStore::News>& news) {
 
 // ---- taking a gift -------------------------------------------------------------------------------
 
-void GiftBox::Post_Complete(const std::string& id, std::function<void()> success, std::function<void()> refused) {
+void GiftBox::Post_Complete(const std::string& id, std::function<void()> success, std::function<void(bool gone)> refused) {
   engine::Recorder::Record("ServerManager", "Post_Complete", id);
   engine::Log::Info("Use_Post");
   Backend().UnlockContainerInstance(m_owner->Session_Ticket(), id, Holder(),
@@ -307,7 +307,7 @@ void GiftBox::Post_Complete(const std::string& id, std::function<void()> success
                                       if (!reply.ok) {
                                         engine::Log::Error("ServerManager: the completion of gift " + id + " was refused (" +
                                                            reply.errorName + ")");
-                                        if (refused) refused();
+                                        if (refused) refused(reply.errorCode == platform::GameBackend::kItemNotFound);
                                         return;
                                       }
                                       engine::Log::Info("ServerManager: gift " + id + " completed");

@@ -44,7 +44,8 @@ class GiftBox {
   void On_News(const std::vector<platform::BackendStore::News>& news);
 
   // Consumes the gift for this device; success runs once the back end confirms, refused when it does not.
-  void Post_Complete(const std::string& id, std::function<void()> success, std::function<void()> refused);
+  // refused hears whether the gift is gone for good (taken before, expired) or the back end was not reached.
+  void Post_Complete(const std::string& id, std::function<void()> success, std::function<void(bool gone)> refused);
   // Consumes the gift for good (a letter thrown away): nothing is granted, nothing waits for this device.
   void Post_Dump(const std::string& id);
   // The grant of a consumed gift is kept on this device: the back end may forget it; done learns whether

@@ -17,6 +17,7 @@
 #include "game/data/TableReader.h"
 #include "game/online/AnalyticsManager.h"
 #include "game/online/Database_IAP.h"
+#include "game/online/PurchaseLedger.h"
 #include "game/online/ServerManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/store/StoreCatalogue.h"
@@ -33,6 +34,9 @@ namespace {
 constexpr float kRetrySeconds = 2.0f;
 
 platform::BillingService& Billing() { return platform::BillingService::Current(); }
+
+// The device the back end holds a purchase for until it reports the grant.
+std::string Holder() { return engine::Application::deviceUniqueIdentifier(); }
 
 // The catalogue item of a product: by its exact name, else by the name in any letter case.
 ItemManager::ItemInfo* ItemOf(const std::string& name) {
@@ -57,12 +61,15 @@ bool PurchaseManager::OneStore() const { return GameManager::instance()->m_eMark
 void PurchaseManager::Start() { InitializePurchasing(); }
 
 void PurchaseManager::Update() {
-  if (m_waiting.empty()) return;
+  if (m_waiting.empty() && m_unreported.empty()) return;
   m_waitRetry -= engine::Time::unscaledDeltaTime();
   if (m_waitRetry > 0.0f || !ServerManager::instance()->Is_ServerLogin()) return;
   std::vector<Delivered> waiting = std::move(m_waiting);
   m_waiting.clear();
   for (const Delivered& purchase : waiting) Validate(purchase);
+  std::vector<Delivered> unreported = std::move(m_unreported);
+  m_unreported.clear();
+  for (const Delivered& purchase : unreported) Report_Granted(purchase);
 }
 
 bool PurchaseManager::IsInitialized() const { return Billing().IsInitialized(); }
@@ -102,7 +109,13 @@ void PurchaseManager::InitializePurchasing() {
   engine::Log::Info("PurchaseManager: InitEnd");
 }
 
-void PurchaseManager::OnInitialized() { engine::Log::Info("PurchaseManager: OnInitialized : PASS"); }
+void PurchaseManager::OnInitialized() {
+  engine::Log::Info("PurchaseManager: OnInitialized : PASS");
+  // A purchase the store no longer holds was confirmed, and so reported granted: its id may go.
+  std::vector<std::string> pending;
+  for (const platform::BillingService::Purchase& p : Billing().Pending()) pending.push_back(p.transactionId);
+  PurchaseLedger::Keep_Only(pending);
+}
 
 void PurchaseManager::OnInitializeFailed(const std::string& reason) {
   Loading(false);
@@ -157,7 +170,7 @@ void PurchaseManager::Validate(const Delivered& purchase) {
   m_checking.push_back(purchase.transactionId);
   engine::Ref<PurchaseManager> self(this);
   platform::BackendService::Current().ValidatePurchase(
-      server->Session_Ticket(), purchase.transactionId, purchase.productId, purchase.receipt,
+      server->Session_Ticket(), purchase.transactionId, purchase.productId, purchase.receipt, Holder(),
       [self, purchase](const platform::BackendReply& reply) {
         PurchaseManager* manager = self ? self.get() : PurchaseManager::instance();
         std::erase(manager->m_checking, purchase.transactionId);
@@ -184,16 +197,56 @@ void PurchaseManager::Validated(const Delivered& purchase, const platform::Backe
     }
     return;
   }
+  Loading(false);
+  if (PurchaseLedger::Granted(purchase.transactionId)) {
+    // Granted here before a kill cut off its report: only the report and the confirmation are left.
+    engine::Log::Info("PurchaseManager: a purchase granted on this device before is reported: " + purchase.productId);
+    engine::Recorder::Record("PurchaseManager", "Already", purchase.productId);
+    Report_Granted(purchase);
+    return;
+  }
   if (!reply.created) {
     engine::Log::Info("PurchaseManager: a purchase granted before is only confirmed: " + purchase.productId);
     engine::Recorder::Record("PurchaseManager", "Already", purchase.productId);
-  } else if (OneStore()) {
-    OnConsumeSuccessResponse(purchase.productId);
-  } else {
-    ProcessPurchase(purchase.productId);
+    Billing().Confirm(purchase.transactionId);
+    return;
   }
-  Loading(false);
-  Billing().Confirm(purchase.transactionId);
+  {
+    // The goods and the transaction's id land together: a kill leaves both or neither.
+    SaveManager::OneCommit one;
+    if (OneStore()) OnConsumeSuccessResponse(purchase.productId);
+    else ProcessPurchase(purchase.productId);
+    PurchaseLedger::Add(purchase.transactionId);
+  }
+  // Confirmed to the store only once the grant is on disk; a kill before then has the store hand it over
+  // again, and the ledger (or its absence) says whether to grant.
+  SaveManager::instance()->When_Saved([purchase] {
+    if (PurchaseManager* manager = PurchaseManager::instance()) manager->Report_Granted(purchase);
+  });
+}
+
+void PurchaseManager::Report_Granted(const Delivered& purchase) {
+  ServerManager* server = ServerManager::instance();
+  if (!server->Is_ServerLogin()) {
+    m_unreported.push_back(purchase);
+    m_waitRetry = kRetrySeconds;
+    return;
+  }
+  platform::BackendService::Current().ReportPurchaseGranted(
+      server->Session_Ticket(), purchase.transactionId, Holder(), [purchase](const platform::BackendReply& reply) {
+        PurchaseManager* manager = PurchaseManager::instance();
+        if (!manager) return;
+        if (!reply.ok && reply.errorCode != platform::GameBackend::kItemNotFound) {
+          // Kept unconfirmed: reported again in a moment, or at the next start.
+          engine::Log::Warning("PurchaseManager: the grant of a purchase could not be reported: " + reply.errorName);
+          manager->m_unreported.push_back(purchase);
+          manager->m_waitRetry = kRetrySeconds;
+          return;
+        }
+        engine::Recorder::Record("PurchaseManager", "Confirmed", purchase.productId);
+        Billing().Confirm(purchase.transactionId);
+        PurchaseLedger::Forget(purchase.transactionId);
+      });
 }
 
 void PurchaseManager::ProcessPurchase(const std::string& productId) {

@@ -1,7 +1,8 @@
 // The real-money purchases of the main scene: connects to the device store's billing with the products of
 // the product table, answers their price texts, starts a purchase by item name and grants what a finished
-// purchase buys once the back end has checked its receipt and recorded its transaction; only then is the
-// purchase confirmed to the store, so a purchase cut off before that is delivered again and granted once.
+// purchase buys once the back end has checked its receipt; the goods and the transaction's id land in one
+// commit, and only once that is on disk is the grant reported to the back end and the purchase confirmed
+// to the store, so a purchase cut off anywhere is delivered again and granted once.
 #pragma once
 #include <functional>
 #include <map>
@@ -65,6 +66,8 @@ class PurchaseManager : public Singleton<PurchaseManager> {
   bool OneStore() const;
   void Validate(const Delivered& purchase);
   void Validated(const Delivered& purchase, const platform::BackendReply& reply);
+  // The grant is on disk: the back end records it, then the store is told.
+  void Report_Granted(const Delivered& purchase);
   void Count_Purchase(const std::string& productId);
   void Loading(bool show) const;
 
@@ -74,6 +77,8 @@ class PurchaseManager : public Singleton<PurchaseManager> {
   // Finished purchases waiting for a back-end session (the login comes later).
   std::vector<Delivered> m_waiting;
   std::vector<std::string> m_checking;
+  // Granted purchases whose report waits for a back-end session.
+  std::vector<Delivered> m_unreported;
   float m_waitRetry = 0.0f;
 };
 

@@ -153,9 +153,21 @@ void ServerManager::Try_GuestLogin() {
   engine::Ref<ServerManager> self(this);
   Backend().LoginWithCustomId(device, true, [self](const Reply& reply) {
     if (!self) return;
-    if (reply.ok) self->Success_DeviceID(reply);
-    else self->OnServerError(reply);
+    if (reply.ok) {
+      self->Success_DeviceID(reply);
+      return;
+    }
+    self->OnServerError(reply);
+    if (reply.errorCode != platform::GameBackend::kAccountBanned) self->Tell_Unavailable();
   });
+}
+
+void ServerManager::Tell_Unavailable() {
+  // Once a scene: the mailbox, the cloud save and the purchases wait for the back end.
+  if (m_toldUnavailable) return;
+  m_toldUnavailable = true;
+  engine::Recorder::Record("ServerManager", "Tell_Unavailable");
+  PopupManager::instance()->Initiate_ToastPopup("toast_server_unavailable");
 }
 
 void ServerManager::Success_DeviceID(const Reply& reply) {

@@ -35,6 +35,8 @@ class ServerManager : public Singleton<ServerManager> {
   // Opens the cloud tables, starts the login by the saved kind, starts the Facebook platform and
   // sends the analytics start event. Run once by the "Main" scene when its managers stand.
   void Start_Online();
+  // Tells the player, once a scene, that what needs the back end cannot be used now.
+  void Tell_Unavailable();
 
   // ---- logins ----
   // True signs in with Google Play Games, false signs out.
@@ -124,7 +126,7 @@ class ServerManager : public Singleton<ServerManager> {
   // ---- the gift box, title data and news ----
   GiftBox& Gifts() { return m_giftBox; }
   // Consumes the gift for this device; success runs once the back end confirms, refused when it refuses.
-  void Post_Complete(const std::string& id, std::function<void()> success, std::function<void()> refused = {}) {
+  void Post_Complete(const std::string& id, std::function<void()> success, std::function<void(bool gone)> refused = {}) {
     m_giftBox.Post_Complete(id, std::move(success), std::move(refused));
   }
   // Consumes the gift of a letter thrown away.
@@ -142,6 +144,7 @@ class ServerManager : public Singleton<ServerManager> {
   bool m_isDeviceLogin = false;
   std::string m_globalAppleId;
   std::function<void()> m_loginFail;
+  bool m_toldUnavailable = false;
   std::optional<std::map<std::string, std::string>> m_ServerData;
   std::string m_removeId;
   // A test's switch: packing the save files for an upload fails.
@@ -168,7 +171,7 @@ class ServerManager : public Singleton<ServerManager> {
   engine::Routine Send_Remove_Cor(std::string _id);
 
   std::string m_sessionTicket;  // never saved, uploaded or logged
-  CloudTables m_cloud;
+  CloudTables m_cloud{[this] { return m_sessionTicket; }};
   GiftBox m_giftBox{this};
   friend class GiftBox;
 };

@@ -23,6 +23,7 @@
 #include "game/season/PopupVote_Item.h"
 #include "game/season/PopupVote_SetCount.h"
 #include "game/season/SeasonPassManager.h"
+#include "game/season/VoteSender.h"
 #include "game/widgets/ButtonPopup.h"
 #include "game/widgets/CloseButton.h"
 
@@ -32,13 +33,6 @@ using engine::UiBuilder;
 
 namespace {
 constexpr int kCells = 3;
-
-// The money of a vote the back end did not count goes back.
-void Refund(int heartSpent, int dollarSpent) {
-  ItemManager* items = ItemManager::instance();
-  if (heartSpent) items->Heart(items->Heart() + heartSpent);
-  if (dollarSpent) items->Dollar(items->Dollar() + dollarSpent);
-}
 
 std::string Filled(const std::string& code, const std::string& value) {
   std::string text = PopupCalls::Text(code);
@@ -197,46 +191,41 @@ void PopupVote::Vote(bool withHeart) {
     PopupCalls::Toast(PopupCalls::Text(withHeart ? "toast_0002" : "toast_0001"));
     return;
   }
-  // Charged now, so the money cannot be spent twice while the back end answers; handed back if it
-  // does not count the vote.
-  if (withHeart) items->Heart(items->Heart() - cost);
-  else items->Dollar(items->Dollar() - cost);
+  // Charged now, with the vote kept beside the charge, so the money cannot be spent twice while the back
+  // end answers, and a kill never leaves a charge without its vote (see VoteSender).
   const char* type = withHeart ? "Heart" : "Dollar";
-  if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Instantiate_Toast(type, -cost);
-  UIManager::instance()->Refresh();
-  m_sending = true;
-  m_canVote = false;
   const std::string code = m_currentCode;
   const int heartSpent = withHeart ? cost : 0, dollarSpent = withHeart ? 0 : cost;
+  m_sending = true;
+  m_canVote = false;
   engine::Recorder::Record("PopupVote", "Vote", code + " " + std::to_string(amount) + " " + type);
   engine::Ref<PopupVote> self(this);
-  ServerManager::instance()->Cloud().Cast_Vote(code, amount, [self, code, amount, heartSpent, dollarSpent](bool counted) {
-    if (self) {
-      self->Voted(code, amount, heartSpent, dollarSpent, counted);
-      return;
-    }
-    // The popup is gone: the money still comes back when the vote was not counted.
-    if (!counted) Refund(heartSpent, dollarSpent);
-  });
+  VoteSender::Cast(SeasonPassManager::instance()->m_currentSeasonCode, code, amount, heartSpent, dollarSpent,
+                   [self](const VoteSender::Pending& vote, VoteSender::Outcome outcome) {
+                     if (self) self->Voted(vote.code, vote.amount, outcome);
+                   });
+  if (UI_Main* main = UIManager::instance()->UI_MAIN()) main->Instantiate_Toast(type, -cost);
+  UIManager::instance()->Refresh();
 }
 
-void PopupVote::Voted(const std::string& code, int amount, int heartSpent, int dollarSpent, bool counted) {
+void PopupVote::Voted(const std::string& code, int amount, VoteSender::Outcome outcome) {
   m_sending = false;
   m_lock = kLockSeconds;
-  if (!counted) {
-    Refund(heartSpent, dollarSpent);
-    UIManager::instance()->Refresh();
+  UIManager::instance()->Refresh();
+  if (outcome == VoteSender::Outcome::Refunded) {
     engine::Recorder::Record("PopupVote", "Refunded", code + " " + std::to_string(amount));
     PopupCalls::Toast(PopupCalls::Text("seasonpass_0011"));
     return;
   }
+  if (outcome == VoteSender::Outcome::Later) {
+    // Paid and kept: it goes to the back end at the next start.
+    PopupCalls::Toast(PopupCalls::Text("toast_vote_later"));
+    return;
+  }
   for (auto& cell : m_items)
     if (cell && cell->m_code == code) cell->Increase_Vote(amount);
-  Save_DailyCount(amount);
   Set_DailyCount();
-  SeasonPassManager::instance()->Save_VoteCount(code, amount, heartSpent, dollarSpent);
   PopupCalls::Toast(Filled("toast_0144", std::to_string(amount)));
-  ServerManager::instance()->Cloud_Save_Item();
   if (m_setCount) Set_ButtonRefresh(m_setCount->HeartCost(), m_setCount->DollarCost());
 }
 
@@ -268,9 +257,9 @@ void PopupVote::Set_DailyCount() {
   if (m_daily) m_daily->text = Filled("seasonpass_0010", std::to_string(m_dailyCount));
 }
 
-void PopupVote::Save_DailyCount(int count) {
-  m_dailyCount = DailyCount(SaveManager::instance()->Get_GeneralInfo(m_dailyCountKey), Today()) + count;
-  SaveManager::instance()->Save_GeneralInfo(m_dailyCountKey, Today() + "," + std::to_string(m_dailyCount));
+void PopupVote::Add_DailyCount(int count) {
+  const int total = DailyCount(SaveManager::instance()->Get_GeneralInfo(m_dailyCountKey), Today()) + count;
+  SaveManager::instance()->Save_GeneralInfo(m_dailyCountKey, Today() + "," + std::to_string(total));
 }
 
 }  // namespace game

@@ -1,12 +1,13 @@
 // The season vote: the season's candidates with their shared counts, an amount of 1 to 50 votes sold for
-// hearts or gold, and the record of today's votes. A vote is charged at the tap and handed back when the
-// back end does not count it.
+// hearts or gold, and the record of today's votes. A vote is charged at the tap, kept until the back end
+// has counted it (see VoteSender), and handed back when the back end refuses it.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/season/VoteSender.h"
 
 namespace engine {
 class GameObject;
@@ -46,6 +47,8 @@ class PopupVote : public engine::Component {
   static std::string Today();
   // The record "date,count" read back: the count when the date is today, else 0.
   static int DailyCount(const std::string& record, const std::string& today);
+  // Adds counted votes to today's record.
+  static void Add_DailyCount(int count);
 
   std::string m_currentCode;
   std::vector<Candidate> m_seasonPassData;
@@ -68,10 +71,9 @@ class PopupVote : public engine::Component {
   void Refresh();
   void Set_ButtonRefresh(int heartCost, int dollarCost);
   void Set_DailyCount();
-  void Save_DailyCount(int count);
   void Vote(bool withHeart);
-  // The back end's answer to a vote charged at the tap.
-  void Voted(const std::string& code, int amount, int heartSpent, int dollarSpent, bool counted);
+  // What became of a vote charged at the tap.
+  void Voted(const std::string& code, int amount, VoteSender::Outcome outcome);
   float m_lock = 0;
 };
 

@@ -28,6 +28,7 @@
 #include "game/mainscreen/UI_Main_MoreButton.h"
 #include "game/online/PurchaseManager.h"
 #include "game/online/ServerManager.h"
+#include "game/season/VoteSender.h"
 #include "game/popup/PopupCalls.h"
 #include "game/popup/PopupManager.h"
 #include "game/quest/QuestManager.h"
@@ -94,6 +95,11 @@ int SeasonPassManager::Stars() { return OwnedCount("Starpowder"); }
 bool SeasonPassManager::HasPass() { return OwnedCount("SeasonPass") > 0; }
 
 void SeasonPassManager::Update() {
+  // Votes paid for before a kill, or never answered, go again once the back end can be asked.
+  if (!m_votesResent && ServerManager::instance()->Is_ServerLogin()) {
+    m_votesResent = true;
+    VoteSender::Resend_Pending();
+  }
   const float dt = engine::Time::deltaTime();
   if (m_time > 0) {
     m_time -= dt;

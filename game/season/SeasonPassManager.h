@@ -116,6 +116,7 @@ class SeasonPassManager : public Singleton<SeasonPassManager> {
   bool m_reciveServerData = false;
   int m_voteCount = 0;
   int m_mileageEffectCount = 0;
+  bool m_votesResent = false;
   // Seconds between the date checker's looks at the start day.
   static constexpr float kDateCheckSeconds = 60.0f;
 

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/app/CommitJournal.h"
+#include "engine/app/SafeFile.h"
 #include "tests/engine/TempFolder.h"
 
 using engine::CommitJournal;
@@ -151,8 +153,11 @@ TEST_F(CommitJournalTest, AnUnsoundTemporaryIsKeptAsideAndItsGoodFileStays) {
 TEST_F(CommitJournalTest, ACommitThatFailsBeforeItsJournalLeavesTheOldFilesAndNoTemporary) {
   WriteAll(dir_ / "a.json", "old a");
   WriteAll(dir_ / "b.json", "old b");
-  fs::create_directories(dir_ / "b.json.tmp");  // the second temporary file cannot be written
+  // The second temporary file cannot be written.
+  const std::string blocked = At("b.json.tmp");
+  engine::SafeFile::SetMadeFailure([blocked](const std::string& path) { return path == blocked ? ENOSPC : 0; });
   EXPECT_THROW(CommitJournal::Commit(Journal(), {{At("a.json"), "new a"}, {At("b.json"), "new b"}}), std::exception);
+  engine::SafeFile::SetMadeFailure(nullptr);
   EXPECT_EQ(ReadAll(dir_ / "a.json"), "old a");
   EXPECT_EQ(ReadAll(dir_ / "b.json"), "old b");
   EXPECT_FALSE(fs::exists(dir_ / "a.json.tmp"));
@@ -177,3 +182,27 @@ TEST_F(CommitJournalTest, FilesOutsideTheJournalsFolderAreRefused) {
 }
 
 }  // namespace
+
+// A folder where the journal, a temporary file or a file of the commit goes (made by hand, or by a tool)
+// is kept aside as a bad file is, and the commit lands: saving goes on rather than failing for good.
+TEST_F(CommitJournalTest, AFolderInTheWayIsKeptAsideAndTheCommitLands) {
+  for (const char* blocked : {"save.commit", "a.json.tmp", "b.json", "save.commit.tmp"}) {
+    SCOPED_TRACE(blocked);
+    file_test::TempFolder folder{"teashop-commit-folder"};
+    const fs::path dir = folder.path();
+    const auto at = [&dir](const std::string& name) { return (dir / name).string(); };
+    fs::create_directories(dir / blocked / "inside");
+    WriteAll(dir / blocked / "inside" / "kept.txt", "kept");
+    ASSERT_NO_THROW(CommitJournal::Commit(at("save.commit"), {{at("a.json"), "new a"}, {at("b.json"), "new b"}}));
+    EXPECT_EQ(ReadAll(dir / "a.json"), "new a");
+    EXPECT_EQ(ReadAll(dir / "b.json"), "new b");
+    EXPECT_FALSE(fs::is_directory(dir / blocked));
+    std::vector<std::string> aside;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind(std::string(blocked) + ".bad-", 0) == 0) aside.push_back(name);
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadAll(dir / aside.front() / "inside" / "kept.txt"), "kept") << "what the folder held is kept";
+  }
+}

@@ -211,13 +211,15 @@ TEST_F(FileWriterTest, AFailedCommitLandsWithTheNextOneOrAtTheNextFrame) {
   for (const bool another : {true, false}) {
     SCOPED_TRACE(another ? "another commit follows" : "the next frame");
     for (const char* name : {"a", "b"}) fs::remove(dir_ / name);
-    fs::create_directories(dir_ / "b.tmp");  // the commit's second file cannot be written
+    // The commit's second file cannot be written.
+    const std::string blocked = At("b.tmp");
+    engine::SafeFile::SetMadeFailure([blocked](const std::string& path) { return path == blocked ? ENOSPC : 0; });
     Writer().Commit(At("save.commit"), {{At("a"), Text("a1")}, {At("b"), Text("b1")}});
     Writer().Drain();
     EXPECT_TRUE(engine::Log::Contains("could not be written"));
     EXPECT_FALSE(fs::exists(dir_ / "a"));
     EXPECT_TRUE(Writer().Queued(At("b")));
-    fs::remove(dir_ / "b.tmp");
+    Free();
     if (another) {
       Writer().Commit(At("save.commit"), {{At("a"), Text("a2")}});
     } else {
@@ -228,6 +230,43 @@ TEST_F(FileWriterTest, AFailedCommitLandsWithTheNextOneOrAtTheNextFrame) {
     EXPECT_EQ(ReadAll(dir_ / "b"), "b1");
     EXPECT_TRUE(Writer().Failed().empty());
   }
+}
+
+// What waits on a commit (a purchase's confirmation) runs at a frame's end once that commit is on disk:
+// not before, never while it keeps failing, and once it lands with a later try.
+TEST_F(FileWriterTest, WhatWaitsOnACommitRunsOnlyOnceItHasLanded) {
+  std::vector<std::string> ran;
+  Writer().AfterLanded(At("save.commit"), [&ran] { ran.push_back("before any commit"); });
+  Frame();
+  EXPECT_EQ(ran, std::vector<std::string>{"before any commit"});
+  ran.clear();
+
+  Full();
+  Writer().Commit(At("save.commit"), {{At("a"), Text("a1")}, {At("b"), Text("b1")}});
+  Writer().AfterLanded(At("save.commit"), [&ran] { ran.push_back("a1"); });
+  Writer().AfterLanded(At("other.commit"), [&ran] { ran.push_back("another journal"); });
+  for (int i = 0; i < 10; ++i) {
+    Writer().Drain();
+    Frame();
+  }
+  EXPECT_EQ(ran, std::vector<std::string>{"another journal"}) << "nothing landed for the failing journal";
+  Free();
+  for (int i = 0; i < 200 && ran.size() < 2; ++i) {
+    Writer().Drain();
+    Frame();
+  }
+  EXPECT_EQ(ran, (std::vector<std::string>{"another journal", "a1"}));
+  EXPECT_EQ(ReadAll(dir_ / "a"), "a1");
+  // Abandoned, as by a kill: what was not written is dropped, and nothing waits on it any more.
+  Full();
+  Writer().Commit(At("save.commit"), {{At("a"), Text("a2")}});
+  Writer().AfterLanded(At("save.commit"), [&ran] { ran.push_back("a2"); });
+  Writer().Abandon();
+  Free();
+  Writer().Commit(At("save.commit"), {{At("a"), Text("a3")}});
+  for (int i = 0; i < 5; ++i) Frame();
+  EXPECT_EQ(ran.size(), 2u);
+  EXPECT_EQ(ReadAll(dir_ / "a"), "a1");
 }
 
 // A full disk: the failure is told once however long it lasts, the tries thin out to about one a

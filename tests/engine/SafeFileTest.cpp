@@ -55,11 +55,10 @@ TEST_F(SafeFileTest, AFailedWriteThrowsAndLeavesWhatWasThereWithoutATemporary) {
     std::string target;
     std::vector<std::string> after;
   };
-  // A folder in the target's place cannot be renamed over; a missing folder cannot take the temporary.
+  // A missing folder cannot take the temporary.
   fs::create_directories(dir_ / "Taken");
   WriteAll(dir_ / "Taken" / "kept", "old");
   const Case cases[] = {
-      {"a folder stands where the file goes", (dir_ / "Taken").string(), {"Taken"}},
       {"the folder is missing", (dir_ / "Missing" / "SaveData.json").string(), {"Taken"}},
   };
   for (const Case& c : cases) {
@@ -68,6 +67,15 @@ TEST_F(SafeFileTest, AFailedWriteThrowsAndLeavesWhatWasThereWithoutATemporary) {
     EXPECT_EQ(Names(), c.after);
     EXPECT_EQ(ReadAll(dir_ / "Taken" / "kept"), "old");
   }
+}
+
+TEST_F(SafeFileTest, AFolderWhereTheFileGoesIsKeptAsideAndTheWriteLands) {
+  fs::create_directories(dir_ / "Taken");
+  WriteAll(dir_ / "Taken" / "kept", "old");
+  SafeFile::WriteAtomic((dir_ / "Taken").string(), "new");
+  EXPECT_EQ(ReadAll(dir_ / "Taken"), "new");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Taken", "Taken.bad-20250102030405"}));
+  EXPECT_EQ(ReadAll(dir_ / "Taken.bad-20250102030405" / "kept"), "old");
 }
 
 TEST_F(SafeFileTest, MovingAsideKeepsTheBytesUnderAFreeStampedName) {

@@ -233,7 +233,7 @@ TEST_F(MailGiftOnceTest, ARefusedCompletionGrantsNothing) {
   EXPECT_EQ(items_->Heart(), hearts + 5);
   // Asked again (a stale row), the back end refuses: a gift is consumed once.
   bool refused = false;
-  ServerManager::instance()->Post_Complete("gift1", [] { ADD_FAILURE() << "granted twice"; }, [&refused] { refused = true; });
+  ServerManager::instance()->Post_Complete("gift1", [] { ADD_FAILURE() << "granted twice"; }, [&refused](bool) { refused = true; });
   Frames(3);
   EXPECT_TRUE(refused);
   EXPECT_EQ(items_->Heart(), hearts + 5);

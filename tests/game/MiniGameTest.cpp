@@ -61,8 +61,10 @@ TEST(MiniGameRecovery, TicketsComeBackByTheTimeAwayAndNeverGoBackwards) {
       {30, 2400.0f, 3000.0, 20, 0.0f, false, 0.0f},
       // Already above full (rewards): nothing added, nothing taken.
       {55, 0.0f, 100.0, 0, 0.0f, false, 0.0f},
-      // A clock set back counts as no time away: no tickets, the total unchanged.
-      {30, 2400.0f, -5000.0, 0, 2400.0f, true, 0.0f},
+      // A clock set back counts as no time away: no tickets, the total unchanged, the next ticket a whole
+      // term away rather than at once (a restart right after a run gave a ticket back a second later).
+      {30, 2400.0f, -5000.0, 0, 2400.0f, true, 120.0f},
+      {45, 600.0f, 0.0, 0, 600.0f, true, 120.0f},
       {49, 120.0f, 119.0, 0, 1.0f, true, 1.0f},
   };
   for (const auto& c : cases) {

@@ -29,6 +29,7 @@
 #include "game/kitchen/Area_Kitchen.h"
 #include "game/popup/PopupManager.h"
 #include "game/widgets/NewIcon.h"
+#include "game/online/ServerManager.h"
 #include "platform/BackendService.h"
 #include "platform/GameBackend.h"
 #include "tests/game/ManagerTestFixture.h"
@@ -63,6 +64,8 @@ class MiniQuestTest : public manager_test::ManagerTestFixture {
     mini_->m_areaKitchen = kitchen_;
     mini_->m_popupRoot = engine::GameObject::Create("Root", canvas);
     mini_->m_mainButton = game::Button_MiniQuest::Layout(canvas);
+    // The counting functions answer a session only.
+    game::ServerManager::instance()->Try_GuestLogin();
     Frame(2);
   }
   void Frame(int n = 1) {

@@ -1,14 +1,17 @@
 // Real-money purchases through the local store billing and the back end in memory: a finished purchase is
-// granted once the back end has checked and recorded it, then confirmed to the store; cancels, failures,
+// granted once the back end has checked it, and confirmed to the store only once the grant is on disk; cancels, failures,
 // products not offered and hung purchases grant and count nothing; a purchase whose confirmation was lost
 // is delivered again and granted nothing; a false receipt is refused; "BuyCount" and its events.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 #include <memory>
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/app/FileWriter.h"
+#include "engine/app/SafeFile.h"
 #include "engine/core/Recorder.h"
 #include "game/core/SaveManager.h"
 #include "game/online/Database_IAP.h"
@@ -48,6 +51,7 @@ class PurchaseManagerTest : public popup_test::PopupFixture {
   void Settle(int rounds = 8) {
     for (int i = 0; i < rounds; ++i) {
       platform::BackendService::Current().WaitIdle();
+      engine::FileWriter::DrainRunning();
       Step(1);
     }
   }
@@ -120,6 +124,25 @@ TEST_F(PurchaseManagerTest, APurchaseWhoseConfirmationWasLostIsDeliveredAgainAnd
   EXPECT_EQ(BuyCount(), "1");
   EXPECT_TRUE(Billing().Pending().empty());
   EXPECT_EQ(engine::Recorder::Get().Count("PurchaseManager", "Already"), 1);
+}
+
+TEST_F(PurchaseManagerTest, APurchaseIsConfirmedOnlyOnceItsGrantIsOnDisk) {
+  Login();
+  // The save folder refuses writes: the grant is made, but it is not kept, so the store keeps the purchase.
+  const std::string folder = game::SaveManager::instance()->m_strSavePath + "/";
+  engine::SafeFile::SetMadeFailure([folder](const std::string& path) { return path.rfind(folder, 0) == 0 ? ENOSPC : 0; });
+  purchases_->BuyProductID("item_heart1");
+  Settle();
+  EXPECT_EQ(grants_, 1);
+  EXPECT_EQ(Billing().Pending().size(), 1u) << "not confirmed before the grant lands";
+  EXPECT_EQ(engine::Recorder::Get().Count("BackendService", "ReportPurchaseGranted"), 0);
+  engine::SafeFile::SetMadeFailure(nullptr);
+  Seconds(3.0f);
+  Settle();
+  EXPECT_TRUE(Billing().Pending().empty());
+  EXPECT_EQ(engine::Recorder::Get().Count("BackendService", "ReportPurchaseGranted"), 1);
+  EXPECT_EQ(grants_, 1);
+  EXPECT_EQ(game::SaveManager::instance()->Get_GeneralInfo("PurchaseGranted"), "") << "the ledger forgets a confirmed one";
 }
 
 TEST_F(PurchaseManagerTest, APurchaseFinishedBeforeTheLoginIsGrantedAfterIt) {

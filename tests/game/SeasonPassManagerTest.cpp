@@ -12,6 +12,7 @@
 #include "game/season/PopupSeasonPass.h"
 #include "game/season/PopupSeasonPass_Pack.h"
 #include "game/season/PopupVote.h"
+#include "game/season/VoteSender.h"
 #include "game/season/PrevSeasonList.h"
 #include "game/season/SeasonPassManager.h"
 #include "tests/game/PopupTestFixture.h"
@@ -334,6 +335,26 @@ TEST_F(HoldToRepeatTest, HidingTheButtonForgetsTheHold) {
   trigger_->Init_EventTrigger(nullptr);
   Hold(5);
   EXPECT_TRUE(calls_.empty());
+}
+
+// The pending votes as the save keeps them: each vote read back whole, one that does not read left out
+// rather than sent with a made-up amount.
+TEST(VoteSenderTest, PendingVotesReadBackWholeAndUnreadableOnesAreLeftOut) {
+  using game::VoteSender;
+  const std::vector<VoteSender::Pending> votes = {{"dev.1", "SP_2501", "vote_2502_1", 5, 5, 0},
+                                                  {"dev.2", "SP_2501", "vote_2502_3", 50, 0, 500000}};
+  const std::string text = VoteSender::Text(votes);
+  const std::vector<VoteSender::Pending> back = VoteSender::Parse(text);
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(back[1].sendId, "dev.2");
+  EXPECT_EQ(back[1].code, "vote_2502_3");
+  EXPECT_EQ(back[1].amount, 50);
+  EXPECT_EQ(back[1].dollar, 500000);
+  for (const char* bad : {"dev.3,SP_2501,vote_2502_1,0,0,0", "dev.3,SP_2501,vote_2502_1,x,1,0", "dev.3,SP_2501,vote_2502_1,1,-1,0",
+                          ",SP_2501,vote_2502_1,1,1,0", "dev.3,SP_2501,,1,1,0", "dev.3,SP_2501,vote_2502_1,1,1"}) {
+    EXPECT_EQ(VoteSender::Parse(text + "/" + bad).size(), 2u) << bad;
+  }
+  EXPECT_TRUE(VoteSender::Parse("").empty());
 }
 
 }  // namespace

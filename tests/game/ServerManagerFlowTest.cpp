@@ -159,7 +159,9 @@ TEST_F(ServerManagerFlowTest, AnAppleIdentityJoinsTheGuestAccountAsItself) {
   std::vector<std::string> identities;
   platform::BackendService::Current().RunDirect(
       [&](platform::GameBackend& b) { identities = b.store().GetAccount(guest)->identities; });
-  EXPECT_EQ(identities, (std::vector<std::string>{"apple:player", "custom:" + engine::Application::deviceUniqueIdentifier()}));
+  // The guest's device id is kept only as its hash.
+  EXPECT_EQ(identities, (std::vector<std::string>{
+                            "apple:player", "custom:" + platform::GameBackend::CustomSubject(engine::Application::deviceUniqueIdentifier())}));
   // No token is kept in the save.
   EXPECT_EQ(game::SaveManager::instance()->Get_GeneralInfo("appleId"), "");
   EXPECT_EQ(game::SaveManager::instance()->Get_GeneralInfo("Login"), "4");
@@ -167,12 +169,13 @@ TEST_F(ServerManagerFlowTest, AnAppleIdentityJoinsTheGuestAccountAsItself) {
 
 TEST(CloudTablesTest, PayloadsAreWrittenAndRecordsReadStrictly) {
   // A code with quotes stays one JSON string.
-  const std::string payload = game::CloudTables::CountPayload(R"(SP_"1", "x": 9)", -3);
+  const std::string payload = game::CloudTables::CountPayload(R"(SP_"1", "x": 9)", -3, "send-1");
   std::string error;
   const game::JsonNode doc = game::JsonNode::ParseStrict(payload, error);
   ASSERT_TRUE(doc.IsObject()) << error;
   EXPECT_EQ(doc["value"].Value(), R"(SP_"1", "x": 9)");
   EXPECT_EQ(doc["increase_count_by"].AsInt(), -3);
+  EXPECT_EQ(doc["send_id"].Value(), "send-1");
   EXPECT_FALSE(doc["x"].IsNumber());
 
   using Item = std::map<std::string, std::string>;

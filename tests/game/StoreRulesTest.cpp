@@ -70,12 +70,13 @@ TEST_P(StoreRulesTest, LoginsCreateFindRefuseAndBan) {
   // A banned account cannot log in, whatever the client checks.
   ASSERT_TRUE(backend_->store().SetBanned(made.playerId, true, "cheating"));
   EXPECT_EQ(Guest().errorCode, GameBackend::kAccountBanned);
-  const BackendReply ban = backend_->InvokeFunction("check_ban:prod", nlohmann::json{{"id", made.playerId}}.dump());
+  const BackendReply ban = backend_->InvokeFunction(made.ticket, "check_ban:prod", nlohmann::json{{"id", made.playerId}}.dump());
   ASSERT_TRUE(ban.ok);
   EXPECT_EQ(nlohmann::json::parse(ban.text)["isBanned"], true);
   backend_->store().SetBanned(made.playerId, false, "");
-  EXPECT_TRUE(Guest().ok);
-  EXPECT_EQ(nlohmann::json::parse(backend_->InvokeFunction("check_ban:prod", nlohmann::json{{"id", made.playerId}}.dump()).text)["isBanned"],
+  const BackendReply back = Guest();
+  ASSERT_TRUE(back.ok);
+  EXPECT_EQ(nlohmann::json::parse(backend_->InvokeFunction(back.ticket, "check_ban:prod", nlohmann::json{{"id", made.playerId}}.dump()).text)["isBanned"],
             false);
 }
 
@@ -108,8 +109,9 @@ TEST_P(StoreRulesTest, ProviderTokensAreCheckedAndNeverStored) {
   const BackendReply login = backend_->LoginWithProvider(GameBackend::kGoogle, token, true);
   ASSERT_TRUE(login.ok);
   // The store keeps the ticket's hash, never the ticket.
-  EXPECT_EQ(backend_->store().SessionPlayer(login.ticket), std::nullopt);
-  EXPECT_EQ(backend_->store().SessionPlayer(platform::BackendCrypto::Sha256Hex(login.ticket)), login.playerId);
+  const std::string now = "29991231000000";
+  EXPECT_EQ(backend_->store().SessionPlayer(login.ticket, now, ""), std::nullopt);
+  EXPECT_EQ(backend_->store().SessionPlayer(platform::BackendCrypto::Sha256Hex(login.ticket), now, ""), login.playerId);
 }
 
 TEST_P(StoreRulesTest, AnIdentityIsLinkedAsItselfAndOnlyOnce) {
@@ -148,11 +150,15 @@ TEST_P(StoreRulesTest, PlayerDataBelongsToItsSessionAndIsStoredVerbatim) {
   EXPECT_EQ(backend_->GetUserData(a.ticket, a.playerId).data.at("ItemInfo"), "{}");
 }
 
-TEST_P(StoreRulesTest, CloudTablesAreCountedByTheirFunctions) {
+TEST_P(StoreRulesTest, CloudTablesAreCountedByTheirFunctionsForASessionOnly) {
   SKIP_WITHOUT_STORE();
   backend_->store().PutItem("SeasonPass", "SP_1", {{"Number", "1"}, {"Count", "5"}});
   backend_->store().PutItem("MiniQuest", "MQ_1", {{"Number", "1"}, {"Count", "0"}, {"Goal", "100"}});
+  const std::string ticket = Guest().ticket;
+  const std::string rival = Guest("device-2").ticket;
   struct Case {
+    const char* what;
+    std::string ticket;
     const char* function;
     std::string payload;
     bool ok;
@@ -161,26 +167,128 @@ TEST_P(StoreRulesTest, CloudTablesAreCountedByTheirFunctions) {
     const char* count;
   };
   const Case cases[] = {
-      {"Vote", R"({"value": "SP_1", "increase_count_by": 3})", true, "SeasonPass", "SP_1", "8"},
-      {"Vote", R"({"value": "SP_1", "increase_count_by": -2})", true, "SeasonPass", "SP_1", "6"},
-      {"event_new_material", R"({"value": "MQ_1", "increase_count_by": 7})", true, "MiniQuest", "MQ_1", "7"},
-      // A named send adds once however often it arrives; a send id of another type is refused.
-      {"event_new_material", R"({"value": "MQ_1", "increase_count_by": 4, "send_id": "MQ_1_1"})", true, "MiniQuest", "MQ_1", "11"},
-      {"event_new_material", R"({"value": "MQ_1", "increase_count_by": 4, "send_id": "MQ_1_1"})", true, "MiniQuest", "MQ_1", "11"},
-      {"event_new_material", R"({"value": "MQ_1", "increase_count_by": 2, "send_id": "MQ_1_2"})", true, "MiniQuest", "MQ_1", "13"},
-      {"event_new_material", R"({"value": "MQ_1", "increase_count_by": 2, "send_id": 3})", false, "MiniQuest", "MQ_1", "13"},
+      {"a vote", ticket, "Vote", R"({"value": "SP_1", "increase_count_by": 3, "send_id": "v1"})", true, "SeasonPass", "SP_1", "8"},
+      // Without a session nothing is counted, whoever asks.
+      {"no ticket", "", "Vote", R"({"value": "SP_1", "increase_count_by": 3, "send_id": "v2"})", false, "SeasonPass", "SP_1", "8"},
+      {"a made-up ticket", "not-a-ticket", "Vote", R"({"value": "SP_1", "increase_count_by": 3, "send_id": "v2"})", false,
+       "SeasonPass", "SP_1", "8"},
+      // A vote adds what one vote popup sells: 1 to 50, never less, never taken from a rival.
+      {"a negative vote", ticket, "Vote", R"({"value": "SP_1", "increase_count_by": -2, "send_id": "v3"})", false, "SeasonPass",
+       "SP_1", "8"},
+      {"no votes", ticket, "Vote", R"({"value": "SP_1", "increase_count_by": 0, "send_id": "v3"})", false, "SeasonPass", "SP_1", "8"},
+      {"51 votes", ticket, "Vote", R"({"value": "SP_1", "increase_count_by": 51, "send_id": "v3"})", false, "SeasonPass", "SP_1", "8"},
+      {"past 64 bits", ticket, "Vote", R"({"value": "SP_1", "increase_count_by": 18446744073709551615, "send_id": "v3"})", false,
+       "SeasonPass", "SP_1", "8"},
+      {"a fraction", ticket, "Vote", R"({"value": "SP_1", "increase_count_by": 1.5, "send_id": "v3"})", false, "SeasonPass", "SP_1", "8"},
+      {"50 votes", ticket, "Vote", R"({"value": "SP_1", "increase_count_by": 50, "send_id": "v3"})", true, "SeasonPass", "SP_1", "58"},
+      // A send id counts once however often it arrives, and every vote carries one.
+      {"the same send again", ticket, "Vote", R"({"value": "SP_1", "increase_count_by": 50, "send_id": "v3"})", true, "SeasonPass",
+       "SP_1", "58"},
+      {"no send id", ticket, "Vote", R"({"value": "SP_1", "increase_count_by": 1})", false, "SeasonPass", "SP_1", "58"},
+      {"an empty send id", ticket, "Vote", R"({"value": "SP_1", "increase_count_by": 1, "send_id": ""})", false, "SeasonPass", "SP_1",
+       "58"},
+      // Another player's send ids are their own.
+      {"a rival's same send id", rival, "Vote", R"({"value": "SP_1", "increase_count_by": 2, "send_id": "v3"})", true, "SeasonPass",
+       "SP_1", "60"},
+      {"served teas", ticket, "event_new_material", R"({"value": "MQ_1", "increase_count_by": 7, "send_id": "MQ_1_1"})", true,
+       "MiniQuest", "MQ_1", "7"},
+      {"served teas again", ticket, "event_new_material", R"({"value": "MQ_1", "increase_count_by": 7, "send_id": "MQ_1_1"})", true,
+       "MiniQuest", "MQ_1", "7"},
+      {"teas taken away", ticket, "event_new_material", R"({"value": "MQ_1", "increase_count_by": -7, "send_id": "MQ_1_2"})", false,
+       "MiniQuest", "MQ_1", "7"},
+      {"teas without a session", "", "event_new_material", R"({"value": "MQ_1", "increase_count_by": 2, "send_id": "MQ_1_2"})", false,
+       "MiniQuest", "MQ_1", "7"},
+      {"a send id of another type", ticket, "event_new_material", R"({"value": "MQ_1", "increase_count_by": 2, "send_id": 3})", false,
+       "MiniQuest", "MQ_1", "7"},
       // A candidate without an item, a broken payload and an unknown function are failures.
-      {"Vote", R"({"value": "SP_9", "increase_count_by": 1})", false, "SeasonPass", "SP_1", "6"},
-      {"Vote", R"({"value": "SP_1", "increase_count_by": "1"})", false, "SeasonPass", "SP_1", "6"},
-      {"Vote", "not json", false, "SeasonPass", "SP_1", "6"},
-      {"Vote2", R"({"value": "SP_1", "increase_count_by": 1})", false, "SeasonPass", "SP_1", "6"},
+      {"no such candidate", ticket, "Vote", R"({"value": "SP_9", "increase_count_by": 1, "send_id": "v4"})", false, "SeasonPass",
+       "SP_1", "60"},
+      {"a count in text", ticket, "Vote", R"({"value": "SP_1", "increase_count_by": "1", "send_id": "v4"})", false, "SeasonPass",
+       "SP_1", "60"},
+      {"not json", ticket, "Vote", "not json", false, "SeasonPass", "SP_1", "60"},
+      {"no such function", ticket, "Vote2", R"({"value": "SP_1", "increase_count_by": 1, "send_id": "v4"})", false, "SeasonPass",
+       "SP_1", "60"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.function) + " " + c.payload);
-    EXPECT_EQ(backend_->InvokeFunction(c.function, c.payload).ok, c.ok);
+    SCOPED_TRACE(c.what);
+    const BackendReply reply = backend_->InvokeFunction(c.ticket, c.function, c.payload);
+    EXPECT_EQ(reply.ok, c.ok) << reply.errorMessage;
+    if (c.ticket.empty()) {
+      EXPECT_EQ(reply.errorCode, GameBackend::kNotAuthorized);
+    }
     EXPECT_EQ(backend_->GetItem(c.table, c.key).item->at("Count"), c.count);
   }
   EXPECT_FALSE(backend_->GetItem("SeasonPass", "SP_9").item.has_value());
+}
+
+TEST_P(StoreRulesTest, TheBanCheckAnswersASessionAboutItsOwnAccountOnly) {
+  SKIP_WITHOUT_STORE();
+  const BackendReply a = Guest("device-a");
+  const BackendReply b = Guest("device-b");
+  ASSERT_TRUE(backend_->store().SetBanned(b.playerId, true, "cheating"));
+  const std::string aboutB = nlohmann::json{{"id", b.playerId}}.dump();
+  EXPECT_EQ(backend_->InvokeFunction("", "check_ban:prod", aboutB).errorCode, GameBackend::kNotAuthorized);
+  EXPECT_EQ(backend_->InvokeFunction(a.ticket, "check_ban:prod", aboutB).errorCode, GameBackend::kNotAuthorized);
+  EXPECT_TRUE(backend_->InvokeFunction(a.ticket, "check_ban:prod", nlohmann::json{{"id", a.playerId}}.dump()).ok);
+}
+
+TEST_P(StoreRulesTest, APurchaseIsHeldForItsDeviceUntilItsGrantIsReported) {
+  SKIP_WITHOUT_STORE();
+  const BackendReply player = Guest();
+  const std::string receipt = backend_->MintReceipt("GPA.1", "item_heart1");
+  // New: held for this device, which grants it.
+  BackendReply first = backend_->ValidatePurchase(player.ticket, "GPA.1", "item_heart1", receipt, "phone");
+  ASSERT_TRUE(first.ok);
+  EXPECT_TRUE(first.created);
+  EXPECT_FALSE(backend_->store().HasPurchase("GPA.1"));
+  // Handed over again before the grant was reported (a kill): still this device's to grant.
+  EXPECT_TRUE(backend_->ValidatePurchase(player.ticket, "GPA.1", "item_heart1", receipt, "phone").created);
+  // The same receipt from another device or player grants nothing.
+  EXPECT_FALSE(backend_->ValidatePurchase(player.ticket, "GPA.1", "item_heart1", receipt, "tablet").created);
+  const BackendReply other = Guest("device-2");
+  EXPECT_FALSE(backend_->ValidatePurchase(other.ticket, "GPA.1", "item_heart1", receipt, "phone").created);
+  EXPECT_EQ(backend_->ReportPurchaseGranted(other.ticket, "GPA.1", "phone").errorCode, GameBackend::kItemNotFound);
+  // Reported granted: never granted again, also on a report repeated after a lost answer.
+  EXPECT_TRUE(backend_->ReportPurchaseGranted(player.ticket, "GPA.1", "phone").ok);
+  EXPECT_TRUE(backend_->ReportPurchaseGranted(player.ticket, "GPA.1", "phone").ok);
+  EXPECT_TRUE(backend_->store().HasPurchase("GPA.1"));
+  EXPECT_FALSE(backend_->ValidatePurchase(player.ticket, "GPA.1", "item_heart1", receipt, "phone").created);
+  // A receipt that is not the store's, or no session, is refused.
+  EXPECT_EQ(backend_->ValidatePurchase(player.ticket, "GPA.2", "item_heart1", receipt, "phone").errorCode, GameBackend::kInvalidReceipt);
+  EXPECT_EQ(backend_->ValidatePurchase("", "GPA.1", "item_heart1", receipt, "phone").errorCode, GameBackend::kNotAuthorized);
+  EXPECT_EQ(backend_->ReportPurchaseGranted("", "GPA.1", "phone").errorCode, GameBackend::kNotAuthorized);
+}
+
+TEST_P(StoreRulesTest, ASessionEndsAfterADayWithoutUse) {
+  SKIP_WITHOUT_STORE();
+  const BackendReply player = Guest();
+  backend_->ShiftClock(23 * 3600);
+  EXPECT_TRUE(backend_->GetTitleData(player.ticket).ok) << "used within the day";
+  backend_->ShiftClock(23 * 3600);
+  EXPECT_TRUE(backend_->GetTitleData(player.ticket).ok) << "a day after the login, but used within the day";
+  backend_->ShiftClock(24 * 3600 + 1);
+  EXPECT_EQ(backend_->GetTitleData(player.ticket).errorCode, GameBackend::kNotAuthorized);
+  // Ended for good, and a new login opens a new one.
+  backend_->ShiftClock(-48 * 3600);
+  EXPECT_EQ(backend_->GetTitleData(player.ticket).errorCode, GameBackend::kNotAuthorized);
+  EXPECT_TRUE(backend_->GetTitleData(Guest().ticket).ok);
+}
+
+TEST_P(StoreRulesTest, AGuestsDeviceIdIsKeptOnlyAsItsHash) {
+  SKIP_WITHOUT_STORE();
+  const BackendReply made = Guest("device-secret-1");
+  for (const auto& account : backend_->store().ListAccounts()) {
+    for (const std::string& identity : account.identities) EXPECT_EQ(identity.find("device-secret-1"), std::string::npos) << identity;
+  }
+  EXPECT_EQ(backend_->store().FindIdentity(GameBackend::kCustom, "device-secret-1"), std::nullopt);
+  EXPECT_EQ(backend_->store().FindIdentity(GameBackend::kCustom, GameBackend::CustomSubject("device-secret-1")), made.playerId);
+  // An account an older back end kept under the id itself is found, and moves to the hash.
+  const std::string old = backend_->store().CreateAccount(GameBackend::kCustom, "older-device");
+  const BackendReply back = backend_->LoginWithCustomId("older-device", false);
+  ASSERT_TRUE(back.ok);
+  EXPECT_EQ(back.playerId, old);
+  EXPECT_EQ(backend_->store().FindIdentity(GameBackend::kCustom, "older-device"), std::nullopt);
+  EXPECT_EQ(backend_->LoginWithCustomId("older-device", false).playerId, old);
 }
 
 TEST_P(StoreRulesTest, TheSeedIsLoadedOnce) {

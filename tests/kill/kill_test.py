@@ -6,7 +6,11 @@ run ends by itself). After each kill the game is started again on the folder it 
 dumped; the road's check says whether that save is one a player could have reached without the
 kill: the starting items all there, no payment, cup or tea twice, each gift of the mailbox either
 in the back end's box and not granted or taken and granted once, also when the save folder was
-full while it was taken and freed later, and a cloud load either whole or not at all.
+full while it was taken and freed later, a cloud load either whole or not at all, a purchase for real
+money (a heart pack, an interior set) either never charged or granted once with the back end and the
+store agreeing, a vote either never paid or paid and counted once, and runner tickets spent only with
+their recovery clock. The back end (teashop-backend) and the store's pending purchases are read beside
+the save.
 """
 import argparse
 import json
@@ -55,17 +59,34 @@ def folder_problems(data):
     return problems
 
 
-GIFT_BOX = "GiftBox.json"
+BACKEND = "backend"
 
 
-def gift_box(args, data):
-    """The back end's stand-in box in the data folder, decrypted; None when there is none."""
-    path = os.path.join(data, GIFT_BOX)
-    if not os.path.exists(path):
+def backend_tool(args, data, *command):
+    """The lines teashop-backend prints for a command on the road's back end; None when it fails."""
+    tool = os.path.join(os.path.dirname(args.teashop), "teashop-backend")
+    done = subprocess.run([tool, "--backend", os.path.join(data, "backend.sqlite3")] + list(command),
+                          capture_output=True, text=True)
+    if done.returncode != 0:
         return None
-    tool = os.path.join(os.path.dirname(args.teashop), "teashop-save")
-    done = subprocess.run([tool, "decrypt", path, "--compact"], capture_output=True, text=True)
-    return json.loads(done.stdout) if done.returncode == 0 else "(unreadable: %s)" % done.stderr.strip()
+    return [line.split("\t") for line in done.stdout.splitlines() if line]
+
+
+def backend_state(args, data):
+    """What the back end holds for the road's players: the gifts still in each box, the store transactions
+    (id, player, product, device, "held" or "granted") and the vote counts of the season's candidates."""
+    players = backend_tool(args, data, "players")
+    if players is None:
+        return "(the back end cannot be read)"
+    gifts = []
+    for row in players:
+        for gift in backend_tool(args, data, "inventory", row[0]) or []:
+            gifts.append(gift[1])
+    votes = {}
+    for code in VOTE_CANDIDATES:
+        item = backend_tool(args, data, "item", "SeasonPass", code) or []
+        votes[code] = dict(line[0].split("=", 1) for line in item if "=" in line[0]).get("Count")
+    return {"gifts": gifts, "purchases": backend_tool(args, data, "purchases") or [], "votes": votes}
 
 
 def starting_items_problems(save):
@@ -208,13 +229,19 @@ MAIL_GIFTS = {"gift_heart": {"102": 7}, "gift_leaf": {"1201": 3, "1004": 2}}
 
 def mail_problems(save):
     """Each gift either still in the back end's box and not granted, or gone from it and granted
-    once; a gift lost between the box and the save, or granted twice, is what the kill made."""
+    once (a gift taken and not granted when the kill came is granted at the next start); a gift lost
+    between the box and the save, or granted twice, is what the kill made."""
     items = save.get("ItemInfo.json") or {}
-    box = save.get(GIFT_BOX)
-    if not isinstance(box, dict):
-        return ["the gift box is %r" % (box,)]
-    held = {row.get("Id") for row in box.get("Gifts", [])}
+    backend = save.get(BACKEND)
+    if not isinstance(backend, dict):
+        return ["the back end is %r" % (backend,)]
+    held = set(backend["gifts"])
     problems = []
+    # A taken gift's letter is gone from the seen list too, even when the kill cut its take short.
+    seen = [i for i in general(save).get("MailList", "").split("/") if i]
+    for gift in MAIL_GIFTS:
+        if gift not in held and gift in seen:
+            problems.append("gift %s taken, its letter still in MailList" % gift)
     for gift, goods in MAIL_GIFTS.items():
         for code, count in goods.items():
             got = (items.get(code) or {}).get("Count", 0)
@@ -223,6 +250,100 @@ def mail_problems(save):
                 problems.append("gift %s %s: item %s holds %r, not %d"
                                 % (gift, "in the box" if gift in held else "taken", code, got, want))
     return problems
+
+
+def general(save):
+    return (save.get("SaveData.json") or {}).get("General") or {}
+
+
+def count(save, code):
+    return ((save.get("ItemInfo.json") or {}).get(code) or {}).get("Count", 0)
+
+
+HEARTS, PACK_HEARTS = "102", 60
+
+
+def purchase_problems(save):
+    """The heart pack either never charged (no transaction anywhere, no hearts, nothing counted) or
+    charged and granted once: its hearts and "BuyCount" once, the back end holding it granted and the
+    store no longer holding it, whatever moment the kill cut the purchase at."""
+    backend = save.get(BACKEND)
+    if not isinstance(backend, dict):
+        return ["the back end is %r" % (backend,)]
+    hearts, bought = count(save, HEARTS), general(save).get("BuyCount", "")
+    purchases = [p for p in backend["purchases"] if p[2] == "item_heart1"]
+    pending = save.get(PENDING) or []
+    ledger = general(save).get("PurchaseGranted", "")
+    if hearts == 200 and bought == "" and not pending and not purchases:
+        return []
+    if (hearts == 200 + PACK_HEARTS and bought == "1" and not pending and len(purchases) == 1 and
+            purchases[0][4] == "granted" and ledger == ""):
+        return []
+    return ["hearts %r, BuyCount %r, store pending %r, back end %r, ledger %r" % (hearts, bought, pending, purchases, ledger)]
+
+
+VOTE_CANDIDATES = ("vote_2502_1",)
+VOTE_KEY = "SP_2501VoteCount"
+
+
+def vote_problems(save):
+    """The three votes either never paid (hearts whole, nothing counted anywhere) or paid once and counted
+    once, on the back end and in the player's own season count, with nothing left pending: a vote paid and
+    not yet answered when the kill came goes again at the next start."""
+    backend = save.get(BACKEND)
+    if not isinstance(backend, dict):
+        return ["the back end is %r" % (backend,)]
+    hearts, mine = count(save, HEARTS), general(save).get(VOTE_KEY, "")
+    counted = backend["votes"].get(VOTE_CANDIDATES[0])
+    pending = general(save).get("VotePending", "")
+    if hearts == 100 and mine in ("", "0") and counted == "0" and pending == "":
+        return []
+    if hearts == 97 and mine == "3" and counted == "3" and pending == "":
+        return []
+    return ["hearts %r, own count %r, back end count %r, pending %r" % (hearts, mine, counted, pending)]
+
+
+TICKETS = "6160"
+
+
+def runner_problems(save):
+    """The run either not started (50 tickets, no recovery under way) or started once: 45 tickets with the
+    25 tickets' recovery of 600 s under way; a ticket back early, or tickets spent without their clock,
+    is what the kill made."""
+    g = general(save)
+    tickets = count(save, TICKETS)
+    try:
+        total = float(g.get("MiniGame_1st_RecoveryTime", "0"))
+    except ValueError:
+        return ["unreadable recovery time %r" % g.get("MiniGame_1st_RecoveryTime")]
+    if tickets == 50 and total <= 0:
+        return []
+    if tickets == 45 and 500 < total <= 600:
+        return []
+    return ["tickets %r with the recovery total %r" % (tickets, total)]
+
+
+ITEM_CODES = {"funiture_chair_1": "20201", "ceiling_plant_1": "26001", "wall_2": "20002", "thumbnail_table_2": "27002"}
+GARDEN_BEFORE = {"funiture_chair_1": 1, "ceiling_plant_1": 1, "wall_2": 0, "thumbnail_table_2": 0}
+GARDEN_SET = {"funiture_chair_1": 3, "ceiling_plant_1": 3, "wall_2": 1, "thumbnail_table_2": 1}
+
+
+def interiorcash_problems(save):
+    """The garden set either never bought (no pieces, 10 hearts, nothing charged) or bought once: its pieces
+    once, the garland's price back in hearts once, the store no longer holding the purchase."""
+    backend = save.get(BACKEND)
+    if not isinstance(backend, dict):
+        return ["the back end is %r" % (backend,)]
+    codes = save.get("codes") or {}
+    pieces = {name: count(save, codes.get(name, "?")) for name in GARDEN_SET}
+    hearts = count(save, HEARTS)
+    pending = save.get(PENDING) or []
+    granted = [p for p in backend["purchases"] if p[4] == "granted"]
+    if hearts == 10 and pieces == GARDEN_BEFORE and not pending and not backend["purchases"]:
+        return []
+    if hearts == 25 and pieces == GARDEN_SET and not pending and len(granted) == 1:
+        return []
+    return ["hearts %r, pieces %r, store pending %r, back end %r" % (hearts, pieces, pending, backend["purchases"])]
 
 
 SOFA = "20202"
@@ -260,19 +381,49 @@ ROADS = {
     "diskfull": ("mail-setup.txt", "diskfull-road.txt", mail_problems),
     "cloudload": ("cloudload-setup.txt", "cloudload-road.txt", cloudload_problems),
     "interior": ("interior-setup.txt", "interior-road.txt", interior_problems),
+    "purchase": ("purchase-setup.txt", "purchase-road.txt", purchase_problems),
+    "vote": ("vote-setup.txt", "vote-road.txt", vote_problems),
+    "runner": ("runner-setup.txt", "runner-road.txt", runner_problems),
+    "interiorcash": ("interiorcash-setup.txt", "interiorcash-road.txt", interiorcash_problems),
 }
 
+# What each road's next start needs to see the world as the road did (its clock), and what it waits for,
+# the file writer keeping up with the frames, before the save is looked at: a purchase or a vote left
+# pending by the kill is handed over, granted or counted, and its confirmation or count saved.
+VERIFY_PRELUDE = {
+    "vote": "clock 2026-12-29T03:10:00Z\n",
+    "runner": "clock 2024-05-10T01:02:00Z\nzone +09:00\n",
+}
+VERIFY_SETTLE = {
+    "purchase": "wait until billing-pending 0 timeout 15s settled\n",
+    "interiorcash": "wait until billing-pending 0 timeout 15s settled\n",
+    "vote": 'wait until general VotePending "" timeout 15s settled\n',
+}
+PENDING = "BillingPending.txt"
 
-def relaunch_problems(args, env, data, check, where):
-    """Starts the game again on what a kill left and checks the save it then holds."""
+
+def billing_pending(data):
+    """The purchases the local store holds unconfirmed (their product ids)."""
+    path = os.path.join(data, PENDING)
+    if not os.path.exists(path):
+        return []
+    return [line.split("\t")[1] for line in open(path).read().splitlines() if "\t" in line]
+
+
+def relaunch_problems(args, env, data, check, where, name):
+    """Starts the game again on what a kill left and checks the save it then holds, with the back end and
+    the store's pending purchases beside it."""
     dump = data + ".json"
     verify = data + ".verify.txt"
     with open(verify, "w") as f:
-        f.write("seed 5\nlanguage kor\nlaunch Main\nwait 3s\ndump-save %s\n" % dump)
+        f.write("%sseed 5\nlanguage kor\nlaunch Main\nwait 5s\n%sdump-save %s\n"
+                % (VERIFY_PRELUDE.get(name, ""), VERIFY_SETTLE.get(name, ""), dump))
     if run(args, verify, data, env, log=data + ".verify.log") != 0:
         return ["%s: the next start failed (%s.verify.log)" % (where, data)]
     save = json.load(open(dump))
-    save[GIFT_BOX] = gift_box(args, data)
+    save[BACKEND] = backend_state(args, data)
+    save[PENDING] = billing_pending(data)
+    save["codes"] = ITEM_CODES
     problems = ["%s: %s" % (where, p) for p in folder_problems(data) + check(save)]
     if not problems and not args.keep:
         shutil.rmtree(data)
@@ -296,7 +447,7 @@ def kill_road(args, name, env, work):
         if rc not in (-9, 137):
             failures.append("%s at rename %d: the road failed with %d before the kill (%s.road.log)" % (name, n, rc, data))
             break
-        failures += relaunch_problems(args, env, data, check, "%s at rename %d" % (name, n))
+        failures += relaunch_problems(args, env, data, check, "%s at rename %d" % (name, n), name)
     print("%s: killed at each of %d save writes, %d problems" % (name, n - 1, len(failures)))
 
     # Kills at moments drawn at random over the road's length, between writes as well as in them.
@@ -315,7 +466,7 @@ def kill_road(args, name, env, work):
             shutil.rmtree(data)
             continue  # ended before the kill
         killed += 1
-        failures += relaunch_problems(args, env, data, check, "%s killed after %.3f s" % (name, at))
+        failures += relaunch_problems(args, env, data, check, "%s killed after %.3f s" % (name, at), name)
     if args.random:
         print("%s: killed at %d random moments of its %.2f s, %d problems in all" % (name, killed, length, len(failures)))
     return failures
