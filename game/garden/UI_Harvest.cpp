@@ -453,6 +453,11 @@ void UI_Harvest::Set_Select(engine::Vector3 position) {
   Start_SlotSelect();
   // The picker keeps the specials in front; it lists only what is held.
   m_select->Initialize(candidates, [self](int code) { if (self) self->Select_End(code); }, position, mode);
+  // The back key closes the picker as a tap beside it does, before anything under it.
+  engine::Ref<SelectScroll_Harvest> picker(m_select);
+  PopupManager::instance()->Push_Popup(m_select->gameObject(), [picker] {
+    if (picker) picker->OnClick_EmptySpace();
+  });
 }
 
 bool UI_Harvest::CanPlace(int itemCode) {

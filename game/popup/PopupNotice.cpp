@@ -16,6 +16,7 @@
 #include "game/core/ItemManager.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SoundManager.h"
+#include "game/core/KoreanParticle.h"
 #include "game/core/TextFormat.h"
 #include "game/core/UIManager.h"
 #include "game/doll/DollObject.h"
@@ -195,8 +196,10 @@ std::string PopupNotice::ItemLabel(int itemCode) {
 std::string PopupNotice::MakeContext(const std::string& text, const std::string& content) {
   if (text.find('{') == std::string::npos) return text;
   const std::string head = "<color=#F98062><b>" + content + "</b></color>";
-  const size_t close = text.find('}');
-  return close == std::string::npos ? head + text : head + text.substr(close + 1);
+  const size_t open = text.find('{');
+  const size_t close = text.find('}', open);
+  // The words around the place stay, and a particle after it follows the name put there.
+  return KoreanParticle::Resolve(close == std::string::npos ? head + text : text.substr(0, open) + head + text.substr(close + 1));
 }
 
 void PopupNotice::ShowGlow(bool on) {
@@ -280,10 +283,7 @@ void PopupNotice::SetGettingPopup(const std::string& title, const std::string& t
   gameObject()->SetActive(true);
   m_slider->SetActive(false);
   std::string text = PopupCalls::Text(textCode);
-  if (!text.empty() && !context.empty()) {
-    const size_t at = text.find("{0}");
-    if (at != std::string::npos) text.replace(at, 3, context);
-  }
+  if (!text.empty() && !context.empty()) text = TextFormat::Format(text, {context});
   SetMessage(text);
   for (auto& slot : m_popupItemSlot) slot->gameObject()->SetActive(false);
   SetTitle(title);

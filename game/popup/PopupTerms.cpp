@@ -204,15 +204,23 @@ void PopupTerms::Set_Active(const std::string& row, bool on) {
 
 void PopupTerms::OnClick_AgreeGameTerms() {
   Set_Active("GameTerms", !m_agreeGameTerms);
-  Set_Active("All", false);
+  Match_AgreeAll();
 }
 
 void PopupTerms::OnClick_AgreePersonal() {
   Set_Active("Personal", !m_agreePersonalInfo);
-  Set_Active("All", false);
+  Match_AgreeAll();
 }
 
-void PopupTerms::OnClick_AgreeNight() { Set_Active("Night", !m_agreeNight); }
+void PopupTerms::OnClick_AgreeNight() {
+  Set_Active("Night", !m_agreeNight);
+  Match_AgreeAll();
+}
+
+void PopupTerms::Match_AgreeAll() {
+  // "Agree to all" reads as ticked exactly when every box is.
+  Set_Active("All", m_agreeGameTerms && m_agreePersonalInfo && m_agreeNight);
+}
 
 void PopupTerms::OnClick_AgreeAll() {
   const bool value = !m_agreeAll;

@@ -93,6 +93,12 @@ engine::GameObject* TutorialShopScript::BuyButton() {
   PopupShopInfo* info = shop ? shop->GetComponentInChildren<PopupShopInfo>(true) : nullptr;
   return info && info->m_button ? info->m_button->gameObject() : nullptr;
 }
+void TutorialShopScript::OnClick_Bag(TutorialManager& t) {
+  engine::Recorder::Record("TutorialManager", "OnClick_Bag");
+  if (!t.Is(STATE::shop) || t.m_index != 9) return;
+  t.Play_Tutorial();
+}
+
 void TutorialShopScript::OnClick_Menu(TutorialManager& t) {
   engine::Recorder::Record("TutorialManager", "OnClick_Menu");
   if (!t.Is(STATE::shop) || t.m_index > 5 || !t.m_overlay) return;
