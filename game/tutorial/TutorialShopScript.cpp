@@ -63,6 +63,9 @@ void TutorialShopScript::Play_Script_Shop(TutorialManager& t, const TutorialMana
         ui->Show_Buttons(true, true);
         ui->Clear_Group(1);
       }
+      // The bag the hand pointed at opens, and the menu under it folds away.
+      if (main && main->m_more && main->m_more->IsOpen()) main->m_more->Disable_More();
+      store->Open_Bag();
       break;
     case 10:
     case 11:
