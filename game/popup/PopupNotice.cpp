@@ -22,10 +22,12 @@
 #include "game/doll/DollObject.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/popup/PopupCalls.h"
+#include "game/popup/PopupManager.h"
 #include "game/popup/Popup_Notice_ItemList.h"
 #include "game/quest/QuestManager.h"
 #include "game/season/SeasonPassManager.h"
 #include "game/widgets/ButtonPopup.h"
+#include "game/widgets/CloseButton.h"
 #include "game/widgets/Item_UI.h"
 
 namespace game {
@@ -73,6 +75,10 @@ PopupNotice* PopupNotice::Layout(GameObject* parent) {
   p->m_titleText = UiBuilder::CreateText(go, "Title", "", 54, engine::TextAnchor::MiddleCenter, {840.0f, 100.0f});
   p->m_titleText->bold = true;
   UiBuilder::Place(UiBuilder::RectOf(p->m_titleText.get()), {0.5f, 1.0f}, {0.0f, -80.0f});
+  // A close button ends the popup as a tap beside it does.
+  engine::Button* close = CloseButton::Create(go, "Close", {90.0f, 90.0f});
+  UiBuilder::Place(UiBuilder::RectOf(close), {1.0f, 1.0f}, {-60.0f, -60.0f});
+  close->onClick.AddListener([] { PopupManager::instance()->OnClick_RightBox(); });
 
   GameObject* slots = UiBuilder::CreateRect(go, "Slots", {900.0f, 420.0f})->gameObject();
   UiBuilder::Place(UiBuilder::RectOf(slots), {0.5f, 0.5f}, {0.0f, 200.0f});

@@ -308,7 +308,8 @@ std::optional<std::pair<int, int>> PackGranter::Single_Good(const StoreManager& 
       for (const auto& [add, count] : b.adds) goods.emplace_back(add, count);
     }
   }
-  if (goods.size() != 1 || goods[0].second < 1) return std::nullopt;
+  // Only a bundle of money (hearts, gold) shows its money: any other product stays its own card.
+  if (goods.size() != 1 || goods[0].second < 1 || (goods[0].first != "Heart" && goods[0].first != "Dollar")) return std::nullopt;
   ItemManager::ItemInfo* good = items->Get_ItemInfo(goods[0].first);
   if (!good || good->m_iItemCode == itemCode) return std::nullopt;
   return std::make_pair(good->m_iItemCode, goods[0].second);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "game/core/JsonManager.h"
 #include "game/core/JsonNode.h"
 #include "game/core/KoreanParticle.h"
@@ -108,6 +109,7 @@ bool BareAfterPlace(const std::string& text) {
 // Every Korean text that puts a particle right after a place writes it paired, so the word filled in
 // picks it; a bare "{0}를" reads wrong after a word with a final consonant.
 TEST(KoreanParticleTest, ShippedKoreanTextsWriteTheirParticlesPairedAfterAPlace) {
+  engine::Engine engine;
   const game::JsonNode table = game::JsonManager::instance()->Get_JsonData("JsonOutput_kor.json", true);
   ASSERT_TRUE(table.IsObject());
   int paired = 0;
