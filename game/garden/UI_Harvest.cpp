@@ -302,6 +302,12 @@ void UI_Harvest::Update() {
     popups->Take_BackKey();
     OnClick_RightBox();
   }
+  // The pot, soil and seed picker closes as a tap beside it does, with nothing open over it.
+  if (m_select && m_select->gameObject()->activeInHierarchy() && popups->BackKeyUp() && popups->IsTurnOff_All() &&
+      StoreManager::instance()->IsTurnOff_All()) {
+    popups->Take_BackKey();
+    m_select->OnClick_EmptySpace();
+  }
   // Shelf items also come by mail, gifts and packs; a tab opens the frame its item arrives.
   ShelfButtonReset();
   Show_Sections();
@@ -453,11 +459,6 @@ void UI_Harvest::Set_Select(engine::Vector3 position) {
   Start_SlotSelect();
   // The picker keeps the specials in front; it lists only what is held.
   m_select->Initialize(candidates, [self](int code) { if (self) self->Select_End(code); }, position, mode);
-  // The back key closes the picker as a tap beside it does, before anything under it.
-  engine::Ref<SelectScroll_Harvest> picker(m_select);
-  PopupManager::instance()->Push_Popup(m_select->gameObject(), [picker] {
-    if (picker) picker->OnClick_EmptySpace();
-  });
 }
 
 bool UI_Harvest::CanPlace(int itemCode) {

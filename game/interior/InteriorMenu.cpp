@@ -36,7 +36,7 @@ void Caption(engine::GameObject* button, const char* code) {
   go->transform()->setLocalPosition({0.0f, -0.38f, 0.0f});
   auto* text = go->AddComponent<engine::TextMesh>();
   text->text = PopupManager::instance()->GetOutputContext(code);
-  text->fontSize = 20;
+  text->fontSize = 18;
   text->characterSize = 0.1f;
   text->anchor = engine::TextAnchor::UpperCenter;
   text->alignment = engine::TextAlignment::Center;

@@ -263,7 +263,7 @@ void UI_Main::On_AchiveButtonClick() {
       if (!self) return;
       ServerManager::instance()->Try_StoreLogin(true);
       self->StartCoroutine(self->ShowAchievementsOnceSignedIn(), "AchieveAfterLogin");
-    }, nullptr, "Banner", "", 0, "");
+    }, nullptr, "Icon", "", 0, "");
     return;
   }
   PopupManager::instance()->Initiate_SimplePopup("simplepopup44", [self] { if (self) self->ChangeLogin_Google(); }, nullptr, "Banner", "", 0,

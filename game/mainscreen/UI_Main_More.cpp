@@ -12,7 +12,6 @@
 #include "game/core/ResourceManager.h"
 #include "game/mainscreen/Navigation.h"
 #include "game/mainscreen/UI_Main_MoreButton.h"
-#include "game/popup/PopupManager.h"
 #include "game/store/PackageController.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/widgets/NewIcon.h"
@@ -115,11 +114,6 @@ void UI_Main_More::OnClick_More() {
   if (m_buttonRoot) m_buttonRoot->SetActive(true);
   if (m_lightBox) m_lightBox->SetActive(true);
   if (m_anim) m_anim->SetBool("isOpen", true);
-  // The back key folds the menu away before it asks to quit.
-  engine::Ref<UI_Main_More> self(this);
-  PopupManager::instance()->Push_Popup(m_buttonRoot.get(), [self] {
-    if (self && self->IsOpen()) self->OnClick_More();
-  });
   // Once the entries stand, so that the shop tutorial can point at one.
   if (TutorialManager::instance()->m_isTuto) TutorialManager::instance()->OnClick_Menu();
 }
