@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/TextMesh.h"
+#include "game/core/KoreanParticle.h"
 
 namespace game {
 
@@ -55,6 +56,7 @@ std::string TextAuditScriptCommands::Fault(const std::string& shown, const std::
   for (size_t i = 0; i + 2 < shown.size(); ++i) {
     if (shown[i] == '{' && std::isdigit(static_cast<unsigned char>(shown[i + 1])) && shown[i + 2] == '}') return "an unfilled place";
   }
+  if (KoreanParticle::HasUnfilled(shown)) return "a particle left in brackets";
   // A run of three Latin letters or more (with underscores and digits inside) is English or a code.
   for (size_t i = 0; i < shown.size();) {
     if (!std::isalpha(static_cast<unsigned char>(shown[i]))) {

@@ -1,7 +1,8 @@
 // Scenario script check of every text a player can read on the screen now:
 //   check texts-read    each visible text and shown world label is the player's language: no run of
 //                       Latin letters (English, an object name or a text code), no unfilled "{0}", no
-//                       text that is its object's own name, and no wrapped text cut off by its box
+//                       Korean particle left in brackets ("을(를)", "(이)"), no text that is its
+//                       object's own name, and no wrapped text cut off by its box
 #pragma once
 #include <string>
 #include <vector>

@@ -20,6 +20,7 @@
 #include "game/hall/UI_Title.h"
 #include "game/core/UIManager.h"
 #include "game/mainscreen/UI_Main.h"
+#include "game/mainscreen/UI_Main_More.h"
 #include "game/mainscreen/UI_Option.h"
 #include "game/popup/PopupManager.h"
 #include "game/popup/SimplePopupController.h"
@@ -183,6 +184,11 @@ void GameManager::LateUpdate() {
   if (!popups->BackKeyUp()) return;
   if (!NothingElseOpen()) return;
   popups->Take_BackKey();
+  // The top menu, open under nothing else, folds away before the game asks to quit.
+  if (UI_Main* main = UIManager::instance()->UI_MAIN(); main && main->m_more && main->m_more->IsOpen()) {
+    main->m_more->OnClick_More();
+    return;
+  }
   popups->Initiate_SimplePopup("simplepopup36", [] { engine::Application::Quit(); }, nullptr, "Icon", "", 0, "");
   if (popups->m_simplePopupController) popups->m_simplePopupController->Set_UseRightBox(false);
 }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "game/core/KoreanParticle.h"
+
 namespace game {
 
 namespace {
@@ -222,7 +224,8 @@ std::string TextFormat::Format(std::string_view pattern, const std::vector<Arg>&
     }
     i = close;
   }
-  return out;
+  // A Korean particle written after a place ("{0}을(를)") takes the form of the word put there.
+  return KoreanParticle::Resolve(out);
 }
 
 std::string TextFormat::Money(int64_t hundredths) {

@@ -276,12 +276,16 @@ void SignBoard::SetMode(Mode /*mode*/) {
 }
 
 void SignBoard::Set_Re() {
+  // The board shows its state again after a tutorial or a cut-scene; its state did not change, so
+  // nothing is announced.
+  m_isQuiet = true;
   switch (m_mode) {
     case Mode::PLAY: Fast(); break;
     case Mode::STOP: Stop(); break;
     case Mode::FAST: FastX2(); break;
     case Mode::SLOW: Play(); break;
   }
+  m_isQuiet = false;
 }
 
 void SignBoard::Set_Fast_AD() {
@@ -359,7 +363,7 @@ void SignBoard::Apply(Mode mode, const Look& look) {
       ui->Disable_Gauge();
     }
   }
-  if (look.toast) Toast(look.toast);
+  if (look.toast && !m_isQuiet) Toast(look.toast);
   SaveManager::instance()->Save_GeneralInfo(kSignKey, look.saved);
   engine::Log::Info(std::string("SignBoard: ") + look.saved);
 }

@@ -79,6 +79,8 @@ class SignBoard : public engine::Component {
   engine::Ref<engine::GameObject> m_buyIcon;
 
   Mode m_mode = Mode::SLOW;
+  // While the board shows its state again without a change: no toast.
+  bool m_isQuiet = false;
   bool m_isFast_AD = false;
   // Seconds left of the ad boost; also read by the buy icon.
   float m_currentTime = 0.0f;

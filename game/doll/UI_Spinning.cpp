@@ -13,6 +13,7 @@
 #include "game/core/ResourceManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundManager.h"
+#include "game/core/TextFormat.h"
 #include "game/core/UIManager.h"
 #include "game/doll/Area_Doll.h"
 #include "game/doll/Area_Spinning.h"
@@ -270,10 +271,7 @@ void UI_Spinning::FinishSpinning() {
   const int product = Product_Of(m_threadSlot);
   TurnOff_SelectButtons();
   if (product > 0 && !m_rewardShown) {
-    std::string toast = Word("toast_0187");
-    const size_t at = toast.find("{0}");
-    if (at != std::string::npos) toast.replace(at, 3, NameOf(product));
-    PopupManager::instance()->Initiate_ToastPopup(toast);
+    PopupManager::instance()->Initiate_ToastPopup(TextFormat::Format(Word("toast_0187"), {NameOf(product)}));
   } else if (product <= 0) {
     engine::Log::Warning("UI_Spinning: thread " + std::to_string(m_threadSlot) + " has no special thread to spin into");
   }

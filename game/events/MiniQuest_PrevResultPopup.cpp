@@ -17,6 +17,8 @@ namespace game {
 bool MiniQuest_PrevResultPopup::Try_Initialize(const Database_MiniQuest::ThemeData* theme, EndFunc end) {
   MiniQuestController* mini = MiniQuestController::instance();
   if (!theme || !mini->Can_Display_Prev(theme->m_code)) return false;
+  // A player who served none of that theme's teas (a newcomer) has no result of it to be shown.
+  if (mini->Get_TotalTeaCount(theme->m_code) < 1) return false;
   m_eventItemCode = theme->m_themeItem1;
   engine::Ref<MiniQuest_PrevResultPopup> self(this);
   mini->Server().Get_MiniQuestEvent(theme->m_code, [self](const std::string& key, int count, int goal) {

@@ -41,7 +41,9 @@ void MiniQuest_QuestData::Recive_Reward() {
   }
   ItemManager::instance()->Add_Item(reward->m_iItemCode, m_data.m_rewardCount);
   PopupManager* popups = PopupManager::instance();
-  popups->Initiate_GettingPopup(popups->GetOutputContext("system_0156"), "", reward->m_iItemCode, PopupNotice::POPUP_TYPE::NORMAL);
+  // The popup says what came and how much (gold as money, "1.50").
+  popups->Initiate_GettingPopup(popups->GetOutputContext("system_0156"), "system_0233", reward->m_iItemCode, PopupNotice::POPUP_TYPE::NORMAL);
+  popups->Set_GettingCounts({m_data.m_rewardCount});
 }
 
 }  // namespace game

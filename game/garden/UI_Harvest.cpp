@@ -302,6 +302,12 @@ void UI_Harvest::Update() {
     popups->Take_BackKey();
     OnClick_RightBox();
   }
+  // The pot, soil and seed picker closes as a tap beside it does, with nothing open over it.
+  if (m_select && m_select->gameObject()->activeInHierarchy() && popups->BackKeyUp() && popups->IsTurnOff_All() &&
+      StoreManager::instance()->IsTurnOff_All()) {
+    popups->Take_BackKey();
+    m_select->OnClick_EmptySpace();
+  }
   // Shelf items also come by mail, gifts and packs; a tab opens the frame its item arrives.
   ShelfButtonReset();
   Show_Sections();

@@ -11,6 +11,7 @@
 #include "engine/world/Camera.h"
 #include "game/core/UIManager.h"
 #include "game/hall/Area.h"
+#include "game/hall/Inventory.h"
 #include "game/mainscreen/Navigation.h"
 #include "game/mainscreen/UI_Main.h"
 
@@ -243,6 +244,12 @@ AreaManager::Area_Flag AreaManager::CurrentArea() const {
 
 void AreaManager::OnMouseDown() {
   if (engine::EventSystem::IsPointerOverGameObject()) return;
+  // A press on the tray's row, on an empty place too, means a cup, never a swipe of the view.
+  const engine::Vector3 at = PointerOnScreen();
+  if (UI_Main* main = UIManager::instance()->UI_MAIN(); main && main->m_inventory) {
+    const Inventory* tray = main->m_inventory->GetComponent<Inventory>();
+    if (tray && tray->Covers_ScreenPoint(at.x, at.y)) return;
+  }
   m_vMousePos = PointerOnScreen();
   m_bMouseDown = true;
 }

@@ -13,6 +13,7 @@
 #include "engine/world/BoxCollider2D.h"
 #include "game/core/ItemManager.h"
 #include "game/core/SaveManager.h"
+#include "game/core/TextFormat.h"
 #include "game/hall/Area_Hall.h"
 #include "game/hall/Hall_Customer.h"
 #include "game/online/ServerManager.h"
@@ -159,8 +160,8 @@ void Ghost::Catch() {
   engine::Log::Info("Ghost: caught " + std::string(kind->idle).substr(0, std::string(kind->idle).rfind('_')));
   if (ItemManager::ItemInfo* info = shown ? items->Get_ItemInfo(std::string(shown)) : nullptr) {
     PopupManager* popups = PopupManager::instance();
-    std::string title = popups->GetOutputContext("system_0191");
-    if (const size_t at = title.find("{0}"); at != std::string::npos) title.replace(at, 3, info->m_strKorName);
+    const std::string title =
+        TextFormat::Format(popups->GetOutputContext("system_0191"), {info->m_strKorName});
     popups->Initiate_GettingPopup(title, "system_0192", info->m_iItemCode, PopupNotice::POPUP_TYPE::NORMAL);
     popups->Set_GettingCounts({shownCount});
   }

@@ -12,6 +12,7 @@
 #include "game/core/Constant.h"
 #include "game/core/JsonNode.h"
 #include "game/core/ItemManager.h"
+#include "game/core/KoreanParticle.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/TextUtil.h"
@@ -141,7 +142,8 @@ void Hall_BillPopupUI::Load_JsonData() {
 
 std::string Hall_BillPopupUI::MakeContext(const std::string& line, const std::string& name) {
   const size_t at = line.find('}');
-  return at == std::string::npos ? name + line : name + line.substr(at + 1);
+  // A particle after the place follows the name put there.
+  return KoreanParticle::Resolve(at == std::string::npos ? name + line : name + line.substr(at + 1));
 }
 
 bool Hall_BillPopupUI::IsAnimal(const std::string& customerName) {
@@ -223,7 +225,7 @@ std::string Hall_BillPopupUI::Make_Hint(const std::string& teaName) {
   std::string hint = popups->GetOutputContext("system_0251");
   const size_t open = hint.find('{');
   const size_t close = open == std::string::npos ? std::string::npos : hint.find('}', open);
-  if (close != std::string::npos) return hint.substr(0, open) + joined + hint.substr(close + 1);
+  if (close != std::string::npos) return KoreanParticle::Resolve(hint.substr(0, open) + joined + hint.substr(close + 1));
   return hint + joined;
 }
 
@@ -358,7 +360,7 @@ void Hall_BillPopupUI::Set_Button(bool isDoll, bool isAnimal) {
     const std::string amount = std::string(isDoll ? "20 " : "10 ") + (dollar ? dollar->m_strKorName : "Dollar");
     const size_t open = small.find('{');
     const size_t close = open == std::string::npos ? std::string::npos : small.find('}', open);
-    small = close != std::string::npos ? small.substr(0, open) + amount + small.substr(close + 1) : small + amount;
+    small = close != std::string::npos ? KoreanParticle::Resolve(small.substr(0, open) + amount + small.substr(close + 1)) : small + amount;
     m_rejectButton->Initiate(popups->GetOutputContext(isAnimal ? "system_0532" : "system_0280"), small,
                              items->Dollar() < fee ? "button_null" : "button_normal", "");
   }

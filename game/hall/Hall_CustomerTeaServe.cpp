@@ -178,7 +178,10 @@ void Hall_CustomerTeaServe::Add_TeaBook(int bookCode, const ItemManager::ItemInf
   UIManager::instance()->SetActive_NewIcon_inNote(UI_Book::BOOK_TYPE::ITEM, true, bookCode);
   PopupManager* popups = PopupManager::instance();
   const std::string sprite = tea ? tea->m_strMainSpriteName : std::string();
-  if (!popups->Initiate_GettingPopup(popups->GetOutputContext("system_0025"), "toast_0034", bookCode,
+  // The popup names and draws the tea by its item code; the book's own code is no item and would
+  // show an unknown picture.
+  const int shown = tea ? tea->m_iItemCode : bookCode;
+  if (!popups->Initiate_GettingPopup(popups->GetOutputContext("system_0025"), "toast_0034", shown,
                                      PopupNotice::POPUP_TYPE::TEA, {"cup_back", "cup_top", sprite, "cup_0"})) {
     engine::Log::Warning("차 도감 에러");
   }

@@ -124,6 +124,17 @@ bool Inventory::Inventory_Add(const SaveManager::SaveDollInfo& doll) {
 
 bool Inventory::Inventory_Full() const { return Free_Slot() < 0; }
 
+bool Inventory::Covers_ScreenPoint(float x, float y) const {
+  if (!gameObject()->activeInHierarchy()) return false;
+  for (int i = 0; i < m_iInventorySize; ++i) {
+    const engine::RectTransform* rect = engine::UiBuilder::RectOf(Slot(i)->gameObject());
+    if (!rect) continue;
+    const engine::Rect r = rect->worldRect();
+    if (x >= r.xMin() && x <= r.xMax() && y >= r.yMin() && y <= r.yMax()) return true;
+  }
+  return false;
+}
+
 bool Inventory::IsDollInArea(float x, float y) const {
   for (int i = 0; i < m_iInventorySize; ++i)
     if (Slot(i)->IsExistInArea(x, y)) return true;

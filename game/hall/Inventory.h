@@ -31,6 +31,8 @@ class Inventory : public engine::Component {
   bool Inventory_Full() const;
   // Whether the screen point lies on any slot, shown or not.
   bool IsDollInArea(float x, float y) const;
+  // The screen point lies on one of the tray's four places, filled or empty, while the tray shows.
+  bool Covers_ScreenPoint(float x, float y) const;
   // Clears every mark; with select, stores the number as the selection and marks that slot.
   void Select_Item(std::optional<int> slot, bool select);
   // Empties the selected slot and writes its record as zeros; nothing when none is selected.

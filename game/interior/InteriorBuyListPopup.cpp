@@ -1,5 +1,8 @@
 #include "game/interior/InteriorBuyListPopup.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "engine/core/CloneMap.h"
 #include "engine/ui/Text.h"
 #include "game/core/TextFormat.h"
@@ -27,7 +30,8 @@ void InteriorBuyListPopup::SetData(int count, float dollarCost, float heartCost)
   if (m_countText) {
     m_countText->text = TextFormat::Format(PopupManager::instance()->GetOutputContext("system_0409"), {TextFormat::Arg(int64_t{count})});
   }
-  if (m_heartCostText) m_heartCostText->text = TextFormat::N2(heartCost);
+  // Hearts are whole: "12", never "12.00".
+  if (m_heartCostText) m_heartCostText->text = TextFormat::Hearts(static_cast<int64_t>(std::lround(heartCost)));
   if (m_dollarCostText) m_dollarCostText->text = TextFormat::N2(dollarCost * 0.01);
 }
 

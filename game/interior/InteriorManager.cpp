@@ -108,6 +108,11 @@ void InteriorManager::Attach(Area_Hall* hall, engine::GameObject* layer, std::ve
   Initialize();
 }
 
+bool InteriorManager::Is_Editing() const {
+  if (m_isInteriorMode) return true;
+  return m_screen && m_screen->m_panel && m_screen->m_panel->activeInHierarchy();
+}
+
 void InteriorManager::Open_Screen() {
   if (m_screen) m_screen->Open();
   else if (!m_isInteriorMode) Set_InteriorMode(true);

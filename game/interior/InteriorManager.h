@@ -52,6 +52,8 @@ class InteriorManager : public Singleton<InteriorManager> {
 
   // True while the interior edit mode is on.
   bool MODE() const { return m_isInteriorMode; }
+  // True from the moment the edit screen shows until it has gone, the mode's own steps included.
+  bool Is_Editing() const;
   int ORDER_NUMBER() const { return m_orderNumber; }
   int Get_Wall() const { return m_iCurrentWall; }
   int Get_Table() const { return m_iCurrentTable; }

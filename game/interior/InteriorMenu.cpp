@@ -4,9 +4,11 @@
 #include "engine/core/Transform.h"
 #include "engine/world/BoxCollider.h"
 #include "engine/world/SpriteRenderer.h"
+#include "engine/world/TextMesh.h"
 #include "game/core/ResourceManager.h"
 #include "game/interior/Item_Interior.h"
 #include "game/interior/LockSwitchIngame.h"
+#include "game/popup/PopupManager.h"
 #include "game/widgets/ButtonIngame.h"
 
 namespace game {
@@ -28,6 +30,21 @@ ButtonIngame* MenuButton(engine::GameObject* parent, const char* name, const cha
   return button;
 }
 
+// The word under a menu button that says what it does.
+void Caption(engine::GameObject* button, const char* code) {
+  engine::GameObject* go = engine::GameObject::Create("Caption", button);
+  go->transform()->setLocalPosition({0.0f, -0.38f, 0.0f});
+  auto* text = go->AddComponent<engine::TextMesh>();
+  text->text = PopupManager::instance()->GetOutputContext(code);
+  text->fontSize = 18;
+  text->characterSize = 0.1f;
+  text->anchor = engine::TextAnchor::UpperCenter;
+  text->alignment = engine::TextAlignment::Center;
+  text->color = engine::Color{0.2f, 0.25f, 0.23f, 1.0f};
+  text->bold = true;
+  text->sortingOrder = 62;
+}
+
 }  // namespace
 
 InteriorMenu* InteriorMenu::Layout(engine::GameObject* item) {
@@ -42,6 +59,10 @@ InteriorMenu* InteriorMenu::Layout(engine::GameObject* item) {
   menu->m_btnConfirm = MenuButton(row, "Confirm", "interior_menu_confirm", 0.5f * kGap);
   menu->m_ingameSwitch = LockSwitchIngame::Layout(row);
   menu->m_ingameSwitch->transform()->setLocalPosition({1.5f * kGap, 0.0f, 0.0f});
+  Caption(menu->m_btnCancle->gameObject(), "interior_caption_store");
+  Caption(menu->m_btnCancleBuy->gameObject(), "interior_caption_trade");
+  Caption(menu->m_btnConfirm->gameObject(), "interior_caption_place");
+  Caption(menu->m_ingameSwitch->gameObject(), "interior_caption_lock");
   go->SetActive(false);
   return menu;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Recorder.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -267,13 +268,29 @@ void UI_Main::Change_Button(AreaManager::Area_Flag _eArea) {
 
 void UI_Main::On_AchiveButtonClick() {
   ServerManager* server = ServerManager::instance();
+  engine::Ref<UI_Main> self(this);
   if (!server->Is_Facebook_Login()) {
-    server->Show_Achive();
+    if (server->Is_StoreLogin()) {
+      server->Show_Achive();
+      return;
+    }
+    // A guest is asked before a sign-in links the account; once signed in, the achievements show.
+    PopupManager::instance()->Initiate_SimplePopup("simplepopup205", [self] {
+      if (!self) return;
+      ServerManager::instance()->Try_StoreLogin(true);
+      self->StartCoroutine(self->ShowAchievementsOnceSignedIn(), "AchieveAfterLogin");
+    }, nullptr, "Icon", "", 0, "");
     return;
   }
-  engine::Ref<UI_Main> self(this);
   PopupManager::instance()->Initiate_SimplePopup("simplepopup44", [self] { if (self) self->ChangeLogin_Google(); }, nullptr, "Banner", "", 0,
                                                  Word("toast_0256"));
+}
+
+engine::Routine UI_Main::ShowAchievementsOnceSignedIn() {
+  // A sign-in that never answers gives up after ten seconds rather than opening the screen later.
+  const double until = engine::Time::realtimeSinceStartup() + 10.0;
+  co_await engine::WaitUntil([until] { return ServerManager::instance()->Is_StoreLogin() || engine::Time::realtimeSinceStartup() > until; });
+  if (ServerManager::instance()->Is_StoreLogin()) ServerManager::instance()->Show_Achive();
 }
 
 void UI_Main::ChangeLogin_Google() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Object.h"
 #include "game/core/ItemManager.h"
 #include "game/hall/AreaManager.h"
@@ -70,6 +71,8 @@ class UI_Main : public engine::Component {
   void Change_Button(AreaManager::Area_Flag _eArea);
   void On_AchiveButtonClick();
   void ChangeLogin_Google();
+  // After the guest agreed to sign in: the achievements once the sign-in lands.
+  engine::Routine ShowAchievementsOnceSignedIn();
   // During a tutorial only the tutorial hears of it; in interior editing nothing; else the book opens.
   void On_NoteButtonClick();
   void Open_Note();

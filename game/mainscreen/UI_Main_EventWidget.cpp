@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/UIManager.h"
 #include "game/doll/UI_Doll.h"
@@ -33,6 +34,17 @@ engine::Color Html(const std::string& colour) { return engine::Color::FromHex(co
 void UI_Main_EventWidget::RemapReferences(const engine::CloneMap& map) {
   m_widgetBase = map.Map(m_widgetBase.get());
   m_contextImage = map.Map(m_contextImage.get());
+  m_label = map.Map(m_label.get());
+}
+
+void UI_Main_EventWidget::Set_Label(const std::string& text) {
+  if (!m_label) return;
+  m_label->text = text;
+  // The bubble's own mirroring is undone for its word.
+  engine::Transform* t = m_label->transform();
+  engine::Vector3 s = t->localScale();
+  s.x = m_widgetBase && m_widgetBase->transform()->localScale().x < 0.0f ? -std::abs(s.x) : std::abs(s.x);
+  t->setLocalScale(s);
 }
 
 void UI_Main_EventWidget::Mirror(bool leftSide) {
@@ -134,6 +146,7 @@ void UI_Main_EventWidget::OnClick() {
   TurnOff_OtherUI();
   if (m_code.empty()) {
     AreaManager::instance()->Change_Area(m_flag);
+    if (m_opensSpecialShop) StoreManager::instance()->Open_SpecialShop();
   } else if (UI_Main* main = UIManager::instance()->UI_MAIN()) {
     main->On_NoteButtonClick();
     UI_Book* book = main->m_noteUI ? main->m_noteUI->GetComponent<UI_Book>() : nullptr;

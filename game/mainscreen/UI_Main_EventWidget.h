@@ -11,6 +11,7 @@
 
 namespace engine {
 class Image;
+class Text;
 }
 
 namespace game {
@@ -35,15 +36,22 @@ class UI_Main_EventWidget : public engine::Cloneable<UI_Main_EventWidget> {
   engine::Routine Timer();
 
   AreaManager::Area_Flag GetFlag() const { return m_flag; }
+  // The word under the picture that says what the widget leads to; it reads the right way round on a
+  // mirrored bubble.
+  void Set_Label(const std::string& text);
+  // The widget of the special shop's offer: its tap opens that shop in the workshop.
+  void Set_OpensSpecialShop(bool opens) { m_opensSpecialShop = opens; }
 
   engine::Ref<engine::Image> m_widgetBase;
   engine::Ref<engine::Image> m_contextImage;
+  engine::Ref<engine::Text> m_label;
   AreaManager::Area_Flag m_flag = static_cast<AreaManager::Area_Flag>(0);
   float m_time = 0.0f;
   std::string m_code;
   std::string m_chapter;
 
  private:
+  bool m_opensSpecialShop = false;
   void Mirror(bool leftSide);
   void SetPicture(engine::Image* image, const engine::SpritePtr& picture);
   void Tint(const std::string& colour);

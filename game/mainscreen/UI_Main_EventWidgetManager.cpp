@@ -8,11 +8,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SoundResource.h"
 #include "game/interior/InteriorManager.h"
 #include "game/mainscreen/UI_Main_EventWidget.h"
+#include "game/popup/PopupManager.h"
 #include "game/quest/QuestManager.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -67,7 +69,16 @@ UI_Main_EventWidgetManager* UI_Main_EventWidgetManager::Layout(GameObject* paren
   inner->raycastTarget = false;
   engine::Image* picture = UiBuilder::CreateImage(go, "Context", Sprite(ATLAS::Icon, "icon_event"), {70.0f, 70.0f});
   picture->raycastTarget = false;
+  UiBuilder::Place(UiBuilder::RectOf(picture), {0.5f, 0.5f}, {0.0f, 10.0f});
   widget->m_contextImage = picture;
+  // What the bubble leads to, in a word under its picture.
+  engine::Text* label = UiBuilder::CreateText(go, "Label", "", 20, engine::TextAnchor::MiddleCenter, {kWidgetSize.x - 8.0f, 28.0f});
+  UiBuilder::Place(UiBuilder::RectOf(label), {0.5f, 0.0f}, {0.0f, 18.0f});
+  label->raycastTarget = false;
+  label->bold = true;
+  label->color = engine::Color{0.2f, 0.25f, 0.23f, 1.0f};
+  label->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+  widget->m_label = label;
   engine::Image* mark = UiBuilder::CreateImage(go, "Icon", Sprite(ATLAS::Icon, "icon_quest"), {40.0f, 40.0f});
   mark->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(mark), {1.0f, 1.0f}, {-12.0f, -12.0f});
@@ -140,6 +151,10 @@ void UI_Main_EventWidgetManager::Init_Widget(const std::string& _imageName, Flag
     if (auto* sound = gameObject()->GetComponent<SoundResource>()) sound->Play_SFXSound("sfx_pop");
   }
   widget->Init_Widget(AreaPicture(_area, _imageName, _color), left, _area, m_time, _area == Flag::Doll_Spnning ? _color : "");
+  const bool specialShop = _imageName == "icon_special_shop";
+  widget->Set_OpensSpecialShop(specialShop);
+  PopupManager* popups = PopupManager::instance();
+  widget->Set_Label(popups->GetOutputContext(specialShop ? "widget_special_shop" : "label_area_" + AreaManager::Name(_area)));
 }
 
 void UI_Main_EventWidgetManager::Init_QuestWidget(const std::string& _code, const std::string& _customerName) {
@@ -150,6 +165,7 @@ void UI_Main_EventWidgetManager::Init_QuestWidget(const std::string& _code, cons
   auto it = quests.find(_code);
   const bool mandatory = it != quests.end() && it->second.kind == "MandatoryQuest";
   widget->Init_QuestWidget(_code, Head(_customerName), mandatory ? "#f98062" : "#436257", true, kQuestTime);
+  widget->Set_Label(PopupManager::instance()->GetOutputContext("widget_quest"));
 }
 
 void UI_Main_EventWidgetManager::Init_QuestClearWidget(const std::string& _code, const std::string& _customerName) {
@@ -159,6 +175,7 @@ void UI_Main_EventWidgetManager::Init_QuestClearWidget(const std::string& _code,
   std::string lower = _customerName;
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   widget->Init_QuestWidget(_code, Head(lower), "#ffa153", false, kQuestTime);
+  widget->Set_Label(PopupManager::instance()->GetOutputContext("widget_quest_clear"));
   if (auto* sound = gameObject()->GetComponent<SoundResource>()) sound->Play_SFXSound("sfx_new");
 }
 

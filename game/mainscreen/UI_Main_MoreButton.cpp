@@ -119,7 +119,11 @@ void UI_Main_MoreButton::OnClick() {
   switch (m_type) {
     case TYPE::INTERIOR: if (!tuto) OnClick_Interior(); break;
     case TYPE::STORE: OnClick_Store(); break;
-    case TYPE::BAG: if (!tuto) OnClick_Bag(); break;
+    case TYPE::BAG:
+      // The shop tutorial's hand on the bag is answered by the bag itself.
+      if (tuto) TutorialManager::instance()->OnClick_Bag();
+      else OnClick_Bag();
+      break;
     case TYPE::SEASONPASS: if (!tuto && SeasonPassManager::instance()->m_reciveServerData) OnClick_SeasonPass(); break;
     case TYPE::POST: if (!tuto) OnClick_Post(); break;
     case TYPE::SAVE: if (!tuto) OnClick_Save(); break;

@@ -1,5 +1,6 @@
 #include "game/mainscreen/UI_Main_Sharing.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/app/Application.h"
@@ -18,6 +19,7 @@
 #include "engine/world/Camera.h"
 #include "game/core/ItemManager.h"
 #include "game/core/SharingManager.h"
+#include "game/hall/Area.h"
 #include "game/hall/AreaManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/quest/QuestManager.h"
@@ -38,6 +40,20 @@ std::string Word(const char* code) { return PopupManager::instance()->GetOutputC
 int AddHallCount() {
   const ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(std::string("item_addhall"));
   return info ? info->m_iItemCount : 0;
+}
+
+// The first hall, when the strip holds it.
+Area* FirstHall() {
+  Area* hall = AreaManager::instance()->Get_Area(Flag::Hall_First);
+  return hall && hall->gameObject()->activeInHierarchy() ? hall : nullptr;
+}
+
+// The second hall is owned and stands right of the first, so one picture takes both.
+bool SecondHallBeside(const Area* first) {
+  if (!first || AddHallCount() < 1) return false;
+  const Area* second = AreaManager::instance()->Get_Area(Flag::Hall_Sceond);
+  if (!second || !second->gameObject()->activeInHierarchy()) return false;
+  return std::abs(second->transform()->position().x - first->transform()->position().x - 2.0f * UI_Main_Sharing::kHallCameraX) < 0.01f;
 }
 
 void SetX(engine::Transform* t, float x) {
@@ -106,6 +122,9 @@ void UI_Main_Sharing::Sharing() {
   engine::Transform* cam = m_CamSharing->transform();
   if (InHall()) {
     if (AddHallCount() >= 1) SetX(cam, AreaManager::instance()->CurrentArea() == Flag::Hall_First ? kHallCameraX : -kHallCameraX);
+  } else if (const Area* hall = FirstHall()) {
+    // The camera button takes the shop's hall, whatever area is in view.
+    SetX(cam, hall->transform()->position().x + (SecondHallBeside(hall) ? kHallCameraX : 0.0f));
   } else {
     SetX(cam, 0.0f);
   }
@@ -118,7 +137,8 @@ engine::Routine UI_Main_Sharing::Init_ScreenShot() {
   GameObject* cam = m_CamSharing->gameObject();
   cam->SetActive(true);
   Picture picture;
-  picture.width = CaptureWidth(InHall(), AddHallCount());
+  const Area* hall = InHall() ? nullptr : FirstHall();
+  picture.width = hall ? CaptureWidth(true, SecondHallBeside(hall) ? AddHallCount() : 0) : CaptureWidth(InHall(), AddHallCount());
   picture.height = kHeight;
   // Each capture gets a file of its own: the preview's picture is cached by its file.
   picture.path = (std::filesystem::path(engine::Application::persistentDataPath()) /

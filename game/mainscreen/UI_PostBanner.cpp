@@ -15,6 +15,7 @@
 #include "game/data/CurrencyShopData.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/mainscreen/UI_Post.h"
+#include "game/season/SeasonPassManager.h"
 #include "game/store/StoreManager.h"
 #include "game/story/UI_Book.h"
 
@@ -46,7 +47,11 @@ void UI_PostBanner::OnClick_Banner() {
   if (!m_hasData || m_data.link.empty()) return;
   const std::string& link = m_data.link;
   engine::Recorder::Record("UI_PostBanner", "OnClick_Banner", link);
-  if (ItemManager::ItemInfo* item = ItemManager::instance()->Get_ItemInfo(link)) {
+  SeasonPassManager* season = SeasonPassManager::instance();
+  if (link == kSeasonPassLink && !season->m_currentSeasonCode.empty()) {
+    // The new-season banner leads to the season it announces, not to the pass's shop card.
+    season->Display_SeasonPass();
+  } else if (ItemManager::ItemInfo* item = ItemManager::instance()->Get_ItemInfo(link)) {
     StoreManager* store = StoreManager::instance();
     const CurrencyShopData* row = store->Get_CurrencyShopData(item->m_iItemCode);
     store->Open_Shop(ItemManager::SHOP_TYPE::currency);
@@ -67,7 +72,8 @@ void UI_PostBanner::OnClick_Banner() {
   } else {
     engine::Application::OpenURL(link);
   }
-  if (UI_Post* post = UI_Post::Get()) post->gameObject()->SetActive(false);
+  // The mailbox goes with the options window it lies over, so no empty window stays behind.
+  if (UI_Post* post = UI_Post::Get()) post->Close();
 }
 
 }  // namespace game

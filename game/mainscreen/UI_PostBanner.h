@@ -14,6 +14,8 @@ namespace game {
 
 class UI_PostBanner : public engine::Component {
  public:
+  // The link of the banner that announces a season: it opens the running season's pass.
+  static constexpr const char* kSeasonPassLink = "SeasonPass";
   // A page under parent: the picture, tappable.
   static UI_PostBanner* Layout(engine::GameObject* parent, const std::string& name);
 

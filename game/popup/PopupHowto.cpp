@@ -79,7 +79,7 @@ PopupHowto* PopupHowto::Layout(GameObject* parent) {
   GameObject* root = UiBuilder::CreateRect(go, "TextRoot", {1000.0f, 1500.0f})->gameObject();
   engine::Button* close = CloseButton::Create(go, "Close", {100.0f, 100.0f});
   UiBuilder::Place(UiBuilder::RectOf(close), {1.0f, 1.0f}, {-70.0f, -70.0f});
-  close->onClick.AddListener([] { PopupManager::instance()->OnClick_RightBox(); });
+  close->onClick.AddListener([] { PopupManager::instance()->OnClick_CloseHowTo(); });
   auto* p = go->AddComponent<PopupHowto>();
   p->m_image = picture;
   p->m_textRoot = root;

@@ -225,6 +225,11 @@ void PopupManager::OnClick_RightBox() {
   HideOwned(nullptr, false);
 }
 
+void PopupManager::OnClick_CloseHowTo() {
+  m_isFirst = false;
+  OnClick_RightBox();
+}
+
 void PopupManager::Simple_PopupEnd(GameObject* popupObject) {
   if (m_cantTurnOff) return;
   if (UI_Main* main = MainScreen()) main->Set_MainUI(true, true);

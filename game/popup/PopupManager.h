@@ -80,6 +80,9 @@ class PopupManager : public Singleton<PopupManager> {
   // the server notice); nothing while m_cantTurnOff. The first attempt after a first-time how-to
   // page only brings the main screen back.
   void OnClick_RightBox();
+  // A how-to page's own close button: a deliberate tap, so it closes even a first-time page at once
+  // (the blocker and the back key still keep a first-time page for its first second).
+  void OnClick_CloseHowTo();
   // Closes the top simple popup and, when it was the last, everything else and the given object.
   void Simple_PopupEnd(engine::GameObject* popupObject);
   // No simple popup, no blocker, no how-to page and no pushed popup showing.

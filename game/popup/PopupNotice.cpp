@@ -16,15 +16,18 @@
 #include "game/core/ItemManager.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SoundManager.h"
+#include "game/core/KoreanParticle.h"
 #include "game/core/TextFormat.h"
 #include "game/core/UIManager.h"
 #include "game/doll/DollObject.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/popup/PopupCalls.h"
+#include "game/popup/PopupManager.h"
 #include "game/popup/Popup_Notice_ItemList.h"
 #include "game/quest/QuestManager.h"
 #include "game/season/SeasonPassManager.h"
 #include "game/widgets/ButtonPopup.h"
+#include "game/widgets/CloseButton.h"
 #include "game/widgets/Item_UI.h"
 
 namespace game {
@@ -72,6 +75,10 @@ PopupNotice* PopupNotice::Layout(GameObject* parent) {
   p->m_titleText = UiBuilder::CreateText(go, "Title", "", 54, engine::TextAnchor::MiddleCenter, {840.0f, 100.0f});
   p->m_titleText->bold = true;
   UiBuilder::Place(UiBuilder::RectOf(p->m_titleText.get()), {0.5f, 1.0f}, {0.0f, -80.0f});
+  // A close button ends the popup as a tap beside it does.
+  engine::Button* close = CloseButton::Create(go, "Close", {90.0f, 90.0f});
+  UiBuilder::Place(UiBuilder::RectOf(close), {1.0f, 1.0f}, {-60.0f, -60.0f});
+  close->onClick.AddListener([] { PopupManager::instance()->OnClick_RightBox(); });
 
   GameObject* slots = UiBuilder::CreateRect(go, "Slots", {900.0f, 420.0f})->gameObject();
   UiBuilder::Place(UiBuilder::RectOf(slots), {0.5f, 0.5f}, {0.0f, 200.0f});
@@ -195,8 +202,10 @@ std::string PopupNotice::ItemLabel(int itemCode) {
 std::string PopupNotice::MakeContext(const std::string& text, const std::string& content) {
   if (text.find('{') == std::string::npos) return text;
   const std::string head = "<color=#F98062><b>" + content + "</b></color>";
-  const size_t close = text.find('}');
-  return close == std::string::npos ? head + text : head + text.substr(close + 1);
+  const size_t open = text.find('{');
+  const size_t close = text.find('}', open);
+  // The words around the place stay, and a particle after it follows the name put there.
+  return KoreanParticle::Resolve(close == std::string::npos ? head + text : text.substr(0, open) + head + text.substr(close + 1));
 }
 
 void PopupNotice::ShowGlow(bool on) {
@@ -280,10 +289,7 @@ void PopupNotice::SetGettingPopup(const std::string& title, const std::string& t
   gameObject()->SetActive(true);
   m_slider->SetActive(false);
   std::string text = PopupCalls::Text(textCode);
-  if (!text.empty() && !context.empty()) {
-    const size_t at = text.find("{0}");
-    if (at != std::string::npos) text.replace(at, 3, context);
-  }
+  if (!text.empty() && !context.empty()) text = TextFormat::Format(text, {context});
   SetMessage(text);
   for (auto& slot : m_popupItemSlot) slot->gameObject()->SetActive(false);
   SetTitle(title);

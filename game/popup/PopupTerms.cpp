@@ -93,8 +93,9 @@ PopupTerms* PopupTerms::Layout(GameObject* parent, const std::string& name) {
   UiBuilder::Place(UiBuilder::RectOf(viewPrivacy), {1.0f, 1.0f}, {-180.0f, -275.0f});
   viewPrivacy->onClick.AddListener([p] { p->Display_PersonalInfo(); });
 
-  engine::Image* view = UiBuilder::CreatePanel(go, "ScrollView", {840.0f, 1000.0f}, engine::Color{0.98f, 0.96f, 0.93f, 1.0f});
-  UiBuilder::Place(UiBuilder::RectOf(view), {0.5f, 0.5f}, {0.0f, 40.0f});
+  // Clear of the title above it and the confirm button below.
+  engine::Image* view = UiBuilder::CreatePanel(go, "ScrollView", {840.0f, 900.0f}, engine::Color{0.98f, 0.96f, 0.93f, 1.0f});
+  UiBuilder::Place(UiBuilder::RectOf(view), {0.5f, 0.5f}, {0.0f, -10.0f});
   GameObject* viewGo = view->gameObject();
   auto* scroll = viewGo->AddComponent<engine::ScrollRect>();
   scroll->horizontal = false;
@@ -204,15 +205,23 @@ void PopupTerms::Set_Active(const std::string& row, bool on) {
 
 void PopupTerms::OnClick_AgreeGameTerms() {
   Set_Active("GameTerms", !m_agreeGameTerms);
-  Set_Active("All", false);
+  Match_AgreeAll();
 }
 
 void PopupTerms::OnClick_AgreePersonal() {
   Set_Active("Personal", !m_agreePersonalInfo);
-  Set_Active("All", false);
+  Match_AgreeAll();
 }
 
-void PopupTerms::OnClick_AgreeNight() { Set_Active("Night", !m_agreeNight); }
+void PopupTerms::OnClick_AgreeNight() {
+  Set_Active("Night", !m_agreeNight);
+  Match_AgreeAll();
+}
+
+void PopupTerms::Match_AgreeAll() {
+  // "Agree to all" reads as ticked exactly when every box is.
+  Set_Active("All", m_agreeGameTerms && m_agreePersonalInfo && m_agreeNight);
+}
 
 void PopupTerms::OnClick_AgreeAll() {
   const bool value = !m_agreeAll;

@@ -39,6 +39,8 @@ class PopupTerms : public engine::Component {
   void OnClick_AgreePersonal();
   void OnClick_AgreeNight();
   void OnClick_AgreeAll();
+  // Ticks "agree to all" when every other box is ticked, and clears it otherwise.
+  void Match_AgreeAll();
   void OnClick_Confirm();
   void Display_GameTerms();
   void Display_PersonalInfo();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "game/core/KoreanParticle.h"
 #include "game/core/TextFormat.h"
 #include "game/core/TimeManager.h"
 #include "game/data/TableReader.h"
@@ -27,7 +28,8 @@ void PopupTexts::LoadOutput(LanguageManager::Language language) {
     return;
   }
   for (const TableReader::Row& row : *rows) {
-    OutputData data{TableReader::Text(row.cells, "Code"), TableReader::Text(row.cells, "Context"),
+    // A particle after a fixed word is chosen once here; one after a place waits for its filling.
+    OutputData data{TableReader::Text(row.cells, "Code"), KoreanParticle::Resolve(TableReader::Text(row.cells, "Context")),
                     TableReader::Text(row.cells, "Kind"), TableReader::Text(row.cells, "Owner")};
     const std::string code = data.m_strCode;
     if (!m_outputData.emplace(code, std::move(data)).second) {

@@ -21,20 +21,24 @@ namespace {
 // bottom buttons; two lines fit.
 const engine::Vector2 kSize{920.0f, 104.0f};
 constexpr float kCentreY = -685.0f;
-// Where the toast goes instead when a control shows under its place: the very bottom, then a
-// little below the middle.
-constexpr float kOtherPlaces[] = {-868.0f, -250.0f};
+// Where the toast goes instead when a control shows under its place: the very bottom, a little below
+// the middle, then above the middle, under the money panels.
+constexpr float kOtherPlaces[] = {-868.0f, -250.0f, 420.0f};
 
 // Whether a control the player may press shows at the point: the topmost widget there belongs to an
 // interactable button, toggle or field, unless that control spans the whole band (a backdrop).
+// Every widget under the point counts, not only the topmost: a tutorial's tap catcher lies over the
+// buttons it asks the player to press, and a toast must not hide those either.
 bool ControlAt(engine::Vector2 point, const engine::Rect& band) {
-  const std::vector<engine::GameObject*> hits = engine::EventSystem::RaycastAll(point);
-  if (hits.empty()) return false;
-  for (engine::Transform* t = hits.front()->transform(); t; t = t->parent()) {
-    const auto* control = t->gameObject()->GetComponent<engine::Selectable>();
-    if (!control || !control->IsInteractable()) continue;
-    const engine::Rect r = UiBuilder::RectOf(t->gameObject())->worldRect();
-    return !(r.xMin() <= band.xMin() && r.xMax() >= band.xMax() && r.yMin() <= band.yMin() && r.yMax() >= band.yMax());
+  for (engine::GameObject* hit : engine::EventSystem::RaycastAll(point)) {
+    for (engine::Transform* t = hit->transform(); t; t = t->parent()) {
+      const auto* control = t->gameObject()->GetComponent<engine::Selectable>();
+      if (!control || !control->IsInteractable()) continue;
+      const engine::Rect r = UiBuilder::RectOf(t->gameObject())->worldRect();
+      const bool backdrop = r.xMin() <= band.xMin() && r.xMax() >= band.xMax() && r.yMin() <= band.yMin() && r.yMax() >= band.yMax();
+      if (!backdrop) return true;
+      break;
+    }
   }
   return false;
 }

@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Color.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -17,6 +19,7 @@
 #include "game/quest/QuestManager.h"
 #include "game/store/StoreManager.h"
 #include "game/widgets/ButtonPopup.h"
+#include "game/widgets/CloseButton.h"
 
 namespace game {
 
@@ -65,7 +68,14 @@ Popup_GameInfo* Popup_GameInfo::Layout(GameObject* parent) {
                            {"DollFix", "system_0603", &Popup_GameInfo::OnClick_DollFix},
                            {"Adventure", "system_0604", &Popup_GameInfo::OnClick_Adventure},
                            {"Spin", "system_0605", &Popup_GameInfo::OnClick_Spin}};
-  float y = -140.0f;
+  // A title says what the list is, and a close button ends it as a tap beside it does.
+  engine::Text* title = UiBuilder::CreateText(go, "Title", "", 46, engine::TextAnchor::MiddleCenter, {600.0f, 80.0f});
+  UiBuilder::Place(UiBuilder::RectOf(title), {0.5f, 1.0f}, {0.0f, -75.0f});
+  title->bold = true;
+  engine::Button* close = CloseButton::Create(go, "Close", {90.0f, 90.0f});
+  UiBuilder::Place(UiBuilder::RectOf(close), {1.0f, 1.0f}, {-60.0f, -60.0f});
+  close->onClick.AddListener([] { PopupCalls::CloseAll(); });
+  float y = -200.0f;
   for (const Entry& e : entries) {
     ButtonPopup* b = ButtonPopup::Layout(go, e.name, {620.0f, 120.0f});
     UiBuilder::Place(UiBuilder::RectOf(b), {0.5f, 1.0f}, {0.0f, y});
@@ -88,6 +98,8 @@ void Popup_GameInfo::OnEnable() {
   // The labels hold their text codes until the menu is first shown.
   for (auto& [button, code] : m_labels)
     if (button && button->m_text) button->m_text->text = PopupCalls::Text(code);
+  if (engine::Transform* title = transform()->Find("Title"))
+    if (auto* text = title->gameObject()->GetComponent<engine::Text>()) text->text = PopupCalls::Text("system_0123");
 }
 
 void Popup_GameInfo::OnClick_TeaShopTuto() {

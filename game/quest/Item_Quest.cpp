@@ -1,5 +1,6 @@
 #include "game/quest/Item_Quest.h"
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -315,6 +316,13 @@ bool Item_Quest::Initialize(int itemCode, int count, TYPE type, const std::strin
     if (m_sprite) m_sprite->transform()->setLocalScale({1.0f, 1.0f, 1.0f});
     DrawItem(true, true);
     WriteCount(count);
+    // What the quest needs shows how far the player has come: "3/5", "1/1" once met.
+    if (type == TYPE::NEED && questKind.empty() && count > 0 && m_textCount && m_itemInfo && m_itemInfo->m_strVariableName != "Dollar") {
+      const int stock = IsDoll(*m_itemInfo) ? ShelfDolls(m_itemInfo->m_iItemCode) : m_itemInfo->m_iItemCount;
+      m_textCount->text = std::to_string(std::min(stock, count)) + "/" + std::to_string(count);
+      m_textCount->alignment = engine::TextAnchor::LowerCenter;
+      Show(m_textCount->gameObject(), true);
+    }
   }
   if (m_buttonImage) m_buttonImage->transform()->SetAsLastSibling();
   return true;

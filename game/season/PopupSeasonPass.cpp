@@ -279,8 +279,11 @@ void PopupSeasonPass::Set_Text() {
     m_icon->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "icon_" + image);
   }
   const std::string& d = season->m_endDate;
-  // "~ yy.MM.dd" of the last day.
-  if (m_dateText) m_dateText->text = d.size() == 8 ? "~ " + d.substr(2, 2) + "." + d.substr(4, 2) + "." + d.substr(6, 2) : std::string();
+  // The last day as a whole date, "2029.12.31까지": a shortened year read as a day of the month.
+  if (m_dateText)
+    m_dateText->text = d.size() == 8 ? TextFormat::Format(PopupCalls::Text("season_end_date"),
+                                                          {d.substr(0, 4) + "." + d.substr(4, 2) + "." + d.substr(6, 2)})
+                                     : std::string();
 }
 
 int PopupSeasonPass::Get_Require(int stars) const {

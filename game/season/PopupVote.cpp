@@ -13,6 +13,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/ItemManager.h"
 #include "game/core/SaveManager.h"
+#include "game/core/TextFormat.h"
 #include "game/core/UIManager.h"
 #include "game/data/OutputManager.h"
 #include "game/data/TableReader.h"
@@ -35,9 +36,7 @@ namespace {
 constexpr int kCells = 3;
 
 std::string Filled(const std::string& code, const std::string& value) {
-  std::string text = PopupCalls::Text(code);
-  if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
-  return text;
+  return TextFormat::Format(PopupCalls::Text(code), {value});
 }
 }  // namespace
 

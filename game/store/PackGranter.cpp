@@ -291,13 +291,39 @@ void PackGranter::Add_ByName(const std::string& name, int count) {
   items->Add_Item(info, count);
 }
 
+std::optional<std::pair<int, int>> PackGranter::Single_Good(const StoreManager& store, int itemCode) {
+  ItemManager* items = ItemManager::instance();
+  std::vector<std::pair<std::string, int>> goods;
+  if (const PackageData* row = store.m_catalogue.m_packageDataDict.Find(store.Revert_IOS(itemCode))) {
+    for (const auto& [item, countText] : Pairs(*row)) {
+      if (item->empty()) continue;
+      goods.emplace_back(*item, countText->empty() ? 1 : TableReader::WholeNumber(*countText).value_or(0));
+    }
+  } else {
+    const std::string name = NameOf(itemCode);
+    for (const BuiltIn& b : BuiltIns()) {
+      if (name != b.name || b.extra != Extra::None) continue;
+      if (b.heart > 0) goods.emplace_back("Heart", b.heart);
+      if (b.dollar > 0) goods.emplace_back("Dollar", b.dollar);
+      for (const auto& [add, count] : b.adds) goods.emplace_back(add, count);
+    }
+  }
+  // Only a bundle of money (hearts, gold) shows its money: any other product stays its own card.
+  if (goods.size() != 1 || goods[0].second < 1 || (goods[0].first != "Heart" && goods[0].first != "Dollar")) return std::nullopt;
+  ItemManager::ItemInfo* good = items->Get_ItemInfo(goods[0].first);
+  if (!good || good->m_iItemCode == itemCode) return std::nullopt;
+  return std::make_pair(good->m_iItemCode, goods[0].second);
+}
+
 void PackGranter::Refresh_Screens(StoreManager& store, int itemCode) {
   PopupManager* popups = PopupManager::instance();
   if (itemCode > 0) {
-    popups->Initiate_GettingPopup(popups->GetOutputContext("system_0188"), "system_0233", itemCode,
+    // A bundle of one good (a heart pack's 60 hearts) shows that good and how many came, not its card.
+    const std::optional<std::pair<int, int>> good = Single_Good(store, itemCode);
+    popups->Initiate_GettingPopup(popups->GetOutputContext("system_0188"), "system_0233", good ? good->first : itemCode,
                                   PopupNotice::POPUP_TYPE::NORMAL);
     // One product was bought: its count shows as every getting popup's does.
-    popups->Set_GettingCounts({1});
+    popups->Set_GettingCounts({good ? good->second : 1});
   }
   store.Refresh();
   PackageController::instance()->Refresh_Shown();

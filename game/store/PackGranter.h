@@ -1,7 +1,9 @@
 // Turns a product's item code into its goods: the package table's rows, the re-release sale and the
 // products the game knows itself (heart and gold bundles, ticket packs, kits).
 #pragma once
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace game {
 
@@ -38,6 +40,9 @@ class PackGranter {
   // Fever seconds for the first hall: added to a running fever when extend, else from now.
   static void Give_Buff(float seconds, bool extend);
   static void Add_ByName(const std::string& name, int count);
+  // The money (its item code and count) a product holds alone, as a heart pack holds its hearts;
+  // nothing for a product of anything else.
+  static std::optional<std::pair<int, int>> Single_Good(const StoreManager& store, int itemCode);
   // The getting popup of the product (none for 0), the open shop list and the shelves.
   static void Refresh_Screens(StoreManager& store, int itemCode);
 };

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/ItemManager.h"
+#include "game/core/TextFormat.h"
 #include "game/popup/PopupManager.h"
 #include "game/store/StoreManager.h"
 
@@ -56,9 +57,7 @@ std::string WholePattern(const std::string& part, const std::string& number) {
 
 void ToastNamed(const std::string& code, const std::string& name) {
   PopupManager* popups = PopupManager::instance();
-  std::string text = popups->GetOutputContext(code);
-  if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, name);
-  popups->Initiate_ToastPopup(text);
+  popups->Initiate_ToastPopup(TextFormat::Format(popups->GetOutputContext(code), {name}));
 }
 
 bool HasRoom(const ItemManager::ItemInfo* info) {

@@ -246,7 +246,12 @@ void ShopInfoActions::Buy(PopupShopInfo& popup, ItemManager::ItemInfo& info, con
     }
   }
   Reset_Shelf(name);
-  if (data.categoryoutput == "tea_mat") RecipeRefresh();
+  if (data.categoryoutput == "tea_mat") {
+    RecipeRefresh();
+    // A material on display that had run out shows its new count at once, not a grey zero.
+    Area_Kitchen* kitchen = Area_Kitchen::Get();
+    if (kitchen && kitchen->Is_Display_Contain(info.m_iItemCode)) kitchen->Refresh_Display();
+  }
   ClosingRefresh(popup);
 }
 

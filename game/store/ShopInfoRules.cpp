@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/core/KoreanParticle.h"
 #include "game/core/TextFormat.h"
 #include "game/data/TableReader.h"
 
@@ -69,7 +70,8 @@ std::string ShopInfoRules::MakeContext(const std::string& context, const std::st
   const size_t open = context.find('{');
   const size_t close = context.find('}');
   if (open == std::string::npos || close == std::string::npos || close < open) return context;
-  return context.substr(0, open) + content + context.substr(close + 1);
+  // A particle after the place follows the name put there ("커피콩을", "우유를").
+  return KoreanParticle::Resolve(context.substr(0, open) + content + context.substr(close + 1));
 }
 
 }  // namespace game

@@ -161,10 +161,29 @@ void ItemListBookUI::CheckAndDisplay_ItemPopup() {
   // A filter that lists nothing has no first tea: the popup goes rather than show a stale one (the
   // page says the filter is empty, see RefreshSlot).
   if (m_bookPopup) {
+    // The page opens on the tea learned last, with its recipe; else on the first tea found; only a
+    // book of unknown teas opens on an unknown one.
     BookItem* first = nullptr;
-    if (m_scrollRect && !m_scrollRect->AllCells().empty() && m_scrollRect->AllCells().front().Item) {
-      first = m_scrollRect->AllCells().front().Item->GetComponent<BookItem>();
+    BookItem* found = nullptr;
+    BookItem* newest = nullptr;
+    const std::vector<int> learned = SaveManager::instance()->Get_SaveBookInfo(SaveManager::m_strBookTea).value_or(std::vector<int>{});
+    size_t newestAt = 0;
+    if (m_scrollRect) {
+      for (const auto& cell : m_scrollRect->AllCells()) {
+        BookItem* item = cell.Item ? cell.Item->GetComponent<BookItem>() : nullptr;
+        if (!item) continue;
+        if (!first) first = item;
+        if (!item->IsFounded()) continue;
+        if (!found) found = item;
+        const auto at = std::find(learned.begin(), learned.end(), item->ITEM_CODE());
+        if (at != learned.end() && static_cast<size_t>(at - learned.begin()) + 1 > newestAt) {
+          newestAt = static_cast<size_t>(at - learned.begin()) + 1;
+          newest = item;
+        }
+      }
     }
+    if (newest) first = newest;
+    else if (found) first = found;
     m_bookPopup->SetActive(first != nullptr);
     if (first) {
       if (auto* popup = m_bookPopup->GetComponent<ItemPopupUI>()) popup->Init(first);

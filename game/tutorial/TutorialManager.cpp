@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -31,6 +32,7 @@
 #include "game/kitchen/Item_DisplaySlot.h"
 #include "game/kitchen/Kitchen_Display.h"
 #include "game/mainscreen/Navigation.h"
+#include "game/mainscreen/UI_Post.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/online/AnalyticsManager.h"
 #include "game/online/ServerManager.h"
@@ -195,7 +197,10 @@ void TutorialManager::Start() {
     Check_Condition(COND::HALL_EXPAND, 1, true);
 }
 
-void TutorialManager::Update() { TutorialFirstPlay::Update(*this); }
+void TutorialManager::Update() {
+  TutorialFirstPlay::Update(*this);
+  Try_HeldConditions();
+}
 
 void TutorialManager::GetDataFromJson() {
   m_tutorialDataDict.clear();
@@ -285,7 +290,35 @@ void TutorialManager::Check_Condition(COND condition, int count, bool tutoRightN
   const int cap = condition == COND::CUSTOMER_COME ? 3 : 18;
   if (counter <= cap) SaveManager::instance()->Save_GeneralInfo("forTuto_" + Name(condition), std::to_string(counter));
   if (!tutoRightNow) return;
+  if (!m_isTuto && Screen_HoldsTutorials()) {
+    // Its hand would point at buttons the screen hides: it starts once the screen has closed.
+    for (STATE state : TriedBy(condition)) {
+      if (Check_TutoCondition(state, false)) m_heldConditions |= 1u << static_cast<int>(condition);
+    }
+    return;
+  }
   for (STATE state : TriedBy(condition)) Start_Tutorial(state, false, false);
+}
+
+bool TutorialManager::Screen_HoldsTutorials() {
+  if (InteriorManager::instance()->Is_Editing()) return true;
+  if (MiniGameController::instance()->Is_UI_Open()) return true;
+  if (!StoreManager::instance()->IsTurnOff_All()) return true;
+  if (UI_Post* post = UI_Post::Get(); post && post->gameObject()->activeInHierarchy()) return true;
+  UI_Main* main = UIManager::instance()->UI_MAIN();
+  if (!main) return false;
+  for (const engine::Ref<engine::GameObject>* screen : {&main->m_noteUI, &main->m_optionUI, &main->m_adventureUI, &main->m_yarnbowlUI}) {
+    if (*screen && (*screen)->activeInHierarchy()) return true;
+  }
+  return false;
+}
+
+void TutorialManager::Try_HeldConditions() {
+  if (m_heldConditions == 0 || m_isTuto || Screen_HoldsTutorials()) return;
+  const uint32_t held = std::exchange(m_heldConditions, 0u);
+  for (int c = 0; c < kConditionCount; ++c) {
+    if (held & (1u << c)) Check_Condition(static_cast<COND>(c), 0, true);
+  }
 }
 
 bool TutorialManager::Check_TutoCondition(STATE state, bool isSpinnArea) const {
@@ -698,6 +731,7 @@ void TutorialManager::OnClick_Note() { TutorialFirstPlay::OnClick_Note(*this); }
 void TutorialManager::OnClick_Menu() { TutorialShopScript::OnClick_Menu(*this); }
 void TutorialManager::OnClick_Shop() { TutorialShopScript::OnClick_Shop(*this); }
 void TutorialManager::OnClick_Buy() { TutorialShopScript::OnClick_Buy(*this); }
+void TutorialManager::OnClick_Bag() { TutorialShopScript::OnClick_Bag(*this); }
 
 // ---- the garden tutorial's hooks (their bodies live in TutorialGardenHooks) ----
 

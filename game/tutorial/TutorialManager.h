@@ -2,6 +2,7 @@
 // tutorial table, ten progress counters that make them due, tutorial mode, the first-time grants and the skip.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -102,6 +103,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   void OnClick_Menu();
   void OnClick_Shop();
   void OnClick_Buy();
+  void OnClick_Bag();
   // The garden's sign board, pots and lamp (their bodies live in TutorialGardenHooks).
   bool OnClick_Sign();
   bool OnClick_Sign_Play();
@@ -166,11 +168,19 @@ class TutorialManager : public Singleton<TutorialManager> {
   void Start_Script();
   void Play_Script_Plain(const TutorialDataData& row);
   void Grant(STATE state);
+  // A screen that covers the main buttons is open (the interior editor, a shop, the bag, the book, the
+  // options, the mailbox, the adventures, the yarn bowl, the mini-game): a tutorial that falls due
+  // waits for it to close.
+  static bool Screen_HoldsTutorials();
+  // Tries again the tutorials of the counters that came due while such a screen was open.
+  void Try_HeldConditions();
 
   std::map<STATE, std::vector<TutorialDataData>> m_tutorialDataDict;
   std::vector<TutorialDataData> m_currentTutoData;
   std::array<int, kConditionCount> m_currentConditionCount{};
   bool m_loaded = false;
+  // The counters (one bit each) whose tutorials came due behind a covering screen.
+  uint32_t m_heldConditions = 0;
   // The end of the first tutorial has run in this play of it (it shows its cut-scene, toast and
   // check-in popup once).
   bool m_startEnded = false;

@@ -63,6 +63,9 @@ void TutorialShopScript::Play_Script_Shop(TutorialManager& t, const TutorialMana
         ui->Show_Buttons(true, true);
         ui->Clear_Group(1);
       }
+      // The bag the hand pointed at opens, and the menu under it folds away.
+      if (main && main->m_more && main->m_more->IsOpen()) main->m_more->Disable_More();
+      store->Open_Bag();
       break;
     case 10:
     case 11:
@@ -93,6 +96,12 @@ engine::GameObject* TutorialShopScript::BuyButton() {
   PopupShopInfo* info = shop ? shop->GetComponentInChildren<PopupShopInfo>(true) : nullptr;
   return info && info->m_button ? info->m_button->gameObject() : nullptr;
 }
+void TutorialShopScript::OnClick_Bag(TutorialManager& t) {
+  engine::Recorder::Record("TutorialManager", "OnClick_Bag");
+  if (!t.Is(STATE::shop) || t.m_index != 9) return;
+  t.Play_Tutorial();
+}
+
 void TutorialShopScript::OnClick_Menu(TutorialManager& t) {
   engine::Recorder::Record("TutorialManager", "OnClick_Menu");
   if (!t.Is(STATE::shop) || t.m_index > 5 || !t.m_overlay) return;

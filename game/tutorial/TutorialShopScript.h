@@ -15,6 +15,8 @@ class TutorialShopScript {
   static void OnClick_Menu(TutorialManager& t);
   static void OnClick_Shop(TutorialManager& t);
   static void OnClick_Buy(TutorialManager& t);
+  // The bag entry tapped while the hand points at it: the step that opens the bag.
+  static void OnClick_Bag(TutorialManager& t);
 
  private:
   // The more menu's entry by its place (hidden ones counted) and the shop popup's buy button.

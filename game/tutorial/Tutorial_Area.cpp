@@ -158,7 +158,7 @@ void Tutorial_Area::Step(AREA area) {
 }
 
 void Tutorial_Area::OnClick_Skip() {
-  if (!PopupManager::instance()->Initiate_SimplePopup("simplepopup57", [this] { Skip(); }, nullptr, ResourceManager::ATLAS::Icon, "", 0, ""))
+  if (!PopupManager::instance()->Initiate_SimplePopup("simplepopup206", [this] { Skip(); }, nullptr, ResourceManager::ATLAS::Icon, "", 0, ""))
     Skip();
 }
 

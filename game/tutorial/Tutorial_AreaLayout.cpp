@@ -131,7 +131,8 @@ void Finish(GameObject* overlay, Tutorial_Area* area, void (Tutorial_Area::*step
   if (skipAtFoot) {
     UiBuilder::Place(UiBuilder::RectOf(skip), {1.0f, 0.0f}, {-110.0f, 80.0f});
   } else {
-    UiBuilder::Place(UiBuilder::RectOf(skip), {1.0f, 1.0f}, {-120.0f, -60.0f});
+    // Below the row of the photo and options buttons and the money row, so it covers neither.
+    UiBuilder::Place(UiBuilder::RectOf(skip), {1.0f, 1.0f}, {-120.0f, -265.0f});
   }
   skip->onClick.AddListener([self] {
     if (self) self->OnClick_Skip();

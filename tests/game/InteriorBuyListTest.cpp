@@ -85,7 +85,8 @@ TEST_F(InteriorBuyListTest, ShortOfMoneyNothingIsBoughtAndTheListStays) {
   Open();
   ASSERT_EQ(list_->Interiors().size(), 2u);
   EXPECT_FLOAT_EQ(Totals()->GetHeartCost(), 30.0f);
-  EXPECT_EQ(Totals()->m_heartCostText->text, "30.00");
+  // Hearts show whole, as the heart counter does.
+  EXPECT_EQ(Totals()->m_heartCostText->text, "30");
   list_->OnClick_Buy();
   EXPECT_TRUE(list_->IsOpen());
   EXPECT_EQ(list_->Interiors().size(), 2u);

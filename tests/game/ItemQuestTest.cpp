@@ -39,7 +39,7 @@ class ItemQuestTest : public manager_test::ManagerTestFixture {
   Item_Quest* icon_ = nullptr;
 };
 
-TEST_F(ItemQuestTest, NeededItemsAreJudgedByTheStockAndShowTheirCount) {
+TEST_F(ItemQuestTest, NeededItemsAreJudgedByTheStockAndShowTheirProgress) {
   struct Case {
     const char* what;
     const char* name;
@@ -52,8 +52,9 @@ TEST_F(ItemQuestTest, NeededItemsAreJudgedByTheStockAndShowTheirCount) {
       {"money short: the count in hundredths, no mark", "Dollar", 0, 12345, "", false, false, true, "123.45"},
       {"money held: the mark", "Dollar", 20000, 12345, "", true, true, false, ""},
       {"a count of 0 shows neither mark nor count", "Greentea_1", 0, 0, "", true, false, false, ""},
-      {"a tea short", "Greentea_1", 1, 3, "", false, false, true, "3"},
+      {"a tea short shows how far the player has come", "Greentea_1", 1, 3, "", false, false, true, "1/3"},
       {"a daily quest's own counter is never judged from the stock", "Greentea_1", 9, 3, "DailyQuest", false, false, true, "3"},
+      {"a tea met shows it whole, with the mark", "Greentea_1", 5, 3, "", true, true, true, "3/3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/TextFormat.h"
 #include "game/popup/PopupManager.h"
 #include "tests/game/StoreFixture.h"
 
@@ -45,9 +46,7 @@ class PaperPatternSetsTest : public store_test::StoreFixture {
   std::vector<std::string>& toasts() { return game::PopupManager::instance()->m_toasts; }
   // The toast of a code with the name in its place.
   std::string Named(const char* code, const std::string& name) {
-    std::string text = game::PopupManager::instance()->GetOutputContext(code);
-    if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, name);
-    return text;
+    return game::TextFormat::Format(game::PopupManager::instance()->GetOutputContext(code), {name});
   }
   int next_ = 92000;
 };

@@ -16,10 +16,13 @@ TEST(PopupGettingMakeContext, ColoursTheContentInPlaceOfThePlaceholder) {
     const char* text;
     const char* expected;
   } cases[] = {
-      {"{0} 을(를) 얻었어요", "<color=#F98062><b>녹차</b></color> 을(를) 얻었어요"},
+      // The particle follows the name put in, past its colour.
+      {"{0}을(를) 받았어요!", "<color=#F98062><b>녹차</b></color>를 받았어요!"},
+      {"{0} 을(를) 얻었어요", "<color=#F98062><b>녹차</b></color> 를 얻었어요"},
       {"no placeholder", "no placeholder"},
       {"open { only", "<color=#F98062><b>녹차</b></color>open { only"},
-      {"before {0} after", "<color=#F98062><b>녹차</b></color> after"},
+      // The words before the place stay.
+      {"before {0} after", "before <color=#F98062><b>녹차</b></color> after"},
   };
   for (const Case& c : cases) EXPECT_EQ(PopupNotice::MakeContext(c.text, "녹차"), c.expected) << c.text;
 }

@@ -89,7 +89,9 @@ TEST(ShopInfoRulesTest, APotGoesToTheHighestShelfThatOffersASlot) {
   EXPECT_EQ(ShopInfoRules::FreePotSlot(3, [](const std::string&) { return std::optional<int>(); }), "");
   auto drying = [](const std::string& key) -> std::optional<int> { return key == "47" ? 0 : 3001; };
   EXPECT_EQ(ShopInfoRules::FreeDryingSlot(drying), "47");
-  EXPECT_EQ(ShopInfoRules::MakeContext("{0}을(를) 받았어요.", "녹차"), "녹차을(를) 받았어요.");
+  // The particle follows the name put in: 녹차를, 커피콩을.
+  EXPECT_EQ(ShopInfoRules::MakeContext("{0}을(를) 받았어요.", "녹차"), "녹차를 받았어요.");
+  EXPECT_EQ(ShopInfoRules::MakeContext("{0}을(를) 받았어요.", "커피콩"), "커피콩을 받았어요.");
   EXPECT_EQ(ShopInfoRules::MakeContext("no braces", "x"), "no braces");
 }
 

@@ -33,9 +33,12 @@ TEST_F(PopupTermsTest, OpensWithBothRequiredTicksAndLoadsTheTexts) {
   EXPECT_EQ(terms->m_tersm.count("Privacy"), 1u);
 }
 
-TEST_F(PopupTermsTest, AgreeAllFlipsEveryTickAndARequiredTickClearsAll) {
+TEST_F(PopupTermsTest, AgreeAllFlipsEveryTickAndFollowsTheOtherBoxes) {
   terms->OnClick_AgreeAll();
   EXPECT_TRUE(terms->m_agreeGameTerms && terms->m_agreePersonalInfo && terms->m_agreeNight && terms->m_agreeAll);
+  // Any box cleared clears "agree to all"; every box ticked again ticks it by itself.
+  terms->OnClick_AgreeNight();
+  EXPECT_FALSE(terms->m_agreeAll);
   terms->OnClick_AgreeNight();
   EXPECT_TRUE(terms->m_agreeAll);
   terms->OnClick_AgreeGameTerms();

@@ -96,8 +96,8 @@ TEST_F(QuestDetailViewTest, RowsFillThePagesRowsAndTheMissingCountsAreWrittenBac
   EXPECT_EQ(Title(), "name of NQuest_0901");
   EXPECT_EQ(Context(), "plain text");
   EXPECT_EQ(Icons(page_->m_giveItemList), (std::vector<IconShown>{{Code("Heart"), ""}}));
-  // A need written as "kind/item" shows the item.
-  EXPECT_EQ(Icons(page_->m_needItemList), (std::vector<IconShown>{{Code("Doll_1"), "2"}}));
+  // A need written as "kind/item" shows the item, and how many of the two the player has.
+  EXPECT_EQ(Icons(page_->m_needItemList), (std::vector<IconShown>{{Code("Doll_1"), "0/2"}}));
   // A reward count list shorter than the rewards counts each reward once, in the table too; gold is
   // counted in hundredths, so one shows as 0.01.
   EXPECT_EQ(Icons(page_->m_gainItemList),
@@ -172,7 +172,7 @@ TEST_F(QuestDetailViewTest, ARandomItemFillsTheTextAndSeveralKeepTheLastQuestsTe
   page_->Init("RQuest_0008", -1);
   EXPECT_EQ(Context(), "bring 3 of " + ItemName("Doll_1"));
   EXPECT_EQ(page_->m_randItemCode, doll);
-  EXPECT_EQ(Icons(page_->m_needItemList), (std::vector<IconShown>{{doll, "3"}}));
+  EXPECT_EQ(Icons(page_->m_needItemList), (std::vector<IconShown>{{doll, "0/3"}}));
   page_->Init("RQuest_0009", -1);
   EXPECT_EQ(Title(), "name of RQuest_0008");
   EXPECT_EQ(Context(), "bring 3 of " + ItemName("Doll_1"));
