@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/SpriteAtlas.h"
 #include "engine/resources/SpriteManifest.h"
+#include "engine/resources/SpritePages.h"
 #include "engine/resources/Texture2D.h"
 
 namespace engine {
@@ -138,6 +139,8 @@ SpritePtr Resources::LoadSprite(std::string_view path) {
     s->atlas = fs::path(rest).parent_path().string();
     s->label = s->name;
     s->file = p + ".png";
+    s->page = png.string();
+    SpritePages::Request(s->page);
     s->color = Color::white();
     return s;
   }

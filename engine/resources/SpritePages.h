@@ -1,0 +1,39 @@
+// The sprite pages (PNG pictures that hold many sprites) read and decoded on worker threads, each only
+// once something asks for it, so the main thread never waits on the disk; painters make their
+// textures from the decoded pixels.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SpritePages {
+ public:
+  struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;  // rows top first, 4 bytes a pixel (R, G, B, A)
+  };
+  enum class State { Unknown, Loading, Ready, Failed };
+
+  // Starts reading the page at this file path unless it is read, being read or found unreadable.
+  static void Request(const std::string& file);
+  // The page's state, requesting it when nobody has.
+  static State Get(const std::string& file);
+  // The decoded pixels of a ready page; none otherwise (the page is then requested). Valid until Release.
+  static const Pixels* Ready(const std::string& file);
+  // The caller has made its texture: the pixels are dropped, and a later Ready reads the page again.
+  static void Release(const std::string& file);
+  // True while a page is being read.
+  static bool Loading();
+  // Waits up to timeoutMs until no page is being read; false when some still are. For captures and
+  // tests only: the game's frames never wait.
+  static bool WaitIdle(int timeoutMs);
+  // The number of times a page has been decoded since the start, to tell a test what was read.
+  static int decodedCount();
+  // Forgets every page (a test's resources folder changed).
+  static void Reset();
+};
+
+}  // namespace engine
