@@ -657,16 +657,26 @@ void SdlPainter::DrawSprite(const Sprite& s, const Rect& r, const Color& tint, f
   bool waiting = false;
   if (const TexturePart* image = impl_->Image(s, &waiting)) {
     SDL_Color col = ToSdl(tint);
-    if (image->packed || impl_->frame) {
+    if (impl_->frame) {
       impl_->DrawPart(*image, box, col, rotationDegrees, box.center(), (flip & SDL_FLIP_HORIZONTAL) != 0,
                       (flip & SDL_FLIP_VERTICAL) != 0);
       return;
     }
+    // Unbatched, a picture is copied (its part of a page by its source rectangle): the software
+    // renderer's triangles leave a seam across a large picture, as the floor of a room.
     impl_->Note(image->texture, true);
     SDL_SetTextureColorMod(image->texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(image->texture, col.a);
     SDL_FRect dst = impl_->ScreenRect(box);
-    SDL_RenderCopyExF(impl_->renderer, image->texture, nullptr, &dst, -rotationDegrees, nullptr,
+    SDL_Rect source{};
+    const SDL_Rect* from = nullptr;
+    int tw = 0, th = 0;
+    if (image->packed && SDL_QueryTexture(image->texture, nullptr, nullptr, &tw, &th) == 0) {
+      source = {static_cast<int>(std::lround(image->u0 * static_cast<float>(tw))),
+                static_cast<int>(std::lround(image->v0 * static_cast<float>(th))), image->width, image->height};
+      from = &source;
+    }
+    SDL_RenderCopyExF(impl_->renderer, image->texture, from, &dst, -rotationDegrees, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
     return;
   }
