@@ -26,8 +26,8 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 // Raised when the way pictures are drawn changes, so pages made before are made again.
-constexpr int kToolVersion = 1;
-constexpr int kPageSize = 1024;
+constexpr int kToolVersion = 2;
+constexpr int kPageSize = 512;
 constexpr int kGap = 4;
 constexpr const char* kTextFont = "Noto Sans CJK KR";
 

@@ -13,7 +13,6 @@
 #include "engine/core/Log.h"
 #include "engine/resources/SpriteAtlas.h"
 #include "engine/resources/SpriteManifest.h"
-#include "engine/resources/SpritePages.h"
 #include "engine/resources/Texture2D.h"
 
 namespace engine {
@@ -140,7 +139,6 @@ SpritePtr Resources::LoadSprite(std::string_view path) {
     s->label = s->name;
     s->file = p + ".png";
     s->page = png.string();
-    SpritePages::Request(s->page);
     s->color = Color::white();
     return s;
   }

@@ -1,16 +1,10 @@
 #include "engine/resources/SpriteAtlas.h"
 
-#include "engine/resources/SpritePages.h"
-
 namespace engine {
 
 SpritePtr SpriteAtlas::GetSprite(std::string_view name) const {
   auto it = index_.find(name);
-  if (it == index_.end()) return nullptr;
-  const SpritePtr& sprite = sprites_[it->second];
-  // A screen asks for its sprites as it opens: their pages start coming in before its first draw.
-  if (!sprite->page.empty()) SpritePages::Request(sprite->page);
-  return sprite;
+  return it == index_.end() ? nullptr : sprites_[it->second];
 }
 
 void SpriteAtlas::Add(SpritePtr sprite) {

@@ -1,6 +1,7 @@
 // The sprite pages (PNG pictures that hold many sprites) read and decoded on worker threads, each only
-// once something asks for it, so the main thread never waits on the disk; painters make their
-// textures from the decoded pixels.
+// once a painter first draws one of its sprites (a screen that needs it has opened), so the main thread
+// never waits on the disk and a screen never opened costs nothing; painters make their textures from
+// the decoded pixels and the pixels then go.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -117,9 +117,9 @@ TEST_F(ResourcesTest, ManifestGivesSizesColoursAndAtlasDefaults) {
   EXPECT_EQ(fallback->size.y, 40.0f);
 }
 
-// A drawn sprite names its page under the resources folder and its place there; asking for the sprite
-// starts reading its page on a worker, once, and a page that cannot be read is found failed.
-TEST_F(ResourcesTest, PageSpritesStartTheirPagesReadingWhenAskedFor) {
+// A drawn sprite names its page under the resources folder and its place there; the page is read on a
+// worker only when first wanted (a painter's draw), once, and a page that cannot be read is found failed.
+TEST_F(ResourcesTest, PageSpritesNameTheirPagesWhichAreReadOnceWhenWanted) {
   fs::create_directories(dir_ / "Art");
   OffscreenTarget page(64, 32);
   page.painter().Clear(Color(0, 0, 1, 1));
@@ -140,9 +140,6 @@ TEST_F(ResourcesTest, PageSpritesStartTheirPagesReadingWhenAskedFor) {
     "lost":  { "page": "Art/Icon_9.png", "rect": [0, 0, 8, 8] } } } } })");
   Resources::Reload();
   const std::string file = (dir_ / "Art" / "Icon_0.png").string();
-  EXPECT_EQ(SpritePages::Ready(file), nullptr);  // nobody asked yet: now it is asked for
-  ASSERT_TRUE(SpritePages::WaitIdle(5000));
-  SpritePages::Reset();
   const int before = SpritePages::decodedCount();
 
   SpritePtr drawn = Resources::GetSprite("Icon", "drawn");
@@ -150,7 +147,9 @@ TEST_F(ResourcesTest, PageSpritesStartTheirPagesReadingWhenAskedFor) {
   EXPECT_EQ(drawn->page, file);
   EXPECT_EQ(drawn->pageRect, Rect(4, 2, 20, 10));
   EXPECT_TRUE(drawn->hasPicture());
-  Resources::GetSprite("Icon", "drawn");  // asked again while it is read: read once
+  EXPECT_FALSE(SpritePages::Loading());  // looking a sprite up reads nothing
+  EXPECT_EQ(SpritePages::Ready(file), nullptr);  // wanted: now it is read
+  EXPECT_EQ(SpritePages::Ready(file), nullptr);  // wanted again while it is read: read once
   ASSERT_TRUE(SpritePages::WaitIdle(5000));
   const SpritePages::Pixels* pixels = SpritePages::Ready(file);
   ASSERT_NE(pixels, nullptr);
@@ -164,7 +163,7 @@ TEST_F(ResourcesTest, PageSpritesStartTheirPagesReadingWhenAskedFor) {
   ASSERT_TRUE(SpritePages::WaitIdle(5000));
   EXPECT_NE(SpritePages::Ready(file), nullptr);
 
-  Resources::GetSprite("Icon", "lost");
+  SpritePages::Request(Resources::GetSprite("Icon", "lost")->page);
   ASSERT_TRUE(SpritePages::WaitIdle(5000));
   EXPECT_EQ(SpritePages::Get((dir_ / "Art" / "Icon_9.png").string()), SpritePages::State::Failed);
   EXPECT_TRUE(Log::Contains("cannot read the sprite page"));
