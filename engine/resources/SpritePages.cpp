@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -82,6 +83,13 @@ class Loader {
     return decoded_;
   }
 
+  SpritePages::State Wanted(const std::string& file) {
+    const SpritePages::State state = Request(file);
+    if (state == SpritePages::State::Loading) missed_.fetch_add(1);
+    return state;
+  }
+  long missed() const { return missed_.load(); }
+
   void Reset() {
     std::unique_lock<std::mutex> lock(mutex_);
     loading_ -= static_cast<int>(queue_.size());
@@ -146,6 +154,7 @@ class Loader {
   std::map<std::string, Page> pages_;
   int loading_ = 0;
   int decoded_ = 0;
+  std::atomic<long> missed_{0};
   bool stopping_ = false;
   std::vector<std::thread> threads_;
 };
@@ -159,7 +168,9 @@ Loader& TheLoader() {
 
 void SpritePages::Request(const std::string& file) { TheLoader().Request(file); }
 
-SpritePages::State SpritePages::Get(const std::string& file) { return TheLoader().Request(file); }
+SpritePages::State SpritePages::Get(const std::string& file) { return TheLoader().Wanted(file); }
+
+long SpritePages::missedCount() { return TheLoader().missed(); }
 
 const SpritePages::Pixels* SpritePages::Ready(const std::string& file) {
   if (const Pixels* p = TheLoader().Ready(file)) return p;

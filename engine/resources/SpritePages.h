@@ -20,8 +20,12 @@ class SpritePages {
 
   // Starts reading the page at this file path unless it is read, being read or found unreadable.
   static void Request(const std::string& file);
-  // The page's state, requesting it when nobody has.
+  // The page's state, requesting it when nobody has; a draw's question, counted in missedCount when
+  // the page is not ready yet.
   static State Get(const std::string& file);
+  // How many times a draw has found its page still being read, since the start: a capture that saw
+  // this change while it drew waits for the pages and draws again.
+  static long missedCount();
   // The decoded pixels of a ready page; none otherwise (the page is then requested). Valid until Release.
   static const Pixels* Ready(const std::string& file);
   // The caller has made its texture: the pixels are dropped, and a later Ready reads the page again.
