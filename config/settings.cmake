@@ -1,6 +1,7 @@
 # Build settings kept in one place. The pass phrases are settings, not literals in the code:
 # override them with -D on the cmake command line.
 set(TEASHOP_FONT_PATH "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc" CACHE STRING "Regular font with Korean and Japanese glyphs")
+set(TEASHOP_EMOJI_FONT_PATH "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf" CACHE STRING "Colour emoji font the sprite pages draw their glyphs from")
 set(TEASHOP_FONT_BOLD_PATH "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc" CACHE STRING "Bold font with Korean and Japanese glyphs")
 
 # Pass phrases of the encrypted tables (7 characters), saves (12) and the server id (10). Tables and

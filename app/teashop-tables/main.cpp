@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/teashop-tables/DuplicateKeyScan.h"
+#include "app/teashop-tables/SpriteSourceCheck.h"
 #include "app/teashop-tables/TableSchema.h"
 #include "game/core/JsonNode.h"
 #include "game/core/PassPhrases.h"
@@ -130,12 +131,25 @@ int CheckTemplate(const fs::path& file) {
   return static_cast<int>(faults.size());
 }
 
-int Check(const fs::path& src, const std::set<std::string>& plain, const fs::path& tmpl) {
+// The sprite manifest's faults, one line each; none asked for when no manifest is given.
+int CheckSprites(const fs::path& manifest, const fs::path& artDir) {
+  if (manifest.empty()) return 0;
+  const std::vector<std::string> faults = game::SpriteSourceCheck::Check(manifest, artDir);
+  for (const std::string& fault : faults) std::cerr << "teashop-tables: " << fault << "\n";
+  return static_cast<int>(faults.size());
+}
+
+struct Pictures {
+  fs::path manifest;
+  fs::path artDir;
+};
+
+int Check(const fs::path& src, const std::set<std::string>& plain, const fs::path& tmpl, const Pictures& pictures) {
   if (!fs::is_directory(src)) {
     std::cerr << "teashop-tables: " << src.string() << ": not a folder\n";
     return 1;
   }
-  if (int failures = CheckFolder(src, plain) + CheckTemplate(tmpl)) {
+  if (int failures = CheckFolder(src, plain) + CheckTemplate(tmpl) + CheckSprites(pictures.manifest, pictures.artDir)) {
     std::cerr << "teashop-tables: " << failures << " fault(s) in the content\n";
     return 1;
   }
@@ -143,12 +157,13 @@ int Check(const fs::path& src, const std::set<std::string>& plain, const fs::pat
   return 0;
 }
 
-int Encrypt(const fs::path& src, const fs::path& dst, const std::set<std::string>& plain, const fs::path& tmpl) {
+int Encrypt(const fs::path& src, const fs::path& dst, const std::set<std::string>& plain, const fs::path& tmpl,
+            const Pictures& pictures) {
   if (!fs::is_directory(src)) {
     std::cerr << "teashop-tables: " << src.string() << ": not a folder\n";
     return 1;
   }
-  if (int failures = CheckFolder(src, plain) + CheckTemplate(tmpl)) {
+  if (int failures = CheckFolder(src, plain) + CheckTemplate(tmpl) + CheckSprites(pictures.manifest, pictures.artDir)) {
     std::cerr << "teashop-tables: " << failures << " fault(s) in the content\n";
     return 1;
   }
@@ -182,6 +197,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> plain;
   std::string tmpl;
   const char* templateHelp = "the save template: valid JSON whose sections have the shapes the game reads them as";
+  Pictures pictures;
+  std::string spritesFile, artDir;
+  const char* spritesHelp = "the sprite manifest: every sprite of an atlas not marked pending needs a picture source";
+  const char* artHelp = "the art folder: <Atlas>/<Sprite>.svg drawings and the recipes' parts (default: art beside the manifest)";
   CLI::App* encrypt = app.add_subcommand(
       "encrypt",
       "Encrypt every *.json table of SRC_DIR into DST_DIR with the table pass phrase, after the checks of "
@@ -190,6 +209,8 @@ int main(int argc, char** argv) {
   encrypt->add_option("DST_DIR", dst, "folder of the encrypted tables (made when missing)")->required();
   encrypt->add_option("--plain", plain, "a JSON file to check and copy unencrypted (the save template)");
   encrypt->add_option("--template", tmpl, templateHelp);
+  encrypt->add_option("--sprites", spritesFile, spritesHelp);
+  encrypt->add_option("--art", artDir, artHelp);
 
   CLI::App* check = app.add_subcommand(
       "check",
@@ -198,12 +219,16 @@ int main(int argc, char** argv) {
   check->add_option("SRC_DIR", src, "folder of plain tables")->required();
   check->add_option("--plain", plain, "a JSON file that is not a table (the save template)");
   check->add_option("--template", tmpl, templateHelp);
+  check->add_option("--sprites", spritesFile, spritesHelp);
+  check->add_option("--art", artDir, artHelp);
 
   CLI11_PARSE(app, argc, argv);
   try {
     const std::set<std::string> plainSet(plain.begin(), plain.end());
-    if (check->parsed()) return Check(src, plainSet, tmpl);
-    return Encrypt(src, dst, plainSet, tmpl);
+    pictures.manifest = spritesFile;
+    pictures.artDir = artDir.empty() && !spritesFile.empty() ? fs::path(spritesFile).parent_path() / "art" : fs::path(artDir);
+    if (check->parsed()) return Check(src, plainSet, tmpl, pictures);
+    return Encrypt(src, dst, plainSet, tmpl, pictures);
   } catch (const std::exception& ex) {
     std::cerr << "teashop-tables: " << ex.what() << "\n";
     return 1;

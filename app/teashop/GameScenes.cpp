@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/math/Color.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/ButtonPicture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/data/TablePrefetch.h"
+#include "game/core/Pictures.h"
 #include "game/core/GameManager.h"
 #include "game/core/JsonManager.h"
 #include "game/core/JsonNode.h"
@@ -22,6 +24,7 @@
 #include "game/core/NotifyManager.h"
 #include "game/core/NotifyManager_Velmora.h"
 #include "game/core/ProcessDeepLinkMngr.h"
+#include "game/core/ResourceManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/SceneControler.h"
@@ -260,16 +263,57 @@ void BuildBox(GameObject* parent, const char* name, engine::Vector3 at, Vector2 
   sprite->sortingOrder = order;
 }
 
-// One area of the strip: a screen-sized wall and floor in the area's colour, named in the player's
-// language under the money display unless its own widgets fill that place. The object starts hidden, so the area wakes when the strip first lays it out, with its panel
-// and seats already in place.
+// The drawn backdrop of an area's room, by its flag; the halls' walls are their wallpaper cells, so
+// a hall has only its floor and ceiling rail drawn.
+const char* SceneOf(AreaManager::Area_Flag flag) {
+  using Flag = AreaManager::Area_Flag;
+  switch (flag) {
+    case Flag::Title: return "scene_title";
+    case Flag::Doll_Spnning: return "scene_spinning";
+    case Flag::Doll_Create: return "scene_workshop";
+    case Flag::Kitchen: return "scene_kitchen";
+    case Flag::Tea_Harvest: return "scene_garden";
+    case Flag::Tea_Roasting: return "scene_roasting";
+    default: return nullptr;
+  }
+}
+
+// A picture of the Scene atlas at its native size (a 1080 x 1920 room fills the screen).
+void BuildScenePart(GameObject* parent, const char* name, const engine::SpritePtr& sprite, engine::Vector3 at, int order) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->transform()->setLocalPosition(at);
+  auto* renderer = go->AddComponent<engine::SpriteRenderer>();
+  renderer->sprite = sprite;
+  renderer->showLabel = false;
+  renderer->sortingOrder = order;
+}
+
+// One area of the strip: its drawn room (or, without one, a screen-sized wall and floor in the area's
+// colour), named in the player's language under the money display unless its own widgets fill that place.
+// The object starts hidden, so the area wakes when the strip first lays it out, with its panel and seats
+// already in place.
 GameObject* BuildArea(AreaManager::Area_Flag flag, Color tint, bool named) {
   GameObject* go = GameObject::Create(AreaManager::Name(flag), AreaManager::instance()->gameObject());
   go->SetActive(false);
-  BuildBox(go, "Wall", {0.0f, 0.0f, 0.0f}, {Constant::fScreenFactorX, Constant::fScreenFactorY}, tint, -100);
-  // The floor's top edge is the interior grid's floor line.
-  BuildBox(go, "Floor", {0.0f, -6.56f, 0.0f}, {Constant::fScreenFactorX, 6.08f},
-           Color{tint.r * 0.85f, tint.g * 0.85f, tint.b * 0.85f, 1.0f}, -90);
+  const char* scene = SceneOf(flag);
+  const bool hall = flag == AreaManager::Area_Flag::Hall_First || flag == AreaManager::Area_Flag::Hall_Sceond;
+  if (engine::SpritePtr room = scene ? Pictures::Find("Scene", scene) : nullptr) {
+    BuildScenePart(go, "Room", room, {0.0f, 0.0f, 0.0f}, -100);
+  } else {
+    BuildBox(go, "Wall", {0.0f, 0.0f, 0.0f}, {Constant::fScreenFactorX, Constant::fScreenFactorY}, tint, -100);
+    // The floor's top edge is the interior grid's floor line.
+    const engine::SpritePtr floor =
+        hall ? Pictures::Find("Scene", flag == AreaManager::Area_Flag::Hall_First ? "hall_floor_1" : "hall_floor_2") : nullptr;
+    if (floor) {
+      BuildScenePart(go, "Floor", floor, {0.0f, -6.56f, 0.0f}, -90);
+    } else {
+      BuildBox(go, "Floor", {0.0f, -6.56f, 0.0f}, {Constant::fScreenFactorX, 6.08f},
+               Color{tint.r * 0.85f, tint.g * 0.85f, tint.b * 0.85f, 1.0f}, -90);
+    }
+    // The ceiling rail over the wallpaper's top edge.
+    if (engine::SpritePtr rail = hall ? Pictures::Find("Scene", "hall_ceiling") : nullptr)
+      BuildScenePart(go, "Ceiling", rail, {0.0f, 9.0f, 0.0f}, -95);
+  }
   if (!named) return go;
   GameObject* label = GameObject::Create("Name", go);
   label->transform()->setLocalPosition({0.0f, 5.7f, 0.0f});
@@ -574,6 +618,8 @@ void BuildMainScene() {
 
 void RegisterScenes(engine::SceneManager& scenes) {
   BannerController::Register_Banners();
+  // Every plain button of every screen stands on the drawn button body.
+  engine::ButtonPicture::Set(Pictures::Find("UI", "button_base"));
   scenes.Register("Splash", BuildSplashScene);
   scenes.Register("Loading", BuildLoadingScene);
   scenes.Register("Main", BuildMainScene);

@@ -23,6 +23,7 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/HostConfig.h"
 #include "engine/host/WindowHost.h"
+#include "engine/resources/SpritePages.h"
 #include "engine/script/ScenarioRunner.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -114,10 +115,11 @@ bool Prepare(engine::Engine& engine, SceneRegistration registerScenes, const std
 constexpr const char* kHallScene = "Main";
 constexpr const char* kHallCanvas = "UIManager/UI_Hall/HallCanvas";
 
-// The hall takes input once the main scene shows the hall canvas and nothing on top of it (a loading
-// cover, a popup) catches a touch in the middle of the screen.
+// The hall takes input once the main scene shows the hall canvas, its sprite pages have come in, and
+// nothing on top of it (a loading cover, a popup) catches a touch in the middle of the screen.
 bool HallInteractive() {
   if (engine::SceneManager::ActiveSceneName() != kHallScene) return false;
+  if (engine::SpritePages::Loading()) return false;
   engine::GameObject* hall = engine::GameObject::Find(kHallCanvas);
   if (!hall || !hall->activeInHierarchy()) return false;
   std::vector<engine::Graphic*> hits = engine::Canvas::RaycastGraphics({540.0f, 960.0f});

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/resources/SpritePages.h"
 #include "engine/core/Transform.h"
 #include "engine/world/Camera.h"
 
@@ -15,6 +16,7 @@ namespace engine {
 namespace {
 
 constexpr int kScreenWidth = 1080;
+constexpr int kPageWaitMs = 5000;
 
 // The target of the last capture size, kept so pictures and text runs are not made again each time.
 std::unique_ptr<OffscreenTarget>& Shared() {
@@ -26,7 +28,11 @@ OffscreenTarget* Draw(int w, int h) {
   auto& t = Shared();
   if (!t || t->width() != w || t->height() != h) t = std::make_unique<OffscreenTarget>(w, h);
   if (!t->ok()) return nullptr;
+  const long missed = SpritePages::missedCount();
   SceneRenderer::Render(t->painter());
+  // A capture is taken on purpose and kept: it waits for the sprite pages its drawing found still
+  // being read (however quickly they came in), where a frame would draw them a frame later.
+  if (SpritePages::missedCount() != missed && SpritePages::WaitIdle(kPageWaitMs)) SceneRenderer::Render(t->painter());
   return t.get();
 }
 
@@ -59,7 +65,11 @@ bool Screenshot::CaptureWorld(const std::string& pngPath, Camera& camera, int wi
     auto target = std::make_unique<OffscreenTarget>(w, height);
     if (!target->ok()) return false;
     camera.transform()->setPosition({home.x + (static_cast<float>(k) - static_cast<float>(parts - 1) / 2.0f) * step, home.y, home.z});
+    const long missed = SpritePages::missedCount();
     SceneRenderer::RenderWorld(target->painter(), camera);
+    if (SpritePages::missedCount() != missed && SpritePages::WaitIdle(kPageWaitMs)) {
+      SceneRenderer::RenderWorld(target->painter(), camera);
+    }
     tiles.push_back(target.get());
     targets.push_back(std::move(target));
   }

@@ -23,6 +23,7 @@
 #include "engine/render/ShapeMasks.h"
 #include "engine/resources/PlaceholderLabel.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/SpritePages.h"
 
 namespace engine {
 
@@ -30,7 +31,6 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 constexpr size_t kRunCacheLimit = 1500;
-constexpr size_t kImageCacheLimit = 256;
 constexpr float kOpaqueArea = 256.0f * 256.0f;
 // A batched painter draws colours up to this area from a page's white texel, joining the text around
 // them; larger ones stay plain fills, which a software GL rasterizes for less than a texture read.
@@ -100,6 +100,18 @@ struct TexturePart {
   bool packed = false;
 };
 
+struct PageTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0;
+  int height = 0;
+  long lastDrawn = 0;  // the painter's frame
+};
+
+// A page not drawn for this many frames (about ten seconds) gives its texture back: a screen closed
+// for a while holds no memory, and is read again off the main thread when it opens.
+constexpr long kPageIdleFrames = 600;
+constexpr long kPageSweepEvery = 120;
+
 TexturePart PartOf(const AtlasPages::Entry& e) { return {e.texture, e.u0, e.v0, e.u1, e.v1, e.width, e.height, true}; }
 
 }  // namespace
@@ -113,8 +125,29 @@ struct SdlPainter::Impl {
   Rect visible;
   std::unordered_map<std::string, RunTexture> runs;
   std::list<std::string> runAges;  // most recently used first
-  std::unordered_map<std::string, TexturePart> images;
-  std::unordered_set<std::string> missing;
+  // The sprite pages' textures by file, made as each page is first drawn.
+  std::unordered_map<std::string, PageTexture> pages;
+  TexturePart part;
+  long frameNumber = 0;
+
+  // Counts the frame, and now and then lets go of the pages that have not been drawn for a while.
+  void NextFrame() {
+    if (++frameNumber % kPageSweepEvery != 0) return;
+    bool sent = false;
+    for (auto it = pages.begin(); it != pages.end();) {
+      if (frameNumber - it->second.lastDrawn <= kPageIdleFrames) {
+        ++it;
+        continue;
+      }
+      if (!sent) {
+        BeforeDestroying();
+        sent = true;
+      }
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = pages.erase(it);
+    }
+    if (sent) lastTexture = nullptr;
+  }
   // Batched painters pack text runs, small pictures and plain colours into shared pages.
   std::unique_ptr<AtlasPages> atlas;
   // Batched, the frame's draws are kept and sent at its end, its still parts from pictures of them.
@@ -136,14 +169,13 @@ struct SdlPainter::Impl {
     for (auto& [k, t] : runs) SDL_DestroyTexture(t.texture);
     DropImages();
   }
-  // The pictures' own textures and what was found missing; the pages keep what they hold.
+  // The sprite pages' textures; the packed pages keep what they hold.
   void DropImages() {
     BeforeDestroying();
-    for (auto& [k, t] : images) {
-      if (t.texture && !t.packed) SDL_DestroyTexture(t.texture);
+    for (auto& [k, t] : pages) {
+      if (t.texture) SDL_DestroyTexture(t.texture);
     }
-    images.clear();
-    missing.clear();
+    pages.clear();
   }
   void ForgetImages() {
     DropImages();
@@ -320,39 +352,62 @@ struct SdlPainter::Impl {
 
   SDL_FRect ScreenRect(const Rect& r) const { return {r.x, screenHeight - r.yMax(), r.width, r.height}; }
 
-  // The picture of a sprite file, loaded once; none when the sprite has no file or it does not load.
-  const TexturePart* Image(const Sprite& s) {
-    if (s.file.empty()) return nullptr;
-    std::filesystem::path path(s.file);
-    if (path.is_relative()) path = std::filesystem::path(Resources::resourcesDir()) / path;
-    std::string key = path.string();
-    if (auto it = images.find(key); it != images.end() && !it->second.packed) return &it->second;
-    // A packed picture is looked up on its page each time, as the page may have been emptied for newer
-    // ones. Its key is its path, which no text run's key (a size first) can equal.
-    if (const AtlasPages::Entry* e = atlas ? atlas->Find(key) : nullptr) return &(images[key] = PartOf(*e));
-    if (missing.count(key)) return nullptr;
-    SDL_Surface* surface = IMG_Load(key.c_str());
-    if (!surface) {
-      Log::Warning("Render: cannot load picture " + key + ", drawing a placeholder");
-      missing.insert(key);
-      return nullptr;
+  // The picture of a sprite: its part of its page's texture, made once the page's pixels have been
+  // decoded off the main thread. None while the page is still being read (waiting is then set, and
+  // nothing is drawn) or when the sprite has no page or its page cannot be read (its placeholder).
+  const TexturePart* Image(const Sprite& s, bool* waiting = nullptr) {
+    if (waiting) *waiting = false;
+    std::string fileKey;
+    const std::string* file = &s.page;
+    if (file->empty()) {
+      if (s.file.empty()) return nullptr;
+      std::filesystem::path path(s.file);
+      if (path.is_relative()) path = std::filesystem::path(Resources::resourcesDir()) / path;
+      fileKey = path.string();
+      file = &fileKey;
     }
-    TexturePart part;
-    if (const AtlasPages::Entry* e = atlas ? atlas->Add(key, surface) : nullptr) {
-      part = PartOf(*e);
-    } else {
-      part.texture = SDL_CreateTextureFromSurface(renderer, surface);
-      part.width = surface->w;
-      part.height = surface->h;
+    auto it = pages.find(*file);
+    if (it == pages.end()) {
+      switch (SpritePages::Get(*file)) {
+        case SpritePages::State::Failed:
+          return nullptr;
+        case SpritePages::State::Ready:
+          if (const SpritePages::Pixels* px = SpritePages::Ready(*file)) {
+            it = pages.emplace(*file, Upload(*px)).first;
+            it->second.lastDrawn = frameNumber;
+            SpritePages::Release(*file);
+            break;
+          }
+          [[fallthrough]];
+        default:
+          if (waiting) *waiting = true;
+          return nullptr;
+      }
     }
-    SDL_FreeSurface(surface);
-    if (!part.texture) {
-      missing.insert(key);
-      return nullptr;
+    if (!it->second.texture) return nullptr;
+    PageTexture& page = it->second;
+    page.lastDrawn = frameNumber;
+    const Rect& r = s.pageRect;
+    const bool whole = r.width <= 0.0f || r.height <= 0.0f;
+    const float pw = static_cast<float>(page.width), ph = static_cast<float>(page.height);
+    part = {page.texture, whole ? 0.0f : r.x / pw, whole ? 0.0f : r.y / ph, whole ? 1.0f : r.xMax() / pw,
+            whole ? 1.0f : r.yMax() / ph, whole ? page.width : static_cast<int>(r.width),
+            whole ? page.height : static_cast<int>(r.height), true};
+    return &part;
+  }
+
+  PageTexture Upload(const SpritePages::Pixels& px) {
+    PageTexture t;
+    t.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, px.width, px.height);
+    if (!t.texture) {
+      Log::Warning(std::string("Render: cannot make a texture of a sprite page: ") + SDL_GetError());
+      return t;
     }
-    if (!part.packed) SDL_SetTextureBlendMode(part.texture, SDL_BLENDMODE_BLEND);
-    if (images.size() >= kImageCacheLimit) DropImages();
-    return &images.emplace(key, part).first->second;
+    SDL_UpdateTexture(t.texture, nullptr, px.rgba.data(), px.width * 4);
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    t.width = px.width;
+    t.height = px.height;
+    return t;
   }
 
   static std::string RunKey(const TextRun& run) {
@@ -508,6 +563,7 @@ long SdlPainter::TakeDrawCalls() {
 
 void SdlPainter::Clear(const Color& c) {
   // Every frame starts with a clear.
+  impl_->NextFrame();
   if (impl_->atlas) impl_->atlas->NextFrame();
   if (impl_->masks) impl_->masks->NextFrame();
   float scaleX = 1.0f, scaleY = 1.0f;
@@ -598,21 +654,34 @@ void SdlPainter::DrawSprite(const Sprite& s, const Rect& r, const Color& tint, f
   if (options.flipY) flip ^= SDL_FLIP_VERTICAL;
   if (!impl_->Shows(DrawBounds::Rotated(box, rotationDegrees))) return;
 
-  if (const TexturePart* image = impl_->Image(s)) {
+  bool waiting = false;
+  if (const TexturePart* image = impl_->Image(s, &waiting)) {
     SDL_Color col = ToSdl(tint);
-    if (image->packed || impl_->frame) {
+    if (impl_->frame) {
       impl_->DrawPart(*image, box, col, rotationDegrees, box.center(), (flip & SDL_FLIP_HORIZONTAL) != 0,
                       (flip & SDL_FLIP_VERTICAL) != 0);
       return;
     }
+    // Unbatched, a picture is copied (its part of a page by its source rectangle): the software
+    // renderer's triangles leave a seam across a large picture, as the floor of a room.
     impl_->Note(image->texture, true);
     SDL_SetTextureColorMod(image->texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(image->texture, col.a);
     SDL_FRect dst = impl_->ScreenRect(box);
-    SDL_RenderCopyExF(impl_->renderer, image->texture, nullptr, &dst, -rotationDegrees, nullptr,
+    SDL_Rect source{};
+    const SDL_Rect* from = nullptr;
+    int tw = 0, th = 0;
+    if (image->packed && SDL_QueryTexture(image->texture, nullptr, nullptr, &tw, &th) == 0) {
+      source = {static_cast<int>(std::lround(image->u0 * static_cast<float>(tw))),
+                static_cast<int>(std::lround(image->v0 * static_cast<float>(th))), image->width, image->height};
+      from = &source;
+    }
+    SDL_RenderCopyExF(impl_->renderer, image->texture, from, &dst, -rotationDegrees, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
     return;
   }
+  // Its page comes in a frame or two; a placeholder flashing first would only distract.
+  if (waiting) return;
 
   // The placeholder: the sprite's colour and shape, with its label on it.
   Color fill = s.color * tint;
@@ -659,9 +728,10 @@ void SdlPainter::DrawSprite(const Sprite& s, const Rect& r, const Color& tint, f
 
 void SdlPainter::DrawSpriteRegion(const Sprite& s, const Rect& r, const Rect& uv, const Color& tint) {
   if (!impl_->Shows(DrawBounds::Normalized(r))) return;
-  const TexturePart* image = impl_->Image(s);
+  bool waiting = false;
+  const TexturePart* image = impl_->Image(s, &waiting);
   if (!image) {
-    DrawSprite(s, r, tint);
+    if (!waiting) DrawSprite(s, r, tint);
     return;
   }
   std::vector<Vector2> pts{{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}};
@@ -702,12 +772,14 @@ void SdlPainter::DrawRadial(const Sprite& s, const Rect& r, const Color& tint, f
       pts.push_back({c.x + dx * t, c.y + dy * t});
     }
   }
-  if (const TexturePart* image = impl_->Image(s)) {
+  bool waiting = false;
+  if (const TexturePart* image = impl_->Image(s, &waiting)) {
     std::vector<Vector2> uvs;
     for (Vector2 p : pts) uvs.push_back({(p.x - r.x) / r.width, (p.y - r.y) / r.height});
     impl_->FillTexturedFan(*image, pts, uvs, tint);
     return;
   }
+  if (waiting) return;
   impl_->FillConvex(pts, s.color * tint, r.width * r.height);  // a fan from the centre works for any part of a turn
 }
 

@@ -138,6 +138,7 @@ SpritePtr Resources::LoadSprite(std::string_view path) {
     s->atlas = fs::path(rest).parent_path().string();
     s->label = s->name;
     s->file = p + ".png";
+    s->page = png.string();
     s->color = Color::white();
     return s;
   }

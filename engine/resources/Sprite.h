@@ -1,10 +1,11 @@
-// A picture by atlas and name. Until real art exists a sprite is a placeholder: a colour, a shape
-// and a short label at the sprite's native size.
+// A picture by atlas and name: a part of a sprite page the build drew, or a PNG of its own; a sprite
+// with neither is a placeholder (a colour, a shape and a short label at the sprite's native size).
 #pragma once
 #include <memory>
 #include <string>
 
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -18,7 +19,14 @@ struct Sprite {
   enum class Shape { RoundedBox, Box, Circle } shape = Shape::RoundedBox;
   float cornerRadius = 12.0f;
   std::string file;                 // a PNG under the resources folder that replaces the placeholder
+  // The picture's page as a file path (the resources folder's when read from a manifest file), and
+  // its place there in pixels from the top left; an empty place is the whole page.
+  std::string page;
+  Rect pageRect;
   Vector2 pixelsPerUnit{100.0f, 100.0f};  // world size = native size / pixels per unit
+
+  // Drawn from a picture rather than as a placeholder.
+  bool hasPicture() const { return !page.empty() || !file.empty(); }
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -1,5 +1,6 @@
 #include "engine/resources/SpriteManifest.h"
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -26,7 +27,7 @@ Vector2 PairFrom(const Json& v, Vector2 fallback) {
 
 // Atlas-wide values fill in what a sprite leaves out.
 std::shared_ptr<Sprite> SpriteFrom(const std::string& atlas, const std::string& name, const Json& j,
-                                   const Json& defaults) {
+                                   const Json& defaults, const std::string& baseDir) {
   auto pick = [&](const char* key) -> const Json* {
     if (j.contains(key)) return &j[key];
     if (defaults.is_object() && defaults.contains(key)) return &defaults[key];
@@ -47,6 +48,16 @@ std::shared_ptr<Sprite> SpriteFrom(const std::string& atlas, const std::string& 
   if (auto* v = pick("shape")) s->shape = ShapeFrom(v->get<std::string>());
   if (auto* v = pick("radius")) s->cornerRadius = v->get<float>();
   if (auto* v = pick("file")) s->file = v->get<std::string>();
+  // A sprite on a page the build drew; a PNG of its own is a page of one picture.
+  std::string page = j.contains("page") ? j["page"].get<std::string>() : s->file;
+  if (!page.empty()) {
+    s->page = baseDir.empty() || page.front() == '/' ? page : baseDir + "/" + page;
+    if (j.contains("rect")) {
+      const Json& r = j["rect"];
+      if (!r.is_array() || r.size() != 4) throw std::runtime_error("bad page place for " + atlas + "/" + name);
+      s->pageRect = Rect(r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>());
+    }
+  }
   if (auto* v = pick("pixelsPerUnit")) s->pixelsPerUnit = PairFrom(*v, s->pixelsPerUnit);
   return s;
 }
@@ -69,17 +80,17 @@ SpriteManifest SpriteManifest::FromFile(const std::string& path) {
   std::stringstream ss;
   ss << in.rdbuf();
   std::string error;
-  SpriteManifest m = Parse(ss.str(), &error);
+  SpriteManifest m = Parse(ss.str(), &error, std::filesystem::path(path).parent_path().string());
   if (!error.empty()) Log::Error("Resources: sprite manifest " + path + " unreadable: " + error);
   return m;
 }
 
-SpriteManifest SpriteManifest::Parse(std::string_view text, std::string* error) {
+SpriteManifest SpriteManifest::Parse(std::string_view text, std::string* error, const std::string& baseDir) {
   SpriteManifest m;
   try {
     Json root = Json::parse(text);
     if (root.contains("default")) {
-      auto d = SpriteFrom("", "default", root["default"], Json());
+      auto d = SpriteFrom("", "default", root["default"], Json(), baseDir);
       m.default_ = d;
     }
     if (root.contains("atlases")) {
@@ -88,7 +99,7 @@ SpriteManifest SpriteManifest::Parse(std::string_view text, std::string* error) 
         Json defaults = atlasJson.contains("defaults") ? atlasJson["defaults"] : Json();
         if (atlasJson.contains("sprites")) {
           for (const auto& [spriteName, spriteJson] : atlasJson["sprites"].items()) {
-            atlas->Add(SpriteFrom(atlasName, spriteName, spriteJson, defaults));
+            atlas->Add(SpriteFrom(atlasName, spriteName, spriteJson, defaults, baseDir));
           }
         }
         m.index_[atlasName] = m.atlases_.size();

@@ -1,4 +1,5 @@
-// The sprite manifest (sprites.json): every atlas with its placeholder sprites, and the fallback sprite.
+// The sprite manifest (sprites.json): every atlas with its sprites (their pages and places, or their
+// placeholders), and the fallback sprite.
 #pragma once
 #include <map>
 #include <memory>
@@ -17,8 +18,9 @@ class SpriteManifest {
 
   // Reads a manifest file; a missing or malformed file gives an empty manifest and a log line.
   static SpriteManifest FromFile(const std::string& path);
-  // Reads manifest text; on failure answers an empty manifest and sets error when given.
-  static SpriteManifest Parse(std::string_view text, std::string* error = nullptr);
+  // Reads manifest text; on failure answers an empty manifest and sets error when given. Page and
+  // file paths are taken under baseDir when one is given.
+  static SpriteManifest Parse(std::string_view text, std::string* error = nullptr, const std::string& baseDir = "");
 
   const SpriteAtlas* GetAtlas(std::string_view name) const;
   int atlasCount() const { return static_cast<int>(atlases_.size()); }

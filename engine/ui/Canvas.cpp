@@ -110,7 +110,7 @@ bool CoversScreen(const GameObject* go) {
   if (image->type == Image::Type::Filled) return false;
   if (const Sprite* s = image->sprite.get()) {
     const bool square = s->shape == Sprite::Shape::Box || (s->shape == Sprite::Shape::RoundedBox && s->cornerRadius <= 0.5f);
-    if (!s->file.empty() || !square || s->color.a < 1.0f || image->transform()->rotationZ() != 0.0f) return false;
+    if (s->hasPicture() || !square || s->color.a < 1.0f || image->transform()->rotationZ() != 0.0f) return false;
   }
   if (image->drawColor().a < 1.0f) return false;
   // Cheap first: a box of a fixed size, at its scale and however turned, spans at most its two sides

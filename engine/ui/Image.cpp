@@ -61,7 +61,7 @@ void Image::OnDraw(Painter& painter) {
   Color c = drawColor();
   float rotation = transform()->rotationZ();
   SpriteDrawOptions options;
-  options.showLabel = showLabel && !(sprite && sprite->file.empty() && HasActiveTextChild());
+  options.showLabel = showLabel && !(sprite && !sprite->hasPicture() && HasActiveTextChild());
 
   if (type == Type::Filled) {
     float f = std::clamp(fillAmount, 0.0f, 1.0f);

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonPicture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -81,6 +82,7 @@ Text* UiBuilder::CreateText(GameObject* parent, std::string name, std::string te
 
 Button* UiBuilder::CreateButton(GameObject* parent, std::string name, std::string label, Vector2 size) {
   Image* box = CreateImage(parent, std::move(name), Color::white(), size);
+  box->sprite = ButtonPicture::Get();
   GameObject* go = box->gameObject();
   auto* button = go->AddComponent<Button>();
   button->targetGraphic = box;

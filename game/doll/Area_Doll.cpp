@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/resources/Sprite.h"
 #include "engine/world/SpriteRenderer.h"
+#include "game/core/Pictures.h"
 #include "game/core/UIManager.h"
 #include "game/doll/ADCat.h"
 #include "game/doll/DollObject.h"
@@ -41,13 +42,28 @@ GameObject* BuildShelf(GameObject* room) {
   GameObject* go = GameObject::Create("DollShelf", room);
   go->transform()->setLocalPosition({0.0f, -6.0f, 0.0f});
   auto* shelf = go->AddComponent<DollShelf>();
+  // The drawn shelf unit behind the boards, and the boards at their native size; plain planks without them.
+  const engine::SpritePtr back = Pictures::Find("Scene", "doll_shelf_back");
+  const engine::SpritePtr boardPicture = Pictures::Find("Scene", "doll_shelf_board");
+  if (back) {
+    GameObject* unit = GameObject::Create("Back", go);
+    unit->transform()->setLocalPosition({0.0f, -0.1f, 0.0f});
+    auto* renderer = unit->AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = back;
+    renderer->showLabel = false;
+    renderer->sortingOrder = 3;
+  }
   for (int row = 0; row < 3; ++row) {
     GameObject* board = GameObject::Create("Board" + std::to_string(row + 1), go);
     board->transform()->setLocalPosition({0.0f, kRowGap * (1.0f - static_cast<float>(row)), 0.0f});
-    board->transform()->setLocalScale({8.4f, 0.22f, 1.0f});
     auto* plank = board->AddComponent<engine::SpriteRenderer>();
-    plank->sprite = PlainBox();
-    plank->color = engine::Color{0.62f, 0.45f, 0.33f, 1.0f};
+    if (boardPicture) {
+      plank->sprite = boardPicture;
+    } else {
+      board->transform()->setLocalScale({8.4f, 0.22f, 1.0f});
+      plank->sprite = PlainBox();
+      plank->color = engine::Color{0.62f, 0.45f, 0.33f, 1.0f};
+    }
     plank->sortingOrder = 4;
   }
   for (int i = 0; i < DollShelf::kSlots; ++i) {

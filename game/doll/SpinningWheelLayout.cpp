@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/core/Pictures.h"
 #include "game/core/SoundResource.h"
 #include "game/doll/SpinningGauge.h"
 #include "game/doll/SpinningWheel.h"
@@ -46,13 +47,24 @@ void SpinningWheelLayout::Build(UI_Spinning* screen, GameObject* root, SpinningG
   disc->color = kRim;
   KitchenLayout::At(disc, {kCentreX, kCentreY});
   GameObject* wheelObject = disc->gameObject();
-  Piece(wheelObject, "Inner", kWood, {kSide - 50.0f, kSide - 50.0f}, {}, true);
   engine::RectTransform* spokes = UiBuilder::CreateRect(wheelObject, "Spokes", {kSide, kSide});
   UiBuilder::Place(spokes, {0.5f, 0.5f});
-  const Vector2 knobs[] = {{0.0f, 140.0f}, {121.0f, 70.0f}, {121.0f, -70.0f}, {0.0f, -140.0f}, {-121.0f, -70.0f}, {-121.0f, 70.0f}};
-  int n = 0;
-  for (Vector2 at : knobs) Piece(spokes->gameObject(), "Knob" + std::to_string(n++), kRim, {46.0f, 46.0f}, at, true);
-  Piece(wheelObject, "Hub", kRim, {90.0f, 90.0f}, {}, true);
+  const engine::SpritePtr face = Pictures::Find("Scene", "spin_wheel");
+  const engine::SpritePtr spokesPicture = Pictures::Find("Scene", "spin_spokes");
+  if (face && spokesPicture) {
+    // The drawn wheel: its rim and face stay, the spokes with their handles turn.
+    disc->sprite = face;
+    disc->color = Color::white();
+    engine::Image* turning = UiBuilder::CreateImage(spokes->gameObject(), "Picture", spokesPicture, {kSide, kSide});
+    turning->raycastTarget = false;
+    UiBuilder::Place(UiBuilder::RectOf(turning), {0.5f, 0.5f});
+  } else {
+    Piece(wheelObject, "Inner", kWood, {kSide - 50.0f, kSide - 50.0f}, {}, true);
+    const Vector2 knobs[] = {{0.0f, 140.0f}, {121.0f, 70.0f}, {121.0f, -70.0f}, {0.0f, -140.0f}, {-121.0f, -70.0f}, {-121.0f, 70.0f}};
+    int n = 0;
+    for (Vector2 at : knobs) Piece(spokes->gameObject(), "Knob" + std::to_string(n++), kRim, {46.0f, 46.0f}, at, true);
+    Piece(wheelObject, "Hub", kRim, {90.0f, 90.0f}, {}, true);
+  }
 
   auto* wheel = wheelObject->AddComponent<SpinningWheel>();
   wheel->m_UI = screen;

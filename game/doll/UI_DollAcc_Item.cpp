@@ -40,7 +40,7 @@ UI_DollAcc_Item* UI_DollAcc_Item::Layout(GameObject* parent, const std::string& 
   UiBuilder::Place(UiBuilder::RectOf(label), {0.5f, 1.0f}, {0.0f, -28.0f});
   if (cell->m_sprite) cell->m_sprite->transform()->setLocalPosition({0.0f, -32.0f, 0.0f});
   cell->m_name = label;
-  engine::Image* mark = UiBuilder::CreateImage(go, "New", Color{0.95f, 0.3f, 0.3f, 1.0f}, {24.0f, 24.0f});
+  engine::Image* mark = UiBuilder::CreateImage(go, "New", ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "badge_new"), {24.0f, 24.0f});
   mark->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(mark), {1.0f, 1.0f}, {4.0f, 4.0f});
   cell->m_newIcon = mark->gameObject();

@@ -1,3 +1,4 @@
+#include "game/core/ResourceManager.h"
 #include "game/garden/AdventureNaviButton.h"
 
 #include "engine/anim/Animator.h"
@@ -24,7 +25,7 @@ AdventureNaviButton* AdventureNaviButton::Layout(engine::GameObject* parent, con
   engine::GameObject* go = button->gameObject();
   auto* navi = go->AddComponent<AdventureNaviButton>();
   navi->m_image = go->GetComponent<engine::Image>();
-  engine::Image* badge = engine::UiBuilder::CreateImage(go, "New", engine::Color{0.9f, 0.2f, 0.2f, 1.0f}, {22.0f, 22.0f});
+  engine::Image* badge = engine::UiBuilder::CreateImage(go, "New", ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "badge_new"), {22.0f, 22.0f});
   badge->raycastTarget = false;
   engine::UiBuilder::Place(engine::UiBuilder::RectOf(badge), {1.0f, 1.0f}, {-4.0f, -4.0f});
   navi->m_newIcon = badge->gameObject()->AddComponent<NewIcon>();

@@ -27,7 +27,7 @@ AdventureUIButton* AdventureUIButton::Layout(engine::GameObject* parent, const c
   engine::Text* text = UiBuilder::CreateText(go, "Text", label, 40, engine::TextAnchor::MiddleCenter, {220.0f, 160.0f});
   text->raycastTarget = false;
   // The badge sits on the button's upper right corner.
-  engine::Image* badge = UiBuilder::CreateImage(go, kBadgeName, engine::Color{0.9f, 0.2f, 0.2f, 1.0f}, {44.0f, 44.0f});
+  engine::Image* badge = UiBuilder::CreateImage(go, kBadgeName, ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "badge_new"), {44.0f, 44.0f});
   badge->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(badge), {1.0f, 1.0f}, {-10.0f, -10.0f});
   engine::Text* word = UiBuilder::CreateText(badge->gameObject(), "Text", "N", 28, engine::TextAnchor::MiddleCenter, {44.0f, 44.0f});

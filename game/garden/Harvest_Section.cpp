@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/world/SpriteRenderer.h"
 #include "game/core/NotifyManager_Velmora.h"
+#include "game/core/Pictures.h"
 #include "game/core/SaveManager.h"
 #include "game/garden/Area_Harvest.h"
 #include "game/garden/Harvest_Slot.h"
@@ -19,11 +20,19 @@ namespace {
 constexpr float kSlotX[Harvest_Section::m_iSlotPlantCount] = {-3.9f, -1.3f, 1.3f, 3.9f, -2.6f, 0.0f, 2.6f};
 constexpr float kSlotY[Harvest_Section::m_iSlotPlantCount] = {1.9f, 1.9f, 1.9f, 1.9f, -2.1f, -2.1f, -2.1f};
 
-void Board(engine::GameObject* shelf, const char* name, float y) {
+// A shelf board 10 units wide: the drawn picture (the potting shelf's, or the drying rack's rail) at its
+// own size, or a plain brown box.
+void Board(engine::GameObject* shelf, const char* name, float y, bool plant) {
   engine::GameObject* go = engine::GameObject::Create(name, shelf);
   go->transform()->setLocalPosition({0.0f, y, 0.0f});
-  go->transform()->setLocalScale({10.0f, 0.35f, 1.0f});
   auto* sprite = go->AddComponent<engine::SpriteRenderer>();
+  if (engine::SpritePtr drawn = Pictures::Find("Scene", plant ? "garden_board" : "dry_rack_board")) {
+    sprite->sprite = drawn;
+    sprite->showLabel = false;
+    sprite->sortingOrder = 5;
+    return;
+  }
+  go->transform()->setLocalScale({10.0f, 0.35f, 1.0f});
   static const engine::SpritePtr plain = [] {
     auto box = std::make_shared<engine::Sprite>();
     box->name = "harvest_board";
@@ -44,8 +53,8 @@ void Harvest_Section::Layout(Harvest_Section* section, bool plant, bool withShel
   engine::GameObject* go = section->gameObject();
   if (withShelf) {
     engine::GameObject* shelf = engine::GameObject::Create("Shelf", go);
-    Board(shelf, "Upper", kSlotY[0] - 1.45f);
-    Board(shelf, "Lower", kSlotY[4] - 1.45f);
+    Board(shelf, "Upper", kSlotY[0] - 1.45f, plant);
+    Board(shelf, "Lower", kSlotY[4] - 1.45f, plant);
     section->m_shelf = shelf;
   }
   section->m_slots.clear();

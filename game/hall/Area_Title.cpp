@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/world/SpriteRenderer.h"
+#include "engine/world/TextMesh.h"
 #include "game/core/GameManager.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/ProcessDeepLinkMngr.h"
@@ -117,6 +118,18 @@ void Area_Title::Layout(Area_Title* title) {
   anim->SetController(DoorController());
   title->m_objDoor = door;
   title->m_doorLogo = Picture(go, "DoorLogo", "title_logo_kor", {-1.8f, 2.2f, 0.0f}, 6);
+  // The shop's name on its sign, in the player's language.
+  engine::GameObject* name = engine::GameObject::Create("Name", title->m_doorLogo->gameObject());
+  name->transform()->setLocalPosition({0.0f, -0.04f, 0.0f});
+  auto* sign = name->AddComponent<engine::TextMesh>();
+  sign->text = PopupManager::instance()->GetOutputContext("sprite_logo");
+  sign->fontSize = 44;
+  sign->characterSize = 0.1f;
+  sign->anchor = engine::TextAnchor::MiddleCenter;
+  sign->alignment = engine::TextAlignment::Center;
+  sign->color = engine::Color{0.42f, 0.27f, 0.19f, 1.0f};
+  sign->bold = true;
+  sign->sortingOrder = 7;
   for (const char* logo : {"title_logo_kor", "title_logo_jp"})
     title->m_doorLogos.push_back(ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::UIButton, logo));
   title->m_objLight = Picture(go, "Light", "title_light", {-1.8f, 0.8f, 0.0f}, 7)->gameObject();

@@ -191,6 +191,8 @@ void Hall_CustomerLooks::Wear_CupSkin(const std::string& baseSkin, const std::st
       engine::Attachment remapped = *custom.GetAttachment(kCupSlots[i], name);
       remapped.sprite = sprites[i];
       remapped.atlas = atlas;
+      // The item's own picture is in its colours; the placeholder tint would dye it.
+      remapped.color = engine::Color::white();
       custom.RemapAttachment(kCupSlots[i], name, remapped);
     }
   }

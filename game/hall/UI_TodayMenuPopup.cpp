@@ -90,7 +90,7 @@ GameObject* CellTemplate() {
   select->raycastTarget = false;
   item->m_select = select->gameObject();
   item->m_select->SetActive(false);
-  engine::Image* badge = UiBuilder::CreateImage(cell, "New", Color{0.9f, 0.2f, 0.2f, 1.0f}, {40.0f, 40.0f});
+  engine::Image* badge = UiBuilder::CreateImage(cell, "New", ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "badge_new"), {40.0f, 40.0f});
   badge->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(badge), {1.0f, 1.0f}, {-10.0f, -10.0f});
   badge->gameObject()->AddComponent<NewIcon>();

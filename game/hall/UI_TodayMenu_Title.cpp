@@ -9,6 +9,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
 #include "game/core/ItemManager.h"
+#include "game/core/Pictures.h"
 #include "game/core/ResourceManager.h"
 #include "game/doll/SignBoard.h"
 #include "game/events/MiniGameController.h"
@@ -56,9 +57,15 @@ UI_TodayMenu_Title* UI_TodayMenu_Title::Layout(engine::GameObject* area, engine:
   auto* sign = go->AddComponent<UI_TodayMenu_Title>();
   engine::GameObject* board = engine::GameObject::Create("Board", go);
   auto* boardSprite = board->AddComponent<engine::SpriteRenderer>();
-  boardSprite->sprite = PlainBox();
-  board->transform()->setLocalScale({3.4f, 2.6f, 1.0f});
-  boardSprite->color = engine::Color{0.36f, 0.27f, 0.2f, 1.0f};
+  // The drawn chalkboard at its own size (3.4 by 2.6 units); a dark box without it.
+  if (engine::SpritePtr drawn = Pictures::Find("Scene", "todaymenu_board")) {
+    boardSprite->sprite = drawn;
+    boardSprite->showLabel = false;
+  } else {
+    boardSprite->sprite = PlainBox();
+    board->transform()->setLocalScale({3.4f, 2.6f, 1.0f});
+    boardSprite->color = engine::Color{0.36f, 0.27f, 0.2f, 1.0f};
+  }
   boardSprite->sortingOrder = 29;
   engine::GameObject* frame = engine::GameObject::Create("Frame", go);
   frame->transform()->setLocalPosition({0.0f, 0.1f, 0.0f});

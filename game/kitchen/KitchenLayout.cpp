@@ -10,6 +10,7 @@
 #include "engine/math/Color.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonPicture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -18,6 +19,7 @@
 #include "engine/world/BoxCollider.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
+#include "game/core/Pictures.h"
 #include "game/core/SoundResource.h"
 #include "game/hall/Area.h"
 #include "game/hall/AreaManager.h"
@@ -129,6 +131,7 @@ void KitchenLayout::Build_Screen(UI_Kitchen* screen) {
 
   // The relocate switch: in its mode the empty slots offer their add buttons and slots can be moved.
   engine::Image* relocateBox = UiBuilder::CreateImage(root, "BtnRelocate", Color{1.0f, 1.0f, 1.0f, 0.9f}, {240.0f, 100.0f});
+  relocateBox->sprite = engine::ButtonPicture::Get();
   At(relocateBox, {900.0f, 420.0f});
   auto* relocate = relocateBox->gameObject()->AddComponent<ButtonRelocate>();
   relocate->targetGraphic = relocateBox;
@@ -137,6 +140,7 @@ void KitchenLayout::Build_Screen(UI_Kitchen* screen) {
 
   // The name switch, shown in relocate mode only.
   engine::Image* namesBox = UiBuilder::CreateImage(root, "TextOnOff", Color{1.0f, 1.0f, 1.0f, 0.9f}, {240.0f, 100.0f});
+  namesBox->sprite = engine::ButtonPicture::Get();
   At(namesBox, {900.0f, 530.0f});
   auto* names = namesBox->gameObject()->AddComponent<engine::Button>();
   names->targetGraphic = namesBox;
@@ -152,6 +156,10 @@ void KitchenLayout::Build_Screen(UI_Kitchen* screen) {
   UiBuilder::Place(panelRect, {0.5f, 0.0f}, {0.0f, 300.0f});
   GameObject* panel = panelRect->gameObject();
   engine::Image* cup = UiBuilder::CreateImage(panel, "CupBase", Color{1.0f, 1.0f, 1.0f, 0.85f}, {320.0f, 460.0f});
+  if (engine::SpritePtr drawn = Pictures::Find("Scene", "kitchen_cupbase")) {
+    cup->sprite = drawn;
+    cup->color = Color::white();
+  }
   cup->raycastTarget = false;
   // The layer template: a picture filling the layer and the material's name over it.
   engine::RectTransform* origin = UiBuilder::CreateRect(panel, "LayerOrigin", {300.0f, 80.0f});

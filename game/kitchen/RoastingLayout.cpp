@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/Constant.h"
+#include "game/core/Pictures.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SoundResource.h"
 #include "game/kitchen/Button_RoastingAdd.h"
@@ -51,6 +52,14 @@ engine::Image* RoundImage(GameObject* parent, const std::string& name, Color tin
   engine::Image* image = UiBuilder::CreateImage(parent, name, UiBuilder::PlainDisc(), {side, side});
   image->color = tint;
   return image;
+}
+
+// Puts the drawn picture on a piece, in its own colours; a piece without one keeps its tinted shape.
+void Draw(engine::Image* image, const char* picture) {
+  if (engine::SpritePtr sprite = Pictures::Find("Scene", picture)) {
+    image->sprite = sprite;
+    image->color = Color::white();
+  }
 }
 
 engine::Text* Label(GameObject* parent, const std::string& name, const std::string& text, int size, Vector2 box) {
@@ -108,6 +117,7 @@ void RoastingLayout::Build_Screen(UI_Roasting* screen) {
   screen->m_roastingGuage = gauge;
 
   engine::Image* fire = UiBuilder::CreateImage(root, "Fire", Color{1.0f, 0.55f, 0.2f, 0.9f}, {420.0f, 70.0f});
+  Draw(fire, "roast_fire");
   fire->raycastTarget = false;
   KitchenLayout::At(fire, {540.0f, 540.0f});
   fire->gameObject()->SetActive(false);
@@ -143,6 +153,7 @@ void RoastingLayout::Build_Screen(UI_Roasting* screen) {
 
 void RoastingLayout::Build_Pot(UI_Roasting* screen, GameObject* root) {
   engine::Image* potImage = RoundImage(root, "Pot", Color{0.36f, 0.25f, 0.2f, 1.0f}, kPotSide);
+  Draw(potImage, "roast_pot");
   KitchenLayout::At(potImage, kPotCentre);
   GameObject* potObject = potImage->gameObject();
   auto* pot = potObject->AddComponent<RoastingPot>();
@@ -153,6 +164,7 @@ void RoastingLayout::Build_Pot(UI_Roasting* screen, GameObject* root) {
   screen->m_roastingPot = pot;
 
   engine::Image* inner = RoundImage(potObject, "Inner", Color{0.55f, 0.42f, 0.33f, 1.0f}, kPotSide - 70.0f);
+  Draw(inner, "roast_pot_inner");
   inner->raycastTarget = false;
   // Beans on the pot's floor that the stirring turns round, over the tea that turns with them.
   engine::RectTransform* turn = UiBuilder::CreateRect(potObject, "Beans", {kPotSide, kPotSide});
@@ -171,6 +183,7 @@ void RoastingLayout::Build_Pot(UI_Roasting* screen, GameObject* root) {
   int n = 0;
   for (Vector2 at : beans) {
     engine::Image* bean = RoundImage(turn->gameObject(), "Bean" + std::to_string(n++), Color{0.42f, 0.28f, 0.16f, 1.0f}, 44.0f);
+    Draw(bean, "roast_leaf");
     bean->raycastTarget = false;
     UiBuilder::Place(UiBuilder::RectOf(bean), {0.5f, 0.5f}, at);
   }
@@ -180,6 +193,7 @@ void RoastingLayout::Build_Pot(UI_Roasting* screen, GameObject* root) {
   engine::Image* upgrade = RoundImage(potObject, "MachinePot", Color{0.6f, 0.62f, 0.66f, 0.45f}, kPotSide + 40.0f);
   upgrade->raycastTarget = false;
   engine::Image* spoon = UiBuilder::CreateImage(potObject, "Spoon", Color{0.85f, 0.75f, 0.55f, 1.0f}, {40.0f, 260.0f});
+  Draw(spoon, "roast_spoon");
   spoon->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(spoon), {0.5f, 0.5f}, {0.0f, 90.0f});
   auto* machinePot = potObject->AddComponent<UI_Roasting_Pot>();

@@ -58,7 +58,9 @@ void Slot_SpinningAdd::Draw_Thread(const ItemManager::ItemInfo& info) {
   line->transform()->setLocalScale(m_sprite->transform()->localScale());
   if (auto* image = line->GetComponent<engine::Image>()) image->sprite = Sprite(ATLAS::Item_Doll, "line_" + info.m_strMainSpriteName);
   m_line = line;
-  if (info.m_colTint && !info.m_colTint->empty())
+  // A drawn thread shows its own colour; only a placeholder takes the thread's tint.
+  const bool drawn = m_sprite->sprite && m_sprite->sprite->hasPicture();
+  if (!drawn && info.m_colTint && !info.m_colTint->empty())
     m_sprite->color = engine::Color::FromHex("#" + info.m_colTint->front()).value_or(engine::Color::white());
 }
 

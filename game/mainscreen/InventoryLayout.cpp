@@ -1,3 +1,4 @@
+#include "game/core/ResourceManager.h"
 #include "game/widgets/ScrollbarLayout.h"
 #include "game/mainscreen/InventoryLayout.h"
 
@@ -57,7 +58,7 @@ engine::Text* Label(GameObject* parent, const char* name, const std::string& tex
 }
 
 void Badge(GameObject* parent) {
-  engine::Image* mark = UiBuilder::CreateImage(parent, "NewIcon", Color{0.95f, 0.3f, 0.3f, 1.0f}, {26.0f, 26.0f});
+  engine::Image* mark = UiBuilder::CreateImage(parent, "NewIcon", ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "badge_new"), {26.0f, 26.0f});
   mark->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(mark), {1.0f, 1.0f}, {-16.0f, -16.0f});
   mark->gameObject()->AddComponent<NewIcon>()->IsActive(false);

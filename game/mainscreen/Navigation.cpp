@@ -50,7 +50,7 @@ void BuildButton(GameObject* row, Flag flag) {
       UiBuilder::CreateImage(lock->gameObject(), "LockIcon", ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "icon_lock"), {16.0f, 20.0f});
   icon->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(icon), {0.0f, 1.0f}, {4.0f, -4.0f});
-  engine::Image* mark = UiBuilder::CreateImage(go, "NewIcon", engine::Color{0.93f, 0.27f, 0.3f, 1.0f}, {16.0f, 16.0f});
+  engine::Image* mark = UiBuilder::CreateImage(go, "NewIcon", ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "badge_new"), {16.0f, 16.0f});
   mark->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(mark), {1.0f, 1.0f}, {-4.0f, -4.0f});
   mark->gameObject()->SetActive(false);

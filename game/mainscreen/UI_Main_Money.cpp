@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/ItemManager.h"
+#include "game/core/ResourceManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/TextFormat.h"
 #include "game/store/StoreManager.h"
@@ -22,19 +23,20 @@ UI_Main_Money* UI_Main_Money::Layout(engine::GameObject* parent) {
   // Gold on the left, hearts on the right, each a badge with its amount.
   struct Badge {
     const char* name;
-    engine::Color color;
+    const char* icon;
     float x;
     engine::Text** text;
   };
   // Side by side at the left: the hall's first ceiling plant hangs right of them, where a counter would
   // cover it and take the press that picks it up while decorating.
-  const Badge badges[] = {{"Dollar", engine::Color{0.95f, 0.76f, 0.19f, 1.0f}, 30.0f, &money->m_textDollar},
-                          {"Heart", engine::Color{0.91f, 0.35f, 0.45f, 1.0f}, 360.0f, &money->m_textHeart}};
+  const Badge badges[] = {{"Dollar", "icon_money", 30.0f, &money->m_textDollar},
+                          {"Heart", "icon_cash", 360.0f, &money->m_textHeart}};
   for (const Badge& b : badges) {
     engine::Image* box = UiBuilder::CreateImage(go, b.name, engine::Color{1.0f, 1.0f, 1.0f, 0.85f}, {300.0f, 80.0f});
     box->gameObject()->AddComponent<engine::Button>();
     UiBuilder::Place(UiBuilder::RectOf(box), {0.0f, 1.0f}, {b.x, -150.0f});
-    engine::Image* icon = UiBuilder::CreateImage(box->gameObject(), "Icon", b.color, {60.0f, 60.0f});
+    engine::Image* icon = UiBuilder::CreateImage(
+        box->gameObject(), "Icon", ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, b.icon), {60.0f, 60.0f});
     icon->raycastTarget = false;
     UiBuilder::Place(UiBuilder::RectOf(icon), {0.0f, 0.5f}, {10.0f, 0.0f});
     engine::Text* text = UiBuilder::CreateText(box->gameObject(), "Amount", "", 40, engine::TextAnchor::MiddleRight, {210.0f, 70.0f});

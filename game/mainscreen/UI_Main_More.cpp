@@ -50,7 +50,7 @@ void BuildMenuButton(UI_Main_More* owner, GameObject* column, UI_Main_More::TYPE
     rt->setSizeDelta({kButtonSize.x - 100.0f, kButtonSize.y});
     UiBuilder::Place(rt, {0.0f, 0.5f}, {96.0f, 0.0f});
   }
-  engine::Image* dot = UiBuilder::CreateImage(go, "NewIcon", engine::Color{0.93f, 0.27f, 0.3f, 1.0f}, {24.0f, 24.0f});
+  engine::Image* dot = UiBuilder::CreateImage(go, "NewIcon", ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "badge_new"), {24.0f, 24.0f});
   dot->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(dot), {1.0f, 1.0f}, {-8.0f, -8.0f});
   more->m_newIcon = dot->gameObject()->AddComponent<NewIcon>();

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/ItemManager.h"
 #include "game/core/ResourceManager.h"
@@ -15,6 +16,7 @@
 #include "game/data/CurrencyShopData.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/mainscreen/UI_Post.h"
+#include "game/popup/PopupManager.h"
 #include "game/season/SeasonPassManager.h"
 #include "game/store/StoreManager.h"
 #include "game/story/UI_Book.h"
@@ -29,6 +31,14 @@ UI_PostBanner* UI_PostBanner::Layout(GameObject* parent, const std::string& name
   GameObject* go = image->gameObject();
   auto* page = go->AddComponent<UI_PostBanner>();
   page->m_image = image;
+  // The banner's words, on the calm left part its picture leaves for them.
+  engine::Text* words = UiBuilder::CreateText(go, "Words", "", 46, engine::TextAnchor::MiddleCenter, {470.0f, 200.0f});
+  words->bold = true;
+  words->color = engine::Color{0.35f, 0.23f, 0.16f, 1.0f};
+  words->raycastTarget = false;
+  UiBuilder::Place(UiBuilder::RectOf(words), {0.0f, 0.5f}, {280.0f, 0.0f});
+  words->gameObject()->SetActive(false);
+  page->m_words = words;
   auto* button = go->AddComponent<engine::Button>();
   engine::Ref<UI_PostBanner> self(page);
   button->onClick.AddListener([self] { if (self) self->OnClick_Banner(); });
@@ -41,6 +51,12 @@ void UI_PostBanner::Init(const PostBannerData& _data) {
   if (!m_image) return;
   m_image->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Banner, "banner_" + _data.spritename);
   m_image->SetNativeSize();
+  if (!m_words) return;
+  // A blank label (" ") names no words.
+  const std::string label = m_image->sprite ? m_image->sprite->label : std::string();
+  const bool named = label.find_first_not_of(' ') != std::string::npos;
+  m_words->text = named ? PopupManager::instance()->GetOutputContext(label) : std::string();
+  m_words->gameObject()->SetActive(named);
 }
 
 void UI_PostBanner::OnClick_Banner() {

@@ -210,7 +210,9 @@ void Item_Quest::DrawItem(bool shrinkRepair, bool spineOnlyWhenShown) {
       else if (info.m_strSubInfo == "special") lineImage->sprite = Sprite(ATLAS::Item_Doll, "line_special_thread");
       line->transform()->setLocalScale(m_sprite->transform()->localScale());
       line->transform()->setLocalPosition(m_sprite->transform()->localPosition());
-      if (info.m_colTint && !info.m_colTint->empty()) {
+      // A drawn thread shows its own colour; only a placeholder takes the thread's tint.
+      const bool drawn = m_sprite->sprite && m_sprite->sprite->hasPicture();
+      if (!drawn && info.m_colTint && !info.m_colTint->empty()) {
         if (auto tint = engine::Color::FromHex("#" + info.m_colTint->front())) m_sprite->color = *tint;
       }
     }

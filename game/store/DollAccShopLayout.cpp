@@ -1,3 +1,4 @@
+#include "game/core/ResourceManager.h"
 #include "game/store/DollAccShopLayout.h"
 
 #include "engine/core/GameObject.h"
@@ -169,7 +170,7 @@ UI_DollAccShop* DollAccShopLayout::Build(GameObject* parent) {
   screen->m_mileageShopText->fontSize = 26;
   engine::Button* deco = Button(card, "BtnGotoDeco", Word("dolldraw_goto_deco"), {280.0f, 90.0f}, {310.0f, -520.0f});
   deco->onClick.AddListener(on(&UI_DollAccShop::OnClick_GotoDeco));
-  engine::Image* mark = UiBuilder::CreateImage(deco->gameObject(), "NewIcon", Color{0.95f, 0.3f, 0.3f, 1.0f}, {26.0f, 26.0f});
+  engine::Image* mark = UiBuilder::CreateImage(deco->gameObject(), "NewIcon", ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "badge_new"), {26.0f, 26.0f});
   mark->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(mark), {1.0f, 1.0f}, {-14.0f, -14.0f});
   screen->m_gotoDollAccNewIcon = mark->gameObject()->AddComponent<NewIcon>();

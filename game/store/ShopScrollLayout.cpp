@@ -1,3 +1,4 @@
+#include "game/core/ResourceManager.h"
 #include "game/store/ShopScrollLayout.h"
 
 #include "engine/core/GameObject.h"
@@ -43,7 +44,7 @@ const Color kSlotBack{1.0f, 1.0f, 1.0f, 0.95f};
 const Color kTabBack{0.93f, 0.89f, 0.83f, 1.0f};
 
 void Badge(GameObject* parent) {
-  engine::Image* mark = UiBuilder::CreateImage(parent, "NewIcon", Color{0.95f, 0.3f, 0.3f, 1.0f}, {22.0f, 22.0f});
+  engine::Image* mark = UiBuilder::CreateImage(parent, "NewIcon", ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "badge_new"), {22.0f, 22.0f});
   mark->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(mark), {1.0f, 1.0f}, {-6.0f, -6.0f});
   mark->gameObject()->AddComponent<NewIcon>()->IsActive(false);

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/ItemManager.h"
+#include "game/core/Pictures.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundManager.h"
@@ -156,6 +157,11 @@ StoryScene* StoryScene::Layout(GameObject* canvas) {
   UiBuilder::Fill(UiBuilder::RectOf(scene->m_bubbleRoot.get()));
 
   engine::Image* titleFrame = UiBuilder::CreateImage(layer, "Title", Color{0.36f, 0.25f, 0.2f, 0.92f}, {900.0f, 110.0f});
+  // The chapter's name on the drawn title ribbon, when there is one.
+  if (engine::SpritePtr ribbon = Pictures::Find("UI", "panel_title")) {
+    titleFrame->sprite = ribbon;
+    titleFrame->color = Color::white();
+  }
   titleFrame->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(titleFrame), {0.5f, 1.0f}, {0.0f, -200.0f});
   engine::Text* title = UiBuilder::CreateText(titleFrame->gameObject(), "Text", "", 44, TextAnchor::MiddleCenter, {860.0f, 100.0f});

@@ -1,3 +1,4 @@
+#include "game/core/ResourceManager.h"
 #include "game/story/UI_Book.h"
 
 #include <string>
@@ -44,7 +45,7 @@ std::string Text(const std::string& code) { return PopupManager::instance()->Get
 
 // A small red dot in the upper right corner of a button, hidden until something is new.
 void AddNewIcon(engine::GameObject* button) {
-  engine::Image* dot = UiBuilder::CreateImage(button, "NewIcon", engine::Color{0.9f, 0.2f, 0.2f, 1.0f}, {28.0f, 28.0f});
+  engine::Image* dot = UiBuilder::CreateImage(button, "NewIcon", ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "badge_new"), {28.0f, 28.0f});
   UiBuilder::Place(UiBuilder::RectOf(dot), {1.0f, 1.0f}, {-10.0f, -10.0f});
   dot->raycastTarget = false;
   dot->gameObject()->AddComponent<NewIcon>();

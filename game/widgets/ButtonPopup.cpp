@@ -4,10 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/ButtonPicture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/core/Pictures.h"
 #include "game/core/Constant.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SoundManager.h"
@@ -35,10 +37,13 @@ bool SameColor(Color a, Color b) {
 }  // namespace
 
 ButtonPopup* ButtonPopup::Layout(engine::GameObject* parent, const std::string& name, engine::Vector2 size) {
+  // The drawn body and lip are in light greys: the button's base and outline colours tint them.
   engine::Image* body = UiBuilder::CreateImage(parent, name, Color::white(), size);
+  body->sprite = engine::ButtonPicture::Get();
   engine::GameObject* go = body->gameObject();
   // The outline is a darker lip along the bottom edge, the inline a light line inside the top.
   engine::Image* outline = UiBuilder::CreateImage(go, "OutLine", Color::white(), {size.x, 12.0f});
+  outline->sprite = Pictures::Find("UI", "button_lip");
   outline->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(outline), {0.5f, 0.0f}, {0.0f, 6.0f});
   engine::Image* inlineLine = UiBuilder::CreateImage(go, "Inline", Color{1.0f, 1.0f, 1.0f, 0.45f}, {size.x - 28.0f, 6.0f});

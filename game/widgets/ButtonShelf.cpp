@@ -18,7 +18,7 @@ ButtonShelf* ButtonShelf::Layout(engine::GameObject* parent, const std::string& 
   engine::GameObject* go = body->gameObject();
   engine::Image* picture = UiBuilder::CreateImage(go, "Image", engine::Color::white(), {size.y * 0.6f, size.y * 0.6f});
   picture->raycastTarget = false;
-  engine::Image* add = UiBuilder::CreateImage(go, "AddIcon", engine::Color{0.31f, 0.475f, 0.416f, 1.0f}, {36.0f, 36.0f});
+  engine::Image* add = UiBuilder::CreateImage(go, "AddIcon", ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "icon_add"), {36.0f, 36.0f});
   add->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(add), {1.0f, 1.0f}, {-24.0f, -24.0f});
   engine::Text* label = UiBuilder::CreateText(go, "Text", "", 36, engine::TextAnchor::MiddleCenter, {size.x, 44.0f});

@@ -9,6 +9,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/TextLayout.h"
 #include "engine/resources/PlaceholderLabel.h"
+#include "engine/resources/SpritePages.h"
 
 using namespace engine;
 
@@ -168,18 +169,50 @@ TEST_P(RenderPainterTest, PlaceholderLabelIsTheResolversTextAndEmptyMeansNone) {
   PlaceholderLabel::SetResolver(nullptr);
 }
 
-TEST_P(RenderPainterTest, SpriteFileIsDrawnWhenItLoads) {
+TEST_P(RenderPainterTest, SpriteFileIsDrawnOnceReadAndItsPlaceholderWhenUnreadable) {
   const std::string file = WritePicture("green.png", 4, 4, [](Painter&) {});
 
   Sprite s;
   s.name = "Leaf";
   s.color = Color(1, 0, 0, 1);
   s.file = file;
+  // The first draw asks for the picture and shows nothing while a worker reads it.
+  painter_->DrawSprite(s, {100, 100, 80, 80}, Color::white());
+  EXPECT_TRUE(IsBackground(140, 140));
+  ASSERT_TRUE(SpritePages::WaitIdle(5000));
   painter_->DrawSprite(s, {100, 100, 80, 80}, Color::white());
   ExpectRgb(At(140, 140), 0, 255, 0);
   s.file = (std::filesystem::path(file).parent_path() / "missing.png").string();
   painter_->DrawSprite(s, {300, 100, 80, 80}, Color::white());
+  ASSERT_TRUE(SpritePages::WaitIdle(5000));
+  painter_->DrawSprite(s, {300, 100, 80, 80}, Color::white());
   ExpectRgb(At(305, 105), 255, 0, 0);
+}
+
+TEST_P(RenderPainterTest, PageSpriteDrawsOnlyItsPlaceOnThePage) {
+  // A 90 x 160 page: red on its left half, green on its right (the logical screen's halves).
+  const std::string page =
+      WritePicture("page.png", 90, 160, [](Painter& p) { p.FillRect({0, 0, 540, 1920}, Color(1, 0, 0, 1)); });
+  SpritePages::Request(page);
+  ASSERT_TRUE(SpritePages::WaitIdle(5000));
+  struct Case {
+    const char* name;
+    Rect place;
+    Rgb expected;
+  };
+  const Case cases[] = {{"left", {5, 10, 30, 40}, {255, 0, 0}}, {"right", {55, 100, 30, 40}, {0, 255, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sprite s;
+    s.color = Color(0, 0, 1, 1);
+    s.page = page;
+    s.pageRect = c.place;
+    painter_->Clear(kBackground);
+    painter_->DrawSprite(s, {100, 100, 200, 200}, Color::white());
+    for (Vector2 p : {Vector2{104, 104}, Vector2{200, 200}, Vector2{296, 296}}) {
+      ExpectRgb(At(static_cast<int>(p.x), static_cast<int>(p.y)), c.expected.r, c.expected.g, c.expected.b);
+    }
+  }
 }
 
 TEST_P(RenderPainterTest, FlipsMirrorAPictureInItsOwnSpace) {
@@ -188,6 +221,8 @@ TEST_P(RenderPainterTest, FlipsMirrorAPictureInItsOwnSpace) {
       WritePicture("quarters.png", 90, 160, [](Painter& p) { p.FillRect({0, 0, 540, 960}, Color(1, 0, 0, 1)); });
   Sprite s;
   s.file = file;
+  SpritePages::Request(file);
+  ASSERT_TRUE(SpritePages::WaitIdle(5000));
   struct Case {
     const char* name;
     bool flipX, flipY, negativeWidth;

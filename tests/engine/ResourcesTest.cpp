@@ -15,6 +15,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/SpriteAtlas.h"
 #include "engine/resources/SpriteManifest.h"
+#include "engine/resources/SpritePages.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Painter.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -112,6 +115,58 @@ TEST_F(ResourcesTest, ManifestGivesSizesColoursAndAtlasDefaults) {
   ASSERT_TRUE(fallback);
   EXPECT_EQ(fallback->size.x, 50.0f);
   EXPECT_EQ(fallback->size.y, 40.0f);
+}
+
+// A drawn sprite names its page under the resources folder and its place there; the page is read on a
+// worker only when first wanted (a painter's draw), once, and a page that cannot be read is found failed.
+TEST_F(ResourcesTest, PageSpritesNameTheirPagesWhichAreReadOnceWhenWanted) {
+  fs::create_directories(dir_ / "Art");
+  OffscreenTarget page(64, 32);
+  page.painter().Clear(Color(0, 0, 1, 1));
+  ASSERT_TRUE(page.SavePng((dir_ / "Art" / "Icon_0.png").string()));
+  Write("sprites.json", R"({ "atlases": { "Icon": { "sprites": {
+    "drawn": { "w": 20, "h": 10, "page": "Art/Icon_0.png", "rect": [4, 2, 20, 10] },
+    "lost":  { "page": "Art/Icon_9.png", "rect": [0, 0, 8, 8] },
+    "bad":   { "page": "Art/Icon_0.png", "rect": [1, 2] } } } } })");
+  Resources::Reload();
+  SpritePages::Reset();
+  Log::ClearRecent();
+  // A malformed place makes the manifest unreadable, as a bad colour does, and says which sprite.
+  EXPECT_EQ(Resources::Manifest().atlasCount(), 0);
+  EXPECT_TRUE(Log::Contains("bad page place for Icon/bad"));
+
+  Write("sprites.json", R"({ "atlases": { "Icon": { "sprites": {
+    "drawn": { "w": 20, "h": 10, "page": "Art/Icon_0.png", "rect": [4, 2, 20, 10] },
+    "lost":  { "page": "Art/Icon_9.png", "rect": [0, 0, 8, 8] } } } } })");
+  Resources::Reload();
+  const std::string file = (dir_ / "Art" / "Icon_0.png").string();
+  const int before = SpritePages::decodedCount();
+
+  SpritePtr drawn = Resources::GetSprite("Icon", "drawn");
+  ASSERT_TRUE(drawn);
+  EXPECT_EQ(drawn->page, file);
+  EXPECT_EQ(drawn->pageRect, Rect(4, 2, 20, 10));
+  EXPECT_TRUE(drawn->hasPicture());
+  EXPECT_FALSE(SpritePages::Loading());  // looking a sprite up reads nothing
+  EXPECT_EQ(SpritePages::Ready(file), nullptr);  // wanted: now it is read
+  EXPECT_EQ(SpritePages::Ready(file), nullptr);  // wanted again while it is read: read once
+  ASSERT_TRUE(SpritePages::WaitIdle(5000));
+  const SpritePages::Pixels* pixels = SpritePages::Ready(file);
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_EQ(pixels->width, 64);
+  EXPECT_EQ(pixels->height, 32);
+  EXPECT_EQ(pixels->rgba[(16 * 64 + 32) * 4 + 2], 255);  // blue in the middle (the sides are letterbox bars)
+  EXPECT_EQ(SpritePages::decodedCount(), before + 1);
+  // Once a painter has its texture the pixels go; a later ask reads the page again.
+  SpritePages::Release(file);
+  EXPECT_EQ(SpritePages::Ready(file), nullptr);
+  ASSERT_TRUE(SpritePages::WaitIdle(5000));
+  EXPECT_NE(SpritePages::Ready(file), nullptr);
+
+  SpritePages::Request(Resources::GetSprite("Icon", "lost")->page);
+  ASSERT_TRUE(SpritePages::WaitIdle(5000));
+  EXPECT_EQ(SpritePages::Get((dir_ / "Art" / "Icon_9.png").string()), SpritePages::State::Failed);
+  EXPECT_TRUE(Log::Contains("cannot read the sprite page"));
 }
 
 TEST_F(ResourcesTest, UnknownAtlasOrSpriteGivesNone) {

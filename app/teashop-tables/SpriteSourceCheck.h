@@ -1,0 +1,16 @@
+// The picture sources of the sprite manifest: every sprite of an atlas that is not marked "pending"
+// needs one (its own SVG, content/art/<Atlas>/<Sprite>.svg, an "art" recipe whose parts exist, or a
+// "file"), and every SVG of the art folder must be some sprite's. Checking lists every fault, one line each.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class SpriteSourceCheck {
+ public:
+  static std::vector<std::string> Check(const std::filesystem::path& manifest, const std::filesystem::path& artDir);
+};
+
+}  // namespace game
