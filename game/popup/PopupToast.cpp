@@ -25,12 +25,10 @@ constexpr float kCentreY = -685.0f;
 // little below the middle.
 constexpr float kOtherPlaces[] = {-868.0f, -250.0f};
 
-// Whether a control the player may press shows at the point: the topmost widget there belongs to an
-// interactable button, toggle or field, unless that control spans the whole band (a backdrop).
-bool ControlAt(engine::Vector2 point, const engine::Rect& band) {
-  const std::vector<engine::GameObject*> hits = engine::EventSystem::RaycastAll(point);
-  if (hits.empty()) return false;
-  for (engine::Transform* t = hits.front()->transform(); t; t = t->parent()) {
+// Whether a control the player may press shows at a point, given the topmost widget there: it belongs
+// to an interactable button, toggle or field, unless that control spans the whole band (a backdrop).
+bool ControlAt(engine::GameObject* topmost, const engine::Rect& band) {
+  for (engine::Transform* t = topmost ? topmost->transform() : nullptr; t; t = t->parent()) {
     const auto* control = t->gameObject()->GetComponent<engine::Selectable>();
     if (!control || !control->IsInteractable()) continue;
     const engine::Rect r = UiBuilder::RectOf(t->gameObject())->worldRect();
@@ -79,13 +77,16 @@ void PopupToast::Initiate(const std::string& text, float seconds) {
 
 bool PopupToast::Covers_Control() const {
   const engine::Rect band = UiBuilder::RectOf(gameObject())->worldRect();
-  // A grid of points over the band, its edges a little inside.
+  // A grid of points over the band, its edges a little inside, cast in one walk over the widgets.
+  std::vector<engine::Vector2> points;
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 9; ++col) {
-      const engine::Vector2 point{band.xMin() + band.width * (0.05f + 0.1125f * static_cast<float>(col)),
-                                  band.yMin() + band.height * (0.15f + 0.35f * static_cast<float>(row))};
-      if (ControlAt(point, band)) return true;
+      points.push_back({band.xMin() + band.width * (0.05f + 0.1125f * static_cast<float>(col)),
+                        band.yMin() + band.height * (0.15f + 0.35f * static_cast<float>(row))});
     }
+  }
+  for (engine::GameObject* topmost : engine::EventSystem::TopmostAt(points)) {
+    if (ControlAt(topmost, band)) return true;
   }
   return false;
 }
