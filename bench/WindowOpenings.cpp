@@ -110,6 +110,7 @@ int WindowOpeningOne(int index) {
   double hallWorst = 0.0, worst = 0.0, total = 0.0;
   int measured = 0;
   std::string worstAt;
+  engine::WindowHost::FrameSplit worstSplit;
   if (problem.empty()) {
     engine::Engine engine;
     engine.clock().Set(ParseClock(screen.clock));
@@ -144,7 +145,7 @@ int WindowOpeningOne(int index) {
       if (phase == Phase::Open || phase == Phase::Stand) {
         total += last;
         ++measured;
-        if (last > worst) worst = last, worstAt = lastStep;
+        if (last > worst) worst = last, worstAt = lastStep, worstSplit = split;
       }
       switch (phase) {
         case Phase::Start:
@@ -204,8 +205,11 @@ int WindowOpeningOne(int index) {
   std::error_code ec;
   fs::remove_all(data, ec);
   std::replace(problem.begin(), problem.end(), '\t', ' ');
+  char where[160];
+  std::snprintf(where, sizeof where, "(update %.1f, draw %.1f, present %.1f) after %s", worstSplit.update, worstSplit.draw,
+                worstSplit.present, worstAt.c_str());
   std::printf("opening\t%s\t%.3f\t%.3f\t%.3f\t%s\t%s\n", screen.name.c_str(), hallWorst, worst,
-              measured ? total / measured : 0.0, worstAt.c_str(), problem.c_str());
+              measured ? total / measured : 0.0, where, problem.c_str());
   return problem.empty() ? 0 : 1;
 }
 

@@ -8,7 +8,7 @@ namespace bench {
 // screen opened.
 int WindowOpenings(int argc, char** argv);
 // One case in this process: prepares its save headless, then opens it in the window and prints one
-// line "opening\\tNAME\\tHALL_WORST\\tWORST\\tMEAN\\tWORST_AT\\tPROBLEM".
+// line "opening\\tNAME\\tHALL_WORST\\tWORST\\tMEAN\\tWHERE\\tPROBLEM" (WHERE: the worst frame's split and the step before it).
 int WindowOpeningOne(int index);
 
 }  // namespace bench
