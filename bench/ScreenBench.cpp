@@ -123,7 +123,7 @@ Row RunCase(const bench::ScreenCase& screen, int frames) {
   game::GameScriptCommands::Register(runner);
   RegisterBenchCommands(runner, row, screen);
   std::string script = bench::PrepareScript(screen);
-  script += "relaunch Main\nwait until area Hall_First timeout 15s\nbench fill-hall\nwait 6s\n";
+  script += "relaunch Main\nwait until area Hall_First timeout 30s\nbench fill-hall\nwait 6s\n";
   script += "bench hall " + std::to_string(frames) + "\n";
   for (const std::string& line : screen.open) script += line + "\n";
   script += "bench screen " + std::to_string(frames) + "\n";

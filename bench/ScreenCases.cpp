@@ -1,5 +1,7 @@
 #include "bench/ScreenCases.h"
 
+#include <utility>
+
 namespace bench {
 
 namespace {
@@ -76,8 +78,11 @@ std::vector<ScreenCase> MakeCases() {
   run->clock = kRunnerDay;
   run->before = With(kOpenAreas, kRunnerBefore);
   add("mini-quest", {"tap UIManager/UI_Main/BtnMiniQuest", "wait 1s"});
-  for (const char* area : {"Kitchen", "Tea_Harvest", "Tea_Roasting", "Doll_Create", "Doll_Spnning"}) {
-    add(std::string("area ") + area, {std::string("tap UIManager/UI_Main/NavigationBar/Viewport/Navigation/Navi_") + area, "wait 2s"});
+  const std::pair<const char*, const char*> areas[] = {{"the kitchen", "Kitchen"},          {"the garden", "Tea_Harvest"},
+                                                       {"the roasting room", "Tea_Roasting"}, {"the doll workshop", "Doll_Create"},
+                                                       {"the spinning wheel", "Doll_Spnning"}};
+  for (const auto& [name, flag] : areas) {
+    add(name, {std::string("tap UIManager/UI_Main/NavigationBar/Viewport/Navigation/Navi_") + flag, "wait 2s"});
   }
   return cases;
 }
@@ -91,7 +96,7 @@ const std::vector<ScreenCase>& ScreenCases() {
 
 std::string PrepareScript(const ScreenCase& screen) {
   std::string script = "fresh\nseed 5\nlanguage kor\nzone +09:00\nclock " + screen.clock + "\npast-first-run\n";
-  script += "launch Main\nwait until area Hall_First timeout 15s\n";
+  script += "launch Main\nwait until area Hall_First timeout 30s\n";
   // The seat-closing tutorial played too, as the other benchmarks' save has it: none holds the seats.
   script += "set general seatclose_Play \"True\"\n";
   for (const std::string& line : screen.before) script += line + "\n";
