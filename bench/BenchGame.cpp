@@ -75,14 +75,18 @@ game::Area_Hall* FirstHall() {
 
 }  // namespace
 
-void FillHall() {
-  game::Area_Hall* hall = FirstHall();
-  if (!hall) return;
-  // An offer the start may open (the kit that comes with the second hall) would stand over the hall.
+void ClosePopups() {
   if (game::PopupManager* popups = game::PopupManager::instance()) {
     if (game::SimplePopupController* simple = popups->m_simplePopupController) simple->Close_Dismissable();
     popups->OnClick_RightBox();
   }
+}
+
+void FillHall() {
+  game::Area_Hall* hall = FirstHall();
+  if (!hall) return;
+  // An offer the start may open (the kit that comes with the second hall) would stand over the hall.
+  ClosePopups();
   hall->HALL_SECOND_USE(true);
   hall->m_iUseCustomer = game::Area_Hall::m_iMaxCustomerCount;
   for (int i = 0; i < game::Area_Hall::m_iMaxCustomerCount; ++i) {

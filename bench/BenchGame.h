@@ -38,6 +38,9 @@ class Game {
 // tutorial played) who owns the second hall, so a launch opens the full hall.
 std::filesystem::path PrepareSave();
 
+// Closes the popups as the scenarios' `close popup` does: the simple ones on top first, down to one that
+// must be answered.
+void ClosePopups();
 // Every seat busy, fever on, the tray full, the bills of the seats in view shown.
 void FillHall();
 // What is missing from the full hall, empty when it is all there.

@@ -71,24 +71,26 @@ double CpuMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_
 
 // A whole hall frame through the scene renderer: the walk over the world and the canvases, the culling,
 // and every draw call that reaches the target, flushed. Beside it, as ratio_to_bare, its CPU time over
-// that of replaying the frame's recorded draw calls (the bare work), both measured here.
+// that of replaying the frame's recorded draw calls (the bare work), the two taken in turn.
 void BM_DrawHallFrame(benchmark::State& state) {
   engine::OffscreenTarget* t = Target();
   engine::DrawList list;
   engine::SceneRenderer::Render(list);
-  constexpr int kBareRuns = 20;
-  const double b0 = CpuMs();
-  for (int i = 0; i < kBareRuns; ++i) {
+  // The bare replay and the frame take turns, so both see the same load.
+  double bareTotal = 0.0, frameTotal = 0.0;
+  for (auto _ : state) {
+    const double b0 = CpuMs();
     list.Replay(t->painter());
     benchmark::DoNotOptimize(t->PixelAt(0, 0));
-  }
-  const double bare = (CpuMs() - b0) / kBareRuns;
-  const double f0 = CpuMs();
-  for (auto _ : state) {
+    const double f0 = CpuMs();
     engine::SceneRenderer::Render(t->painter());
     benchmark::DoNotOptimize(t->PixelAt(0, 0));
+    frameTotal += CpuMs() - f0;
+    bareTotal += f0 - b0;
   }
-  const double frame = (CpuMs() - f0) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+  const double n = static_cast<double>(std::max<int64_t>(1, state.iterations()));
+  const double bare = bareTotal / n, frame = frameTotal / n;
+  state.counters["frame_ms"] = frame;
   state.counters["bare_ms"] = bare;
   state.counters["ratio_to_bare"] = bare > 0 ? frame / bare : 0.0;
   state.SetLabel("full hall, 1080x1920, software renderer");

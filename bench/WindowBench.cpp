@@ -4,6 +4,11 @@
 // the memory the process holds. Needs a display (DISPLAY; Xvfb does).
 // Also the draw calls a frame; "plain" draws every text and colour on its own, to compare.
 //   build/bench/window_bench [SECONDS_EACH] [plain]
+// With "opening", every screen the main screen's buttons reach is opened over the full hall, each in a
+// process of its own so each opens as it does first after a start; for each, the worst main-thread
+// frame from the first tap to a second and a half after the screen stands, beside the hall's worst
+// frame just before it:
+//   build/bench/window_bench opening [--only NAME] [--json FILE]
 #include <time.h>
 
 #include <algorithm>
@@ -15,6 +20,7 @@
 
 #include "app/teashop/GameScenes.h"
 #include "bench/BenchGame.h"
+#include "bench/WindowOpenings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/host/HostConfig.h"
@@ -65,7 +71,15 @@ double Mean(const std::vector<double>& v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const double given = argc > 1 ? std::atof(argv[1]) : 0.0;
+  if (argc > 1 && std::string(argv[1]) == "opening") return bench::WindowOpenings(argc, argv);
+  if (argc > 2 && std::string(argv[1]) == "opening-one") return bench::WindowOpeningOne(std::atoi(argv[2]));
+  std::vector<std::string> args;
+  std::string json;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--json" && i + 1 < argc) json = argv[++i];
+    else args.push_back(argv[i]);
+  }
+  const double given = !args.empty() ? std::atof(args[0].c_str()) : 0.0;
   const double seconds = given > 0.0 ? given : 5.0;
   if (!std::getenv("DISPLAY")) {
     std::fprintf(stderr, "window bench: no DISPLAY (run it under Xvfb)\n");
@@ -83,7 +97,7 @@ int main(int argc, char** argv) {
     engine::HostConfig config;
     config.resourcesDir = bench::BuiltResources();
     config.dataDir = data.string();
-    config.batchDraws = !(argc > 2 && std::string(argv[2]) == "plain");
+    config.batchDraws = !(args.size() > 1 && args[1] == "plain");
     engine::WindowHost window(config);
     if (!window.ok()) {
       std::fprintf(stderr, "window bench: cannot open a window\n");
@@ -158,6 +172,24 @@ int main(int argc, char** argv) {
     std::printf("%-26s   update %.2f ms, draw %.2f ms, present %.2f ms\n", "", p.split.update / n, p.split.draw / n,
                 p.split.present / n);
     if (!p.problem.empty()) rc = 1;
+  }
+  if (!json.empty()) {
+    std::FILE* out = std::fopen(json.c_str(), "w");
+    if (!out) return 1;
+    std::fprintf(out, "[\n");
+    for (size_t i = 0; i < phases.size(); ++i) {
+      const Phase& p = phases[i];
+      const double n = static_cast<double>(std::max<size_t>(1, p.mainMs.size()));
+      std::fprintf(out,
+                   "  {\"name\": \"%s\", \"main_mean_ms\": %.3f, \"main_p95_ms\": %.3f, \"update_ms\": %.3f, "
+                   "\"draw_ms\": %.3f, \"present_ms\": %.3f, \"process_ms\": %.2f, \"fps\": %.1f, \"draw_calls\": %.0f, "
+                   "\"rss_mb\": %.0f, \"problem\": \"%s\"}%s\n",
+                   p.name, Mean(p.mainMs), Percentile95(p.mainMs), p.split.update / n, p.split.draw / n, p.split.present / n,
+                   p.processMs / n, p.wallMs > 0 ? 1000.0 * n / p.wallMs : 0.0, p.drawCalls / n, p.rssMb,
+                   p.problem.empty() ? "" : "failed", i + 1 < phases.size() ? "," : "");
+    }
+    std::fprintf(out, "]\n");
+    std::fclose(out);
   }
   return rc;
 }

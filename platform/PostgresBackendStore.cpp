@@ -156,10 +156,24 @@ PostgresBackendStore::Result PostgresBackendStore::Run(const char* sql, const st
   std::vector<const char*> values;
   values.reserve(params.size());
   for (const std::string& p : params) values.push_back(p.c_str());
-  PGresult* result = PQexecParams(conn_, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0);
+  const std::string& name = Prepared(sql);
+  PGresult* result = PQexecPrepared(conn_, name.c_str(), static_cast<int>(values.size()), values.data(), nullptr, nullptr, 0);
+  return Checked(result);
+}
+
+const std::string& PostgresBackendStore::Prepared(const char* sql) {
+  if (auto at = statements_.find(std::string_view(sql)); at != statements_.end()) return at->second;
+  // Named for this connection only; the server keeps it until the connection ends, whatever becomes of
+  // the transaction it was prepared in. Its parameters' types come from where they stand.
+  std::string name = "s" + std::to_string(statements_.size() + 1);
+  Checked(PQprepare(conn_, name.c_str(), sql, 0, nullptr));
+  return statements_.emplace(sql, std::move(name)).first->second;
+}
+
+PostgresBackendStore::Result PostgresBackendStore::Checked(PGresult* result) {
   const ExecStatusType status = PQresultStatus(result);
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-    const std::string why = PQresultErrorMessage(result);
+    const std::string why = result ? PQresultErrorMessage(result) : PQerrorMessage(conn_);
     PQclear(result);
     throw std::runtime_error("back-end store: " + why);
   }

@@ -1,12 +1,17 @@
 // The back end's storage on a PostgreSQL server (what a live service runs): the same schema and rules as
-// the SQLite store, reached through libpq with every value passed as a parameter.
+// the SQLite store, reached through libpq with every value passed as a parameter and every statement
+// prepared once on the connection.
 #pragma once
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/BackendStore.h"
 
 struct pg_conn;
+struct pg_result;
 
 namespace platform {
 
@@ -71,10 +76,19 @@ class PostgresBackendStore : public BackendStore {
   bool AddInTransaction(const std::string& table, const std::string& key, const std::string& attribute, int64_t delta);
   class Result;
   class Transaction;
-  // Runs one statement with text parameters ($1, $2, ...).
+  // Runs one statement with text parameters ($1, $2, ...), prepared on its first run.
   Result Run(const char* sql, const std::vector<std::string>& params = {});
+  // The name the statement is prepared under on this connection.
+  const std::string& Prepared(const char* sql);
+  // The result, or the server's reason thrown when it failed.
+  Result Checked(pg_result* result);
   void Migrate();
 
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+  };
+  std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> statements_;
   pg_conn* conn_ = nullptr;
 };
 

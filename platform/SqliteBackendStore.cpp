@@ -102,15 +102,43 @@ const char* const kMigrations[] = {
 
 }  // namespace
 
-// One prepared statement with its parameters bound by position.
+// One statement of the store's cache, lent for one use with its parameters bound by position; handed back
+// reset and unbound. A statement already lent (a nested use of the same text) is prepared afresh for this use.
 class SqliteBackendStore::Statement {
  public:
-  Statement(sqlite3* db, const char* sql) : db_(db) {
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
-      throw std::runtime_error(std::string("back-end store: ") + sqlite3_errmsg(db));
+  Statement(SqliteBackendStore& store, const char* sql) : db_(store.db_) {
+    auto at = store.statements_.find(std::string_view(sql));
+    const bool made = at == store.statements_.end();
+    if (made) at = store.statements_.emplace(sql, Cached{}).first;
+    Cached& cached = at->second;
+    if (!made && !cached.lent) {
+      stmt_ = cached.stmt;
+      lent_ = &cached.lent;
+    } else {
+      // Only the cache's own copy lives on; a nested use's copy goes with it.
+      const unsigned flags = made ? SQLITE_PREPARE_PERSISTENT : 0;
+      if (sqlite3_prepare_v3(db_, sql, -1, flags, &stmt_, nullptr) != SQLITE_OK) {
+        const std::string why = sqlite3_errmsg(db_);
+        sqlite3_finalize(stmt_);
+        if (made) store.statements_.erase(at);
+        throw std::runtime_error("back-end store: " + why);
+      }
+      if (made) {
+        cached.stmt = stmt_;
+        lent_ = &cached.lent;
+      }
     }
+    if (lent_) *lent_ = true;
   }
-  ~Statement() { sqlite3_finalize(stmt_); }
+  ~Statement() {
+    if (!lent_) {
+      sqlite3_finalize(stmt_);
+      return;
+    }
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    *lent_ = false;
+  }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 
@@ -147,17 +175,18 @@ class SqliteBackendStore::Statement {
   }
   sqlite3* db_;
   sqlite3_stmt* stmt_ = nullptr;
+  bool* lent_ = nullptr;  // the cache's flag while this is the cache's copy
 };
 
 // Commits when Commit is called, rolls back when left without it.
 class SqliteBackendStore::Transaction {
  public:
-  explicit Transaction(SqliteBackendStore& store) : store_(store) { store_.Exec("BEGIN IMMEDIATE"); }
+  explicit Transaction(SqliteBackendStore& store) : store_(store) { Statement(store_, "BEGIN IMMEDIATE").Run(); }
   ~Transaction() {
     if (!done_) sqlite3_exec(store_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
   }
   void Commit() {
-    store_.Exec("COMMIT");
+    Statement(store_, "COMMIT").Run();
     done_ = true;
   }
 
@@ -191,13 +220,19 @@ SqliteBackendStore::SqliteBackendStore(const std::string& path) {
     }
     Migrate();
   } catch (...) {
-    sqlite3_close(db_);
-    db_ = nullptr;
+    Close();
     throw;
   }
 }
 
-SqliteBackendStore::~SqliteBackendStore() { sqlite3_close(db_); }
+SqliteBackendStore::~SqliteBackendStore() { Close(); }
+
+void SqliteBackendStore::Close() {
+  for (auto& [sql, cached] : statements_) sqlite3_finalize(cached.stmt);
+  statements_.clear();
+  sqlite3_close(db_);
+  db_ = nullptr;
+}
 
 void SqliteBackendStore::Exec(const std::string& sql) {
   char* error = nullptr;
@@ -211,7 +246,7 @@ void SqliteBackendStore::Exec(const std::string& sql) {
 int SqliteBackendStore::LatestSchemaVersion() { return static_cast<int>(std::size(kMigrations)); }
 
 int SqliteBackendStore::SchemaVersion() {
-  Statement st(db_, "PRAGMA user_version");
+  Statement st(*this, "PRAGMA user_version");
   return st.Step() ? static_cast<int>(st.Int(0)) : 0;
 }
 
@@ -235,7 +270,7 @@ std::string SqliteBackendStore::NewPlayerId() {
 }
 
 std::optional<std::string> SqliteBackendStore::FindIdentity(const std::string& provider, const std::string& subject) {
-  Statement st(db_, "SELECT player_id FROM identities WHERE provider = ?1 AND subject = ?2");
+  Statement st(*this, "SELECT player_id FROM identities WHERE provider = ?1 AND subject = ?2");
   st.Bind(1, provider).Bind(2, subject);
   if (!st.Step()) return std::nullopt;
   return st.Text(0);
@@ -244,8 +279,8 @@ std::optional<std::string> SqliteBackendStore::FindIdentity(const std::string& p
 std::string SqliteBackendStore::CreateAccount(const std::string& provider, const std::string& subject) {
   Transaction tx(*this);
   const std::string id = NewPlayerId();
-  Statement(db_, "INSERT INTO accounts (player_id) VALUES (?1)").Bind(1, id).Run();
-  Statement(db_, "INSERT INTO identities (provider, subject, player_id) VALUES (?1, ?2, ?3)")
+  Statement(*this, "INSERT INTO accounts (player_id) VALUES (?1)").Bind(1, id).Run();
+  Statement(*this, "INSERT INTO identities (provider, subject, player_id) VALUES (?1, ?2, ?3)")
       .Bind(1, provider).Bind(2, subject).Bind(3, id).Run();
   tx.Commit();
   return id;
@@ -256,18 +291,18 @@ bool SqliteBackendStore::LinkIdentity(const std::string& playerId, const std::st
   if (auto owner = FindIdentity(provider, subject)) {
     return *owner == playerId;
   }
-  Statement(db_, "INSERT INTO identities (provider, subject, player_id) VALUES (?1, ?2, ?3)")
+  Statement(*this, "INSERT INTO identities (provider, subject, player_id) VALUES (?1, ?2, ?3)")
       .Bind(1, provider).Bind(2, subject).Bind(3, playerId).Run();
   tx.Commit();
   return true;
 }
 
 std::optional<BackendStore::Account> SqliteBackendStore::GetAccount(const std::string& playerId) {
-  Statement st(db_, "SELECT banned, ban_reason FROM accounts WHERE player_id = ?1");
+  Statement st(*this, "SELECT banned, ban_reason FROM accounts WHERE player_id = ?1");
   st.Bind(1, playerId);
   if (!st.Step()) return std::nullopt;
   Account account{playerId, st.Int(0) != 0, st.Text(1), {}};
-  Statement ids(db_, "SELECT provider, subject FROM identities WHERE player_id = ?1 ORDER BY provider, subject");
+  Statement ids(*this, "SELECT provider, subject FROM identities WHERE player_id = ?1 ORDER BY provider, subject");
   ids.Bind(1, playerId);
   while (ids.Step()) account.identities.push_back(ids.Text(0) + ":" + ids.Text(1));
   return account;
@@ -276,7 +311,7 @@ std::optional<BackendStore::Account> SqliteBackendStore::GetAccount(const std::s
 std::vector<BackendStore::Account> SqliteBackendStore::ListAccounts() {
   std::vector<std::string> ids;
   {
-    Statement st(db_, "SELECT player_id FROM accounts ORDER BY created_at, player_id");
+    Statement st(*this, "SELECT player_id FROM accounts ORDER BY created_at, player_id");
     while (st.Step()) ids.push_back(st.Text(0));
   }
   std::vector<Account> accounts;
@@ -287,14 +322,14 @@ std::vector<BackendStore::Account> SqliteBackendStore::ListAccounts() {
 }
 
 bool SqliteBackendStore::SetBanned(const std::string& playerId, bool banned, const std::string& reason) {
-  Statement st(db_, "UPDATE accounts SET banned = ?1, ban_reason = ?2 WHERE player_id = ?3");
+  Statement st(*this, "UPDATE accounts SET banned = ?1, ban_reason = ?2 WHERE player_id = ?3");
   st.Bind(1, int64_t{banned ? 1 : 0}).Bind(2, reason).Bind(3, playerId).Run();
   return st.Changes() > 0;
 }
 
 bool SqliteBackendStore::DeleteAccount(const std::string& playerId) {
   Transaction tx(*this);
-  Statement st(db_, "DELETE FROM accounts WHERE player_id = ?1");
+  Statement st(*this, "DELETE FROM accounts WHERE player_id = ?1");
   st.Bind(1, playerId).Run();
   const bool deleted = st.Changes() > 0;
   tx.Commit();
@@ -304,7 +339,7 @@ bool SqliteBackendStore::DeleteAccount(const std::string& playerId) {
 bool SqliteBackendStore::ReplaceIdentitySubject(const std::string& provider, const std::string& from, const std::string& to) {
   Transaction tx(*this);
   if (FindIdentity(provider, to)) return false;
-  Statement st(db_, "UPDATE identities SET subject = ?3 WHERE provider = ?1 AND subject = ?2");
+  Statement st(*this, "UPDATE identities SET subject = ?3 WHERE provider = ?1 AND subject = ?2");
   st.Bind(1, provider).Bind(2, from).Bind(3, to).Run();
   if (st.Changes() == 0) return false;
   tx.Commit();
@@ -314,8 +349,8 @@ bool SqliteBackendStore::ReplaceIdentitySubject(const std::string& provider, con
 void SqliteBackendStore::OpenSession(const std::string& ticketHash, const std::string& playerId, const std::string& now,
                                      const std::string& since) {
   Transaction tx(*this);
-  Statement(db_, "DELETE FROM sessions WHERE last_used < ?1").Bind(1, since).Run();
-  Statement(db_, "INSERT INTO sessions (ticket_hash, player_id, last_used) VALUES (?1, ?2, ?3)")
+  Statement(*this, "DELETE FROM sessions WHERE last_used < ?1").Bind(1, since).Run();
+  Statement(*this, "INSERT INTO sessions (ticket_hash, player_id, last_used) VALUES (?1, ?2, ?3)")
       .Bind(1, ticketHash).Bind(2, playerId).Bind(3, now).Run();
   tx.Commit();
 }
@@ -323,23 +358,23 @@ void SqliteBackendStore::OpenSession(const std::string& ticketHash, const std::s
 std::optional<std::string> SqliteBackendStore::SessionPlayer(const std::string& ticketHash, const std::string& now,
                                                              const std::string& since) {
   Transaction tx(*this);
-  Statement st(db_, "SELECT player_id, last_used FROM sessions WHERE ticket_hash = ?1");
+  Statement st(*this, "SELECT player_id, last_used FROM sessions WHERE ticket_hash = ?1");
   st.Bind(1, ticketHash);
   if (!st.Step()) return std::nullopt;
   const std::string player = st.Text(0);
   if (st.Text(1) < since) {
-    Statement(db_, "DELETE FROM sessions WHERE ticket_hash = ?1").Bind(1, ticketHash).Run();
+    Statement(*this, "DELETE FROM sessions WHERE ticket_hash = ?1").Bind(1, ticketHash).Run();
     tx.Commit();
     return std::nullopt;
   }
-  Statement(db_, "UPDATE sessions SET last_used = ?2 WHERE ticket_hash = ?1").Bind(1, ticketHash).Bind(2, now).Run();
+  Statement(*this, "UPDATE sessions SET last_used = ?2 WHERE ticket_hash = ?1").Bind(1, ticketHash).Bind(2, now).Run();
   tx.Commit();
   return player;
 }
 
 BackendStore::Attributes SqliteBackendStore::GetUserData(const std::string& playerId) {
   Attributes data;
-  Statement st(db_, "SELECT key, value FROM user_data WHERE player_id = ?1");
+  Statement st(*this, "SELECT key, value FROM user_data WHERE player_id = ?1");
   st.Bind(1, playerId);
   while (st.Step()) data[st.Text(0)] = st.Text(1);
   return data;
@@ -348,7 +383,7 @@ BackendStore::Attributes SqliteBackendStore::GetUserData(const std::string& play
 void SqliteBackendStore::UpdateUserData(const std::string& playerId, const Attributes& values) {
   Transaction tx(*this);
   for (const auto& [key, value] : values) {
-    Statement(db_, "INSERT INTO user_data (player_id, key, value) VALUES (?1, ?2, ?3) "
+    Statement(*this, "INSERT INTO user_data (player_id, key, value) VALUES (?1, ?2, ?3) "
                    "ON CONFLICT (player_id, key) DO UPDATE SET value = excluded.value")
         .Bind(1, playerId).Bind(2, key).Bind(3, value).Run();
   }
@@ -356,38 +391,38 @@ void SqliteBackendStore::UpdateUserData(const std::string& playerId, const Attri
 }
 
 bool SqliteBackendStore::RemoveUserData(const std::string& playerId, const std::string& key) {
-  Statement st(db_, "DELETE FROM user_data WHERE player_id = ?1 AND key = ?2");
+  Statement st(*this, "DELETE FROM user_data WHERE player_id = ?1 AND key = ?2");
   st.Bind(1, playerId).Bind(2, key).Run();
   return st.Changes() > 0;
 }
 
 BackendStore::Attributes SqliteBackendStore::GetTitleData() {
   Attributes data;
-  Statement st(db_, "SELECT key, value FROM title_data");
+  Statement st(*this, "SELECT key, value FROM title_data");
   while (st.Step()) data[st.Text(0)] = st.Text(1);
   return data;
 }
 
 void SqliteBackendStore::SetTitleData(const std::string& key, const std::string& value) {
-  Statement(db_, "INSERT INTO title_data (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value")
+  Statement(*this, "INSERT INTO title_data (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value")
       .Bind(1, key).Bind(2, value).Run();
 }
 
 std::vector<BackendStore::News> SqliteBackendStore::GetNews() {
   std::vector<News> news;
-  Statement st(db_, "SELECT news_id, title, body FROM news ORDER BY seq");
+  Statement st(*this, "SELECT news_id, title, body FROM news ORDER BY seq");
   while (st.Step()) news.push_back({st.Text(0), st.Text(1), st.Text(2)});
   return news;
 }
 
 void SqliteBackendStore::AddNews(const News& news) {
-  Statement(db_, "INSERT INTO news (news_id, title, body) VALUES (?1, ?2, ?3) "
+  Statement(*this, "INSERT INTO news (news_id, title, body) VALUES (?1, ?2, ?3) "
                  "ON CONFLICT (news_id) DO UPDATE SET title = excluded.title, body = excluded.body")
       .Bind(1, news.id).Bind(2, news.title).Bind(3, news.body).Run();
 }
 
 std::optional<BackendStore::Attributes> SqliteBackendStore::GetItem(const std::string& table, const std::string& key) {
-  Statement st(db_, "SELECT name, value FROM cloud_attributes WHERE tbl = ?1 AND item_key = ?2");
+  Statement st(*this, "SELECT name, value FROM cloud_attributes WHERE tbl = ?1 AND item_key = ?2");
   st.Bind(1, table).Bind(2, key);
   Attributes item;
   while (st.Step()) item[st.Text(0)] = st.Text(1);
@@ -397,9 +432,9 @@ std::optional<BackendStore::Attributes> SqliteBackendStore::GetItem(const std::s
 
 void SqliteBackendStore::PutItem(const std::string& table, const std::string& key, const Attributes& attributes) {
   Transaction tx(*this);
-  Statement(db_, "DELETE FROM cloud_attributes WHERE tbl = ?1 AND item_key = ?2").Bind(1, table).Bind(2, key).Run();
+  Statement(*this, "DELETE FROM cloud_attributes WHERE tbl = ?1 AND item_key = ?2").Bind(1, table).Bind(2, key).Run();
   for (const auto& [name, value] : attributes) {
-    Statement(db_, "INSERT INTO cloud_attributes (tbl, item_key, name, value) VALUES (?1, ?2, ?3, ?4)")
+    Statement(*this, "INSERT INTO cloud_attributes (tbl, item_key, name, value) VALUES (?1, ?2, ?3, ?4)")
         .Bind(1, table).Bind(2, key).Bind(3, name).Bind(4, value).Run();
   }
   tx.Commit();
@@ -407,14 +442,14 @@ void SqliteBackendStore::PutItem(const std::string& table, const std::string& ke
 
 bool SqliteBackendStore::AddInTransaction(const std::string& table, const std::string& key, const std::string& attribute,
                               int64_t delta) {
-  Statement st(db_, "SELECT value FROM cloud_attributes WHERE tbl = ?1 AND item_key = ?2 AND name = ?3");
+  Statement st(*this, "SELECT value FROM cloud_attributes WHERE tbl = ?1 AND item_key = ?2 AND name = ?3");
   st.Bind(1, table).Bind(2, key).Bind(3, attribute);
   if (!st.Step()) return false;
   const std::string text = st.Text(0);
   int64_t value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size()) return false;
-  Statement(db_, "UPDATE cloud_attributes SET value = ?1 WHERE tbl = ?2 AND item_key = ?3 AND name = ?4")
+  Statement(*this, "UPDATE cloud_attributes SET value = ?1 WHERE tbl = ?2 AND item_key = ?3 AND name = ?4")
       .Bind(1, std::to_string(value + delta)).Bind(2, table).Bind(3, key).Bind(4, attribute).Run();
   return true;
 }
@@ -430,23 +465,23 @@ bool SqliteBackendStore::AddToAttribute(const std::string& table, const std::str
 bool SqliteBackendStore::AddToAttributeOnce(const std::string& table, const std::string& key, const std::string& attribute,
                                             int64_t delta, const std::string& sendId) {
   Transaction tx(*this);
-  Statement seen(db_, "SELECT 1 FROM taken_sends WHERE tbl = ?1 AND send_id = ?2");
+  Statement seen(*this, "SELECT 1 FROM taken_sends WHERE tbl = ?1 AND send_id = ?2");
   seen.Bind(1, table).Bind(2, sendId);
   if (seen.Step()) return true;
   if (!AddInTransaction(table, key, attribute, delta)) return false;
-  Statement(db_, "INSERT INTO taken_sends (tbl, send_id) VALUES (?1, ?2)").Bind(1, table).Bind(2, sendId).Run();
+  Statement(*this, "INSERT INTO taken_sends (tbl, send_id) VALUES (?1, ?2)").Bind(1, table).Bind(2, sendId).Run();
   tx.Commit();
   return true;
 }
 
 void SqliteBackendStore::AddAchievement(const std::string& subject, const std::string& achievementId) {
-  Statement(db_, "INSERT OR IGNORE INTO achievements (subject, achievement_id) VALUES (?1, ?2)")
+  Statement(*this, "INSERT OR IGNORE INTO achievements (subject, achievement_id) VALUES (?1, ?2)")
       .Bind(1, subject).Bind(2, achievementId).Run();
 }
 
 std::vector<std::string> SqliteBackendStore::Achievements(const std::string& subject) {
   std::vector<std::string> ids;
-  Statement st(db_, "SELECT achievement_id FROM achievements WHERE subject = ?1 ORDER BY achievement_id");
+  Statement st(*this, "SELECT achievement_id FROM achievements WHERE subject = ?1 ORDER BY achievement_id");
   st.Bind(1, subject);
   while (st.Step()) ids.push_back(st.Text(0));
   return ids;
@@ -455,13 +490,13 @@ std::vector<std::string> SqliteBackendStore::Achievements(const std::string& sub
 BackendStore::PurchaseClaim SqliteBackendStore::ClaimPurchase(const std::string& playerId, const std::string& transactionId,
                                                               const std::string& productId, const std::string& holder) {
   Transaction tx(*this);
-  Statement st(db_, "SELECT player_id, holder, granted FROM purchases WHERE transaction_id = ?1");
+  Statement st(*this, "SELECT player_id, holder, granted FROM purchases WHERE transaction_id = ?1");
   st.Bind(1, transactionId);
   if (st.Step()) {
     const bool theirs = st.Text(0) == playerId && st.Text(1) == holder && st.Int(2) == 0;
     return theirs ? PurchaseClaim::Held : PurchaseClaim::Granted;
   }
-  Statement(db_, "INSERT INTO purchases (transaction_id, player_id, product_id, holder, granted) VALUES (?1, ?2, ?3, ?4, 0)")
+  Statement(*this, "INSERT INTO purchases (transaction_id, player_id, product_id, holder, granted) VALUES (?1, ?2, ?3, ?4, 0)")
       .Bind(1, transactionId).Bind(2, playerId).Bind(3, productId).Bind(4, holder).Run();
   tx.Commit();
   return PurchaseClaim::Held;
@@ -469,27 +504,27 @@ BackendStore::PurchaseClaim SqliteBackendStore::ClaimPurchase(const std::string&
 
 bool SqliteBackendStore::MarkPurchaseGranted(const std::string& playerId, const std::string& transactionId,
                                              const std::string& holder) {
-  Statement st(db_, "UPDATE purchases SET granted = 1, granted_at = strftime('%Y%m%d%H%M%S','now') "
+  Statement st(*this, "UPDATE purchases SET granted = 1, granted_at = strftime('%Y%m%d%H%M%S','now') "
                     "WHERE transaction_id = ?1 AND player_id = ?2 AND holder = ?3");
   st.Bind(1, transactionId).Bind(2, playerId).Bind(3, holder).Run();
   return st.Changes() > 0;
 }
 
 bool SqliteBackendStore::HasPurchase(const std::string& transactionId) {
-  Statement st(db_, "SELECT 1 FROM purchases WHERE transaction_id = ?1 AND granted = 1");
+  Statement st(*this, "SELECT 1 FROM purchases WHERE transaction_id = ?1 AND granted = 1");
   st.Bind(1, transactionId);
   return st.Step();
 }
 
 std::vector<BackendStore::Purchase> SqliteBackendStore::ListPurchases() {
   std::vector<Purchase> purchases;
-  Statement st(db_, "SELECT transaction_id, player_id, product_id, holder, granted FROM purchases ORDER BY granted_at, transaction_id");
+  Statement st(*this, "SELECT transaction_id, player_id, product_id, holder, granted FROM purchases ORDER BY granted_at, transaction_id");
   while (st.Step()) purchases.push_back({st.Text(0), st.Text(1), st.Text(2), st.Text(3), st.Int(4) != 0});
   return purchases;
 }
 
 void SqliteBackendStore::PutCatalogItem(const std::string& catalogVersion, const CatalogItem& item) {
-  Statement(db_, "INSERT INTO catalog_items (catalog_version, item_id, seq, display_name, description, custom_data) "
+  Statement(*this, "INSERT INTO catalog_items (catalog_version, item_id, seq, display_name, description, custom_data) "
                  "VALUES (?1, ?2, (SELECT COALESCE(MAX(seq), 0) + 1 FROM catalog_items), ?3, ?4, ?5) "
                  "ON CONFLICT (catalog_version, item_id) DO UPDATE SET display_name = excluded.display_name, "
                  "description = excluded.description, custom_data = excluded.custom_data")
@@ -499,7 +534,7 @@ void SqliteBackendStore::PutCatalogItem(const std::string& catalogVersion, const
 
 std::vector<BackendStore::CatalogItem> SqliteBackendStore::GetCatalog(const std::string& catalogVersion) {
   std::vector<CatalogItem> items;
-  Statement st(db_, "SELECT item_id, display_name, description, custom_data FROM catalog_items WHERE catalog_version = ?1 ORDER BY seq");
+  Statement st(*this, "SELECT item_id, display_name, description, custom_data FROM catalog_items WHERE catalog_version = ?1 ORDER BY seq");
   st.Bind(1, catalogVersion);
   while (st.Step()) items.push_back({st.Text(0), st.Text(1), st.Text(2), st.Text(3)});
   return items;
@@ -508,10 +543,10 @@ std::vector<BackendStore::CatalogItem> SqliteBackendStore::GetCatalog(const std:
 bool SqliteBackendStore::GrantItem(const std::string& playerId, const std::string& catalogVersion, const std::string& itemId,
                                    const std::string& instanceId, const std::string& expiration) {
   Transaction tx(*this);
-  Statement item(db_, "SELECT display_name FROM catalog_items WHERE catalog_version = ?1 AND item_id = ?2");
+  Statement item(*this, "SELECT display_name FROM catalog_items WHERE catalog_version = ?1 AND item_id = ?2");
   item.Bind(1, catalogVersion).Bind(2, itemId);
   if (!item.Step() || !GetAccount(playerId)) return false;
-  Statement st(db_, "INSERT INTO inventory (instance_id, player_id, catalog_version, item_id, display_name, expiration) "
+  Statement st(*this, "INSERT INTO inventory (instance_id, player_id, catalog_version, item_id, display_name, expiration) "
                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT DO NOTHING");
   st.Bind(1, instanceId).Bind(2, playerId).Bind(3, catalogVersion).Bind(4, itemId).Bind(5, item.Text(0)).Bind(6, expiration).Run();
   if (st.Changes() == 0) return false;
@@ -522,7 +557,7 @@ bool SqliteBackendStore::GrantItem(const std::string& playerId, const std::strin
 std::vector<BackendStore::InventoryItem> SqliteBackendStore::GetInventory(const std::string& playerId, const std::string& holder,
                                                                           const std::string& now) {
   std::vector<InventoryItem> items;
-  Statement st(db_, "SELECT instance_id, item_id, catalog_version, display_name, expiration, consumed_for IS NOT NULL "
+  Statement st(*this, "SELECT instance_id, item_id, catalog_version, display_name, expiration, consumed_for IS NOT NULL "
                     "FROM inventory WHERE player_id = ?1 AND "
                     "((consumed_for IS NULL AND (expiration = '' OR expiration > ?2)) OR (consumed_for = ?3 AND ?3 <> '')) "
                     "ORDER BY consumed_for IS NOT NULL, seq");
@@ -539,7 +574,7 @@ bool SqliteBackendStore::ConsumeItem(const std::string& playerId, const std::str
                           "(expiration = '' OR expiration > ?3)"
                         : "UPDATE inventory SET consumed_for = ?4 WHERE player_id = ?1 AND instance_id = ?2 AND "
                           "consumed_for IS NULL AND (expiration = '' OR expiration > ?3)";
-  Statement st(db_, sql);
+  Statement st(*this, sql);
   st.Bind(1, playerId).Bind(2, instanceId).Bind(3, now);
   if (!holder.empty()) st.Bind(4, holder);
   st.Run();
@@ -549,20 +584,20 @@ bool SqliteBackendStore::ConsumeItem(const std::string& playerId, const std::str
 }
 
 bool SqliteBackendStore::ForgetConsumed(const std::string& playerId, const std::string& instanceId, const std::string& holder) {
-  Statement st(db_, "DELETE FROM inventory WHERE player_id = ?1 AND instance_id = ?2 AND consumed_for = ?3");
+  Statement st(*this, "DELETE FROM inventory WHERE player_id = ?1 AND instance_id = ?2 AND consumed_for = ?3");
   st.Bind(1, playerId).Bind(2, instanceId).Bind(3, holder).Run();
   return st.Changes() > 0;
 }
 
 std::optional<std::string> SqliteBackendStore::GetMeta(const std::string& key) {
-  Statement st(db_, "SELECT value FROM meta WHERE key = ?1");
+  Statement st(*this, "SELECT value FROM meta WHERE key = ?1");
   st.Bind(1, key);
   if (!st.Step()) return std::nullopt;
   return st.Text(0);
 }
 
 void SqliteBackendStore::SetMeta(const std::string& key, const std::string& value) {
-  Statement(db_, "INSERT INTO meta (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value")
+  Statement(*this, "INSERT INTO meta (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value")
       .Bind(1, key).Bind(2, value).Run();
 }
 

@@ -1,12 +1,16 @@
 // The back end's storage in one SQLite file: the schema made and moved forward by numbered migration
-// scripts, every statement parameterised, each change to a player one transaction.
+// scripts, every statement parameterised and prepared once, each change to a player one transaction.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/BackendStore.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace platform {
 
@@ -76,7 +80,18 @@ class SqliteBackendStore : public BackendStore {
   void Exec(const std::string& sql);
   void Migrate();
   std::string NewPlayerId();
+  void Close();
 
+  // Each statement text prepared once and kept until the store closes; lent out one use at a time.
+  struct Cached {
+    sqlite3_stmt* stmt = nullptr;
+    bool lent = false;
+  };
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+  };
+  std::unordered_map<std::string, Cached, TextHash, std::equal_to<>> statements_;
   sqlite3* db_ = nullptr;
 };
 

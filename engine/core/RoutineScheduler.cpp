@@ -96,10 +96,12 @@ void RoutineScheduler::StopByName(const Component* owner, const std::string& nam
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
+  // Every component that goes inactive asks, most with no routine: the list is swept only when one stopped.
+  bool stopped = false;
   for (auto& e : entries_) {
-    if (e.owner == owner) e.finished = true;
+    if (e.owner == owner && !e.finished) e.finished = stopped = true;
   }
-  if (depth_ == 0) Sweep();
+  if (stopped && depth_ == 0) Sweep();
 }
 
 bool RoutineScheduler::Step(Entry& e) {

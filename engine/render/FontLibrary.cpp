@@ -108,13 +108,18 @@ Vector2 FontLibrary::ApproximateSize(std::string_view utf8, int size) {
 }
 
 Vector2 FontLibrary::MeasureRun(std::string_view utf8, int size, bool bold) {
+  std::string key = std::to_string(std::clamp(size, kMinSize, kMaxSize)) + (bold ? "b|" : "r|");
+  key.append(utf8);
+  if (auto it = measured_.find(key); it != measured_.end()) return it->second;
   TTF_Font* font = Font(size, bold);
   if (!font) return ApproximateSize(utf8, size);
   if (utf8.empty()) return {0.0f, MetricsOf(size, bold)->height};
-  std::string text(utf8);
   int w = 0, h = 0;
-  if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return ApproximateSize(utf8, size);
-  return {static_cast<float>(w), static_cast<float>(h)};
+  if (TTF_SizeUTF8(font, key.c_str() + (key.size() - utf8.size()), &w, &h) != 0) return ApproximateSize(utf8, size);
+  const Vector2 measured{static_cast<float>(w), static_cast<float>(h)};
+  if (measured_.size() >= kMeasuredLimit) measured_.clear();
+  measured_.emplace(std::move(key), measured);
+  return measured;
 }
 
 float FontLibrary::Ascent(int size, bool bold) {

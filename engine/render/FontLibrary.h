@@ -4,7 +4,9 @@
 #pragma once
 #include <list>
 #include <map>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/math/Vector2.h"
@@ -55,6 +57,11 @@ class FontLibrary {
   };
   const Metrics* MetricsOf(int size, bool bold);
   std::map<std::pair<int, bool>, Metrics> metrics_;
+  // Runs measured before, by size, weight and text: a layout measures glyph by glyph, and a screen
+  // opening lays out texts whose glyphs and words were mostly measured already; a hit also keeps
+  // the faces from being switched to that size.
+  std::unordered_map<std::string, Vector2> measured_;
+  static constexpr size_t kMeasuredLimit = 32768;
   bool initialised_ = false;
   bool available_ = true;
   bool warned_ = false;

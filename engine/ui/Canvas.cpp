@@ -15,6 +15,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetSwitches.h"
 
 namespace engine {
 
@@ -233,7 +234,10 @@ GameObject* Canvas::CreateRoot(std::string name, int sortingOrder) {
   return go;
 }
 
-Canvas::~Canvas() { Roster().Remove(this); }
+Canvas::~Canvas() {
+  Roster().Remove(this);
+  WidgetSwitches::Note();
+}
 
 void Canvas::Awake() { EventSystem::Ensure(); }
 void Canvas::OnEnable() { Roster().Add(this); }
@@ -273,10 +277,41 @@ void Canvas::DrawAll(Painter& painter, const std::function<void()>& drawBelow) {
   }
 }
 
+namespace {
+
+// The last walk's graphics, kept while the tree, the widgets' components and the root canvases and their
+// order all stand as they were: a moving finger casts at the widgets every frame.
+struct DrawOrderCache {
+  const Engine* engine = nullptr;
+  uint64_t hierarchy = 0;
+  uint64_t switches = 0;
+  std::vector<std::pair<const Canvas*, int>> roots;
+  std::vector<Graphic*> graphics;
+};
+
+DrawOrderCache& LastDrawOrder() {
+  static DrawOrderCache cache;  // the main thread's, as every widget is
+  return cache;
+}
+
+}  // namespace
+
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() {
+  const std::vector<Canvas*> sorted = SortedRoots();
+  Engine* engine = Engine::TryGet();
+  if (!engine) return {};
+  std::vector<std::pair<const Canvas*, int>> roots;
+  roots.reserve(sorted.size());
+  for (const Canvas* c : sorted) roots.emplace_back(c, c->sortingOrder);
+  DrawOrderCache& cache = LastDrawOrder();
+  if (cache.engine == engine && cache.hierarchy == engine->hierarchyVersion() &&
+      cache.switches == WidgetSwitches::count() && cache.roots == roots) {
+    return cache.graphics;
+  }
   std::vector<Graphic*> out;
   Walker walker{nullptr, &out, nullptr};
-  for (Canvas* c : SortedRoots()) walker.Walk(c->transform(), true, {}, kOffChain);
+  for (Canvas* c : sorted) walker.Walk(c->transform(), true, {}, kOffChain);
+  cache = {engine, engine->hierarchyVersion(), WidgetSwitches::count(), std::move(roots), out};
   return out;
 }
 

@@ -48,11 +48,60 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screenPoint) {
   return out;
 }
 
+namespace {
+
+// The last cast of the pointer at the widgets. World objects held under the finger ask every frame
+// whether a widget is over it; asked again in the same frame at the same point, with nothing made,
+// moved in the hierarchy, turned on or off or destroyed since, the answer is the same, so the widgets
+// are not walked again.
+struct PointerCast {
+  const Engine* engine = nullptr;
+  int64_t frame = -1;
+  uint64_t version = 0;
+  Vector2 point{};
+  bool over = false;
+};
+
+PointerCast& LastCast() {
+  static PointerCast cast;  // the main thread's, as every widget is
+  return cast;
+}
+
+bool CastStands(const Engine& engine, Vector2 point) {
+  const PointerCast& c = LastCast();
+  return c.engine == &engine && c.frame == Time::frameCount() && c.version == engine.hierarchyVersion() &&
+         c.point.x == point.x && c.point.y == point.y;
+}
+
+void NoteCast(const Engine& engine, Vector2 point, bool over) {
+  LastCast() = {&engine, Time::frameCount(), engine.hierarchyVersion(), point, over};
+}
+
+}  // namespace
+
+std::vector<GameObject*> EventSystem::TopmostAt(const std::vector<Vector2>& screenPoints) {
+  std::vector<GameObject*> out(screenPoints.size(), nullptr);
+  const std::vector<Graphic*> all = Canvas::GraphicsInDrawOrder();
+  for (size_t i = 0; i < screenPoints.size(); ++i) {
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+      if ((*it)->raycastTarget && (*it)->Raycast(screenPoints[i])) {
+        out[i] = (*it)->gameObject();
+        break;
+      }
+    }
+  }
+  return out;
+}
+
 bool EventSystem::IsPointerOverGameObject() {
   Engine* engine = Engine::TryGet();
   if (!engine) return false;
   if (EventSystem* es = current(); es && es->pressOnWidget_) return true;
-  return !Canvas::RaycastGraphics(engine->Service<Input>().position).empty();
+  const Vector2 point = engine->Service<Input>().position;
+  if (CastStands(*engine, point)) return LastCast().over;
+  const bool over = !Canvas::RaycastGraphics(point).empty();
+  NoteCast(*engine, point, over);
+  return over;
 }
 
 void EventSystem::FillData() {
@@ -80,6 +129,7 @@ void EventSystem::Process() {
     raycastOnce_ = true;
     std::vector<Graphic*> hits = Canvas::RaycastGraphics(in.position);
     over = hits.empty() ? nullptr : hits.front()->gameObject();
+    NoteCast(Engine::Get(), in.position, over != nullptr);
   }
   data_.pointerCurrentRaycast = over;
   FillData();

@@ -29,6 +29,8 @@ class EventSystem {
   static bool IsPointerOverGameObject();
   // The objects of the raycast-target graphics under the point, topmost first.
   static std::vector<GameObject*> RaycastAll(Vector2 screenPoint);
+  // The topmost widget at each point (null where none), from one walk over the widgets.
+  static std::vector<GameObject*> TopmostAt(const std::vector<Vector2>& screenPoints);
 
   GameObject* currentSelectedGameObject() const { return selected_.get(); }
   void SetSelectedGameObject(GameObject* go) { selected_ = go; }

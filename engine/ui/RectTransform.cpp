@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/WidgetSwitches.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -125,6 +126,7 @@ void RectTransform::ComponentLeaving(Component* c) {
 }
 
 void RectTransform::ComponentSwitched(Component* c) {
+  WidgetSwitches::Note();
   for (const LayoutPart& p : layoutParts_) {
     if (p.component == c) {
       LayoutRebuilder::NoteChanged(this);

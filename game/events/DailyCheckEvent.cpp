@@ -65,7 +65,7 @@ std::string DailyCheckEvent::Get_Date(const std::string& d) {
 int DailyCheckEvent::Today() { return TimeManager::Get_GameToday(); }
 
 void DailyCheckEvent::Awake() {
-  GetDataFromJson();
+  // The rows are read once the event's dates are known (Init), on first asking.
   m_isInit = false;
 }
 
@@ -192,6 +192,8 @@ bool DailyCheckEvent::Back_ButtonClick() {
 // ---- rows ----
 
 void DailyCheckEvent::GetDataFromJson() {
+  // The rows belong to the event's last day: none can be told apart before it is set.
+  if (m_endDate.empty()) return;
   const JsonNode table = JsonManager::instance()->Get_JsonData(kTable, true);
   ItemManager* items = ItemManager::instance();
   for (const JsonNode& row : table.Children()) {

@@ -11,6 +11,9 @@
 namespace game {
 
 void ButtonBack_InteriorDeco::Update() {
+  // The key first: the rest is asked only on the frame it is released.
+  PopupManager* popups = PopupManager::instance();
+  if (!popups->BackKeyUp()) return;
   InteriorManager* manager = InteriorManager::instance();
   if (!manager->MODE()) return;
   if (InteriorModeUI* screen = manager->m_screen.get()) {
@@ -18,8 +21,7 @@ void ButtonBack_InteriorDeco::Update() {
     // So do the package popups and the set name input.
     if (screen->m_shops && screen->m_shops->Popup_Open()) return;
   }
-  PopupManager* popups = PopupManager::instance();
-  if (!popups->BackKeyUp() || !popups->IsTurnOff_All()) return;
+  if (!popups->IsTurnOff_All()) return;
   popups->Take_BackKey();
   StoreManager::instance()->OnClick_Cancle();
 }

@@ -144,7 +144,7 @@ InteriorShopController* InteriorShopController::Layout(GameObject* panel, Interi
   controller->m_tableButton = ButtonCategory_Interior::Layout(row->gameObject(), "TableButton", "label_interior_deco");
   // The sets' name input and the package popups cover the whole screen, over the shops.
   root->AddComponent<SaveCustomInteriorController>();
-  CustomInteriorInputName::Layout(root, 0.0f);
+  controller->m_inputName = CustomInteriorInputName::Layout(root, 0.0f);
   controller->m_interiorSetPopup = InteriorSetPopup::Layout(root, 0.0f);
   controller->m_tableButton->Set_Image("icon_shop_wall");
   controller->m_itemButton->Set_Image("icon_shop_ceiling");
@@ -294,8 +294,7 @@ void InteriorShopController::Close() { gameObject()->SetActive(false); }
 
 bool InteriorShopController::Popup_Open() const {
   if (m_interiorSetPopup && m_interiorSetPopup->IsOpen()) return true;
-  auto* input = GetComponentInChildren<CustomInteriorInputName>(true);
-  return input && input->IsOpen();
+  return m_inputName && m_inputName->IsOpen();
 }
 
 void InteriorShopController::Close_All() {

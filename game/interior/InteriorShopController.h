@@ -70,6 +70,7 @@ class InteriorShopController : public engine::Cloneable<InteriorShopController> 
   engine::Ref<InteriorShop_Table> m_interiorTableShop;
   engine::Ref<InteriorBuyList> m_buyList;
   engine::Ref<class InteriorSetPopup> m_interiorSetPopup;
+  engine::Ref<class CustomInteriorInputName> m_inputName;
   engine::Ref<ButtonCategory_Interior> m_tableButton;
   engine::Ref<ButtonCategory_Interior> m_itemButton;
   engine::Ref<ButtonCategory_Interior> m_packageButton;

@@ -230,14 +230,13 @@ bool Item_Interior::Get_Bottom_Touch(engine::Vector3& holder) {
 bool Item_Interior::Get_Ceiling_Touch() { return InteriorManager::Is_CeilingTouch(*this, 32.0f); }
 
 bool Item_Interior::Get_Installable() {
-  InteriorManager* manager = InteriorManager::instance();
-  manager->Set_Interior(nullptr);
+  // The collision check lays the grid out of every other item, which the floor check then reads: asked
+  // every frame an item is dragged, so the grid is laid once.
   if (Get_Normal_Collision()) return false;
   bool ok = true;
   engine::Vector3 holder;
   if (m_eType == IType::Furniture || m_eType == IType::Deco) ok = Get_Bottom_Touch(holder);
   else if (m_eType == IType::Celling) ok = Get_Ceiling_Touch();
-  manager->Set_Interior(nullptr);
   return ok;
 }
 

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -374,6 +376,41 @@ TEST_P(StoreRulesTest, AGiftIsConsumedOnceForTheDeviceThatTookIt) {
   // Thrown away: gone for every device at once.
   ASSERT_TRUE(backend_->UnlockContainerInstance(a.ticket, "g2", "").ok);
   EXPECT_EQ(ids(backend_->GetUserInventory(a.ticket, "phone")), "");
+}
+
+// Each statement is prepared once and lent again: a read cut short, a write that failed and a second
+// writer on the same data (another device, another server connection) leave the next use seeing what
+// stands now, with nothing of the last use's values bound.
+TEST_P(StoreRulesTest, ReusedStatementsSeeTheLatestDataAfterShortReadsAndFailures) {
+  SKIP_WITHOUT_STORE();
+  std::string where = (dir_ / "shared.sqlite3").string();
+  if (std::string(GetParam()) != "sqlite") where = store_test::PostgresTestServer::Get().NewDatabase();
+  std::unique_ptr<platform::BackendStore> mine = platform::BackendService::OpenStore(where);
+  std::unique_ptr<platform::BackendStore> other = platform::BackendService::OpenStore(where);
+  ASSERT_TRUE(mine && other);
+
+  const std::string player = mine->CreateAccount("Custom", "device-a");
+  // A read that stops at its first row, then the other writer's change, then the same read again.
+  EXPECT_EQ(mine->FindIdentity("Custom", "device-a"), player);
+  mine->UpdateUserData(player, {{"SaveData", "first"}, {"ItemInfo", "{}"}});
+  EXPECT_EQ(mine->GetUserData(player).at("SaveData"), "first");
+  other->UpdateUserData(player, {{"SaveData", "second"}});
+  EXPECT_EQ(mine->GetUserData(player).at("SaveData"), "second");
+  other->SetTitleData("News", "one");
+  EXPECT_EQ(mine->GetTitleData().at("News"), "one");
+  other->SetTitleData("News", "two");
+  EXPECT_EQ(mine->GetTitleData().at("News"), "two");
+
+  // A session for a player that does not exist is refused; the same statement then opens a real one.
+  EXPECT_THROW(mine->OpenSession("ticket-x", "NOBODY"), std::runtime_error);
+  mine->OpenSession("ticket-a", player);
+  EXPECT_EQ(mine->SessionPlayer("ticket-a"), player);
+  EXPECT_EQ(mine->SessionPlayer("ticket-x"), std::nullopt);
+  // A second session under the same ticket is refused too; the next write goes through whole.
+  EXPECT_THROW(mine->OpenSession("ticket-a", player), std::runtime_error);
+  mine->UpdateUserData(player, {{"SaveData", "third"}});
+  EXPECT_EQ(other->GetUserData(player).at("SaveData"), "third");
+  EXPECT_EQ(other->GetUserData(player).size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, StoreRulesTest, ::testing::Values("sqlite", "postgresql"),
