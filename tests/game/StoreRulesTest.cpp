@@ -402,12 +402,13 @@ TEST_P(StoreRulesTest, ReusedStatementsSeeTheLatestDataAfterShortReadsAndFailure
   EXPECT_EQ(mine->GetTitleData().at("News"), "two");
 
   // A session for a player that does not exist is refused; the same statement then opens a real one.
-  EXPECT_THROW(mine->OpenSession("ticket-x", "NOBODY"), std::runtime_error);
-  mine->OpenSession("ticket-a", player);
-  EXPECT_EQ(mine->SessionPlayer("ticket-a"), player);
-  EXPECT_EQ(mine->SessionPlayer("ticket-x"), std::nullopt);
+  const std::string now = "20261230120000";
+  EXPECT_THROW(mine->OpenSession("ticket-x", "NOBODY", now, ""), std::runtime_error);
+  mine->OpenSession("ticket-a", player, now, "");
+  EXPECT_EQ(mine->SessionPlayer("ticket-a", now, ""), player);
+  EXPECT_EQ(mine->SessionPlayer("ticket-x", now, ""), std::nullopt);
   // A second session under the same ticket is refused too; the next write goes through whole.
-  EXPECT_THROW(mine->OpenSession("ticket-a", player), std::runtime_error);
+  EXPECT_THROW(mine->OpenSession("ticket-a", player, now, ""), std::runtime_error);
   mine->UpdateUserData(player, {{"SaveData", "third"}});
   EXPECT_EQ(other->GetUserData(player).at("SaveData"), "third");
   EXPECT_EQ(other->GetUserData(player).size(), 2u);
