@@ -69,6 +69,7 @@
 #include "game/garden/Area_Harvest.h"
 #include "game/kitchen/Area_Kitchen.h"
 #include "engine/world/SpriteRenderer.h"
+#include "engine/render/TextLayout.h"
 #include "engine/world/TextMesh.h"
 #include "game/hall/UI_Hall.h"
 #include "game/hall/UI_Title.h"
@@ -324,6 +325,12 @@ GameObject* BuildArea(AreaManager::Area_Flag flag, Color tint, bool named) {
   text->anchor = TextAnchor::MiddleCenter;
   text->alignment = engine::TextAlignment::Center;
   text->color = Color{0.2f, 0.25f, 0.23f, 1.0f};
+  // A long name ("第一ホール") is drawn smaller so it stays on the board behind it.
+  constexpr float kMaxNameWidth = 2.6f;
+  engine::TextStyle style;
+  style.fontSize = text->fontSize;
+  const float width = engine::TextLayout::Measure(text->text, style).x / static_cast<float>(text->fontSize) * text->worldFontSize();
+  if (width > kMaxNameWidth) text->characterSize *= kMaxNameWidth / width;
   return go;
 }
 

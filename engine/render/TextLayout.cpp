@@ -178,11 +178,17 @@ bool NoLineEnd(uint32_t cp) {
   return false;
 }
 
+// Korean is written with spaces between words, and a Korean reader expects a line to break there, not
+// inside a word; a word longer than the box still breaks at its syllables.
+bool IsHangul(uint32_t cp) { return (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F) || (cp >= 0xAC00 && cp <= 0xD7AF); }
+
+bool BreaksAnywhere(uint32_t cp) { return IsWide(cp) && !IsHangul(cp); }
+
 bool BreakBetween(uint32_t prev, uint32_t cur) {
   if (IsSpace(cur)) return false;  // spaces hang at the end of a line
   if (IsSpace(prev)) return true;
   if (NoLineStart(cur) || NoLineEnd(prev)) return false;
-  return IsWide(prev) || IsWide(cur);
+  return BreaksAnywhere(prev) || BreaksAnywhere(cur);
 }
 
 // A part of a line in one span.
@@ -194,6 +200,9 @@ struct Piece {
 struct Line {
   std::vector<Piece> pieces;
   float width = 0;  // measured from the glyph widths, with the spaces at the end
+  std::vector<size_t> clusterStarts;  // glyph indices where the line's clusters start
+  size_t visibleGlyphs = 0;
+  bool wrapped = false;  // began because the one before was full, not at a line break
   bool empty() const { return pieces.empty(); }
 };
 
@@ -227,11 +236,17 @@ TextLayoutResult DoLayout(std::string_view text, const TextStyle& style, Vector2
     return fonts.MeasureRun(bytes(g), sp.size, sp.bold).x;
   };
 
+  // Lines of glyphs; a line also starts before each glyph of forcedBreaks (a cluster start).
+  auto breakLines = [&](const std::vector<size_t>& forcedBreaks) {
   std::vector<Line> lines(1);
   size_t i = 0;
+  auto newLine = [&](bool wrapped) {
+    lines.emplace_back();
+    lines.back().wrapped = wrapped;
+  };
   while (i < glyphs.size()) {
     if (glyphs[i].cp == '\n') {
-      lines.emplace_back();
+      newLine(false);
       ++i;
       continue;
     }
@@ -259,8 +274,9 @@ TextLayoutResult DoLayout(std::string_view text, const TextStyle& style, Vector2
     float full = visibleEnd == end ? visible : visible + measure(visibleEnd, end);
 
     Line* line = &lines.back();
-    if (wrap && !line->empty() && line->width + visible > box.x) {
-      lines.emplace_back();
+    const bool forced = std::find(forcedBreaks.begin(), forcedBreaks.end(), i) != forcedBreaks.end();
+    if (wrap && !line->empty() && (forced || line->width + visible > box.x)) {
+      newLine(true);
       line = &lines.back();
     }
     if (wrap && visible > box.x) {
@@ -268,17 +284,41 @@ TextLayoutResult DoLayout(std::string_view text, const TextStyle& style, Vector2
       for (size_t k = i; k < end; ++k) {
         float w = glyphWidth(glyphs[k]);
         if (!line->empty() && !IsSpace(glyphs[k].cp) && line->width + w > box.x) {
-          lines.emplace_back();
+          newLine(true);
           line = &lines.back();
         }
+        if (line->empty()) line->clusterStarts.push_back(k);
         Append(*line, glyphs[k].span, bytes(glyphs[k]));
         line->width += w;
+        if (!IsSpace(glyphs[k].cp)) ++line->visibleGlyphs;
       }
     } else {
+      line->clusterStarts.push_back(i);
       for (size_t k = i; k < end; ++k) Append(*line, glyphs[k].span, bytes(glyphs[k]));
       line->width += full;
+      line->visibleGlyphs += visibleEnd - i;
     }
     i = end;
+  }
+  return lines;
+  };
+
+  std::vector<Line> lines = breakLines({});
+  if (wrap) {
+    // A paragraph's last line never holds one lone glyph when the line before can give it a cluster:
+    // the break moves back one cluster, unless that takes more lines.
+    std::vector<size_t> forced;
+    for (size_t l = 1; l < lines.size(); ++l) {
+      const bool lastOfParagraph = l + 1 == lines.size() || !lines[l + 1].wrapped;
+      const Line& before = lines[l - 1];
+      if (lines[l].wrapped && lastOfParagraph && lines[l].visibleGlyphs == 1 && before.clusterStarts.size() >= 2 &&
+          before.visibleGlyphs >= 3)
+        forced.push_back(before.clusterStarts.back());
+    }
+    if (!forced.empty()) {
+      std::vector<Line> moved = breakLines(forced);
+      if (moved.size() == lines.size()) lines = std::move(moved);
+    }
   }
 
   // Runs per line, measured whole so kerning is right; spaces at the end of a line take no room.

@@ -48,6 +48,8 @@ PopupInteriorShopInfo* PopupInteriorShopInfo::Layout(engine::GameObject* go) {
   panel->m_moneyText = money;
   panel->m_button = button;
   if (engine::Transform* label = button->transform()->Find("Text")) panel->m_buttonText = label->gameObject()->GetComponent<engine::Text>();
+  // The button is small beside the price: its word keeps under the button's light top edge.
+  if (panel->m_buttonText) panel->m_buttonText->fontSize = 34;
   return panel;
 }
 

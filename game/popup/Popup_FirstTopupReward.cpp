@@ -135,6 +135,8 @@ void Popup_FirstTopupReward::Init_RewardPopup() {
   m_subTitle->text = PopupCalls::Text("system_0563");
   for (size_t i = 0; i < m_dayItems.size(); ++i) m_dayItems[i]->Init(static_cast<int>(i) + 1);
   CheckAndSet_NextItem();
+  const bool bought = Owned("TopUpReward_day0");
+  for (auto& day : m_dayItems) day->Set_StateText(bought ? m_day : 0, bought);
   m_animationList = {"S_idle", "S_idle", "S_smile"};
   Next_Hana();
   Set_Button();
@@ -188,7 +190,15 @@ void Popup_FirstTopupReward::Recive_Reward() {
     items->Add_Item(dayItem, 1);
     engine::Log::Info("Popup_FirstTopupReward: day " + std::to_string(n) + " claimed");
   }
-  if (rewards.empty()) return;
+  if (rewards.empty()) {
+    // Nothing left for today while a later day still waits: say so rather than do nothing.
+    for (auto& day : m_dayItems)
+      if (!day->IsClaimed()) {
+        PopupCalls::Toast(PopupCalls::Text("system_topup_none"));
+        break;
+      }
+    return;
+  }
   PopupCalls::GettingPopup(PopupCalls::Text("system_0021"), "", -1, PopupNotice::POPUP_TYPE::NORMAL, {"icon_pack_gift", ""});
   PopupCalls::GettingPopup_SetItemList(rewards);
   gameObject()->SetActive(false);

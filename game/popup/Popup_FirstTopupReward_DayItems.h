@@ -25,6 +25,9 @@ class Popup_FirstTopupReward_DayItems : public engine::Component {
   static Popup_FirstTopupReward_DayItems* Layout(engine::GameObject* parent, const std::string& name);
 
   void Init(int num);
+  // The row's lines under its label: what the day gives, and whether its gift is sent, can be taken
+  // now, or opens later (recordedDays days are recorded since the first top-up; 0 before it).
+  void Set_StateText(int recordedDays, bool bought);
   void Set_ItemList();
   void OnClick_Day();
   void OnClick_Item(int itemCode);
@@ -34,6 +37,8 @@ class Popup_FirstTopupReward_DayItems : public engine::Component {
   bool IsClaimed() const;
 
   engine::Ref<engine::Text> m_dayText;
+  engine::Ref<engine::Text> m_giftText;
+  engine::Ref<engine::Text> m_stateText;
   engine::Ref<engine::GameObject> m_completeObj;
   engine::Ref<engine::GameObject> m_canReciveObj;
   engine::Ref<Item_UI> m_itemTemplate;

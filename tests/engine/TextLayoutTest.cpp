@@ -125,6 +125,41 @@ TEST(TextLayoutWrapTest, ClosingMarkNeverStartsALine) {
   EXPECT_EQ(LineText(r, lines[1]), "あ。あ");
 }
 
+TEST(TextLayoutWrapTest, LastLineNeverHoldsOneLoneGlyphWhenTheLineBeforeCanGiveOne) {
+  struct Case {
+    const char* text;
+    const char* fits;  // what exactly fills the box's width
+    const char* first;
+    const char* last;
+  };
+  const Case cases[] = {
+      // Five glyphs in a four-glyph box: not "ああああ" / "あ" but "あああ" / "ああ".
+      {"あああああ", "ああああ", "あああ", "ああ"},
+      // A lone word after a full line takes the word before it along.
+      {"aa bb cc d", "aa bb cc", "aa bb ", "cc d"},
+  };
+  for (const Case& c : cases) {
+    TextLayoutResult r = TextLayout::Layout(c.text, Style(), {TextLayout::Measure(c.fits, Style()).x + 0.5f, 0});
+    auto lines = LineBottoms(r);
+    ASSERT_EQ(lines.size(), 2u) << c.text;
+    EXPECT_EQ(LineText(r, lines[0]), std::string(c.first).substr(0, std::string(c.first).find_last_not_of(' ') + 1)) << c.text;
+    EXPECT_EQ(LineText(r, lines[1]), c.last) << c.text;
+  }
+  // Two glyphs that cannot share a line stay one a line: nothing is gained by moving.
+  TextLayoutResult two = TextLayout::Layout("必須", Style(), {TextLayout::Measure("必", Style()).x + 0.5f, 0});
+  EXPECT_EQ(LineBottoms(two).size(), 2u);
+}
+
+TEST(TextLayoutWrapTest, KoreanBreaksBetweenWordsNotInsideThem) {
+  // "포근한 겨울 마을 초대장" in a box a little narrower than the whole: the last word moves down whole.
+  const char* text = "포근한 겨울 마을 초대장";
+  TextLayoutResult r = TextLayout::Layout(text, Style(), {TextLayout::Measure("포근한 겨울 마을 초대", Style()).x, 0});
+  auto lines = LineBottoms(r);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(LineText(r, lines[0]), "포근한 겨울 마을");
+  EXPECT_EQ(LineText(r, lines[1]), "초대장");
+}
+
 TEST(TextLayoutWrapTest, WordLongerThanTheBoxBreaksAtGlyphs) {
   TextLayoutResult r = TextLayout::Layout("Supercalifragilisticexpialidocious", Style(), {150, 0});
   EXPECT_GE(LineBottoms(r).size(), 3u);

@@ -21,6 +21,7 @@
 #include "game/online/MoPubManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/popup/SimplePopupController.h"
+#include "game/quest/QuestManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "tests/game/ServingFixture.h"
 
@@ -245,14 +246,16 @@ TEST_F(SignBoardTest, TapsGoSlowOpenFastCloseAndRoundAgain) {
   }
 }
 
-TEST_F(SignBoardTest, WithoutTheItemTheFastTapClosesTheHallAndChecksTheFirstQuest) {
+TEST_F(SignBoardTest, WithoutTheItemTheFastTapClosesTheHallAndMeetsNoQuest) {
   Build("OPEN");
+  // A green tea meets the first quest, not closing the shop.
+  game::QuestManager::instance()->m_currentQuestCodes = {"MQuest_0001"};
   TapBoard();
   EXPECT_EQ(board_->m_mode, Mode::FAST);
   EXPECT_FALSE(area_->HALL_OPEN());
   EXPECT_EQ(Saved(), "CLOSE");
   EXPECT_TRUE(board_->m_buyIcon->activeSelf());
-  EXPECT_FALSE(board_->m_isFirst);
+  EXPECT_FALSE(game::QuestManager::instance()->IsQuestClear("MQuest_0001"));
   // The closed sign's own toast stays; no promise of twice the customers.
   EXPECT_EQ(LastToast(), Text("toast_0199"));
   // The cycle goes on from there.
