@@ -18,6 +18,7 @@
 #include "game/hall/Area_Hall.h"
 #include "game/popup/PopupManager.h"
 #include "game/popup/SimplePopupController.h"
+#include "game/quest/QuestManager.h"
 #include "game/tutorial/Tutorial.h"
 
 namespace game {
@@ -192,6 +193,7 @@ void InputManager::DragStrip() {
     strip->setPosition(m_vOriginPos);
     areas->Active_Area_UI(true);
     if (dy < -UpSwipeDistance()) {
+      QuestManager::instance()->Check_ClearQuest("MQuest_0002");
       areas->Change_Area(AreaManager::Area_Flag::Hall_First);
     }
   }

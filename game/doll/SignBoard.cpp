@@ -26,6 +26,7 @@
 #include "game/hall/Area_Hall.h"
 #include "game/hall/UI_Hall.h"
 #include "game/popup/PopupManager.h"
+#include "game/quest/QuestManager.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace game {
@@ -36,6 +37,7 @@ using engine::GameObject;
 namespace {
 
 constexpr const char* kSignKey = "SignBoard";
+constexpr const char* kFirstQuest = "MQuest_0001";
 // The tutorial's sign step holds the board this long after the closing tap.
 constexpr float kTutorialHold = 0.6f;
 constexpr int kOrder = 40;
@@ -245,6 +247,7 @@ void SignBoard::SetMode_IncludeFast(Mode /*mode*/) {
       break;
     }
     case Mode::FAST:
+      Check_FirstClose();
       Stop();
       Closed_forTutorial();
       Toast("toast_0176");
@@ -324,6 +327,7 @@ void SignBoard::FastX2() {
   }
   static const Look closed{"system_0578", Constant::g_colGrey, Constant::g_colGrey, Constant::g_colGrey,
                            Constant::g_colRealWhite, true, false, false, 0.0f, false, "toast_0199", "CLOSE"};
+  Check_FirstClose();
   Apply(Mode::FAST, closed);
 }
 
@@ -365,6 +369,13 @@ void SignBoard::Apply(Mode mode, const Look& look) {
 }
 
 void SignBoard::Toast(const std::string& code) { PopupManager::instance()->Initiate_ToastPopup(code); }
+
+void SignBoard::Check_FirstClose() {
+  QuestManager* quests = QuestManager::instance();
+  if (!m_isFirst && quests->IsQuestClear(kFirstQuest)) return;
+  quests->Check_ClearQuest(kFirstQuest);
+  m_isFirst = false;
+}
 
 Area_Hall* SignBoard::Area() {
   if (!m_area) {

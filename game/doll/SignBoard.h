@@ -85,6 +85,8 @@ class SignBoard : public engine::Component {
   // Seconds left of the ad boost; also read by the buy icon.
   float m_currentTime = 0.0f;
   bool m_isClick = false;
+  // The main-quest check of a first closing is still due.
+  bool m_isFirst = true;
   // The tutorial's sign step runs; taps are ignored meanwhile.
   bool m_isTutorial = false;
 
@@ -92,6 +94,7 @@ class SignBoard : public engine::Component {
   struct Look;
   void Apply(Mode mode, const Look& look);
   void Toast(const std::string& code);
+  void Check_FirstClose();
   // An "item_faster" is owned or the ad boost runs.
   bool HasFaster() const;
 

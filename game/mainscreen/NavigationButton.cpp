@@ -7,6 +7,7 @@
 #include "game/core/SoundManager.h"
 #include "game/mainscreen/Navigation.h"
 #include "game/popup/PopupManager.h"
+#include "game/quest/QuestManager.h"
 
 namespace game {
 
@@ -82,6 +83,7 @@ void NavigationButton::OnClick() {
   AreaManager* areas = AreaManager::instance();
   // A tap while the view is still moving is dropped.
   if (!areas->MOVEABLE()) return;
+  if (m_areaFlag == Flag::Hall_First || m_areaFlag == Flag::Hall_Sceond) QuestManager::instance()->Check_ClearQuest("MQuest_0003");
   if (m_navi) m_navi->Set_AllButton_Close();
   SetOpenState(true);
   areas->Change_Area(m_areaFlag);

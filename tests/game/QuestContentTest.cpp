@@ -21,10 +21,9 @@ using game::JsonNode;
 using game::TableReader;
 using game::TextUtil;
 
-// Quests met by an event another screen reports (a photo, a hint, fever...). The first three main
-// quests are met by what they name alone (green teas, a cup), not by a swipe or the sign board.
+// Quests met by an event another screen reports (the sign board, a photo, a hint, fever...).
 const std::set<std::string> kGoalEvents = {
-    "MQuest_0005", "MQuest_0007", "MQuest_0008", "MQuest_0010",
+    "MQuest_0001", "MQuest_0002", "MQuest_0003", "MQuest_0005", "MQuest_0007", "MQuest_0008", "MQuest_0010",
     "MQuest_0011", "MQuest_0012", "MQuest_0014", "MQuest_0015", "MQuest_0016", "MQuest_0018", "MQuest_0021",
     "MQuest_0023", "MQuest_0024", "MQuest_0025", "MQuest_0026", "MQuest_0030", "MQuest_0031", "MQuest_0034",
     "NQuest_0003", "NQuest_0004", "NQuest_0006", "NQuest_0012", "NQuest_0013", "NQuest_0014", "NQuest_0015",
@@ -50,7 +49,8 @@ const Deed kShareDoll{"'자랑하기'로 인형 사진", "「じまんする」�
 const Deed kCamera{"사진 버튼", "写真ボタン"};
 const Deed kPresent{"선물해", "プレゼント"};
 const std::map<std::string, Deed> kEventDeeds = {
-    {"MQuest_0005", kShareTea},
+    {"MQuest_0001", {"간판", "看板"}},          {"MQuest_0002", {"위로 쓸어", "上にスワイプ"}},
+    {"MQuest_0003", {"홀에 가", "ホールへ行"}},   {"MQuest_0005", kShareTea},
     {"MQuest_0007", kCamera},                     {"MQuest_0008", {"심어", "植えて"}},
     {"MQuest_0010", {"살려", "よみがえら"}},      {"MQuest_0011", {"광고 버튼", "広告ボタン"}},
     {"MQuest_0012", {"힌트", "ヒント"}},          {"MQuest_0014", {"광고", "広告"}},

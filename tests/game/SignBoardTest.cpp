@@ -21,7 +21,6 @@
 #include "game/online/MoPubManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/popup/SimplePopupController.h"
-#include "game/quest/QuestManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "tests/game/ServingFixture.h"
 
@@ -246,16 +245,14 @@ TEST_F(SignBoardTest, TapsGoSlowOpenFastCloseAndRoundAgain) {
   }
 }
 
-TEST_F(SignBoardTest, WithoutTheItemTheFastTapClosesTheHallAndMeetsNoQuest) {
+TEST_F(SignBoardTest, WithoutTheItemTheFastTapClosesTheHallAndChecksTheFirstQuest) {
   Build("OPEN");
-  // A green tea meets the first quest, not closing the shop.
-  game::QuestManager::instance()->m_currentQuestCodes = {"MQuest_0001"};
   TapBoard();
   EXPECT_EQ(board_->m_mode, Mode::FAST);
   EXPECT_FALSE(area_->HALL_OPEN());
   EXPECT_EQ(Saved(), "CLOSE");
   EXPECT_TRUE(board_->m_buyIcon->activeSelf());
-  EXPECT_FALSE(game::QuestManager::instance()->IsQuestClear("MQuest_0001"));
+  EXPECT_FALSE(board_->m_isFirst);
   // The closed sign's own toast stays; no promise of twice the customers.
   EXPECT_EQ(LastToast(), Text("toast_0199"));
   // The cycle goes on from there.
