@@ -21,6 +21,13 @@
 #include "app/teashop-art/SpriteSheet.h"
 
 namespace fs = std::filesystem;
+
+// Fontconfig, Pango and the rest of the text and SVG stack behind librsvg keep their caches until the
+// process ends by design; under the leak checker of the sanitizer build those are not ours to free.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\nleak:libpango\nleak:libglib\nleak:libgobject\nleak:libcairo\n"
+         "leak:libharfbuzz\nleak:librsvg\nleak:libpixman\nleak:libfreetype\nleak:libgio\n";
+}
 using Json = nlohmann::ordered_json;
 
 namespace {
