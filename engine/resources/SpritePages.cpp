@@ -31,7 +31,11 @@ struct Page {
 class Loader {
  public:
   Loader() {
-    for (int k = 0; k < kReaders; ++k) threads_.emplace_back([this] { Run(); });
+    // SDL keeps an error buffer per thread that calls it; a reader frees its own before it ends.
+    for (int k = 0; k < kReaders; ++k) threads_.emplace_back([this] {
+      Run();
+      SDL_TLSCleanup();
+    });
   }
   ~Loader() {
     {
