@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "game/core/IdLedger.h"
 #include "game/core/SaveManager.h"
 #include "game/core/UIManager.h"
 #include "game/online/ServerManager.h"
@@ -11,28 +12,21 @@ namespace game {
 
 namespace {
 
+IdLedger Ledger() { return IdLedger(MailGiftLedger::kGrantedKey); }
+
 bool Holds(const std::vector<std::string>& ids, const std::string& id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 }  // namespace
 
-std::vector<std::string> MailGiftLedger::Ids() {
-  return UI_Post::Parse_SeenList(SaveManager::instance()->Get_GeneralInfo(kGrantedKey));
-}
+std::vector<std::string> MailGiftLedger::Ids() { return Ledger().Ids(); }
 
-bool MailGiftLedger::Granted(const std::string& id) { return Holds(Ids(), id); }
+bool MailGiftLedger::Granted(const std::string& id) { return Ledger().Holds(id); }
 
-void MailGiftLedger::Save(const std::vector<std::string>& ids) {
-  std::string text;
-  for (const std::string& id : ids) text += (text.empty() ? "" : "/") + id;
-  SaveManager::instance()->Save_GeneralInfo(kGrantedKey, text);
-}
+void MailGiftLedger::Save(const std::vector<std::string>& ids) { Ledger().Save(ids); }
 
-void MailGiftLedger::Forget(const std::string& id) {
-  std::vector<std::string> ids = Ids();
-  if (std::erase(ids, id) > 0) Save(ids);
-}
+void MailGiftLedger::Forget(const std::string& id) { Ledger().Forget(id); }
 
 MailGrant::Result MailGiftLedger::Grant_Once(const UI_Post::MAILINFO& info) {
   SaveManager::OneCommit one;

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/core/IdLedger.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UIManager.h"
@@ -218,14 +219,7 @@ void UI_Post::Awake() {
   for (std::string& id : Parse_SeenList(SaveManager::instance()->Get_GeneralInfo(kSeenKey))) m_idList.push_back(std::move(id));
 }
 
-std::vector<std::string> UI_Post::Parse_SeenList(const std::string& saved) {
-  std::vector<std::string> ids;
-  if (saved.empty()) return ids;
-  for (std::string& part : Split(saved, '/')) {
-    if (!part.empty()) ids.push_back(std::move(part));
-  }
-  return ids;
-}
+std::vector<std::string> UI_Post::Parse_SeenList(const std::string& saved) { return IdLedger::Parse(saved); }
 
 void UI_Post::OnEnable() {
   if (m_warningText) m_warningText->text = Word("system_0140");

@@ -1,43 +1,23 @@
 #include "game/online/PurchaseLedger.h"
 
-#include <algorithm>
-
-#include "game/core/SaveManager.h"
-#include "game/mainscreen/UI_Post.h"
+#include "game/core/IdLedger.h"
 
 namespace game {
 
 namespace {
 
-bool Holds(const std::vector<std::string>& ids, const std::string& id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+IdLedger Ledger() { return IdLedger(PurchaseLedger::kKey); }
 
 }  // namespace
 
-std::vector<std::string> PurchaseLedger::Ids() { return UI_Post::Parse_SeenList(SaveManager::instance()->Get_GeneralInfo(kKey)); }
+std::vector<std::string> PurchaseLedger::Ids() { return Ledger().Ids(); }
 
-bool PurchaseLedger::Granted(const std::string& transactionId) { return Holds(Ids(), transactionId); }
+bool PurchaseLedger::Granted(const std::string& transactionId) { return Ledger().Holds(transactionId); }
 
-void PurchaseLedger::Save(const std::vector<std::string>& ids) {
-  std::string text;
-  for (const std::string& id : ids) text += (text.empty() ? "" : "/") + id;
-  SaveManager::instance()->Save_GeneralInfo(kKey, text);
-}
+void PurchaseLedger::Add(const std::string& transactionId) { Ledger().Add(transactionId); }
 
-void PurchaseLedger::Add(const std::string& transactionId) {
-  std::vector<std::string> ids = Ids();
-  if (Holds(ids, transactionId)) return;
-  ids.push_back(transactionId);
-  Save(ids);
-}
+void PurchaseLedger::Forget(const std::string& transactionId) { Ledger().Forget(transactionId); }
 
-void PurchaseLedger::Forget(const std::string& transactionId) {
-  std::vector<std::string> ids = Ids();
-  if (std::erase(ids, transactionId) > 0) Save(ids);
-}
-
-void PurchaseLedger::Keep_Only(const std::vector<std::string>& pendingIds) {
-  std::vector<std::string> ids = Ids();
-  if (std::erase_if(ids, [&pendingIds](const std::string& id) { return !Holds(pendingIds, id); }) > 0) Save(ids);
-}
+void PurchaseLedger::Keep_Only(const std::vector<std::string>& pendingIds) { Ledger().Keep_Only(pendingIds); }
 
 }  // namespace game

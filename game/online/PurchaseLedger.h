@@ -19,9 +19,6 @@ class PurchaseLedger {
   static void Forget(const std::string& transactionId);
   // Forgets every id the store no longer holds (confirmed before a kill let the ledger forget it).
   static void Keep_Only(const std::vector<std::string>& pendingIds);
-
- private:
-  static void Save(const std::vector<std::string>& ids);
 };
 
 }  // namespace game
