@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -41,6 +44,16 @@ std::optional<double> SecondsTo(const std::string& moment) {
 
 int Number(const std::string& text) { return TableReader::WholeNumber(text).value_or(0); }
 void Store(const std::string& key, const std::string& value) { SaveManager::instance()->Save_GeneralInfo(key, value); }
+
+// A short tag of this device for send ids: the back end counts a send id once per player, and two devices
+// of one player count their sends from the same restored counter. Hashed, so the device id is not sent.
+std::string DeviceTag() {
+  std::uint32_t hash = 2166136261u;
+  for (const unsigned char c : engine::Application::deviceUniqueIdentifier()) hash = (hash ^ c) * 16777619u;
+  char text[9];
+  std::snprintf(text, sizeof text, "%08x", hash);
+  return text;
+}
 }  // namespace
 
 std::string MiniQuestController::General(const std::string& key) const { return SaveManager::instance()->Get_GeneralInfo(key); }
@@ -264,7 +277,7 @@ void MiniQuestController::Send_DataToServer() {
     sending = Get_CurrentTeaCount();
     Store(key + m_currentTeaCode, "0");
     if (sending <= 0) return;
-    id = key + "_" + std::to_string(SaveManager::instance()->Increase_GeneralCount(key + "_SendCount"));
+    id = key + "_" + DeviceTag() + "_" + std::to_string(SaveManager::instance()->Increase_GeneralCount(key + "_SendCount"));
     Store(key + kSendingTeaCode, std::to_string(sending));
     Store(key + kSendingIdCode, id);
   }

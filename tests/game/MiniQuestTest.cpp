@@ -161,6 +161,11 @@ TEST_F(MiniQuestTest, ASendJoinsTheTotalOnceTheBackEndTakesItAndAFailedOneGoesAg
   EXPECT_EQ(mini_->Get_TotalTeaCount(), 0);
   EXPECT_EQ(General("2026_GreenLeaf_SendingTeaCount"), "3");
   EXPECT_EQ(Shared("2026_GreenLeaf"), 0);
+  // The id names the theme, this device (hashed, so another device of the player never repeats it) and
+  // the send's number.
+  const std::string sendId = General("2026_GreenLeaf_SendingId");
+  EXPECT_TRUE(sendId.starts_with("2026_GreenLeaf_") && sendId.ends_with("_1")) << sendId;
+  EXPECT_EQ(sendId.find(engine::Application::deviceUniqueIdentifier()), std::string::npos) << sendId;
   Serve("Greentea_1", 2);
   platform::BackendService::Current().FailCalls("InvokeFunction", 0);
   mini_->Send_DataToServer();
@@ -168,14 +173,18 @@ TEST_F(MiniQuestTest, ASendJoinsTheTotalOnceTheBackEndTakesItAndAFailedOneGoesAg
   EXPECT_EQ(mini_->Get_TotalTeaCount(), 3);
   EXPECT_EQ(Shared("2026_GreenLeaf"), 3);
   // The send repeated with the same id (a lost answer) is added once.
-  mini_->Server().Set_MiniQuestEvent("2026_GreenLeaf", 3, "2026_GreenLeaf_1", nullptr);
+  mini_->Server().Set_MiniQuestEvent("2026_GreenLeaf", 3, sendId, nullptr);
   Frame(2);
   EXPECT_EQ(Shared("2026_GreenLeaf"), 3);
+  // Another device of the player, counting from the same restored counter, sends another id.
+  mini_->Server().Set_MiniQuestEvent("2026_GreenLeaf", 1, "2026_GreenLeaf_0000abcd_1", nullptr);
+  Frame(2);
+  EXPECT_EQ(Shared("2026_GreenLeaf"), 4);
   // The two served meanwhile go next.
   mini_->Send_DataToServer();
   Frame(2);
   EXPECT_EQ(mini_->Get_TotalTeaCount(), 5);
-  EXPECT_EQ(Shared("2026_GreenLeaf"), 5);
+  EXPECT_EQ(Shared("2026_GreenLeaf"), 6);
   EXPECT_EQ(General("2026_GreenLeaf_CurrentTeaCount"), "0");
   // Nothing pending: no call, still "0".
   const int sends = engine::Recorder::Get().Count("ServerManager", "Set_MiniQuestEvent");
