@@ -36,10 +36,21 @@ const char* TypeName(MileageShopManager::MileageShop_Type type) {
   return "HALLOWEEN";
 }
 
-// The device's local year, "_", the event's type and the key's ending.
+// The running event's key (its start year and type, as the mileage shop names it) and the key's ending, so
+// an event running across 1 January keeps its chain. Before the shop has named its event, and in saves of
+// earlier builds, the device's local year stood in; such a key is read over once.
 std::string Key(const char* ending) {
+  const MileageShopManager* mileage = MileageShopManager::instance();
   const int year = engine::DeviceClock::CivilOf(engine::DeviceClock::LocalNow()).year;
-  return std::to_string(year) + "_" + TypeName(MileageShopManager::instance()->m_type) + ending;
+  const std::string deviceKey = std::to_string(year) + "_" + TypeName(mileage->m_type) + ending;
+  if (mileage->EventKey().empty()) return deviceKey;
+  const std::string key = mileage->EventKey() + ending;
+  SaveManager* save = SaveManager::instance();
+  if (key != deviceKey && save->Get_GeneralInfo(key).empty()) {
+    const std::string older = save->Get_GeneralInfo(deviceKey);
+    if (!older.empty()) save->Save_GeneralInfo(key, older);
+  }
+  return key;
 }
 
 int FirstCount(const std::optional<std::vector<int>>& counts) { return counts && !counts->empty() ? counts->front() : 0; }

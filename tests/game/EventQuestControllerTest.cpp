@@ -228,6 +228,22 @@ TEST_F(EventQuestControllerTest, AStartFindsTheSavedChainExpiredOrUnreadableAndD
   }
 }
 
+TEST_F(EventQuestControllerTest, AnEventAcrossNewYearKeepsItsChainUnderItsStartYear) {
+  // An event from 2026-12-20 to 2027-01-31, started on 2027-01-02 (11:00 local).
+  engine_->clock().Set(sys_days{year{2027} / January / 2} + hours{2});
+  mileage_->m_firstDay = "20261220";
+  mileage_->m_lastDay = "20270131";
+  mileage_->Set_EventKey();
+  ASSERT_EQ(mileage_->EventKey(), "2026_SUMMER");
+  // An earlier build kept today's chain under the device's year: it is read over, not drawn again.
+  save_->Save_GeneralInfo("2027_SUMMER_QuestCode", "EQuest_0102");
+  save_->Save_GeneralInfo("2027_SUMMER_QuestTime", "20270102080000");
+  Start();
+  EXPECT_EQ(Chain().CurrentQuestCode(), "EQuest_0102");
+  EXPECT_EQ(save_->Get_GeneralInfo("2026_SUMMER_QuestCode"), "EQuest_0102");
+  EXPECT_EQ(save_->Get_GeneralInfo("2026_SUMMER_QuestTime"), "20270102080000");
+}
+
 TEST_F(EventQuestControllerTest, AStartAfterTheLastClaimOfTheDayKeepsTheChainEnded) {
   Start({Row("EQuest_0101", "SummerEventQuest", {""}, "Login", "1")});
   ASSERT_TRUE(Chain().Clear_Quest());
