@@ -13,6 +13,7 @@
 #include "platform/BackendCrypto.h"
 #include "platform/BackendService.h"
 #include "platform/GameBackend.h"
+#include "platform/WorkerThread.h"
 
 namespace fs = std::filesystem;
 
@@ -48,29 +49,60 @@ void BillingService::Install(std::shared_ptr<BillingService> service) {
   engine::Engine::Get().Service<BillingSlot>().service = std::move(service);
 }
 
-BillingService::BillingService(std::string pendingPath) : pendingPath_(std::move(pendingPath)) {}
+BillingService::BillingService(std::string pendingPath)
+    : pendingPath_(std::move(pendingPath)), disk_(std::make_unique<WorkerThread>()) {
+  engine::Engine* engine = engine::Engine::TryGet();
+  if (engine) queue_ = &engine->mainQueue();
+  // A scripted run's frames outrun the disk as they outrun the back end: each frame takes what the one
+  // before handed over.
+  if (engine && BackendService::SettlesEachFrame())
+    settleHook_ = engine->AddHook(engine::FramePhase::Input, [this] { WaitIdle(); });
+}
+
+BillingService::~BillingService() {
+  if (settleHook_ >= 0) {
+    if (engine::Engine* engine = engine::Engine::TryGet()) engine->RemoveHook(settleHook_);
+  }
+  closing_->store(true);
+  disk_.reset();
+}
+
+void BillingService::WaitIdle() { disk_->WaitIdle(); }
+
+WorkerThread& BillingService::Disk() {
+  if (!queue_) queue_ = &engine::Engine::Get().mainQueue();
+  return *disk_;
+}
 
 void BillingService::Initialize(std::vector<std::string> productIds, Listener listener) {
   started_ = true;
   products_ = std::move(productIds);
   listener_ = std::move(listener);
-  LoadPending();
   std::weak_ptr<bool> alive = alive_;
-  engine::MainThreadQueue::Post([this, alive] {
-    if (alive.expired()) return;
-    if (initializeFails_) {
-      engine::Recorder::Record("BillingService", "InitializeFailed");
-      if (listener_.initializeFailed) listener_.initializeFailed("PurchasingUnavailable");
-      return;
-    }
-    initialized_ = true;
-    engine::Recorder::Record("BillingService", "Initialized", std::to_string(products_.size()));
-    if (listener_.initialized) listener_.initialized();
-    // The store hands over again what it charged and the game never confirmed.
-    for (const Purchase& purchase : std::vector<Purchase>(pending_)) {
-      engine::Recorder::Record("BillingService", "Redeliver", purchase.productId);
-      if (listener_.purchased) listener_.purchased(purchase);
-    }
+  // The pending file is read on the disk's thread; the answer comes on a later frame, as a store's does.
+  Disk().Post([this, alive, path = pendingPath_, read = !loaded_, queue = queue_, closing = closing_] {
+    std::vector<Purchase> found = read ? ReadPending(path) : std::vector<Purchase>();
+    if (closing->load()) return;
+    queue->Push([this, alive, read, found = std::move(found)] {
+      if (alive.expired()) return;
+      if (read && !loaded_) {
+        loaded_ = true;
+        pending_ = found;
+      }
+      if (initializeFails_) {
+        engine::Recorder::Record("BillingService", "InitializeFailed");
+        if (listener_.initializeFailed) listener_.initializeFailed("PurchasingUnavailable");
+        return;
+      }
+      initialized_ = true;
+      engine::Recorder::Record("BillingService", "Initialized", std::to_string(products_.size()));
+      if (listener_.initialized) listener_.initialized();
+      // The store hands over again what it charged and the game never confirmed.
+      for (const Purchase& purchase : std::vector<Purchase>(pending_)) {
+        engine::Recorder::Record("BillingService", "Redeliver", purchase.productId);
+        if (listener_.purchased) listener_.purchased(purchase);
+      }
+    });
   });
 }
 
@@ -141,9 +173,16 @@ void BillingService::Finish(const std::string& productId) {
     }
     Purchase purchase{transactionId, productId, reply.text};
     pending_.push_back(purchase);
-    if (!SavePending()) engine::Log::Warning("BillingService: the pending purchases could not be kept");
-    engine::Recorder::Record("BillingService", "Purchased", productId);
-    if (listener_.purchased) listener_.purchased(purchase);
+    // The store has the charge on its disk before it hands the purchase over.
+    Disk().Post([this, alive, path = pendingPath_, text = PendingText(), purchase, queue = queue_, closing = closing_] {
+      if (!WritePending(path, text)) engine::Log::Warning("BillingService: the pending purchases could not be kept");
+      if (closing->load()) return;
+      queue->Push([this, alive, purchase] {
+        if (alive.expired()) return;
+        engine::Recorder::Record("BillingService", "Purchased", purchase.productId);
+        if (listener_.purchased) listener_.purchased(purchase);
+      });
+    });
   });
 }
 
@@ -153,14 +192,15 @@ void BillingService::Confirm(const std::string& transactionId) {
   std::erase_if(pending_, [&](const Purchase& p) { return p.transactionId == transactionId; });
   if (pending_.size() == before) return;
   engine::Recorder::Record("BillingService", "Confirm");
-  if (!SavePending()) engine::Log::Warning("BillingService: the pending purchases could not be kept");
+  Disk().Post([path = pendingPath_, text = PendingText()] {
+    if (!WritePending(path, text)) engine::Log::Warning("BillingService: the pending purchases could not be kept");
+  });
 }
 
-void BillingService::LoadPending() {
-  if (loaded_) return;
-  loaded_ = true;
-  std::ifstream in(pendingPath_, std::ios::binary);
-  if (!in) return;
+std::vector<BillingService::Purchase> BillingService::ReadPending(const std::string& path) {
+  std::vector<Purchase> found;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return found;
   std::string line;
   while (std::getline(in, line)) {
     std::istringstream fields(line);
@@ -170,15 +210,20 @@ void BillingService::LoadPending() {
       engine::Log::Warning("BillingService: an unreadable pending purchase is left out");
       continue;
     }
-    pending_.push_back(std::move(p));
+    found.push_back(std::move(p));
   }
+  return found;
 }
 
-bool BillingService::SavePending() {
+std::string BillingService::PendingText() const {
   std::string text;
   for (const Purchase& p : pending_) text += p.transactionId + "\t" + p.productId + "\t" + p.receipt + "\n";
+  return text;
+}
+
+bool BillingService::WritePending(const std::string& path, const std::string& text) {
   try {
-    engine::SafeFile::WriteAtomic(pendingPath_, text);
+    engine::SafeFile::WriteAtomic(path, text);
     return true;
   } catch (const std::exception& e) {
     engine::Log::Warning(std::string("BillingService: ") + e.what());

@@ -1,16 +1,23 @@
 // The device store's billing, run locally since no store is reachable: the products the game configures with
 // the store's price texts, purchases answered on a later frame with a receipt the back end signs, and every
-// finished purchase kept in a file of the data folder until the game confirms it, so a purchase a kill cut
+// finished purchase kept in a file of the data folder (written on a thread of its own) until the game confirms it, so a purchase a kill cut
 // off is delivered again when billing next starts. Outcomes (success, cancel, failure, not offered, hang) are
 // settings a test scripts. One service per running engine.
 #pragma once
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+namespace engine {
+class MainThreadQueue;
+}
+
 namespace platform {
+
+class WorkerThread;
 
 class BillingService {
  public:
@@ -34,6 +41,10 @@ class BillingService {
   static constexpr const char* kPendingFile = "BillingPending.txt";
 
   explicit BillingService(std::string pendingPath);
+  // Lets every write of the pending file end first.
+  ~BillingService();
+  BillingService(const BillingService&) = delete;
+  BillingService& operator=(const BillingService&) = delete;
 
   // Configures the products; on a later frame reports initialised (or failed, when scripted so), then hands
   // every pending purchase over again.
@@ -52,6 +63,8 @@ class BillingService {
   // The game granted and recorded the purchase: the store forgets it.
   void Confirm(const std::string& transactionId);
   std::vector<Purchase> Pending() const { return pending_; }
+  // Waits until every read and write of the pending file handed over so far has ended.
+  void WaitIdle();
 
   // Test settings: the outcome of the next purchases (of one product, or of all when productId is empty) and
   // whether initialisation fails.
@@ -63,8 +76,11 @@ class BillingService {
  private:
   Outcome OutcomeOf(const std::string& productId) const;
   void Finish(const std::string& productId);
-  void LoadPending();
-  bool SavePending();
+  static std::vector<Purchase> ReadPending(const std::string& path);
+  static bool WritePending(const std::string& path, const std::string& text);
+  std::string PendingText() const;
+  // The disk's thread: the pending file is read and written there, in order, never on the main thread.
+  WorkerThread& Disk();
 
   std::string pendingPath_;
   std::vector<std::string> products_;
@@ -79,6 +95,12 @@ class BillingService {
   std::vector<Purchase> pending_;
   Listener listener_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  engine::MainThreadQueue* queue_ = nullptr;
+  int settleHook_ = -1;
+  // Set before the disk's thread ends: its last writes land, but hand nothing to a main thread that is gone.
+  std::shared_ptr<std::atomic<bool>> closing_ = std::make_shared<std::atomic<bool>>(false);
+  // Last, so it ends first, while the rest is still whole.
+  std::unique_ptr<WorkerThread> disk_;
 };
 
 }  // namespace platform

@@ -51,6 +51,7 @@ class PurchaseManagerTest : public popup_test::PopupFixture {
   void Settle(int rounds = 8) {
     for (int i = 0; i < rounds; ++i) {
       platform::BackendService::Current().WaitIdle();
+      platform::BillingService::Current().WaitIdle();
       engine::FileWriter::DrainRunning();
       Step(1);
     }
