@@ -30,7 +30,7 @@ std::string QuestState(const std::string& code) {
 
 void QuestScriptCommands::Register(ScenarioRunner& runner) {
   runner.commands().AddCommand("quest", [](ScenarioRunner& r, const ScriptArgs& a) {
-    if (a.size() < 2) a.Fail("expected done CODE... or cutscene CODE");
+    if (a.size() < 2) a.Fail("expected done CODE..., claim CODE or cutscene CODE");
     if (!r.running()) throw engine::ScriptFailure("quest: the game is not running");
     if (a.text(0) == "done") {
       SaveManager* save = SaveManager::instance();
@@ -40,13 +40,18 @@ void QuestScriptCommands::Register(ScenarioRunner& runner) {
         save->Save_Quest(record->m_strCode, "", -1, std::max(record->m_iCompleteCount, 1), record->m_iRequireCount,
                          record->m_iCurrentCount);
       }
+    } else if (a.text(0) == "claim") {
+      a.Expect(2, 2);
+      // The quest page's claim: its needs taken, its reward paid; a quest not met fails the run.
+      if (!QuestManager::instance()->Claim_Quest(a.text(1)))
+        throw engine::ScriptFailure("quest claim: " + a.text(1) + " cannot be claimed now");
     } else if (a.text(0) == "cutscene") {
       a.Expect(2, 2);
       CutSceneManager::instance()->Initiate_CutScene(a.text(1));
     } else {
-      a.Fail("expected done or cutscene, found '" + a.text(0) + "'");
+      a.Fail("expected done, claim or cutscene, found '" + a.text(0) + "'");
     }
-  }, "quest done CODE... | quest cutscene CODE");
+  }, "quest done CODE... | quest claim CODE | quest cutscene CODE");
 
   runner.commands().AddCheck("quest", [](ScenarioRunner& r, const ScriptArgs& a) {
     a.Expect(2, 2);

@@ -1,5 +1,6 @@
 // Scenario script commands and checks of the quest line:
 //   quest done CODE...          marks each quest completed once, as a claim would (fixtures)
+//   quest claim CODE            claims the open quest as the quest page's button does (its goal must be met)
 //   quest cutscene CODE         starts that cut-scene
 //   check quest CODE STATE      open, claimable (open with its goal met), done (completed and not open)
 //                               or closed (not open)

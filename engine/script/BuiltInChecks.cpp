@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -13,6 +14,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/script/ScenarioRunner.h"
+#include "engine/script/ScriptClock.h"
 #include "engine/script/ScriptCommandTable.h"
 #include "engine/script/ScriptText.h"
 #include "engine/ui/Image.h"
@@ -189,6 +191,16 @@ void BuiltInChecks::Register(ScriptCommandTable& t) {
     }
     return ScriptCheckResult::Pass();
   }, "check no-log \"fragment\"");
+
+  t.AddCheck("clock", [](ScenarioRunner& r, const Args& a) {
+    a.Expect(2, 2);
+    if (a.text(0) != "before") a.Fail("expected before TIME, found '" + a.text(0) + "'");
+    ScriptClock::TimePoint limit;
+    if (!ScriptClock::Parse(a.text(1), limit)) a.Fail("expected a time like 2026-12-27T09:00:00Z, found '" + a.text(1) + "'");
+    const auto now = r.engine().clock().Utc();
+    if (now < limit) return ScriptCheckResult::Pass();
+    return ScriptCheckResult::Fail("the device clock before " + ScriptClock::Format(limit), ScriptClock::Format(now));
+  }, "check clock before 2026-12-27T10:00:00Z");
 
   t.AddCheck("opened-url", [](ScenarioRunner& r, const Args& a) {
     a.Expect(1, 1);

@@ -35,7 +35,7 @@ const char* HowToQuest(SaveManager::AREA area) {
     case SaveManager::AREA::OOL: return "MQuest_0027";
     case SaveManager::AREA::HARVEST: return "MQuest_0008";
     case SaveManager::AREA::DRY: return "MQuest_0017";
-    case SaveManager::AREA::ROAST: return "MQuest_0019";
+    case SaveManager::AREA::ROAST: return "MQuest_0016";
     case SaveManager::AREA::ADVENTURE: return "MQuest_0030";
     case SaveManager::AREA::DOLL_REPAIR: return "MQuest_0032";
     case SaveManager::AREA::SPINN: return "MQuest_0028";

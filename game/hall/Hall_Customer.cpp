@@ -18,6 +18,7 @@
 #include "game/core/InputManager.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/ResourceManager.h"
+#include "game/core/SaveManager.h"
 #include "game/core/SoundResource.h"
 #include "game/core/TextUtil.h"
 #include "game/core/TimeManager.h"
@@ -89,6 +90,12 @@ std::string Hall_Customer::Name(Menu_Check check) { return kMenuCheckNames[stati
 bool Hall_Customer::LoopsWhenPlayed(const std::string& name) { return Hall_CustomerLooks::LoopsWhenPlayed(name); }
 bool Hall_Customer::LoopsWhenQueued(const std::string& name) { return Hall_CustomerLooks::LoopsWhenQueued(name); }
 
+float Hall_Customer::Patience() const {
+  const std::optional<SaveManager::QuestSaveInfo> record = SaveManager::instance()->Get_QuestInfo(kFirstHourLastQuest);
+  const bool newcomer = !record || record->m_iCompleteCount <= 0;
+  return m_fOrderTimeOne + (newcomer ? m_fNewcomerPatience : 0.0f);
+}
+
 Hall_Customer::Feel Hall_Customer::FeelFor(float timeLeft, float patience) {
   if (timeLeft < patience * m_fAnnoyingTime) return Feel::ANGRY;
   if (timeLeft < patience * m_fSmileTime) return Feel::ANNOYING;
@@ -145,6 +152,7 @@ Hall_Customer* Hall_Customer::Create_Seat(GameObject* parent, int seatIndex) {
 
 void Hall_Customer::Awake() {
   if (LanguageManager::instance()->m_currentLanguage == LanguageManager::Language::jp) m_fOrderTimeOne *= 1.5f;
+  m_fPatience = m_fOrderTimeOne;
   m_sprFeel = {"feel_1", "feel_2", "feel_3", "feel_4"};
 }
 
@@ -185,7 +193,8 @@ void Hall_Customer::Change_State(State state) {
     case State::WAIT:
       m_eState = State::WAIT;
       Show_Feel(true);
-      m_fTimeDelta = m_fOrderTimeOne;
+      m_fPatience = Patience();
+      m_fTimeDelta = m_fPatience;
       Set_Animation(ANIMATION::idle);
       break;
     case State::EAT:
@@ -311,7 +320,7 @@ void Hall_Customer::Update() {
 
 void Hall_Customer::Update_Wait() {
   Place_FeelBubble();
-  Set_Feel(IsFever() ? Feel::SATISFY : FeelFor(m_fTimeDelta, m_fOrderTimeOne));
+  Set_Feel(IsFever() ? Feel::SATISFY : FeelFor(m_fTimeDelta, m_fPatience));
   if (m_isTakeReaction) {
     m_fTakeTime -= TimeManager::instance()->DELTA_TIME();
     if (m_fTakeTime <= 0.0f) {
@@ -407,6 +416,7 @@ void Hall_Customer::Load_Customer() {
   Stop_Sound();
 
   m_iMenuPrice = info.m_iMenuPrice;
+  m_fPatience = Patience();
   m_fTimeDelta = info.m_fTimeDelta;
   switch (*saved) {
     case State::OUT:

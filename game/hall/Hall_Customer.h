@@ -64,6 +64,11 @@ class Hall_Customer : public engine::Component {
   static bool LoopsWhenQueued(const std::string& name);
   // The mood for a timer and a patience, outside fever.
   static Feel FeelFor(float timeLeft, float patience);
+  // How long a customer waits for an order: the patience, and in the player's first hour (until the
+  // main quest of its end is done) long enough for a second drink to be made after another one.
+  float Patience() const;
+  static constexpr float m_fNewcomerPatience = 90.0f;
+  static constexpr const char* kFirstHourLastQuest = "MQuest_0019";
 
   // Builds a seat under the parent: the seat object (this component, its skeleton, mood bubble,
   // soul marker, chapter ribbon, sound and touch box) and, beside it, its coaster.
@@ -223,6 +228,8 @@ class Hall_Customer : public engine::Component {
   std::vector<int> m_iDollCodes = std::vector<int>(10, 0);
   int m_iDishesCode = 0;
   float m_fOrderTimeOne = 60.0f;
+  // The wait of the order being waited for now: the patience and, for a newcomer, the extra time.
+  float m_fPatience = 60.0f;
 
   Feel m_eFeel = Feel::SATISFY;
   std::vector<std::string> m_sprFeel;

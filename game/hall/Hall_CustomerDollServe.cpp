@@ -116,7 +116,7 @@ bool Hall_CustomerDollServe::Present_Doll(const SaveManager::SaveDollInfo& doll)
   c.m_isRightDoll = false;
   Keep_Doll(doll);
   c.Change_State(State::TAKE);
-  c.m_fTimeDelta = c.m_fOrderTimeOne;
+  c.m_fTimeDelta = c.m_fPatience;
   c.m_strDollCode.clear();
   c.m_strDollName.clear();
   Use_SetItem(doll);

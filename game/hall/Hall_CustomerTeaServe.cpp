@@ -66,7 +66,7 @@ bool Hall_CustomerTeaServe::Serve_Menu(int cupCode, int teaCode, bool isOrder, b
     c.Set_PresentInfo(teaName, "Chat");
     if (tea) report.clearedQuest = Present_SpecialTea(*tea);
     if (tea && Hall_Customer::Is_PresentNoteTea(teaName)) Add_TeaBook(teaCode, tea);
-    c.m_fTimeDelta = c.m_fOrderTimeOne;
+    c.m_fTimeDelta = c.m_fPatience;
     c.Gauge_Up(1);
   } else {
     if (heartTea) {

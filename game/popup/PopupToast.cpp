@@ -68,7 +68,14 @@ void PopupToast::Awake() {
 
 void PopupToast::Update() {
   m_fLastTime -= engine::Time::deltaTime();
-  if (m_fLastTime <= 0.0f) gameObject()->SetActive(false);
+  if (m_fLastTime <= 0.0f) {
+    gameObject()->SetActive(false);
+    return;
+  }
+  m_fRecheck -= engine::Time::deltaTime();
+  if (m_fRecheck > 0.0f) return;
+  m_fRecheck = kRecheckSeconds;
+  if (Covers_Control()) Keep_Clear();
 }
 
 void PopupToast::Initiate(const std::string& text, float seconds) {
@@ -77,6 +84,7 @@ void PopupToast::Initiate(const std::string& text, float seconds) {
   gameObject()->SetActive(true);
   if (m_text) m_text->text = text;
   m_fLastTime = seconds;
+  m_fRecheck = kRecheckSeconds;
   transform()->setLocalPosition(m_vToastPos);
   Keep_Clear();
 }

@@ -36,6 +36,10 @@ class PopupToast : public Popup {
   void Keep_Clear();
 
   bool m_isBound = false;
+  // A control that shows under the toast after it came (a tutorial's next button) moves it too; checked
+  // a few times a second rather than every frame.
+  static constexpr float kRecheckSeconds = 0.25f;
+  float m_fRecheck = kRecheckSeconds;
 };
 
 }  // namespace game

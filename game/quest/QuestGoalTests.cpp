@@ -268,7 +268,7 @@ void QuestGoalTests::OpenForThisRun(QuestOpen feature) {
 void QuestGoalTests::OpenByQuest(const std::string& code) {
   static const std::map<std::string, OPEN> kOpens = {
       {"MQuest_0006", OPEN::INTEROIR}, {"MQuest_0008", OPEN::HARVEST},    {"MQuest_0021", OPEN::SPECIAL_SHOP},
-      {"MQuest_0019", OPEN::ROASTING}, {"MQuest_0028", OPEN::SPINNING},   {"MQuest_0020", OPEN::MAKE_DOLL},
+      {"MQuest_0016", OPEN::ROASTING}, {"MQuest_0028", OPEN::SPINNING},   {"MQuest_0020", OPEN::MAKE_DOLL},
       {"MQuest_0024", OPEN::GIVE_DOLL}, {"NQuest_0014", OPEN::GIVE_DOLL}, {"MQuest_0025", OPEN::GIVE_TEA},
       {"NQuest_0015", OPEN::GIVE_TEA}, {"NQuest_0016", OPEN::GIVE_TEA},   {"NQuest_0017", OPEN::GIVE_TEA},
       {"MQuest_0030", OPEN::ADVENTURE}, {"MQuest_0032", OPEN::FIX_DOLL},

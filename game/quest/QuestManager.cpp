@@ -360,7 +360,7 @@ std::string QuestManager::Get_QuestCode() {
     return it != m_questDataDic.end() && it->second.kind == "MandatoryQuest";
   });
   if (mains < 2 && !m_MandatoryQuests.empty()) return m_MandatoryQuests.front();
-  if (Draw(0, 100) > 70) return "";
+  if (!Has_SlotForSideQuest() || Draw(0, 100) > 70) return "";
   if (!m_NormalQuests.empty()) {
     const std::string head = m_NormalQuests.front();
     if (!IsCurrentQuest(head)) return head;
@@ -370,8 +370,18 @@ std::string QuestManager::Get_QuestCode() {
   return "";
 }
 
+bool QuestManager::Has_SlotForSideQuest() const {
+  const int open = static_cast<int>(m_currentQuestCodes.size());
+  if (open >= kMaxOpenQuests) return false;
+  if (open < kMaxOpenQuests - 1 || m_MandatoryQuests.empty()) return true;
+  return std::any_of(m_currentQuestCodes.begin(), m_currentQuestCodes.end(), [this](const std::string& c) {
+    auto it = m_questDataDic.find(c);
+    return it != m_questDataDic.end() && it->second.kind == "MandatoryQuest";
+  });
+}
+
 std::string QuestManager::Get_RandomQuestCode() {
-  if (static_cast<int>(m_currentQuestCodes.size()) >= kMaxOpenQuests || m_RepeatQuests.empty()) return "";
+  if (!Has_SlotForSideQuest() || m_RepeatQuests.empty()) return "";
   for (int draw = 0; draw < 50; ++draw) {
     const std::string code = m_RepeatQuests[static_cast<size_t>(Draw(0, static_cast<int>(m_RepeatQuests.size())))];
     if (IsCurrentQuest(code) || !CanOut_RepeatQuest(code)) continue;
@@ -546,7 +556,8 @@ void QuestManager::Clear_Quest(const std::string& code) {
     const std::string& nextKind = m_questDataDic[next].kind;
     const bool once = nextKind == "MandatoryQuest" || nextKind == "NormalQuest";
     if (once && record->m_iCompleteCount > 0) continue;
-    if (!CountsReached(*record) || !RequiresMet(m_questDataDic[next], false)) continue;
+    // A counted quest's counts are its goal, not its way in (as at start): it follows as soon as it is due.
+    if ((!IsCountedQuest(next) && !CountsReached(*record)) || !RequiresMet(m_questDataDic[next], false)) continue;
     Enqueue(next);
     Sort_Queue();
     engine::Log::Info("QuestManager: " + next + " is in line after " + code);

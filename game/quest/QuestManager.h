@@ -80,6 +80,9 @@ class QuestManager : public Singleton<QuestManager> {
   std::string Get_QuestCode();
   // A repeat quest with its goal drawn, or "".
   std::string Get_RandomQuestCode();
+  // Whether a normal or repeat quest may take a slot now: the last free one is kept for the main line
+  // while no main quest is open and one waits, so side quests never block a newcomer's way on.
+  bool Has_SlotForSideQuest() const;
   void Init_QuestCodeQueue();
   void Sort_Queue();
   void Remove_ManatoryQuestQueue();

@@ -83,6 +83,10 @@ void GetToastEffect::RemapReferences(const engine::CloneMap& map) {
 
 void GetToastEffect::OnDisable() { engine::GameObject::Destroy(gameObject()); }
 
+void GetToastEffect::OnEnable() {
+  if (m_filledWhileHidden) engine::GameObject::Destroy(gameObject());
+}
+
 void GetToastEffect::Init_Toast(const std::string& _type, int _amount) {
   transform()->setLocalScale({1.0f, 1.0f, 1.0f});
   if (m_icon) m_icon->gameObject()->SetActive(true);
@@ -144,7 +148,8 @@ void GetToastEffect::Init_Toast_Count(int _amount) {
 }
 
 void GetToastEffect::StartTimer() {
-  if (gameObject()->activeInHierarchy()) StartCoroutine(DestroyLater(), "DestroyLater");
+  m_filledWhileHidden = !gameObject()->activeInHierarchy();
+  if (!m_filledWhileHidden) StartCoroutine(DestroyLater(), "DestroyLater");
 }
 
 engine::Routine GetToastEffect::DestroyLater() {

@@ -28,6 +28,9 @@ class GetToastEffect : public engine::Cloneable<GetToastEffect> {
   void RemapReferences(const engine::CloneMap& map) override;
   // Deactivating the toast (its screen closing) destroys it at once.
   void OnDisable() override;
+  // A toast filled while its screen was hidden never ran its time: shown later it would stand for good,
+  // so it goes as its screen shows.
+  void OnEnable() override;
 
   // Fills the toast for a currency or event item: "Dollar" in hundredths with two decimals, the event
   // items as whole numbers (only when above 0), anything else as the premium currency.
@@ -46,6 +49,7 @@ class GetToastEffect : public engine::Cloneable<GetToastEffect> {
   // The point, moved a row down past every other shown toast of the parent that covers it.
   static engine::Vector3 FreePlace(const GetToastEffect* toast, engine::Vector3 at);
   void StartTimer();
+  bool m_filledWhileHidden = false;
   engine::Routine DestroyLater();
 };
 

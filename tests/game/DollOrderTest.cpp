@@ -108,7 +108,7 @@ TEST_F(DollOrderTest, APresentDollIsTakenOnceAndItsKindDecidesTheReaction) {
     EXPECT_EQ(hallArea_->BuffGauge(), gauge + k.gauge);
     EXPECT_EQ(game::ItemManager::instance()->Heart(), hearts + k.hearts);
     EXPECT_FALSE(c->m_isRightDoll);
-    EXPECT_FLOAT_EQ(c->m_fTimeDelta, c->m_fOrderTimeOne);
+    EXPECT_FLOAT_EQ(c->m_fTimeDelta, c->Patience());
     game::Item_InventorySlot* second = OnTray(Doll("Shelf_2_1", "Again"));
     EXPECT_FALSE(c->Customer_Doll_Get(second));
     EXPECT_FALSE(second->IsEmpty());

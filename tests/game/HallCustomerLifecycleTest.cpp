@@ -40,39 +40,58 @@ TEST(HallCustomerMood, BoundsAreFractionsOfPatience) {
 
 class HallCustomerLifecycleTest : public hall_test::HallCustomerFixture {};
 
+// The mood follows what is left of the patience: satisfied for its first fifth, smiling to two fifths,
+// annoyed to 55 %, then angry until the customer leaves. A newcomer's customers wait 90 s longer, long
+// enough for a second drink to be made, until the first hour's last main quest is done.
 TEST_F(HallCustomerLifecycleTest, ACustomerWalksInWaitsThroughTheMoodsAndLeaves) {
-  Hall_Customer* c = Arrive(0, 6);
-  EXPECT_EQ(c->STATE(), State::ENTER);
-  EXPECT_EQ(c->CurrentAnimation(), "walk");
-  EXPECT_GT(c->MENUCODE(), 0);
-  EXPECT_EQ(Saved(0).m_strState, "ENTER");
+  struct Case {
+    const char* who;
+    bool pastFirstHour;
+    float patience;
+  };
+  int seat = 0;
+  for (const Case& k : {Case{"a newcomer", false, 150.0f}, Case{"past the first hour", true, 60.0f}}) {
+    SCOPED_TRACE(k.who);
+    if (k.pastFirstHour)
+      game::SaveManager::instance()->Save_Quest(Hall_Customer::kFirstHourLastQuest, "", -1, 1, std::nullopt, std::nullopt);
+    Hall_Customer* c = Arrive(seat, 6);
+    EXPECT_EQ(c->STATE(), State::ENTER);
+    EXPECT_EQ(c->CurrentAnimation(), "walk");
+    EXPECT_GT(c->MENUCODE(), 0);
+    EXPECT_EQ(Saved(seat).m_strState, "ENTER");
 
-  Seconds(1.4f);
-  EXPECT_EQ(c->STATE(), State::ENTER);
-  Seconds(0.2f);
-  ASSERT_EQ(c->STATE(), State::WAIT);
-  EXPECT_EQ(c->CurrentAnimation(), "idle");
-  EXPECT_TRUE(c->m_feelbase->activeSelf());
-  EXPECT_FLOAT_EQ(c->m_fOrderTimeOne, 60.0f);
-
-  // The mood follows what is left of the 60 s: satisfied for 12 s, then 12 s smiling, 9 s annoyed.
-  const std::vector<std::pair<float, Feel>> marks = {
-      {11.8f, Feel::SATISFY}, {0.4f, Feel::SMILE}, {11.6f, Feel::SMILE}, {0.4f, Feel::ANNOYING},
-      {8.6f, Feel::ANNOYING}, {0.4f, Feel::ANGRY}, {26.6f, Feel::ANGRY}};
-  for (const auto& [wait, feel] : marks) {
-    Seconds(wait);
+    Seconds(1.4f);
+    EXPECT_EQ(c->STATE(), State::ENTER);
+    Seconds(0.2f);
     ASSERT_EQ(c->STATE(), State::WAIT);
-    EXPECT_EQ(c->m_eFeel, feel) << c->m_fTimeDelta << " s left";
-  }
-  Seconds(0.3f);
-  ASSERT_EQ(c->STATE(), State::OUT);
-  EXPECT_FALSE(c->m_feelbase->activeSelf());
-  EXPECT_EQ(c->CurrentAnimation(), "exit");
+    EXPECT_EQ(c->CurrentAnimation(), "idle");
+    EXPECT_TRUE(c->m_feelbase->activeSelf());
+    EXPECT_FLOAT_EQ(c->m_fOrderTimeOne, 60.0f);
+    EXPECT_FLOAT_EQ(c->m_fPatience, k.patience);
 
-  Seconds(1.6f);
-  EXPECT_EQ(c->STATE(), State::Empty);
-  EXPECT_FALSE(c->gameObject()->activeSelf());
-  EXPECT_EQ(Saved(0).m_strState, "Empty");
+    const float p = k.patience;
+    const std::vector<std::pair<float, Feel>> marks = {
+        {0.2f * p - 0.2f, Feel::SATISFY},  {0.2f * p + 0.2f, Feel::SMILE},   {0.4f * p - 0.2f, Feel::SMILE},
+        {0.4f * p + 0.2f, Feel::ANNOYING}, {0.55f * p - 0.2f, Feel::ANNOYING}, {0.55f * p + 0.2f, Feel::ANGRY},
+        {p - 0.2f, Feel::ANGRY}};
+    float waited = 0.0f;
+    for (const auto& [at, feel] : marks) {
+      Seconds(at - waited);
+      waited = at;
+      ASSERT_EQ(c->STATE(), State::WAIT) << at << " s into the wait";
+      EXPECT_EQ(c->m_eFeel, feel) << c->m_fTimeDelta << " s left";
+    }
+    Seconds(0.3f);
+    ASSERT_EQ(c->STATE(), State::OUT);
+    EXPECT_FALSE(c->m_feelbase->activeSelf());
+    EXPECT_EQ(c->CurrentAnimation(), "exit");
+
+    Seconds(1.6f);
+    EXPECT_EQ(c->STATE(), State::Empty);
+    EXPECT_FALSE(c->gameObject()->activeSelf());
+    EXPECT_EQ(Saved(seat).m_strState, "Empty");
+    ++seat;
+  }
 }
 
 // A customer seated in a real first hall, so the fever gauge and fever mode are the hall's own.
@@ -102,14 +121,25 @@ TEST_F(HallCustomerLifecycleTest, LeavingAtTheEndOfPatienceCostsTenGaugeAndFever
 
 TEST_F(HallCustomerLifecycleTest, JapanesePatienceIsNinetySeconds) {
   Boot(game::LanguageManager::Language::jp);
-  Hall_Customer* c = Arrive(1, 2);
-  EXPECT_FLOAT_EQ(c->m_fOrderTimeOne, 90.0f);
-  Seconds(1.6f);
-  ASSERT_EQ(c->STATE(), State::WAIT);
-  Seconds(49.3f);  // 40.7 s left
-  EXPECT_EQ(c->m_eFeel, Feel::ANNOYING);
-  Seconds(0.4f);
-  EXPECT_EQ(c->m_eFeel, Feel::ANGRY);
+  // A newcomer's customers wait 90 s more; anger comes when 45 % of the wait is left.
+  struct Case {
+    bool pastFirstHour;
+    float angryAfter;
+  };
+  int seat = 1;
+  for (const Case& k : {Case{false, 99.0f}, Case{true, 49.5f}}) {
+    SCOPED_TRACE(k.pastFirstHour ? "past the first hour" : "a newcomer");
+    if (k.pastFirstHour)
+      game::SaveManager::instance()->Save_Quest(Hall_Customer::kFirstHourLastQuest, "", -1, 1, std::nullopt, std::nullopt);
+    Hall_Customer* c = Arrive(seat++, 2);
+    EXPECT_FLOAT_EQ(c->m_fOrderTimeOne, 90.0f);
+    Seconds(1.6f);
+    ASSERT_EQ(c->STATE(), State::WAIT);
+    Seconds(k.angryAfter - 0.2f);
+    EXPECT_EQ(c->m_eFeel, Feel::ANNOYING);
+    Seconds(0.4f);
+    EXPECT_EQ(c->m_eFeel, Feel::ANGRY);
+  }
 }
 
 TEST_F(HallCustomerLifecycleTest, PatienceRunsOnDuringTheDrinkAndTheCupGoesToTheCoaster) {
@@ -234,11 +264,12 @@ TEST_F(HallCustomerLifecycleTest, TheSeatIsSavedEveryThreeSecondsOfFrameTimeButN
   ASSERT_EQ(c->STATE(), State::WAIT);
   c->Change_State(State::WAIT);
   c->m_fSaveTime = Hall_Customer::m_fMaxSaveTime;
-  EXPECT_FLOAT_EQ(Saved(0).m_fTimeDelta, 60.0f);
+  const float patience = c->Patience();
+  EXPECT_FLOAT_EQ(Saved(0).m_fTimeDelta, patience);
   Seconds(2.9f);
-  EXPECT_FLOAT_EQ(Saved(0).m_fTimeDelta, 60.0f);
+  EXPECT_FLOAT_EQ(Saved(0).m_fTimeDelta, patience);
   Seconds(0.2f);
-  EXPECT_NEAR(Saved(0).m_fTimeDelta, 57.0f, 0.05f);
+  EXPECT_NEAR(Saved(0).m_fTimeDelta, patience - 3.0f, 0.05f);
 
   const float saved = Saved(0).m_fTimeDelta;
   const float timer = c->m_fTimeDelta;
@@ -262,7 +293,8 @@ TEST_F(HallCustomerLifecycleTest, AWaitingCustomerComesBackOnItsSeatWithFullPati
   EXPECT_TRUE(back->gameObject()->activeSelf());
   EXPECT_EQ(back->CUSTOMER_KIND(), 6);
   EXPECT_EQ(back->MENUCODE(), order);
-  EXPECT_FLOAT_EQ(back->m_fTimeDelta, 60.0f);
+  // A newcomer's: the patience and the first hour's extra.
+  EXPECT_FLOAT_EQ(back->m_fTimeDelta, 150.0f);
   EXPECT_EQ(back->CurrentAnimation(), "idle");
   EXPECT_EQ(back->m_skeletonAnimation->skeletonDataName, "customer7");
 }
@@ -357,7 +389,7 @@ TEST_F(HallCustomerLifecycleTest, AQuestCustomerLeavesAfterOnePatienceWithoutAnO
   EXPECT_FALSE(c->CanRecive_Order());
   Seconds(1.6f);
   ASSERT_EQ(c->STATE(), State::WAIT);
-  Seconds(59.0f);
+  Seconds(c->Patience() - 1.0f);
   EXPECT_EQ(c->STATE(), State::WAIT);
   Seconds(1.0f);
   EXPECT_EQ(c->STATE(), State::OUT);

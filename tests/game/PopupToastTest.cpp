@@ -83,6 +83,14 @@ TEST_F(PopupToastTest, AToastStandsOffAButtonShowingUnderItsPlace) {
   button->interactable = false;
   popups_->Initiate_ToastPopup("third");
   EXPECT_EQ(engine::UiBuilder::RectOf(popups_->m_popupToast->gameObject())->worldRect(), home);
+
+  // A button that comes after the toast (a tutorial's next button under the wash's toast) moves it
+  // within a quarter of a second.
+  button->interactable = true;
+  Seconds(0.3f);
+  const engine::Rect later = engine::UiBuilder::RectOf(popups_->m_popupToast->gameObject())->worldRect();
+  EXPECT_TRUE(ToastShown());
+  EXPECT_FALSE(later.Overlaps(engine::UiBuilder::RectOf(button)->worldRect()));
 }
 
 TEST_F(PopupToastTest, ClosingAllHidesTheToastAtOnce) {

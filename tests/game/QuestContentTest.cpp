@@ -2,6 +2,7 @@
 // quest asks for something its goal test can be met by, and the player can come by it in play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -231,6 +232,64 @@ TEST_F(QuestContentTest, RepeatDollQuestsWaitForDollMakingAndPricedRewardsFollow
     SCOPED_TRACE(code);
     EXPECT_EQ(Cell(quests_[code], "GainItem"), "Dollar");
     EXPECT_TRUE(TextUtil::Contains(Cell(quests_[code], "GainItemCount"), "완성"));
+  }
+}
+
+// The main quests form one line, each taken after the one before; a quest that needs what an area makes
+// comes no earlier than the quest that opens that area (a roasted tea waited on a roasting room that
+// opened three quests later), and the first hour's openers come early in the line.
+TEST_F(QuestContentTest, TheMainLineOpensEachAreaBeforeAQuestNeedsIt) {
+  std::map<std::string, std::string> after;  // predecessor -> the main quest that follows it
+  std::string first;
+  int mains = 0;
+  for (const std::string& code : quests_.Keys()) {
+    if (Cell(quests_[code], "Kind") != "MandatoryQuest") continue;
+    ++mains;
+    const std::vector<std::string> require = List(quests_[code], "Require");
+    if (require.empty() || require[0].empty()) {
+      EXPECT_TRUE(first.empty()) << code << " and " << first << " both start the line";
+      first = code;
+      continue;
+    }
+    ASSERT_EQ(require.size(), 1u) << code;
+    EXPECT_TRUE(after.emplace(require[0], code).second) << require[0] << " is followed by two main quests";
+  }
+  std::vector<std::string> line;
+  for (std::string code = first; !code.empty() && line.size() <= static_cast<size_t>(mains);) {
+    line.push_back(code);
+    auto next = after.find(code);
+    code = next == after.end() ? std::string() : next->second;
+  }
+  ASSERT_EQ(line.size(), static_cast<size_t>(mains)) << "every main quest is on the one line";
+  auto at = [&](const char* code) { return std::find(line.begin(), line.end(), code) - line.begin(); };
+
+  struct Opener {
+    const char* quest;  // the quest whose taking opens the area
+    const char* area;
+    long latest;        // the place in the line it must come by
+  };
+  const Opener roasting{"MQuest_0016", "roasting", 16};
+  const Opener dollMaking{"MQuest_0020", "doll making", 17};
+  for (const Opener& o : {roasting, dollMaking, Opener{"MQuest_0028", "spinning", 22}, Opener{"MQuest_0030", "adventures", 24}}) {
+    EXPECT_LT(at(o.quest), o.latest) << o.area << " opens too late in the line";
+  }
+  for (size_t i = 0; i < line.size(); ++i) {
+    const JsonNode row = quests_[line[i]];
+    SCOPED_TRACE(line[i]);
+    for (const std::string& need : List(row, "NeedItem")) {
+      if (!IsItem(need)) continue;
+      if (Of(need, "SubInfo") == "spine") {
+        EXPECT_GE(static_cast<long>(i), at(dollMaking.quest)) << need;
+      }
+      auto recipe = recipes_.find(Of(need, "ItemCode"));
+      if (recipe == recipes_.end()) continue;
+      for (int m = 1; m <= 5; ++m) {
+        auto material = names_.find(recipe->second["Material" + std::to_string(m)].Value());
+        if (material != names_.end() && material->second.rfind("Roasted", 0) == 0) {
+          EXPECT_GE(static_cast<long>(i), at(roasting.quest)) << need << " needs " << material->second;
+        }
+      }
+    }
   }
 }
 

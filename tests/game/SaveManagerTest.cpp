@@ -298,7 +298,7 @@ TEST_F(SaveManagerTest, HowToFlagsWaitForTheirQuestAndShowOnce) {
     const char* quest;
   };
   const Gate gates[] = {{Area::OOL, "MQuest_0027"},      {Area::HARVEST, "MQuest_0008"}, {Area::DRY, "MQuest_0017"},
-                        {Area::ROAST, "MQuest_0019"},    {Area::ADVENTURE, "MQuest_0030"},
+                        {Area::ROAST, "MQuest_0016"},    {Area::ADVENTURE, "MQuest_0030"},
                         {Area::DOLL_REPAIR, "MQuest_0032"}, {Area::SPINN, "MQuest_0028"}};
   game::QuestManager* quests = game::QuestManager::instance();
   for (const Gate& g : gates) {

@@ -166,7 +166,7 @@ TEST_F(ServingTest, APresentIsFreeCountedAsAGiftAndTakenOncePerCustomer) {
   EXPECT_EQ(Daily(Type::Gift), (std::vector<std::string>{"Greentea_1", "cup_silhouette"}));
   EXPECT_TRUE(Daily(Type::Serve).empty());
   // The patience starts again for the doll still ordered.
-  EXPECT_FLOAT_EQ(c->m_fTimeDelta, c->m_fOrderTimeOne);
+  EXPECT_FLOAT_EQ(c->m_fTimeDelta, c->Patience());
   c->m_isTakeReaction = false;
   game::Item_InventorySlot* second = OnTray("BlackTea_1");
   EXPECT_FALSE(c->Customer_Tea_Get(second));

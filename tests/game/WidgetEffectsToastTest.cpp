@@ -84,6 +84,18 @@ TEST_F(ToastTest, GoneThreeSecondsAfterFillingOrAtOnceWhenItsScreenCloses) {
   secondObject->SetActive(false);
   Step();
   EXPECT_FALSE(secondObject);
+
+  // A gain made while its panel is hidden (a purchase landing after a tab switch) is not left standing
+  // on the panel when it shows again.
+  engine::GameObject* panel = engine::UiBuilder::CreateRect(canvas_, "Panel", {100.0f, 100.0f})->gameObject();
+  panel->SetActive(false);
+  GetToastEffect* hidden = GetToastEffect::Instantiate_At(nullptr, panel, {540.0f, 960.0f, 0.0f});
+  engine::Ref<engine::GameObject> hiddenObject = hidden->gameObject();
+  hidden->Init_Toast("Dollar", -150);
+  Step();
+  panel->SetActive(true);
+  Step();
+  EXPECT_FALSE(hiddenObject);
 }
 
 TEST_F(ToastTest, QuickGainsAtOnePointStackInsteadOfCoveringEachOther) {
