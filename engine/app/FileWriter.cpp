@@ -279,12 +279,18 @@ void FileWriter::RetryFailed() {
 void FileWriter::Abandon() {
   std::unique_lock lock(mutex_);
   abandoned_ = true;
-  queue_.clear();
-  stalled_.clear();
-  failures_.clear();
-  waiting_.clear();
-  afterLanded_.clear();
+  const auto drop = [this] {
+    queue_.clear();
+    stalled_.clear();
+    failures_.clear();
+    waiting_.clear();
+    afterLanded_.clear();
+  };
+  drop();
   ended_.wait(lock, [this] { return !busy_; });
+  // The write under way may have failed meanwhile and kept itself for a retry: a killed process keeps
+  // nothing of it either, so it is no write this process lost at its end.
+  drop();
 }
 
 int FileWriter::Pending() const {
