@@ -739,6 +739,44 @@ void SdlPainter::DrawSpriteRegion(const Sprite& s, const Rect& r, const Rect& uv
   impl_->FillTexturedFan(*image, pts, uvs, tint);
 }
 
+void SdlPainter::DrawSpriteSliced(const Sprite& s, const Rect& r, const Color& tint, float insetScale) {
+  if (r.width <= 0 || r.height <= 0 || !impl_->Shows(r)) return;
+  bool waiting = false;
+  const TexturePart* found = impl_->Image(s, &waiting);
+  if (!found) {
+    if (!waiting) DrawSprite(s, r, tint);
+    return;
+  }
+  const TexturePart image = *found;
+  const SDL_Color col = ToSdl(tint);
+  int tw = 0, th = 0;
+  if (!impl_->frame) {
+    if (SDL_QueryTexture(image.texture, nullptr, nullptr, &tw, &th) != 0) return;
+    impl_->Note(image.texture, true);
+    SDL_SetTextureColorMod(image.texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(image.texture, col.a);
+  }
+  for (const NineSlice::Cell& c : NineSlice::Cut(r, s.size, s.border, insetScale)) {
+    // The cell's part of the page; v grows downwards there.
+    TexturePart cell = image;
+    cell.u0 = image.u0 + (image.u1 - image.u0) * c.uv.x;
+    cell.u1 = image.u0 + (image.u1 - image.u0) * c.uv.xMax();
+    cell.v0 = image.v0 + (image.v1 - image.v0) * (1.0f - c.uv.yMax());
+    cell.v1 = image.v0 + (image.v1 - image.v0) * (1.0f - c.uv.y);
+    if (impl_->frame) {
+      impl_->DrawPart(cell, c.screen, col, 0.0f, c.screen.center(), false, false);
+      continue;
+    }
+    // Unbatched, each cell is copied from its source rectangle, as a whole picture is.
+    const SDL_FRect dst = impl_->ScreenRect(c.screen);
+    const float x0 = cell.u0 * static_cast<float>(tw), y0 = cell.v0 * static_cast<float>(th);
+    const SDL_Rect source{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                          std::max(1, static_cast<int>(std::lround(cell.u1 * static_cast<float>(tw) - x0))),
+                          std::max(1, static_cast<int>(std::lround(cell.v1 * static_cast<float>(th) - y0)))};
+    SDL_RenderCopyF(impl_->renderer, image.texture, &source, &dst);
+  }
+}
+
 void SdlPainter::DrawRadial(const Sprite& s, const Rect& r, const Color& tint, float fill) {
   if (fill <= 0.0f || r.width <= 0 || r.height <= 0 || !impl_->Shows(r)) return;
   if (fill >= 1.0f) {

@@ -52,9 +52,9 @@ void UI_PostBanner::Init(const PostBannerData& _data) {
   m_image->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Banner, "banner_" + _data.spritename);
   m_image->SetNativeSize();
   if (!m_words) return;
-  // A blank label (" ") names no words.
+  // A banner with words names their text code in the manifest ("words"); one without keeps its own name.
   const std::string label = m_image->sprite ? m_image->sprite->label : std::string();
-  const bool named = label.find_first_not_of(' ') != std::string::npos;
+  const bool named = label.find_first_not_of(' ') != std::string::npos && label != m_image->sprite->name;
   m_words->text = named ? PopupManager::instance()->GetOutputContext(label) : std::string();
   m_words->gameObject()->SetActive(named);
 }
