@@ -1,6 +1,7 @@
 #include "engine/render/NineSlice.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -26,8 +27,9 @@ Spans Along(float start, float length, float picture, float low, float high, flo
   const float fit = shown > length && shown > 0 ? length / shown * scale : scale;
   Spans s{};
   s.screen[0] = start;
-  s.screen[1] = start + low * fit;
-  s.screen[2] = start + length - high * fit;
+  // The inner edges fall on whole points, so the rasterizer leaves no seam between two cells.
+  s.screen[1] = std::clamp(std::round(start + low * fit), start, start + length);
+  s.screen[2] = std::clamp(std::round(start + length - high * fit), s.screen[1], start + length);
   s.screen[3] = start + length;
   s.uv[0] = 0.0f;
   s.uv[1] = low / picture;

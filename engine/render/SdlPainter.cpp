@@ -107,10 +107,11 @@ struct PageTexture {
   long lastDrawn = 0;  // the painter's frame
 };
 
-// A page not drawn for this many frames (about ten seconds) gives its texture back: a screen closed
-// for a while holds no memory, and is read again off the main thread when it opens.
-constexpr long kPageIdleFrames = 600;
-constexpr long kPageSweepEvery = 120;
+// A page not drawn for this many frames (about three seconds) gives its texture back: a screen closed,
+// or a room of the strip passed on the way, holds no memory for long, and is read again off the main
+// thread when it shows (a room's page is the size of the screen, so one kept for nothing is costly).
+constexpr long kPageIdleFrames = 180;
+constexpr long kPageSweepEvery = 60;
 
 TexturePart PartOf(const AtlasPages::Entry& e) { return {e.texture, e.u0, e.v0, e.u1, e.v1, e.width, e.height, true}; }
 

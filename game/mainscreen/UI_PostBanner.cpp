@@ -36,7 +36,7 @@ UI_PostBanner* UI_PostBanner::Layout(GameObject* parent, const std::string& name
   words->bold = true;
   words->color = engine::Color{0.35f, 0.23f, 0.16f, 1.0f};
   words->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(words), {0.0f, 0.5f}, {280.0f, 0.0f});
+  UiBuilder::Place(UiBuilder::RectOf(words), {0.0f, 0.5f}, {40.0f, 0.0f});
   words->gameObject()->SetActive(false);
   page->m_words = words;
   auto* button = go->AddComponent<engine::Button>();

@@ -26,7 +26,8 @@ struct Case {
 };
 
 // A frame's corners keep their picture size, its middle takes the rest; where the corners do not fit
-// they shrink together so they still meet; insets wider than the picture leave it a pixel to stretch;
+// they shrink together so they still meet, their inner edges on whole points; insets wider than the
+// picture leave it a pixel to stretch;
 // a side with no inset draws no cell for it.
 const Case kCases[] = {
     {"stretched both ways", {100, 200, 900, 700}, {300, 300}, {60, 60, 60, 60}, 9,
@@ -38,7 +39,7 @@ const Case kCases[] = {
     {"ends only across", {0, 0, 500, 12}, {240, 12}, {8, 0, 8, 0}, 3,
      {0, 0, 8, 12}, {492, 0, 8, 12}, {0, 0, 8.0f / 240.0f, 1}},
     {"insets wider than the picture", {0, 0, 300, 300}, {100, 100}, {60, 60, 60, 60}, 9,
-     {0, 0, 49.5f, 49.5f}, {250.5f, 250.5f, 49.5f, 49.5f}, {0, 0, 0.495f, 0.495f}},
+     {0, 0, 50, 50}, {251, 251, 49, 49}, {0, 0, 0.495f, 0.495f}},
 };
 
 }  // namespace
