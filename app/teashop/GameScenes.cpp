@@ -320,6 +320,16 @@ GameObject* BuildArea(AreaManager::Area_Flag flag, Color tint, bool named) {
       BuildScenePart(go, "Ceiling", rail, {0.0f, 9.0f, 0.0f}, -95);
   }
   if (!named) return go;
+  // The name stands on a small drawn plate, so it reads over whatever the player hangs on the wall there.
+  if (engine::SpritePtr plate = Pictures::Find("UI", "panel_card")) {
+    GameObject* board = GameObject::Create("NamePlate", go);
+    board->transform()->setLocalPosition({0.0f, 5.7f, 0.0f});
+    auto* picture = board->AddComponent<engine::SpriteRenderer>();
+    picture->sprite = plate;
+    picture->drawMode = engine::SpriteDrawMode::Sliced;
+    picture->size = {3.0f, 0.9f};
+    picture->color = Color{1.0f, 0.97f, 0.9f, 0.92f};
+  }
   GameObject* label = GameObject::Create("Name", go);
   label->transform()->setLocalPosition({0.0f, 5.7f, 0.0f});
   auto* text = label->AddComponent<engine::TextMesh>();
