@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -33,7 +34,7 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 // Raised when the way pictures are drawn changes, so pages made before are made again.
-constexpr int kToolVersion = 2;
+constexpr int kToolVersion = 3;
 constexpr int kPageSize = 512;
 constexpr int kGap = 4;
 constexpr const char* kTextFont = "Noto Sans CJK KR";
@@ -145,7 +146,11 @@ int Build(const fs::path& manifestFile, const fs::path& artDir, const fs::path& 
     const Json defaults = atlas.contains("defaults") ? atlas["defaults"] : Json::object();
     std::vector<Drawn> drawn;
     for (auto& [name, sprite] : atlas["sprites"].items()) {
-      const int w = SizeOf(sprite, defaults, fallback, "w"), h = SizeOf(sprite, defaults, fallback, "h");
+      // A soft, screen-sized picture may be drawn at a part of its size: the game stretches it back,
+      // and its page holds that part of the pixels.
+      const double scale = sprite.contains("scale") && sprite["scale"].is_number() ? sprite["scale"].get<double>() : 1.0;
+      const int w = std::max(1, static_cast<int>(SizeOf(sprite, defaults, fallback, "w") * scale + 0.5));
+      const int h = std::max(1, static_cast<int>(SizeOf(sprite, defaults, fallback, "h") * scale + 0.5));
       const fs::path own = artDir / atlasName / (name + ".svg");
       std::unique_ptr<art::Picture> picture;
       std::string why;

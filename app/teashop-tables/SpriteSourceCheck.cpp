@@ -24,6 +24,49 @@ std::string PartOf(const std::string& line) {
   return kind == "part" ? name : std::string();
 }
 
+// What the engine once drew a picture-less sprite from; every sprite has a picture now, so a manifest
+// still carrying one of these is out of date.
+constexpr const char* kPlaceholderFields[] = {"color", "label", "shape", "radius", "pending"};
+
+void CheckNoPlaceholderFields(const JsonNode& node, const std::string& where, std::vector<std::string>& faults) {
+  for (const char* field : kPlaceholderFields) {
+    if (node.HasKey(field)) {
+      faults.push_back(where + ": carries the placeholder field \"" + std::string(field) +
+                       "\"; a sprite has only its size, its source and its place");
+    }
+  }
+}
+
+// A nine-slice border: one number or [left, bottom, right, top], none negative, leaving some middle
+// of the picture to stretch on each axis.
+void CheckBorder(const JsonNode& border, float w, float h, const std::string& where, std::vector<std::string>& faults) {
+  std::vector<float> sides;
+  if (border.IsNumber()) {
+    sides.assign(4, border.AsFloat());
+  } else if (border.IsArray() && border.Count() == 4) {
+    for (const JsonNode& side : border.Children()) {
+      if (side.IsNumber()) sides.push_back(side.AsFloat());
+    }
+  }
+  if (sides.size() != 4) {
+    faults.push_back(where + ": its \"border\" is neither a number nor [left, bottom, right, top]");
+    return;
+  }
+  const bool negative = sides[0] < 0 || sides[1] < 0 || sides[2] < 0 || sides[3] < 0;
+  if (negative || sides[0] + sides[2] >= w || sides[1] + sides[3] >= h) {
+    faults.push_back(where + ": its \"border\" leaves no middle of its " + std::to_string(static_cast<int>(w)) + "x" +
+                     std::to_string(static_cast<int>(h)) + " picture to stretch");
+  }
+}
+
+// A size from the sprite, its atlas's defaults or the manifest's default, as the engine reads it.
+float SizeOf(const JsonNode& sprite, const JsonNode& defaults, const JsonNode& fallback, const char* key) {
+  for (const JsonNode* j : {&sprite, &defaults, &fallback}) {
+    if ((*j)[key].IsNumber()) return (*j)[key].AsFloat();
+  }
+  return 100.0f;
+}
+
 }  // namespace
 
 std::vector<std::string> SpriteSourceCheck::Check(const fs::path& manifest, const fs::path& artDir) {
@@ -37,15 +80,27 @@ std::vector<std::string> SpriteSourceCheck::Check(const fs::path& manifest, cons
     return faults;
   }
   const JsonNode atlases = root["atlases"];
+  const JsonNode fallback = root["default"];
+  CheckNoPlaceholderFields(fallback, manifest.string() + ": default", faults);
   std::set<std::string> atlasNames;
   for (const std::string& atlasName : atlases.Keys()) {
     atlasNames.insert(atlasName);
     const JsonNode atlas = atlases[atlasName];
-    const bool pending = atlas["pending"].IsBool() && atlas["pending"].AsBool();
+    CheckNoPlaceholderFields(atlas, manifest.string() + ": " + atlasName, faults);
+    const JsonNode defaults = atlas["defaults"];
+    CheckNoPlaceholderFields(defaults, manifest.string() + ": " + atlasName + " defaults", faults);
     const JsonNode sprites = atlas["sprites"];
     for (const std::string& name : sprites.Keys()) {
       const JsonNode sprite = sprites[name];
       const std::string where = manifest.string() + ": " + atlasName + "/" + name;
+      CheckNoPlaceholderFields(sprite, where, faults);
+      if (const JsonNode scale = sprite["scale"]; sprite.HasKey("scale") && (!scale.IsNumber() || scale.AsFloat() <= 0.0f || scale.AsFloat() > 1.0f)) {
+        faults.push_back(where + ": its \"scale\" (the part of its size its picture is drawn at) is not a number above 0 and at most 1");
+      }
+      if (sprite.HasKey("border")) {
+        CheckBorder(sprite["border"], SizeOf(sprite, defaults, fallback, "w"), SizeOf(sprite, defaults, fallback, "h"),
+                    where, faults);
+      }
       if (fs::is_regular_file(artDir / atlasName / (name + ".svg"))) continue;
       const JsonNode recipe = sprite["art"];
       if (recipe.IsArray() && recipe.Count() > 0) {
@@ -59,10 +114,8 @@ std::vector<std::string> SpriteSourceCheck::Check(const fs::path& manifest, cons
         continue;
       }
       if (sprite["file"].IsString()) continue;
-      if (!pending) {
-        faults.push_back(where + ": no picture source (no " + (artDir / atlasName / (name + ".svg")).string() +
-                         ", no \"art\" recipe and no \"file\")");
-      }
+      faults.push_back(where + ": no picture source (no " + (artDir / atlasName / (name + ".svg")).string() +
+                       ", no \"art\" recipe and no \"file\")");
     }
   }
   // An SVG no sprite is named after would never be drawn: most likely a misspelt name.

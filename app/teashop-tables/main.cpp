@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
   const char* templateHelp = "the save template: valid JSON whose sections have the shapes the game reads them as";
   Pictures pictures;
   std::string spritesFile, artDir;
-  const char* spritesHelp = "the sprite manifest: every sprite of an atlas not marked pending needs a picture source";
+  const char* spritesHelp = "the sprite manifest: every sprite needs a picture source and no placeholder field";
   const char* artHelp = "the art folder: <Atlas>/<Sprite>.svg drawings and the recipes' parts (default: art beside the manifest)";
   CLI::App* encrypt = app.add_subcommand(
       "encrypt",

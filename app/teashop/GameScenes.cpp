@@ -6,6 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/ButtonPicture.h"
+#include "engine/ui/PanelPicture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -147,6 +148,7 @@ SplashPopup* BuildSplashPopup(GameObject* canvas) {
   UiBuilder::Fill(UiBuilder::RectOf(dim));
   GameObject* popup = dim->gameObject();
   engine::Image* frame = UiBuilder::CreateImage(popup, "Frame", Resources::GetSprite("UI", "popup_bg"), {900.0f, 760.0f});
+  frame->type = engine::Image::Type::Sliced;
   GameObject* box = frame->gameObject();
 
   auto* splash = popup->AddComponent<SplashPopup>();
@@ -171,11 +173,13 @@ engine::Slider* BuildProgressBar(GameObject* parent) {
   engine::RectTransform* rt = UiBuilder::CreateRect(parent, "Progress", {800.0f, 40.0f});
   UiBuilder::Place(rt, kBottom, {0.0f, 260.0f});
   GameObject* go = rt->gameObject();
-  UiBuilder::CreateImage(go, "Background", Resources::GetSprite("UI", "bar_bg"), {800.0f, 40.0f});
+  UiBuilder::CreateImage(go, "Background", Resources::GetSprite("UI", "bar_bg"), {800.0f, 40.0f})->type =
+      engine::Image::Type::Sliced;
   engine::RectTransform* area = UiBuilder::CreateRect(go, "FillArea", {800.0f, 40.0f});
   engine::Image* fill =
       UiBuilder::CreateImage(area->gameObject(), "Fill", Resources::GetSprite("UI", "bar_fill"), {0.0f, 40.0f});
   fill->raycastTarget = false;
+  fill->type = engine::Image::Type::Sliced;  // its round ends stay round as it grows
   UiBuilder::Fill(UiBuilder::RectOf(fill));
   auto* slider = go->AddComponent<engine::Slider>();
   slider->setFillRect(UiBuilder::RectOf(fill));
@@ -316,6 +320,16 @@ GameObject* BuildArea(AreaManager::Area_Flag flag, Color tint, bool named) {
       BuildScenePart(go, "Ceiling", rail, {0.0f, 9.0f, 0.0f}, -95);
   }
   if (!named) return go;
+  // The name stands on a small drawn plate, so it reads over whatever the player hangs on the wall there.
+  if (engine::SpritePtr plate = Pictures::Find("UI", "panel_card")) {
+    GameObject* board = GameObject::Create("NamePlate", go);
+    board->transform()->setLocalPosition({0.0f, 5.7f, 0.0f});
+    auto* picture = board->AddComponent<engine::SpriteRenderer>();
+    picture->sprite = plate;
+    picture->drawMode = engine::SpriteDrawMode::Sliced;
+    picture->size = {3.0f, 0.9f};
+    picture->color = Color{1.0f, 0.97f, 0.9f, 0.92f};
+  }
   GameObject* label = GameObject::Create("Name", go);
   label->transform()->setLocalPosition({0.0f, 5.7f, 0.0f});
   auto* text = label->AddComponent<engine::TextMesh>();
@@ -627,6 +641,8 @@ void RegisterScenes(engine::SceneManager& scenes) {
   BannerController::Register_Banners();
   // Every plain button of every screen stands on the drawn button body.
   engine::ButtonPicture::Set(Pictures::Find("UI", "button_base"));
+  // And every plain card of every screen on the drawn panel, its colour tinting it.
+  engine::PanelPicture::Set(Pictures::Find("UI", "panel_card"));
   scenes.Register("Splash", BuildSplashScene);
   scenes.Register("Loading", BuildLoadingScene);
   scenes.Register("Main", BuildMainScene);

@@ -3,6 +3,7 @@
 #pragma once
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/render/NineSlice.h"
 #include "engine/render/TextLayout.h"
 #include "engine/resources/Sprite.h"
 
@@ -43,6 +44,11 @@ class Painter {
   virtual void DrawSpriteRegion(const Sprite& s, const Rect& r, const Rect& uv, const Color& tint) {
     (void)uv;
     DrawSprite(s, r, tint);
+  }
+  // A sprite with nine-slice insets over the rect: corners kept (insetScale points a picture pixel),
+  // edges and middle stretched.
+  virtual void DrawSpriteSliced(const Sprite& s, const Rect& r, const Color& tint, float insetScale = 1.0f) {
+    for (const NineSlice::Cell& c : NineSlice::Cut(r, s.size, s.border, insetScale)) DrawSpriteRegion(s, c.screen, c.uv, tint);
   }
 };
 

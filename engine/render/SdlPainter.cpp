@@ -107,10 +107,11 @@ struct PageTexture {
   long lastDrawn = 0;  // the painter's frame
 };
 
-// A page not drawn for this many frames (about ten seconds) gives its texture back: a screen closed
-// for a while holds no memory, and is read again off the main thread when it opens.
-constexpr long kPageIdleFrames = 600;
-constexpr long kPageSweepEvery = 120;
+// A page not drawn for this many frames (about three seconds) gives its texture back: a screen closed,
+// or a room of the strip passed on the way, holds no memory for long, and is read again off the main
+// thread when it shows (a room's page is the size of the screen, so one kept for nothing is costly).
+constexpr long kPageIdleFrames = 180;
+constexpr long kPageSweepEvery = 60;
 
 TexturePart PartOf(const AtlasPages::Entry& e) { return {e.texture, e.u0, e.v0, e.u1, e.v1, e.width, e.height, true}; }
 
@@ -737,6 +738,44 @@ void SdlPainter::DrawSpriteRegion(const Sprite& s, const Rect& r, const Rect& uv
   std::vector<Vector2> pts{{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}};
   std::vector<Vector2> uvs{{uv.x, uv.y}, {uv.xMax(), uv.y}, {uv.xMax(), uv.yMax()}, {uv.x, uv.yMax()}};
   impl_->FillTexturedFan(*image, pts, uvs, tint);
+}
+
+void SdlPainter::DrawSpriteSliced(const Sprite& s, const Rect& r, const Color& tint, float insetScale) {
+  if (r.width <= 0 || r.height <= 0 || !impl_->Shows(r)) return;
+  bool waiting = false;
+  const TexturePart* found = impl_->Image(s, &waiting);
+  if (!found) {
+    if (!waiting) DrawSprite(s, r, tint);
+    return;
+  }
+  const TexturePart image = *found;
+  const SDL_Color col = ToSdl(tint);
+  int tw = 0, th = 0;
+  if (!impl_->frame) {
+    if (SDL_QueryTexture(image.texture, nullptr, nullptr, &tw, &th) != 0) return;
+    impl_->Note(image.texture, true);
+    SDL_SetTextureColorMod(image.texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(image.texture, col.a);
+  }
+  for (const NineSlice::Cell& c : NineSlice::Cut(r, s.size, s.border, insetScale)) {
+    // The cell's part of the page; v grows downwards there.
+    TexturePart cell = image;
+    cell.u0 = image.u0 + (image.u1 - image.u0) * c.uv.x;
+    cell.u1 = image.u0 + (image.u1 - image.u0) * c.uv.xMax();
+    cell.v0 = image.v0 + (image.v1 - image.v0) * (1.0f - c.uv.yMax());
+    cell.v1 = image.v0 + (image.v1 - image.v0) * (1.0f - c.uv.y);
+    if (impl_->frame) {
+      impl_->DrawPart(cell, c.screen, col, 0.0f, c.screen.center(), false, false);
+      continue;
+    }
+    // Unbatched, each cell is copied from its source rectangle, as a whole picture is.
+    const SDL_FRect dst = impl_->ScreenRect(c.screen);
+    const float x0 = cell.u0 * static_cast<float>(tw), y0 = cell.v0 * static_cast<float>(th);
+    const SDL_Rect source{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                          std::max(1, static_cast<int>(std::lround(cell.u1 * static_cast<float>(tw) - x0))),
+                          std::max(1, static_cast<int>(std::lround(cell.v1 * static_cast<float>(th) - y0)))};
+    SDL_RenderCopyF(impl_->renderer, image.texture, &source, &dst);
+  }
 }
 
 void SdlPainter::DrawRadial(const Sprite& s, const Rect& r, const Color& tint, float fill) {

@@ -34,6 +34,7 @@ class SdlPainter : public Painter {
   void PopClip() override;
   void Clear(const Color& c) override;
   void DrawSpriteRegion(const Sprite& s, const Rect& r, const Rect& uv, const Color& tint) override;
+  void DrawSpriteSliced(const Sprite& s, const Rect& r, const Color& tint, float insetScale = 1.0f) override;
 
   // Forgets loaded pictures, so changed files are read again.
   void ForgetImages();

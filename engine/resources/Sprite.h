@@ -24,9 +24,15 @@ struct Sprite {
   std::string page;
   Rect pageRect;
   Vector2 pixelsPerUnit{100.0f, 100.0f};  // world size = native size / pixels per unit
+  // Nine-slice insets in the picture's pixels: a sliced image keeps these edges and corners at their
+  // drawn size and stretches only what lies between, so a frame's corners stay round at any size.
+  struct Border {
+    float left = 0.0f, bottom = 0.0f, right = 0.0f, top = 0.0f;
+  } border;
 
   // Drawn from a picture rather than as a placeholder.
   bool hasPicture() const { return !page.empty() || !file.empty(); }
+  bool hasBorder() const { return border.left > 0 || border.bottom > 0 || border.right > 0 || border.top > 0; }
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

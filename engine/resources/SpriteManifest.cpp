@@ -1,5 +1,6 @@
 #include "engine/resources/SpriteManifest.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -25,6 +26,20 @@ Vector2 PairFrom(const Json& v, Vector2 fallback) {
   return fallback;
 }
 
+// Nine-slice insets: one number for every side, or [left, bottom, right, top]; none may be negative.
+Sprite::Border BorderFrom(const Json& v, const std::string& where) {
+  Sprite::Border b;
+  if (v.is_number()) {
+    b.left = b.bottom = b.right = b.top = v.get<float>();
+  } else if (v.is_array() && v.size() == 4 && std::all_of(v.begin(), v.end(), [](const Json& e) { return e.is_number(); })) {
+    b = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
+  } else {
+    throw std::runtime_error("bad border for " + where + " (a number or [left, bottom, right, top])");
+  }
+  if (b.left < 0 || b.bottom < 0 || b.right < 0 || b.top < 0) throw std::runtime_error("negative border for " + where);
+  return b;
+}
+
 // Atlas-wide values fill in what a sprite leaves out.
 std::shared_ptr<Sprite> SpriteFrom(const std::string& atlas, const std::string& name, const Json& j,
                                    const Json& defaults, const std::string& baseDir) {
@@ -45,6 +60,8 @@ std::shared_ptr<Sprite> SpriteFrom(const std::string& atlas, const std::string& 
     s->color = *c;
   }
   if (auto* v = pick("label")) s->label = v->get<std::string>();
+  // The text code of the words a screen writes over the picture (a banner's), kept where the label is.
+  if (auto* v = pick("words")) s->label = v->get<std::string>();
   if (auto* v = pick("shape")) s->shape = ShapeFrom(v->get<std::string>());
   if (auto* v = pick("radius")) s->cornerRadius = v->get<float>();
   if (auto* v = pick("file")) s->file = v->get<std::string>();
@@ -59,6 +76,7 @@ std::shared_ptr<Sprite> SpriteFrom(const std::string& atlas, const std::string& 
     }
   }
   if (auto* v = pick("pixelsPerUnit")) s->pixelsPerUnit = PairFrom(*v, s->pixelsPerUnit);
+  if (auto* v = pick("border")) s->border = BorderFrom(*v, atlas + "/" + name);
   return s;
 }
 

@@ -42,6 +42,7 @@ class PlacedPictures : public Painter {
     placed.push_back({&s, r});
   }
   void DrawRadial(const Sprite& s, const Rect& r, const Color&, float) override { placed.push_back({&s, r}); }
+  void DrawSpriteSliced(const Sprite& s, const Rect& r, const Color&, float) override { placed.push_back({&s, r}); }
   void DrawText(const TextLayoutResult&, Vector2, const TextStyle&, float, float, Vector2) override {}
   void PushClip(const Rect&) override {}
   void PopClip() override {}

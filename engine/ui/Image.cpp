@@ -98,6 +98,12 @@ void Image::OnDraw(Painter& painter) {
     return;
   }
 
+  // A frame keeps its corners at their drawn size however far it is stretched; turned, it is drawn
+  // whole, as the cells would not turn together.
+  if (type == Type::Sliced && sprite && sprite->hasBorder() && sprite->hasPicture() && rotation == 0.0f) {
+    painter.DrawSpriteSliced(*sprite, r, c);
+    return;
+  }
   if (sprite) {
     painter.DrawSprite(*sprite, r, c, rotation, options);
   } else {

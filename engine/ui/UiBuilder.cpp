@@ -7,6 +7,7 @@
 #include "engine/ui/ButtonPicture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PanelPicture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -52,7 +53,12 @@ void UiBuilder::Fill(RectTransform* rt, float left, float right, float bottom, f
 }
 
 Image* UiBuilder::CreatePanel(GameObject* parent, std::string name, Vector2 size, Color color) {
-  return CreateImage(parent, std::move(name), color, size);
+  Image* panel = CreateImage(parent, std::move(name), color, size);
+  if (SpritePtr card = PanelPicture::Get(); card && PanelPicture::Suits(color, size)) {
+    panel->sprite = std::move(card);
+    panel->type = Image::Type::Sliced;
+  }
+  return panel;
 }
 
 Image* UiBuilder::CreateImage(GameObject* parent, std::string name, SpritePtr sprite, Vector2 size) {
@@ -83,6 +89,7 @@ Text* UiBuilder::CreateText(GameObject* parent, std::string name, std::string te
 Button* UiBuilder::CreateButton(GameObject* parent, std::string name, std::string label, Vector2 size) {
   Image* box = CreateImage(parent, std::move(name), Color::white(), size);
   box->sprite = ButtonPicture::Get();
+  box->type = Image::Type::Sliced;  // any size of button keeps the picture's round corners
   GameObject* go = box->gameObject();
   auto* button = go->AddComponent<Button>();
   button->targetGraphic = box;

@@ -25,7 +25,8 @@ class UiBuilder {
   // A screen-sized (1080 x 1920) widget object over the parent's screen, drawn as a canvas of its own
   // at sortingOrder, so it stands over or under the other layers by that order alone.
   static GameObject* CreateLayer(GameObject* parent, std::string name, int sortingOrder);
-  // A plain coloured box.
+  // A card of the colour: the drawn panel picture (PanelPicture) tinted by it when the card is opaque and
+  // of a card's size, else a plain coloured box.
   static Image* CreatePanel(GameObject* parent, std::string name, Vector2 size, Color color);
   // An image of the sprite; a zero size takes the sprite's native size.
   static Image* CreateImage(GameObject* parent, std::string name, SpritePtr sprite, Vector2 size = {});

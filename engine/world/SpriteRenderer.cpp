@@ -40,6 +40,13 @@ void SpriteRenderer::Draw(Painter& painter, const Camera& camera) {
   Vector2 s = worldSize() * camera.pixelsPerUnit();
   Rect r{center.x - s.x * 0.5f, center.y - s.y * 0.5f, s.x, s.y};
   const Vector3 scale = transform()->lossyScale();
+  // A sliced plate keeps its drawn edges at the camera's zoom of the picture's pixels.
+  if (drawMode == SpriteDrawMode::Sliced && sprite->hasBorder() && sprite->hasPicture() && transform()->rotationZ() == 0.0f &&
+      r.width > 0 && r.height > 0) {
+    const float ppu = sprite->pixelsPerUnit.x > 0.0f ? sprite->pixelsPerUnit.x : 100.0f;
+    painter.DrawSpriteSliced(*sprite, r, color, camera.pixelsPerUnit() / ppu);
+    return;
+  }
   painter.DrawSprite(*sprite, r, color, transform()->rotationZ(), {flipX != (scale.x < 0.0f), flipY != (scale.y < 0.0f), showLabel});
 }
 

@@ -49,11 +49,12 @@ void Game_MiniGameMap::Set_Ground(const std::string& code) {
   m_setCode = code;
   MiniGameDatabase* db = m_game ? m_game->Database() : nullptr;
   if (!db) return;
-  // A texture shows as its picture's colour until real art replaces it.
+  // The stage's drawn picture, scrolled by the image's part of it.
   auto paint = [db](engine::RawImage* picture, const std::string& name) {
     if (!picture) return;
     picture->texture = db->Get_Texture(name);
-    if (engine::SpritePtr look = db->Get_Sprite(name, true)) picture->color = look->color;
+    picture->sprite = db->Get_Sprite(name, true);
+    picture->color = engine::Color::white();
   };
   paint(m_back.get(), code + "_background");
   paint(m_ground.get(), code + "_ground");

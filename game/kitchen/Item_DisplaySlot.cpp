@@ -16,6 +16,7 @@
 #include "engine/world/TextMesh.h"
 #include "game/core/InputManager.h"
 #include "game/core/ItemManager.h"
+#include "game/core/Pictures.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundResource.h"
@@ -62,8 +63,11 @@ void Item_DisplaySlot::OnEnable() { Shade(1.0f); }
 
 void Item_DisplaySlot::Give_HighlightPicture() {
   if (!m_spriteSelect || m_spriteSelect->sprite) return;
-  // A highlight without art is a tinted plate the size of the slot's tap area, over the material.
-  if (engine::SpritePtr white = engine::Resources::GetSprite("UI", "white")) {
+  // The drawn golden frame, the size of the slot's tap area, over the material; without it a tinted plate.
+  if (engine::SpritePtr frame = Pictures::Find("Scene", "kitchen_slot_select")) {
+    m_spriteSelect->sprite = frame;
+    m_spriteSelect->color = engine::Color::white();
+  } else if (engine::SpritePtr white = engine::Resources::GetSprite("UI", "white")) {
     // A blank caption: the plate must not show the placeholder's picture name.
     auto plate = std::make_shared<engine::Sprite>(*white);
     plate->label = " ";

@@ -132,6 +132,7 @@ void KitchenLayout::Build_Screen(UI_Kitchen* screen) {
   // The relocate switch: in its mode the empty slots offer their add buttons and slots can be moved.
   engine::Image* relocateBox = UiBuilder::CreateImage(root, "BtnRelocate", Color{1.0f, 1.0f, 1.0f, 0.9f}, {240.0f, 100.0f});
   relocateBox->sprite = engine::ButtonPicture::Get();
+  relocateBox->type = engine::Image::Type::Sliced;
   At(relocateBox, {900.0f, 420.0f});
   auto* relocate = relocateBox->gameObject()->AddComponent<ButtonRelocate>();
   relocate->targetGraphic = relocateBox;
@@ -141,6 +142,7 @@ void KitchenLayout::Build_Screen(UI_Kitchen* screen) {
   // The name switch, shown in relocate mode only.
   engine::Image* namesBox = UiBuilder::CreateImage(root, "TextOnOff", Color{1.0f, 1.0f, 1.0f, 0.9f}, {240.0f, 100.0f});
   namesBox->sprite = engine::ButtonPicture::Get();
+  namesBox->type = engine::Image::Type::Sliced;
   At(namesBox, {900.0f, 530.0f});
   auto* names = namesBox->gameObject()->AddComponent<engine::Button>();
   names->targetGraphic = namesBox;
@@ -320,6 +322,14 @@ Kitchen_Display* KitchenLayout::Build_Displays(GameObject* area) {
     GameObject* s = GameObject::Create("Slot" + std::to_string(i), go);
     s->transform()->setLocalPosition({-3.6f + 2.4f * static_cast<float>(i % 4), 2.4f - 2.4f * static_cast<float>(i / 4), 0.0f});
     s->AddComponent<engine::BoxCollider>()->size = {2.2f, 2.2f, 0.5f};
+    // The display's own drawn plate under the material, the size of the slot's tap area.
+    if (engine::SpritePtr plate = Pictures::Find("Scene", "kitchen_slot")) {
+      auto* back = GameObject::Create("Plate", s)->AddComponent<engine::SpriteRenderer>();
+      back->sprite = plate;
+      back->drawMode = engine::SpriteDrawMode::Sliced;
+      back->size = {2.2f, 2.2f};
+      back->sortingOrder = -1;
+    }
     GameObject* pic = GameObject::Create("Sprite", s);
     auto* sprite = pic->AddComponent<engine::SpriteRenderer>();
     sprite->showLabel = false;  // the name text under the picture names it

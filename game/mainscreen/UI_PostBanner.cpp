@@ -36,7 +36,7 @@ UI_PostBanner* UI_PostBanner::Layout(GameObject* parent, const std::string& name
   words->bold = true;
   words->color = engine::Color{0.35f, 0.23f, 0.16f, 1.0f};
   words->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(words), {0.0f, 0.5f}, {280.0f, 0.0f});
+  UiBuilder::Place(UiBuilder::RectOf(words), {0.0f, 0.5f}, {40.0f, 0.0f});
   words->gameObject()->SetActive(false);
   page->m_words = words;
   auto* button = go->AddComponent<engine::Button>();
@@ -52,9 +52,9 @@ void UI_PostBanner::Init(const PostBannerData& _data) {
   m_image->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Banner, "banner_" + _data.spritename);
   m_image->SetNativeSize();
   if (!m_words) return;
-  // A blank label (" ") names no words.
+  // A banner with words names their text code in the manifest ("words"); one without keeps its own name.
   const std::string label = m_image->sprite ? m_image->sprite->label : std::string();
-  const bool named = label.find_first_not_of(' ') != std::string::npos;
+  const bool named = label.find_first_not_of(' ') != std::string::npos && label != m_image->sprite->name;
   m_words->text = named ? PopupManager::instance()->GetOutputContext(label) : std::string();
   m_words->gameObject()->SetActive(named);
 }

@@ -160,6 +160,7 @@ StoryScene* StoryScene::Layout(GameObject* canvas) {
   // The chapter's name on the drawn title ribbon, when there is one.
   if (engine::SpritePtr ribbon = Pictures::Find("UI", "panel_title")) {
     titleFrame->sprite = ribbon;
+    titleFrame->type = engine::Image::Type::Sliced;
     titleFrame->color = Color::white();
   }
   titleFrame->raycastTarget = false;

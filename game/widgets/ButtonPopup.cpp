@@ -40,10 +40,12 @@ ButtonPopup* ButtonPopup::Layout(engine::GameObject* parent, const std::string& 
   // The drawn body and lip are in light greys: the button's base and outline colours tint them.
   engine::Image* body = UiBuilder::CreateImage(parent, name, Color::white(), size);
   body->sprite = engine::ButtonPicture::Get();
+  body->type = engine::Image::Type::Sliced;
   engine::GameObject* go = body->gameObject();
   // The outline is a darker lip along the bottom edge, the inline a light line inside the top.
   engine::Image* outline = UiBuilder::CreateImage(go, "OutLine", Color::white(), {size.x, 12.0f});
   outline->sprite = Pictures::Find("UI", "button_lip");
+  outline->type = engine::Image::Type::Sliced;
   outline->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(outline), {0.5f, 0.0f}, {0.0f, 6.0f});
   engine::Image* inlineLine = UiBuilder::CreateImage(go, "Inline", Color{1.0f, 1.0f, 1.0f, 0.45f}, {size.x - 28.0f, 6.0f});

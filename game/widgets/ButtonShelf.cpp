@@ -37,6 +37,7 @@ void ButtonShelf::Awake() {
   m_sprUnChoose = resources->Get_Sprite(ResourceManager::ATLAS::UIButton, m_spriteUnChoose);
   m_sprChoose = resources->Get_Sprite(ResourceManager::ATLAS::UIButton, m_spriteChoose);
   m_image = GetComponent<engine::Image>();
+  if (m_image) m_image->type = engine::Image::Type::Sliced;  // the tab picture keeps its corners at any width
   m_text = gameObject()->GetComponentInChildren<engine::Text>(true);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/PanelPicture.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -149,6 +150,73 @@ TEST_F(UiDrawTest, ScaleAndGroupsReachTheDrawing) {
 
   group->alpha = 0.0f;  // faded out entirely: nothing to draw
   EXPECT_TRUE(Draw().calls.empty());
+}
+
+// A sliced image of a framed picture keeps its corners at their size and stretches the rest; without
+// insets, without a picture, or not sliced, the picture is drawn whole.
+TEST_F(UiDrawTest, SlicedImageKeepsTheFrameCorners) {
+  struct Case {
+    const char* what;
+    Image::Type type;
+    bool border;
+    bool picture;
+    size_t calls;
+  };
+  const Case cases[] = {
+      {"sliced frame", Image::Type::Sliced, true, true, 9},
+      {"simple frame", Image::Type::Simple, true, true, 1},
+      {"sliced, no insets", Image::Type::Sliced, false, true, 1},
+      {"sliced, no picture yet", Image::Type::Sliced, true, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* canvas = Canvas::CreateRoot(c.what);
+    auto frame = std::make_shared<Sprite>();
+    frame->name = "frame";
+    frame->size = {100, 100};
+    if (c.border) frame->border = {20, 20, 20, 20};
+    if (c.picture) frame->page = "Art/UI_0.png";
+    Image* image = UiBuilder::CreateImage(canvas, "Frame", frame, {900, 500});
+    image->type = c.type;
+    RecordingPainter p = Draw();
+    ASSERT_EQ(p.calls.size(), c.calls);
+    if (c.calls == 9) {
+      EXPECT_EQ(p.calls.front().rect, (Rect{90, 710, 20, 20}));   // lower left corner at its size
+      EXPECT_EQ(p.calls[4].rect, (Rect{110, 730, 860, 460}));     // the middle takes the rest
+      EXPECT_EQ(p.calls.back().rect, (Rect{970, 1190, 20, 20}));  // upper right corner
+    } else {
+      EXPECT_EQ(p.calls.front().rect, (Rect{90, 710, 900, 500}));
+    }
+    canvas->SetActive(false);  // the next case draws alone
+  }
+}
+
+// Opaque cards stand on the drawn panel picture, sliced; dims, lines and full backdrops stay boxes.
+TEST_F(UiDrawTest, PanelsOfACardsSizeTakeThePanelPicture) {
+  auto card = std::make_shared<Sprite>();
+  card->name = "card";
+  card->border = {30, 30, 30, 30};
+  PanelPicture::Set(card);
+  GameObject* canvas = Canvas::CreateRoot("Canvas");
+  struct Case {
+    const char* what;
+    Vector2 size;
+    Color color;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"cream card", {900, 700}, Color{1.0f, 0.98f, 0.95f, 1.0f}, true},
+      {"dim", {900, 700}, Color{0, 0, 0, 0.6f}, false},
+      {"thin line", {400, 8}, Color::white(), false},
+      {"full backdrop", {1080, 1920}, Color::white(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Image* panel = UiBuilder::CreatePanel(canvas, c.what, c.size, c.color);
+    EXPECT_EQ(panel->sprite == card, c.drawn);
+    EXPECT_EQ(panel->type == Image::Type::Sliced, c.drawn);
+  }
+  PanelPicture::Set(nullptr);
 }
 
 TEST_F(UiDrawTest, ImageFillCutsFromItsOrigin) {

@@ -1,7 +1,9 @@
 # The content check must refuse a manifest whose sprites lack picture sources, naming each: a sprite
-# of a drawn atlas with neither its own SVG nor a recipe nor a file, a recipe part that is not there,
-# and an SVG named after no sprite. A pending atlas's placeholders, an SVG by the naming convention,
-# a recipe and a file are all sources.
+# with neither its own SVG nor a recipe nor a file (a "pending" atlas included), a recipe part that is
+# not there, and an SVG named after no sprite; a placeholder field (colour, label, shape, radius,
+# pending) anywhere; a nine-slice border that is malformed or leaves no middle; a drawing scale above
+# one. An SVG by the naming
+# convention, a recipe, a file and a border that fits are all fine.
 execute_process(COMMAND ${TOOL} check ${SRC}/tables --sprites ${SRC}/sprites.json
                 RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out)
 if(rc EQUAL 0)
@@ -10,13 +12,21 @@ endif()
 foreach(expected
     [[Icon/icon_bare: no picture source]]
     [[Icon/icon_lost_part: its recipe draws the part "teapot"]]
-    [[icon_misspelt.svg: no sprite Icon/icon_misspelt]])
+    [[icon_misspelt.svg: no sprite Icon/icon_misspelt]]
+    [[Banner/banner_still_a_box: no picture source]]
+    [[Icon/icon_painted: carries the placeholder field "color"]]
+    [[Icon/icon_painted: carries the placeholder field "label"]]
+    [[Banner: carries the placeholder field "pending"]]
+    [[Banner defaults: carries the placeholder field "shape"]]
+    [[Icon/icon_wide_frame: its "border" leaves no middle of its 96x96 picture]]
+    [[Icon/icon_odd_frame: its "border" is neither a number nor]]
+    [[Icon/icon_grown: its "scale"]])
   string(FIND "${err}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "expected \"${expected}\" in:\n${err}")
   endif()
 endforeach()
-foreach(unexpected icon_drawn icon_own_svg icon_file banner_still_a_box banner_drawn_early)
+foreach(unexpected icon_drawn icon_own_svg icon_file icon_framed icon_halved banner_drawn_early)
   string(FIND "${err}" "${unexpected}" at)
   if(NOT at EQUAL -1)
     message(FATAL_ERROR "did not expect \"${unexpected}\" in:\n${err}")

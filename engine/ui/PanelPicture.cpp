@@ -1,0 +1,28 @@
+#include "engine/ui/PanelPicture.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+// Below this side a panel is a line or a mark, where round corners would eat it.
+constexpr float kSmallestCard = 48.0f;
+constexpr float kScreenWidth = 1080.0f;
+
+SpritePtr& Current() {
+  static SpritePtr picture;
+  return picture;
+}
+
+}  // namespace
+
+void PanelPicture::Set(SpritePtr sprite) { Current() = std::move(sprite); }
+SpritePtr PanelPicture::Get() { return Current(); }
+
+bool PanelPicture::Suits(const Color& color, Vector2 size) {
+  return color.a >= 0.99f && std::min(size.x, size.y) >= kSmallestCard && size.x < kScreenWidth;
+}
+
+}  // namespace engine
