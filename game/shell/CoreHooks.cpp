@@ -1,6 +1,7 @@
 #include "game/shell/CoreHooks.h"
 
 #include "game/core/IAreaStrip.h"
+#include "game/core/IGameFlow.h"
 #include "game/core/IGardenSupply.h"
 #include "game/core/IInteriorRecords.h"
 #include "game/core/IKitchenRecipes.h"
@@ -19,6 +20,7 @@
 #include "game/online/CoreOnlineServices.h"
 #include "game/quest/CoreQuestProgress.h"
 #include "game/season/CoreSeasonEvents.h"
+#include "game/shell/GameFlow.h"
 #include "game/store/CoreShopBanners.h"
 #include "game/store/CoreShopCatalogue.h"
 #include "game/tutorial/CoreTutorialProgress.h"
@@ -49,6 +51,8 @@ void Wire_CoreHooks() {
   IInteriorRecords::Set(&interior);
   static CoreAreaStrip strip;
   IAreaStrip::Set(&strip);
+  static GameFlow flow;
+  IGameFlow::Set(&flow);
 }
 
 }  // namespace game
