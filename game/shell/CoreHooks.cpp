@@ -7,6 +7,7 @@
 #include "game/core/IKitchenRecipes.h"
 #include "game/core/IOnlineServices.h"
 #include "game/core/IQuestProgress.h"
+#include "game/core/IScreenSet.h"
 #include "game/core/ISeasonEvents.h"
 #include "game/core/IShopBanners.h"
 #include "game/core/IShopCatalogue.h"
@@ -21,6 +22,7 @@
 #include "game/quest/CoreQuestProgress.h"
 #include "game/season/CoreSeasonEvents.h"
 #include "game/shell/GameFlow.h"
+#include "game/shell/ScreenSet.h"
 #include "game/store/CoreShopBanners.h"
 #include "game/store/CoreShopCatalogue.h"
 #include "game/tutorial/CoreTutorialProgress.h"
@@ -53,6 +55,8 @@ void Wire_CoreHooks() {
   IAreaStrip::Set(&strip);
   static GameFlow flow;
   IGameFlow::Set(&flow);
+  static ScreenSet screens;
+  IScreenSet::Set(&screens);
 }
 
 }  // namespace game
