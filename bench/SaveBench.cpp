@@ -33,12 +33,16 @@
 #include "game/core/SaveItemInfo.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TextCipher.h"
+#include "game/shell/CoreHooks.h"
 
 namespace fs = std::filesystem;
 using game::JsonNode;
 using game::SaveManager;
 
 namespace {
+
+// The features answer core and the tables as they do in the game.
+[[maybe_unused]] const bool g_hooksWired = (game::Wire_CoreHooks(), true);
 
 std::string ReadAll(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);

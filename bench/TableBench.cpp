@@ -23,10 +23,14 @@
 #include "game/data/DataBaseManager.h"
 #include "game/data/TableCache.h"
 #include "game/hall/CustomerEnterController.h"
+#include "game/shell/CoreHooks.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The features answer core and the tables as they do in the game.
+[[maybe_unused]] const bool g_hooksWired = (game::Wire_CoreHooks(), true);
 
 using Clock = std::chrono::steady_clock;
 

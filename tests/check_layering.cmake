@@ -1,15 +1,14 @@
-# Fails when an include points against the layers: cmake -DROOT=<tree> -DEXCEPTIONS=<list> -P
+# Fails when an include points against the layers: cmake -DROOT=<tree> [-DEXCEPTIONS=<list>] -P
 #   engine includes nothing of platform, game, app or tests; platform nothing of game, app or tests;
-#   game nothing of app or tests; the headers of game/core and game/data, and every file of
-#   game/widgets and game/popup, include no feature folder (any other folder of game/).
-# The list holds today's known breaches, one "file -> included file" a line ('#' comments). An edge
+#   game nothing of app or tests; every file (.h and .cpp) of game/core, game/data, game/widgets and
+#   game/popup includes no feature folder and not the composition root (any other folder of game/);
+#   no feature includes the composition root, game/shell, which sits above them all.
+# The optional list holds known breaches, one "file -> included file" a line ('#' comments). An edge
 # not in it fails, and so does a listed one that no longer occurs, so the list can only shrink.
 cmake_minimum_required(VERSION 3.25)
-foreach(var ROOT EXCEPTIONS)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "check_layering: ${var} is not set")
-  endif()
-endforeach()
+if(NOT DEFINED ROOT)
+  message(FATAL_ERROR "check_layering: ROOT is not set")
+endif()
 
 set(lower_game_folders core data widgets popup)
 
@@ -27,19 +26,17 @@ function(broken_rule file target out)
   elseif(layer STREQUAL "game" AND to STREQUAL "game")
     string(REGEX REPLACE "^game/([^/]+)/.*" "\\1" from_folder "${file}")
     string(REGEX REPLACE "^game/([^/]+)/.*" "\\1" to_folder "${target}")
-    if(NOT to_folder IN_LIST lower_game_folders)
-      if(from_folder MATCHES "^(core|data)$" AND file MATCHES "\\.h$")
-        set(rule "core and data headers include no feature folder")
-      elseif(from_folder MATCHES "^(widgets|popup)$")
-        set(rule "widgets and popups include no feature folder")
-      endif()
+    if(from_folder IN_LIST lower_game_folders AND NOT to_folder IN_LIST lower_game_folders)
+      set(rule "core, data, widgets and popups include no feature folder")
+    elseif(to_folder STREQUAL "shell" AND NOT from_folder STREQUAL "shell")
+      set(rule "only the composition root and the app include game/shell")
     endif()
   endif()
   set(${out} "${rule}" PARENT_SCOPE)
 endfunction()
 
 set(allowed "")
-if(EXISTS "${EXCEPTIONS}")
+if(DEFINED EXCEPTIONS AND EXISTS "${EXCEPTIONS}")
   file(STRINGS "${EXCEPTIONS}" lines)
   foreach(line ${lines})
     string(REGEX REPLACE "#.*" "" line "${line}")

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/data/TablePrefetch.h"
+#include "game/shell/CoreHooks.h"
 #include "game/core/Pictures.h"
 #include "game/core/GameManager.h"
 #include "game/core/JsonManager.h"
@@ -638,6 +639,8 @@ void BuildMainScene() {
 }
 
 void RegisterScenes(engine::SceneManager& scenes) {
+  // The features answer core's questions from the first scene on.
+  Wire_CoreHooks();
   BannerController::Register_Banners();
   // Every plain button of every screen stands on the drawn button body.
   engine::ButtonPicture::Set(Pictures::Find("UI", "button_base"));

@@ -37,9 +37,6 @@ class GameManager : public Singleton<GameManager> {
   Market Get_Market();
   // Skips the first tutorial when "Tuto" reads as true, else starts it at the end of the frame.
   void Start_Tuto();
-  // Waits for the end of the frame (and the signed terms and the view in the hall), then starts the
-  // first tutorial: the scene's opening script when it carries one, else the tutorial manager's.
-  engine::Routine TutoStart();
   // Starts the first tutorial whatever the save says.
   void TutoForcedStert();
   // Lets the backdrop close popups again and opens the first hall.
@@ -59,8 +56,8 @@ class GameManager : public Singleton<GameManager> {
   Market m_eMarket = Market::Other;
 
  private:
-  // Whether every screen that keeps the back key for itself is closed (the daily check-in and the
-  // mileage shop close themselves here and end the handling).
+  // Whether every popup and every screen that keeps the back key for itself is closed (the daily
+  // check-in and the mileage shop close themselves here and end the handling).
   bool NothingElseOpen();
   void Save_ReviewTime();
 };

@@ -12,14 +12,11 @@
 #include "engine/world/Camera.h"
 #include "engine/world/Physics.h"
 #include "game/core/Constant.h"
+#include "game/core/IAreaStrip.h"
+#include "game/core/ITutorialProgress.h"
 #include "game/core/Item.h"
-#include "game/core/UIManager.h"
-#include "game/hall/AreaManager.h"
-#include "game/hall/Area_Hall.h"
 #include "game/popup/PopupManager.h"
 #include "game/popup/SimplePopupController.h"
-#include "game/quest/QuestManager.h"
-#include "game/tutorial/Tutorial.h"
 
 namespace game {
 
@@ -45,7 +42,7 @@ float InputManager::UpSwipeDistance() { return m_fMoveRange * Constant::fScreenF
 void InputManager::Awake() {
   m_iPointerID = 0;
   try {
-    m_areaHall = dynamic_cast<Area_Hall*>(AreaManager::instance()->Get_Area(AreaManager::Area_Flag::Hall_First));
+    m_areaHall = IAreaStrip::Get().FirstHall();
   } catch (const std::exception& ex) {
     engine::Log::Warning(std::string("InputManager: no first hall: ") + ex.what());
     m_areaHall = nullptr;
@@ -77,26 +74,25 @@ void InputManager::Reset_Input() {
 }
 
 void InputManager::Pause_Hall() {
-  if (m_areaHall) m_areaHall->m_isHallOpen = false;
+  if (m_areaHall) IAreaStrip::Get().SetHallOpen(m_areaHall.get(), false);
 }
 
 void InputManager::Reset_Hall() {
   PopupManager::instance()->TurnOnButton_RightBox();
-  if (m_areaHall) m_areaHall->m_isHallOpen = true;
+  if (m_areaHall) IAreaStrip::Get().SetHallOpen(m_areaHall.get(), true);
 }
 
 void InputManager::Update() {
   CountIdleHall();
   if (Input::GetMouseButton(0)) {
     m_fPauseDeltaTime = m_fPauseDeltaTimeMax;
-    UIManager* ui = UIManager::instance();
-    if (ui->IsTutorialActive() && ui->UI_TUTO()->m_guide_Slide) ui->UI_TUTO()->m_guide_Slide->SetActive(false);
+    ITutorialProgress::Get().Touched();
   }
   if (m_iCloneItem) {
     CarryDragCopy();
     return;
   }
-  if (AreaManager::instance()->m_isMoveable) DragStrip();
+  if (IAreaStrip::Get().Moveable()) DragStrip();
 }
 
 // The drag ends after every Update of the release frame, so the view that was dragged can still
@@ -110,13 +106,14 @@ void InputManager::CountIdleHall() {
     SimplePopupController* simple = PopupManager::instance()->m_simplePopupController;
     if (!simple || simple->Is_TurnOff_All()) {
       m_isIdlePopupOpen = false;
-      if (m_areaHall && !m_areaHall->m_isHallOpen) Reset_Hall();
+      if (m_areaHall && !IAreaStrip::Get().HallOpen(m_areaHall.get())) Reset_Hall();
     }
   }
-  if (m_fPauseDeltaTime < 0.0f || !m_areaHall || !m_areaHall->m_isHallOpen) return;
+  IAreaStrip& areas = IAreaStrip::Get();
+  if (m_fPauseDeltaTime < 0.0f || !m_areaHall || !areas.HallOpen(m_areaHall.get())) return;
   m_fPauseDeltaTime -= engine::Time::deltaTime();
   if (m_fPauseDeltaTime >= 0.0f) return;
-  m_areaHall->m_isHallOpen = false;
+  areas.SetHallOpen(m_areaHall.get(), false);
   engine::Log::Info("InputManager: hall closed after idle time");
   PopupManager* popups = PopupManager::instance();
   // The popup can outlive this manager at a scene change.
@@ -148,8 +145,9 @@ void InputManager::CarryDragCopy() {
 void InputManager::DragStrip() {
   // Without a camera a finger's travel cannot be measured in world units.
   if (!engine::Camera::main()) return;
-  AreaManager* areas = AreaManager::instance();
-  engine::Transform* strip = areas->transform();
+  IAreaStrip& areas = IAreaStrip::Get();
+  engine::Transform* strip = areas.Strip();
+  if (!strip) return;
 
   if (!m_bMouseMoving && Input::GetMouseButtonDown(0)) {
     m_vMousePos.reset();
@@ -165,7 +163,7 @@ void InputManager::DragStrip() {
     const float d = ToWorld(*m_vMousePos).x - ToWorld(PointerOnScreen()).x;
     strip->setPosition({m_vOriginPos.x - d, m_vOriginPos.y, m_vOriginPos.z});
     if (d > kHideDistance || d < -kHideDistance) {
-      areas->Active_Area_UI(false);
+      areas.ShowAreaScreen(false);
       m_isActingCancle = true;
     }
   }
@@ -175,7 +173,7 @@ void InputManager::DragStrip() {
   if (engine::EventSystem::IsPointerOverGameObject()) {
     strip->setPosition(m_vOriginPos);
     m_vMousePos.reset();
-    areas->Active_Area_UI(true);
+    areas.ShowAreaScreen(true);
     return;
   }
   const Vector3 start = ToWorld(*m_vMousePos);
@@ -184,17 +182,16 @@ void InputManager::DragStrip() {
   const float dy = start.y - end.y;
   m_vMousePos.reset();
   if (dx > SideSwipeDistance()) {
-    areas->ChangeNext();
-    areas->Active_Area_UI(true);
+    areas.Next();
+    areas.ShowAreaScreen(true);
   } else if (dx < -SideSwipeDistance()) {
-    areas->ChangeBefore();
-    areas->Active_Area_UI(true);
+    areas.Previous();
+    areas.ShowAreaScreen(true);
   } else {
     strip->setPosition(m_vOriginPos);
-    areas->Active_Area_UI(true);
+    areas.ShowAreaScreen(true);
     if (dy < -UpSwipeDistance()) {
-      QuestManager::instance()->Check_ClearQuest("MQuest_0002");
-      areas->Change_Area(AreaManager::Area_Flag::Hall_First);
+      areas.SwipedUp();
     }
   }
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <optional>
 
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
 #include "game/core/Singleton.h"
@@ -14,7 +15,6 @@ class GameObject;
 
 namespace game {
 
-class Area_Hall;
 class Item;
 
 class InputManager : public Singleton<InputManager> {
@@ -61,7 +61,8 @@ class InputManager : public Singleton<InputManager> {
   // Seconds left before the idle hall closes; negative once it has closed, until the next touch.
   float m_fPauseDeltaTime = 300.0f;
   float m_fPauseDeltaTimeMax = 300.0f;
-  engine::Ref<Area_Hall> m_areaHall;
+  // The first hall, as the strip gave it at Awake.
+  engine::Ref<engine::Component> m_areaHall;
   // Where the strip stood and where the finger went down (screen points) when the drag began.
   engine::Vector3 m_vOriginPos{};
   std::optional<engine::Vector3> m_vMousePos;

@@ -7,9 +7,8 @@
 #include "game/core/ItemManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/UIManager.h"
-#include "game/hall/AreaManager.h"
-#include "game/kitchen/Area_Kitchen.h"
-#include "game/online/ServerManager.h"
+#include "game/core/IKitchenRecipes.h"
+#include "game/core/IOnlineServices.h"
 #include "game/popup/PopupManager.h"
 
 namespace game {
@@ -167,13 +166,7 @@ void ItemCorrections::Ice() {
   m_items.Remove_Item(ice.m_iItemCode);
   ice.m_isBuying = false;
   SaveRecord(ice);
-  Area* kitchen = nullptr;
-  try {
-    kitchen = AreaManager::instance()->Get_Area(AreaManager::Area_Flag::Kitchen);
-  } catch (const std::exception& e) {
-    engine::Log::Warning(std::string("ItemManager: no kitchen to rebuild its recipes: ") + e.what());
-  }
-  if (auto* k = dynamic_cast<Area_Kitchen*>(kitchen)) k->Initialize_Recipe();
+  IKitchenRecipes::Get().RebuildRecipes();
 }
 
 bool ItemCorrections::Owns(Member member) {
@@ -213,7 +206,7 @@ void ItemCorrections::Grant(Member member) {
     if (row.extra == Extra::AtlantisSwap) TakeBackHotelvacance();
     if (row.extra == Extra::AtlantisRepair) RepairTakeBack();
   }
-  if (row.upload) ServerManager::instance()->Cloud_Save(false);
+  if (row.upload) IOnlineServices::Get().CloudSave(false);
   save->Save_GeneralFlag(row.key, true);
   if (row.popup == Popup::AfterGrant) Display(member, heartsGranted);
   if (row.extra == Extra::AtlantisSwap) UIManager::instance()->Refresh();

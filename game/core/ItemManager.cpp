@@ -10,6 +10,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/core/IOnlineServices.h"
+#include "game/core/ISeasonEvents.h"
+#include "game/core/IShopCatalogue.h"
+#include "game/core/ITutorialProgress.h"
 #include "game/core/ItemCorrections.h"
 #include "game/core/JsonManager.h"
 #include "game/core/JsonNode.h"
@@ -17,20 +21,13 @@
 #include "game/core/TextUtil.h"
 #include "game/core/TimeManager.h"
 #include "game/data/OutputManager.h"
-#include "game/interior/InteriorManager.h"
 #include "game/core/UIManager.h"
-#include "game/online/ServerManager.h"
 #include "game/popup/PopupManager.h"
-#include "game/season/SeasonPassManager.h"
 #include "game/data/MateriorShopData.h"
-#include "game/store/StoreManager.h"
-#include "game/tutorial/TutorialManager.h"
 
 namespace game {
 
 namespace {
-
-using ACHICVE = AchieveController::ACHICVE;
 
 constexpr const char* kUseHeartDateKey = "UseHeartDate : ";
 constexpr const char* kEarningKey = "EarningAmount";
@@ -273,7 +270,7 @@ bool ItemManager::Add_Item(ItemInfo* info, int count) {
   if (TextUtil::Contains(info->m_strNote, "SP_")) {
     SaveManager::instance()->Save_GeneralInfo(info->m_strVariableName + "_GetData", std::to_string(info->m_iItemCount));
   }
-  if (info->m_strVariableName == "Starpowder") SeasonPassManager::instance()->Refresh_Get_New();
+  if (info->m_strVariableName == "Starpowder") ISeasonEvents::Get().StarpowderChanged();
   UIManager::instance()->SetActive_NewIcon_inStore(info->m_iItemCode);
   if (info->m_iItemMaxCount > 0 && info->m_iItemCount > info->m_iItemMaxCount) info->m_iItemCount = info->m_iItemMaxCount;
   Refresh_HeartTea(info);
@@ -341,13 +338,7 @@ bool ItemManager::Remove_Item(int itemCode) {
 }
 
 void ItemManager::Check_Tutorial(ItemInfo* info, int count) {
-  if (InteriorManager::instance()->MODE()) return;
-  const std::string& name = info->m_strVariableName;
-  if (name == "Soul_Downy" || name == "Soul_Saddy" || name == "Soul_Nightmare") {
-    TutorialManager::instance()->Check_Condition(TutorialManager::TUTO_CONDITION::CATCH_OOL, count, true);
-  } else if (name == "item_addhall") {
-    TutorialManager::instance()->Check_Condition(TutorialManager::TUTO_CONDITION::HALL_EXPAND, count, true);
-  }
+  ITutorialProgress::Get().ItemGained(info->m_strVariableName, count);
 }
 
 // ---- currencies ---------------------------------------------------------------------------------
@@ -362,7 +353,7 @@ void ItemManager::Dollar(int value) {
   m_iDollarInfo->m_iItemCount = value;
   SaveRecord(*m_iDollarInfo);
   RefreshMoney();
-  ServerManager* server = ServerManager::instance();
+  IOnlineServices& server = IOnlineServices::Get();
   struct Step {
     int atLeast;
     ACHICVE achieve;
@@ -371,7 +362,7 @@ void ItemManager::Dollar(int value) {
                                     {10000001, ACHICVE::GOLD4},  {100000001, ACHICVE::GOLD5}, {999999901, ACHICVE::GOLD6}};
   for (const Step& step : kSteps) {
     if (value < step.atLeast) break;
-    server->Acheive(step.achieve);
+    server.Achieve(step.achieve);
   }
 }
 
@@ -517,11 +508,11 @@ std::vector<int> ItemManager::Get_ItemCodes_By_SubInfo(const std::string& catego
 
 std::vector<int> ItemManager::Get_ItemCodes_By_Season(const std::string& category, const std::string& subCategory,
                                                       const std::string& subInfo, bool includeSeason) {
-  StoreManager* store = StoreManager::instance();
+  IShopCatalogue& store = IShopCatalogue::Get();
   std::vector<int> codes;
   for (int code : Get_ItemCodes_By_SubInfo(category, subCategory, subInfo)) {
     // Only what the material shop sells has a season: its row's note names it ("SP_...").
-    const MateriorShopData* row = store->Get_MateriorShopData(code);
+    const MateriorShopData* row = store.MaterialRow(code);
     if (!row) continue;
     if ((row->note.rfind("SP_", 0) == 0) == includeSeason) codes.push_back(code);
   }
@@ -644,9 +635,9 @@ void ItemManager::Use_AchivementItem(const std::string& variableName) {
     uses = Saturate(static_cast<int64_t>(*before) + 1);
   }
   save->Save_GeneralInfo(key, std::to_string(uses));
-  ServerManager* server = ServerManager::instance();
+  IOnlineServices& server = IOnlineServices::Get();
   for (const Step& step : *steps) {
-    if (uses >= step.atLeast) server->Acheive(step.achieve);
+    if (uses >= step.atLeast) server.Achieve(step.achieve);
   }
 }
 
@@ -677,9 +668,9 @@ void ItemManager::Dollar_Achivement(int amount) {
       {49999, ACHICVE::EARNINGS8},     {9999, ACHICVE::EARNINGS7},      {4999, ACHICVE::EARNINGS6},
       {999, ACHICVE::EARNINGS5},       {499, ACHICVE::EARNINGS4},       {299, ACHICVE::EARNINGS3},
       {99, ACHICVE::EARNINGS2},        {9, ACHICVE::EARNINGS1}};
-  ServerManager* server = ServerManager::instance();
+  IOnlineServices& server = IOnlineServices::Get();
   for (const Step& step : kSteps) {
-    if (units > step.above) server->Acheive(step.achieve);
+    if (units > step.above) server.Achieve(step.achieve);
   }
 }
 

@@ -4,12 +4,11 @@
 
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Log.h"
+#include "game/core/IGardenSupply.h"
 #include "game/core/NotifyManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TextFormat.h"
 #include "game/core/TimeManager.h"
-#include "game/garden/Area_Harvest.h"
-#include "game/hall/AreaManager.h"
 #include "game/popup/PopupManager.h"
 #include "platform/PermissionService.h"
 
@@ -38,13 +37,7 @@ const TypeInfo& Info(NotifyManager_Velmora::TYPE type) {
 }
 
 // Seconds left of the garden's supply buff; 0 without a garden or a buff.
-double SupplyBuffLeft() {
-  const std::vector<Area*>& areas = AreaManager::instance()->m_Area;
-  const size_t slot = 6;  // Tea_Harvest is the seventh bit of the strip
-  if (areas.size() <= slot) return 0.0;
-  auto* garden = dynamic_cast<Area_Harvest*>(areas[slot]);
-  return garden ? TimeManager::Calculate_TimeDiff(garden->m_strSupplyBuffDestTime) : 0.0;
-}
+double SupplyBuffLeft() { return IGardenSupply::Get().SupplyBuffLeft(); }
 
 }  // namespace
 

@@ -11,7 +11,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/TextMatController.h"
 #include "game/core/TextUtil.h"
-#include "game/store/BannerController.h"
+#include "game/core/IShopBanners.h"
 
 namespace game {
 
@@ -126,7 +126,7 @@ std::string ResourceManager::GetMaterial(const std::string& name) const {
 }
 
 game::BannerController* ResourceManager::BannerController() {
-  if (!m_bannerController) m_bannerController = gameObject()->AddComponent<game::BannerController>();
+  if (!m_bannerController) m_bannerController = IShopBanners::Get().AddCacheTo(gameObject());
   return m_bannerController.get();
 }
 

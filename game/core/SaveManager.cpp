@@ -12,9 +12,9 @@
 #include "game/core/JsonManager.h"
 #include "game/core/SaveRecordJson.h"
 #include "game/data/TableReader.h"
-#include "game/interior/Item_Interior.h"
-#include "game/online/ServerManager.h"
-#include "game/quest/QuestManager.h"
+#include "game/core/IInteriorRecords.h"
+#include "game/core/IOnlineServices.h"
+#include "game/core/IQuestProgress.h"
 
 namespace game {
 
@@ -236,8 +236,7 @@ void SaveManager::Get_AnalyticsInfo(const std::string& key) { (void)Get_GeneralI
 
 bool SaveManager::CanDisplay_HowTo(AREA area) {
   if (const char* quest = HowToQuest(area)) {
-    QuestManager* quests = QuestManager::instance();
-    if (!quests->IsCurrentQuest(quest) && !quests->IsQuestClear(quest)) return false;
+    if (!IQuestProgress::Get().Reached(quest)) return false;
   }
   return Get_GeneralInfo(Name(area)).empty();
 }
@@ -377,7 +376,7 @@ std::vector<SaveManager::SaveInteriorInfo> SaveManager::Get_All_SaveInteriorInfo
       SaveInteriorInfo info;
       info.m_iInteriorIndex = i;
       info.m_iItemCode = kDefaultInterior[i].code;
-      info.m_strParent = InteriorManager::Name(InteriorManager::Parent::Hall_First);
+      info.m_strParent = IInteriorRecords::Get().FirstHallName();
       info.m_fPosX = kDefaultInterior[i].x;
       info.m_fPosY = kDefaultInterior[i].y;
       info.m_isFixed = false;
@@ -406,12 +405,7 @@ std::vector<SaveManager::SaveInteriorInfo> SaveManager::Get_SaveInteriorInfoList
     info.m_iInteriorIndex = static_cast<int>(i);
     const Item_Interior* item = i < items.size() ? items[i] : nullptr;
     if (!item) continue;  // falls out of use: code -1, no hall
-    const engine::Vector3 at = item->POSITION();
-    info.m_iItemCode = item->ITEM_CODE();
-    info.m_strParent = InteriorManager::Name(item->m_eParent);
-    info.m_fPosX = at.x;
-    info.m_fPosY = at.y;
-    info.m_isFixed = item->m_isLock;
+    IInteriorRecords::Get().Describe(*item, info);
     info.m_isUse = true;
   }
   return infos;
@@ -550,7 +544,7 @@ bool SaveManager::Save_DollInfo(const std::string& slotKey, const std::string& n
   info->m_hp = hp;
   info->m_isLock = isLock;
   if (decoCodes) info->m_decoCodes = *decoCodes;
-  if (hp == 0) ServerManager::instance()->Acheive(AchieveController::ACHICVE::DOWN_DOLL);
+  if (hp == 0) IOnlineServices::Get().Achieve(ACHICVE::DOWN_DOLL);
 
   m_files.Write(SAVE_FILES::DollInfo, info->ToJson(), m_strDollSlotKey);
   m_files.ReloadSection(SAVE_FILES::DollInfo);

@@ -12,7 +12,7 @@
 #include "game/core/SaveManager.h"
 #include "game/core/TextFormat.h"
 #include "game/core/TextUtil.h"
-#include "game/season/MileageShopManager.h"
+#include "game/core/ISeasonEvents.h"
 
 namespace game {
 
@@ -35,9 +35,7 @@ bool TryParseFloat(const std::string& text, float& value) {
 
 bool IsEffectName(const std::string& name) { return TextUtil::Contains(name, "sfx_"); }
 
-bool ChristmasRunning() {
-  return MileageShopManager::instance()->CurrentMileageDate(MileageShopManager::MileageShop_Type::CHRISTMAS);
-}
+bool ChristmasRunning() { return ISeasonEvents::Get().ChristmasRunning(); }
 
 }  // namespace
 

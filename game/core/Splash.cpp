@@ -9,7 +9,7 @@
 #include "game/core/LoadingManager.h"
 #include "game/core/SplashLogo.h"
 #include "game/core/SplashPopup.h"
-#include "game/online/AWSManager.h"
+#include "game/core/IOnlineServices.h"
 #include "platform/VersionService.h"
 
 namespace game {
@@ -74,7 +74,7 @@ void Splash::Start() {
     return;
   }
   engine::Ref<Splash> self(this);
-  AWSManager::instance()->Get_Version("Android", [self](const std::string& platform, const std::string& version) {
+  IOnlineServices::Get().GetVersion("Android", [self](const std::string& platform, const std::string& version) {
     if (self) self->VersionCheckIOS(platform, version);
   });
   SplashLogo::Show_Logo(m_logos, m_logoRender);

@@ -1,5 +1,6 @@
-// The registry of the screens of "Main": finds them among its children, keeps the money display and
-// the "new" marks of the special-shop button and the book's tabs with the item codes behind them.
+// The registry of the screens of "Main": keeps the screens the composition root finds among its
+// children (IScreenSet), the money texts, and the "new" marks of the special-shop button and the
+// book's tabs with the item codes behind them.
 #pragma once
 #include <array>
 #include <string>

@@ -5,13 +5,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/core/IShopBanners.h"
 #include "game/core/ItemManager.h"
 #include "game/core/TextUtil.h"
+#include "game/data/ICustomerRules.h"
 #include "game/data/OutputManager.h"
 #include "game/data/TableReader.h"
-#include "game/hall/CustomerEnterController.h"
-#include "game/story/StoryManager.h"
-#include "game/store/BannerDatabaseController.h"
 
 namespace game {
 
@@ -124,12 +123,13 @@ void DataBaseManager::Awake() {
   if (!GetCustomerInfoDataFromJson(m_customerInfoDataDict, language)) return;
   if (!GetWebtoonDataFromJson(m_webtoonStoryDataDict, language)) return;
   if (!GetHanaDataFromJson(m_hanaStoryDict, language)) return;
-  if (!CustomerEnterController::GetEnterDataFromJson()) {
+  if (!ICustomerRules::Get().LoadEntryRules()) {
     Stop("JsonCustomerData.json", "cannot be read");
     return;
   }
-  m_bannerDatabaseController = gameObject()->AddComponent<BannerDatabaseController>();
-  if (!m_bannerDatabaseController->Init_Database()) Stop("banner tables", "cannot be read");
+  bool bannersRead = false;
+  m_bannerDatabaseController = IShopBanners::Get().AddTablesTo(gameObject(), bannersRead);
+  if (!bannersRead) Stop("banner tables", "cannot be read");
 }
 
 // ---- customer tables ----------------------------------------------------------------------------
@@ -375,7 +375,7 @@ std::vector<std::string> DataBaseManager::Get_Customers() {
   std::vector<std::string> customers;
   for (const auto& entry : m_customerInfoDataDict) {
     if (entry.first.empty()) continue;
-    if (CustomerEnterController::Check_CanView(entry.first)) customers.push_back(entry.first);
+    if (ICustomerRules::Get().CanView(entry.first)) customers.push_back(entry.first);
   }
   customers.push_back("hana");
   return customers;
@@ -601,9 +601,9 @@ std::vector<std::string> DataBaseManager::Get_CustomerRequireItemList(const std:
   // The chapters already open, and the next one to open.
   std::vector<std::string> walked;
   bool allOpenSoFar = true;
-  StoryManager* story = StoryManager::instance();
+  ICustomerRules& story = ICustomerRules::Get();
   for (const std::string& chapter : Get_Chapters(_customer)) {
-    const bool open = story->IsOpen(_customer, chapter);
+    const bool open = story.ChapterOpen(_customer, chapter);
     if (open || allOpenSoFar) walked.push_back(chapter);
     if (!open) allOpenSoFar = false;
   }
