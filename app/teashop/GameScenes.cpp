@@ -48,6 +48,7 @@
 #include "game/hall/Area_Title.h"
 #include "game/hall/Area_Title_Deco.h"
 #include "game/hall/AreaManager.h"
+#include "game/hall/GettingEffect.h"
 #include "game/quest/QuestManager.h"
 #include "game/season/MileageShopLayout.h"
 #include "game/season/ReproductLayout.h"
@@ -105,7 +106,6 @@
 #include "game/tutorial/Tutorial_UI.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/world/BoxCollider.h"
-#include "game/widgets/GettingEffect.h"
 #include "game/widgets/PlaceholderNames.h"
 
 #include "platform/BackendService.h"
