@@ -54,6 +54,7 @@
 #include "game/season/ReproductLayout.h"
 #include "game/season/MileageShopManager.h"
 #include "game/season/SeasonPassManager.h"
+#include "game/shell/WidgetHooks.h"
 #include "game/story/CutSceneManager.h"
 #include "game/story/StoryManager.h"
 #include "game/story/UI_Book.h"
@@ -561,6 +562,8 @@ void BuildLoadingScene() {
 }
 
 void BuildMainScene() {
+  // What the shared widgets ask of the features, before the first screen is laid out.
+  Wire_WidgetHooks();
   // First uses in the order the set-ups rely on: the JSON reader before the save, the save before
   // the language, the clock (whose fetch nothing waits for), the screen registry (which brings up the popup and shop managers) and the areas
   // before the game manager, whose first frame needs the save, the tutorial and the areas.

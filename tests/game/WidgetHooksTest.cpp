@@ -1,0 +1,65 @@
+// The widgets' hooks: each test of this program runs with them wired as the game wires them; without
+// a registration each hook gives a neutral answer and says so once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "game/shell/WidgetHooks.h"
+#include "game/widgets/IButtonTimers.h"
+#include "tests/game/ManagerTestFixture.h"
+
+namespace {
+
+// The widgets built by the tests below and by every other test of the program ask the features as
+// the game's do.
+class WiredWidgetHooks : public ::testing::Environment {
+ public:
+  void SetUp() override { game::Wire_WidgetHooks(); }
+};
+const ::testing::Environment* const kWired = ::testing::AddGlobalTestEnvironment(new WiredWidgetHooks);
+
+class WidgetHooksTest : public manager_test::ManagerTestFixture {
+ protected:
+  WidgetHooksTest() : ManagerTestFixture("widget-hooks") {}
+
+  void TearDown() override {
+    game::Wire_WidgetHooks();
+    ManagerTestFixture::TearDown();
+  }
+
+  static void Unwire() {
+    game::IButtonTimers::Set({});
+  }
+
+  static int LinesNaming(const std::string& hook) {
+    auto lines = engine::Log::Recent();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(hook) != std::string::npos; }));
+  }
+};
+
+TEST_F(WidgetHooksTest, NothingRegisteredAnswersNeutrallyAndSaysSoOnce) {
+  Unwire();
+  engine::GameObject* go = engine::GameObject::Create("Slot");
+  engine::Component* slot = go->AddComponent<engine::Image>();
+  struct Case {
+    const char* hook;
+    std::function<bool(engine::GameObject& go, const engine::Component& slot)> neutral;
+  };
+  const Case cases[] = {
+      {"IButtonTimers::adCoolTime", [](auto&, auto&) { return game::IButtonTimers::AdCoolTime() == 0.0f; }},
+      {"IButtonTimers::signBoardTime", [](auto&, auto&) { return game::IButtonTimers::SignBoardTime() == 0.0f; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hook);
+    EXPECT_TRUE(c.neutral(*go, *slot));
+    EXPECT_TRUE(c.neutral(*go, *slot));  // a second ask stays quiet
+    EXPECT_EQ(LinesNaming(c.hook), 1);
+  }
+}
+
+}  // namespace
