@@ -1,10 +1,16 @@
 #include "game/shell/WidgetHooks.h"
 
+#include "engine/core/Component.h"
 #include "game/doll/SignBoard.h"
+#include "game/doll/UI_Spinning.h"
 #include "game/hall/Area.h"
 #include "game/hall/AreaManager.h"
 #include "game/online/MoPubManager.h"
+#include "game/season/SeasonPassManager.h"
+#include "game/store/ButtonStoreItem.h"
+#include "game/story/ItemPopupUI.h"
 #include "game/widgets/IButtonTimers.h"
+#include "game/widgets/IItemSlotContext.h"
 
 namespace game {
 
@@ -21,10 +27,20 @@ void WireButtonTimers() {
   IButtonTimers::Set(std::move(timers));
 }
 
+class ItemSlotContext : public IItemSlotContext {
+ public:
+  bool InItemPopup(const engine::Component& slot) const override { return slot.GetComponentInParent<ItemPopupUI>(true) != nullptr; }
+  bool InSpinningWheel(const engine::Component& slot) const override { return slot.GetComponentInParent<UI_Spinning>(true) != nullptr; }
+  bool InStoreButton(const engine::Component& slot) const override { return slot.GetComponentInParent<ButtonStoreItem>(true) != nullptr; }
+  std::string SeasonCode() const override { return SeasonPassManager::instance()->m_currentSeasonCode; }
+};
+
 }  // namespace
 
 void Wire_WidgetHooks() {
   WireButtonTimers();
+  static ItemSlotContext slots;
+  IItemSlotContext::Set(&slots);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "game/shell/WidgetHooks.h"
 #include "game/widgets/IButtonTimers.h"
+#include "game/widgets/IItemSlotContext.h"
 #include "tests/game/ManagerTestFixture.h"
 
 namespace {
@@ -34,6 +35,7 @@ class WidgetHooksTest : public manager_test::ManagerTestFixture {
 
   static void Unwire() {
     game::IButtonTimers::Set({});
+    game::IItemSlotContext::Set(nullptr);
   }
 
   static int LinesNaming(const std::string& hook) {
@@ -53,6 +55,11 @@ TEST_F(WidgetHooksTest, NothingRegisteredAnswersNeutrallyAndSaysSoOnce) {
   const Case cases[] = {
       {"IButtonTimers::adCoolTime", [](auto&, auto&) { return game::IButtonTimers::AdCoolTime() == 0.0f; }},
       {"IButtonTimers::signBoardTime", [](auto&, auto&) { return game::IButtonTimers::SignBoardTime() == 0.0f; }},
+      {"IItemSlotContext",
+       [](auto&, auto& slot) {
+         auto& c = game::IItemSlotContext::Get();
+         return !c.InItemPopup(slot) && !c.InSpinningWheel(slot) && !c.InStoreButton(slot) && c.SeasonCode().empty();
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hook);
