@@ -1,6 +1,7 @@
 #include "game/shell/WidgetHooks.h"
 
 #include "engine/core/Component.h"
+#include "game/doll/DollLook.h"
 #include "game/doll/SignBoard.h"
 #include "game/doll/UI_Spinning.h"
 #include "game/hall/Area.h"
@@ -10,6 +11,7 @@
 #include "game/store/ButtonStoreItem.h"
 #include "game/story/ItemPopupUI.h"
 #include "game/widgets/IButtonTimers.h"
+#include "game/widgets/IDollLook.h"
 #include "game/widgets/IItemSlotContext.h"
 
 namespace game {
@@ -41,6 +43,8 @@ void Wire_WidgetHooks() {
   WireButtonTimers();
   static ItemSlotContext slots;
   IItemSlotContext::Set(&slots);
+  static DollLook dolls;
+  IDollLook::Set(&dolls);
 }
 
 }  // namespace game

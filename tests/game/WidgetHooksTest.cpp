@@ -9,8 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
+#include "game/core/SaveDollInfo.h"
 #include "game/shell/WidgetHooks.h"
 #include "game/widgets/IButtonTimers.h"
+#include "game/widgets/IDollLook.h"
 #include "game/widgets/IItemSlotContext.h"
 #include "tests/game/ManagerTestFixture.h"
 
@@ -36,6 +38,7 @@ class WidgetHooksTest : public manager_test::ManagerTestFixture {
   static void Unwire() {
     game::IButtonTimers::Set({});
     game::IItemSlotContext::Set(nullptr);
+    game::IDollLook::Set(nullptr);
   }
 
   static int LinesNaming(const std::string& hook) {
@@ -59,6 +62,13 @@ TEST_F(WidgetHooksTest, NothingRegisteredAnswersNeutrallyAndSaysSoOnce) {
        [](auto&, auto& slot) {
          auto& c = game::IItemSlotContext::Get();
          return !c.InItemPopup(slot) && !c.InSpinningWheel(slot) && !c.InStoreButton(slot) && c.SeasonCode().empty();
+       }},
+      {"IDollLook",
+       [](auto& go, auto&) {
+         game::IDollLook::Get().Dress(game::SaveDollInfo{}, &go);
+         game::IDollLook::Get().Dress({"paper_head_3"}, {}, &go);
+         game::IDollLook::Get().Mark_Special(&go, 3);
+         return go.transform()->childCount() == 0;
        }},
   };
   for (const Case& c : cases) {
