@@ -7,12 +7,15 @@
 #include "game/hall/Area.h"
 #include "game/hall/AreaManager.h"
 #include "game/online/MoPubManager.h"
+#include "game/season/MileageShopManager.h"
 #include "game/season/SeasonPassManager.h"
 #include "game/store/ButtonStoreItem.h"
+#include "game/store/StoreManager.h"
 #include "game/story/ItemPopupUI.h"
 #include "game/widgets/IButtonTimers.h"
 #include "game/widgets/IDollLook.h"
 #include "game/widgets/IItemSlotContext.h"
+#include "game/widgets/IRoulettePrize.h"
 
 namespace game {
 
@@ -37,6 +40,20 @@ class ItemSlotContext : public IItemSlotContext {
   std::string SeasonCode() const override { return SeasonPassManager::instance()->m_currentSeasonCode; }
 };
 
+class RoulettePrize : public IRoulettePrize {
+ public:
+  bool Is_PackDollItem(int itemCode) const override { return StoreManager::instance()->Is_PackDollItem(itemCode); }
+  void Pack_DollItems(int itemCode, int count) override { StoreManager::instance()->Pack_DollItems(itemCode, count); }
+  void Count_QuestRoulette() override {
+    SeasonPassManager::instance()->Get_Star_forPopup(2);
+    MileageShopManager* mileage = MileageShopManager::instance();
+    if (mileage->m_isEvent) {
+      SeasonPassManager::instance()->Get_Mileage_forPopup(5);
+      mileage->MileageCount(mileage->MileageCount() + 5);
+    }
+  }
+};
+
 }  // namespace
 
 void Wire_WidgetHooks() {
@@ -45,6 +62,8 @@ void Wire_WidgetHooks() {
   IItemSlotContext::Set(&slots);
   static DollLook dolls;
   IDollLook::Set(&dolls);
+  static RoulettePrize prize;
+  IRoulettePrize::Set(&prize);
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/widgets/IButtonTimers.h"
 #include "game/widgets/IDollLook.h"
 #include "game/widgets/IItemSlotContext.h"
+#include "game/widgets/IRoulettePrize.h"
 #include "tests/game/ManagerTestFixture.h"
 
 namespace {
@@ -39,6 +40,7 @@ class WidgetHooksTest : public manager_test::ManagerTestFixture {
     game::IButtonTimers::Set({});
     game::IItemSlotContext::Set(nullptr);
     game::IDollLook::Set(nullptr);
+    game::IRoulettePrize::Set(nullptr);
   }
 
   static int LinesNaming(const std::string& hook) {
@@ -69,6 +71,13 @@ TEST_F(WidgetHooksTest, NothingRegisteredAnswersNeutrallyAndSaysSoOnce) {
          game::IDollLook::Get().Dress({"paper_head_3"}, {}, &go);
          game::IDollLook::Get().Mark_Special(&go, 3);
          return go.transform()->childCount() == 0;
+       }},
+      {"IRoulettePrize",
+       [](auto&, auto&) {
+         auto& p = game::IRoulettePrize::Get();
+         p.Pack_DollItems(1, 1);
+         p.Count_QuestRoulette();
+         return !p.Is_PackDollItem(1);
        }},
   };
   for (const Case& c : cases) {
