@@ -12,10 +12,13 @@
 #include "game/store/ButtonStoreItem.h"
 #include "game/store/StoreManager.h"
 #include "game/story/ItemPopupUI.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/widgets/IButtonTimers.h"
 #include "game/widgets/IDollLook.h"
 #include "game/widgets/IItemSlotContext.h"
 #include "game/widgets/IRoulettePrize.h"
+#include "game/widgets/IShopAccess.h"
+#include "game/widgets/ITutorialState.h"
 
 namespace game {
 
@@ -54,6 +57,18 @@ class RoulettePrize : public IRoulettePrize {
   }
 };
 
+class ShopAccess : public IShopAccess {
+ public:
+  void Open_Shop(ItemManager::SHOP_TYPE type, const std::string& category, const std::string& subCategory) override {
+    StoreManager* store = StoreManager::instance();
+    store->Open_Shop(type);
+    if (!category.empty()) store->ChangeCategory(category);
+    if (!subCategory.empty()) store->ChangeSubCategory(category, subCategory);
+  }
+  bool Holds_Shop(const engine::GameObject& object) const override { return object.GetComponent<StoreManager>() != nullptr; }
+  void Close_Shop() override { StoreManager::instance()->Close_Shop(); }
+};
+
 }  // namespace
 
 void Wire_WidgetHooks() {
@@ -64,6 +79,9 @@ void Wire_WidgetHooks() {
   IDollLook::Set(&dolls);
   static RoulettePrize prize;
   IRoulettePrize::Set(&prize);
+  static ShopAccess shops;
+  IShopAccess::Set(&shops);
+  ITutorialState::Set({[] { return TutorialManager::instance()->m_isTuto; }});
 }
 
 }  // namespace game

@@ -11,10 +11,13 @@
 #include "engine/ui/Image.h"
 #include "game/core/SaveDollInfo.h"
 #include "game/shell/WidgetHooks.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/widgets/IButtonTimers.h"
 #include "game/widgets/IDollLook.h"
 #include "game/widgets/IItemSlotContext.h"
 #include "game/widgets/IRoulettePrize.h"
+#include "game/widgets/IShopAccess.h"
+#include "game/widgets/ITutorialState.h"
 #include "tests/game/ManagerTestFixture.h"
 
 namespace {
@@ -38,9 +41,11 @@ class WidgetHooksTest : public manager_test::ManagerTestFixture {
 
   static void Unwire() {
     game::IButtonTimers::Set({});
+    game::ITutorialState::Set({});
     game::IItemSlotContext::Set(nullptr);
     game::IDollLook::Set(nullptr);
     game::IRoulettePrize::Set(nullptr);
+    game::IShopAccess::Set(nullptr);
   }
 
   static int LinesNaming(const std::string& hook) {
@@ -60,6 +65,7 @@ TEST_F(WidgetHooksTest, NothingRegisteredAnswersNeutrallyAndSaysSoOnce) {
   const Case cases[] = {
       {"IButtonTimers::adCoolTime", [](auto&, auto&) { return game::IButtonTimers::AdCoolTime() == 0.0f; }},
       {"IButtonTimers::signBoardTime", [](auto&, auto&) { return game::IButtonTimers::SignBoardTime() == 0.0f; }},
+      {"ITutorialState", [](auto&, auto&) { return !game::ITutorialState::Running(); }},
       {"IItemSlotContext",
        [](auto&, auto& slot) {
          auto& c = game::IItemSlotContext::Get();
@@ -79,6 +85,13 @@ TEST_F(WidgetHooksTest, NothingRegisteredAnswersNeutrallyAndSaysSoOnce) {
          p.Count_QuestRoulette();
          return !p.Is_PackDollItem(1);
        }},
+      {"IShopAccess",
+       [](auto& go, auto&) {
+         auto& s = game::IShopAccess::Get();
+         s.Open_Shop(game::ItemManager::SHOP_TYPE::material, "doll", "thread");
+         s.Close_Shop();
+         return !s.Holds_Shop(go);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hook);
@@ -86,6 +99,16 @@ TEST_F(WidgetHooksTest, NothingRegisteredAnswersNeutrallyAndSaysSoOnce) {
     EXPECT_TRUE(c.neutral(*go, *slot));  // a second ask stays quiet
     EXPECT_EQ(LinesNaming(c.hook), 1);
   }
+}
+
+TEST_F(WidgetHooksTest, WiredTutorialStateFollowsTheTutorial) {
+  game::Wire_WidgetHooks();
+  game::TutorialManager* tutorial = game::TutorialManager::instance();
+  for (bool running : {true, false}) {
+    tutorial->m_isTuto = running;
+    EXPECT_EQ(game::ITutorialState::Running(), running);
+  }
+  EXPECT_EQ(LinesNaming("nothing registered"), 0);
 }
 
 }  // namespace
