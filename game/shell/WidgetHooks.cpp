@@ -1,5 +1,7 @@
 #include "game/shell/WidgetHooks.h"
 
+#include <bit>
+
 #include "engine/core/Component.h"
 #include "game/doll/DollLook.h"
 #include "game/doll/SignBoard.h"
@@ -13,6 +15,7 @@
 #include "game/store/StoreManager.h"
 #include "game/story/ItemPopupUI.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/widgets/IAreaStrip.h"
 #include "game/widgets/IButtonTimers.h"
 #include "game/widgets/IDollLook.h"
 #include "game/widgets/IItemSlotContext.h"
@@ -69,6 +72,23 @@ class ShopAccess : public IShopAccess {
   void Close_Shop() override { StoreManager::instance()->Close_Shop(); }
 };
 
+bool AreaScreenShown(AreaManager::Area_Flag flag) {
+  AreaManager* areas = AreaManager::instance();
+  auto index = static_cast<size_t>(std::countr_zero(static_cast<unsigned>(flag)));
+  if (index >= areas->m_Area.size() || !areas->m_Area[index]) return false;
+  return areas->m_Area[index]->Is_EnableArea();
+}
+
+void WireAreaStrip() {
+  IAreaStrip strip;
+  // The roasting and spinning screens keep the strip still while they are shown.
+  strip.giveBack = [] {
+    if (AreaScreenShown(AreaManager::Area_Flag::Tea_Roasting) || AreaScreenShown(AreaManager::Area_Flag::Doll_Spnning)) return;
+    AreaManager::instance()->m_isMoveable = true;
+  };
+  IAreaStrip::Set(std::move(strip));
+}
+
 }  // namespace
 
 void Wire_WidgetHooks() {
@@ -82,6 +102,7 @@ void Wire_WidgetHooks() {
   static ShopAccess shops;
   IShopAccess::Set(&shops);
   ITutorialState::Set({[] { return TutorialManager::instance()->m_isTuto; }});
+  WireAreaStrip();
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/core/SaveDollInfo.h"
 #include "game/shell/WidgetHooks.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/widgets/IAreaStrip.h"
 #include "game/widgets/IButtonTimers.h"
 #include "game/widgets/IDollLook.h"
 #include "game/widgets/IItemSlotContext.h"
@@ -42,6 +43,7 @@ class WidgetHooksTest : public manager_test::ManagerTestFixture {
   static void Unwire() {
     game::IButtonTimers::Set({});
     game::ITutorialState::Set({});
+    game::IAreaStrip::Set({});
     game::IItemSlotContext::Set(nullptr);
     game::IDollLook::Set(nullptr);
     game::IRoulettePrize::Set(nullptr);
@@ -66,6 +68,10 @@ TEST_F(WidgetHooksTest, NothingRegisteredAnswersNeutrallyAndSaysSoOnce) {
       {"IButtonTimers::adCoolTime", [](auto&, auto&) { return game::IButtonTimers::AdCoolTime() == 0.0f; }},
       {"IButtonTimers::signBoardTime", [](auto&, auto&) { return game::IButtonTimers::SignBoardTime() == 0.0f; }},
       {"ITutorialState", [](auto&, auto&) { return !game::ITutorialState::Running(); }},
+      {"IAreaStrip", [](auto&, auto&) {
+         game::IAreaStrip::Give_Back();
+         return true;
+       }},
       {"IItemSlotContext",
        [](auto&, auto& slot) {
          auto& c = game::IItemSlotContext::Get();
