@@ -1,17 +1,17 @@
 #include "game/shell/WidgetHooks.h"
 
-#include <bit>
-
 #include "engine/core/Component.h"
 #include "game/doll/DollLook.h"
 #include "game/doll/SignBoard.h"
 #include "game/doll/UI_Spinning.h"
 #include "game/hall/Area.h"
 #include "game/hall/AreaManager.h"
+#include "game/hall/AreaStripRelease.h"
 #include "game/online/MoPubManager.h"
 #include "game/season/MileageShopManager.h"
 #include "game/season/SeasonPassManager.h"
 #include "game/store/ButtonStoreItem.h"
+#include "game/store/ShopAccess.h"
 #include "game/store/StoreManager.h"
 #include "game/story/ItemPopupUI.h"
 #include "game/tutorial/TutorialManager.h"
@@ -60,35 +60,6 @@ class RoulettePrize : public IRoulettePrize {
   }
 };
 
-class ShopAccess : public IShopAccess {
- public:
-  void Open_Shop(ItemManager::SHOP_TYPE type, const std::string& category, const std::string& subCategory) override {
-    StoreManager* store = StoreManager::instance();
-    store->Open_Shop(type);
-    if (!category.empty()) store->ChangeCategory(category);
-    if (!subCategory.empty()) store->ChangeSubCategory(category, subCategory);
-  }
-  bool Holds_Shop(const engine::GameObject& object) const override { return object.GetComponent<StoreManager>() != nullptr; }
-  void Close_Shop() override { StoreManager::instance()->Close_Shop(); }
-};
-
-bool AreaScreenShown(AreaManager::Area_Flag flag) {
-  AreaManager* areas = AreaManager::instance();
-  auto index = static_cast<size_t>(std::countr_zero(static_cast<unsigned>(flag)));
-  if (index >= areas->m_Area.size() || !areas->m_Area[index]) return false;
-  return areas->m_Area[index]->Is_EnableArea();
-}
-
-void WireAreaStrip() {
-  IAreaStrip strip;
-  // The roasting and spinning screens keep the strip still while they are shown.
-  strip.giveBack = [] {
-    if (AreaScreenShown(AreaManager::Area_Flag::Tea_Roasting) || AreaScreenShown(AreaManager::Area_Flag::Doll_Spnning)) return;
-    AreaManager::instance()->m_isMoveable = true;
-  };
-  IAreaStrip::Set(std::move(strip));
-}
-
 }  // namespace
 
 void Wire_WidgetHooks() {
@@ -102,7 +73,7 @@ void Wire_WidgetHooks() {
   static ShopAccess shops;
   IShopAccess::Set(&shops);
   ITutorialState::Set({[] { return TutorialManager::instance()->m_isTuto; }});
-  WireAreaStrip();
+  IAreaStrip::Set({&AreaStripRelease::Give_Back});
 }
 
 }  // namespace game
