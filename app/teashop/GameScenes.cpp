@@ -50,11 +50,13 @@
 #include "game/hall/Area_Title.h"
 #include "game/hall/Area_Title_Deco.h"
 #include "game/hall/AreaManager.h"
+#include "game/hall/GettingEffect.h"
 #include "game/quest/QuestManager.h"
 #include "game/season/MileageShopLayout.h"
 #include "game/season/ReproductLayout.h"
 #include "game/season/MileageShopManager.h"
 #include "game/season/SeasonPassManager.h"
+#include "game/shell/WidgetHooks.h"
 #include "game/story/CutSceneManager.h"
 #include "game/story/StoryManager.h"
 #include "game/story/UI_Book.h"
@@ -107,7 +109,6 @@
 #include "game/tutorial/Tutorial_UI.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/world/BoxCollider.h"
-#include "game/widgets/GettingEffect.h"
 #include "game/widgets/PlaceholderNames.h"
 
 #include "platform/BackendService.h"
@@ -576,6 +577,8 @@ void BuildLoadingScene() {
 }
 
 void BuildMainScene() {
+  // What the shared widgets ask of the features, before the first screen is laid out.
+  Wire_WidgetHooks();
   // First uses in the order the set-ups rely on: the JSON reader before the save, the save before
   // the language, the clock (whose fetch nothing waits for), the screen registry (which brings up the popup and shop managers) and the areas
   // before the game manager, whose first frame needs the save, the tutorial and the areas.

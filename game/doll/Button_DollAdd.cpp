@@ -4,10 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/ItemManager.h"
+#include "game/doll/SelectScroll_Spin.h"
 #include "game/doll/SpinDolls.h"
 #include "game/doll/UI_Spinning.h"
 #include "game/widgets/SelectScroll_ItemDoll.h"
-#include "game/widgets/SelectScroll_Spin.h"
 
 namespace game {
 

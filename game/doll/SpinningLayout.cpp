@@ -27,7 +27,7 @@
 #include "game/doll/SpinningSlotLayout.h"
 #include "game/doll/SpinningWheelLayout.h"
 #include "game/doll/UI_Spinning.h"
-#include "game/widgets/GettingEffect.h"
+#include "game/hall/GettingEffect.h"
 #include "game/kitchen/GuideUI.h"
 #include "game/kitchen/KitchenLayout.h"
 #include "game/popup/PopupManager.h"

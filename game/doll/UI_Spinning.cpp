@@ -28,6 +28,7 @@
 #include "game/doll/UI_DollShelf.h"
 #include "game/hall/AreaManager.h"
 #include "game/hall/Area_Hall.h"
+#include "game/hall/GettingEffect.h"
 #include "game/kitchen/GuideUI.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/online/MoPubManager.h"
@@ -35,7 +36,6 @@
 #include "game/popup/PopupManager.h"
 #include "game/store/PackageController.h"
 #include "game/tutorial/TutorialManager.h"
-#include "game/widgets/GettingEffect.h"
 #include "game/widgets/Item_UI_Doll.h"
 
 namespace game {

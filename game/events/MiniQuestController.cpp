@@ -22,10 +22,10 @@
 #include "game/events/MiniQuestBackendServer.h"
 #include "game/events/Popup_MiniQuest.h"
 #include "game/hall/AreaManager.h"
+#include "game/hall/GettingEffect.h"
 #include "game/hall/UI_Hall.h"
 #include "game/kitchen/Area_Kitchen.h"
 #include "game/popup/PopupManager.h"
-#include "game/widgets/GettingEffect.h"
 #include "game/widgets/NewIcon.h"
 
 namespace game {

@@ -21,13 +21,13 @@
 #include "game/garden/Harvest_Section.h"
 #include "game/garden/UI_Harvest_Slot.h"
 #include "game/hall/AreaManager.h"
+#include "game/hall/GettingEffect.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/online/MoPubManager.h"
 #include "game/online/ServerManager.h"
 #include "game/quest/QuestManager.h"
 #include "game/story/StoryManager.h"
 #include "game/tutorial/TutorialManager.h"
-#include "game/widgets/GettingEffect.h"
 
 namespace game {
 

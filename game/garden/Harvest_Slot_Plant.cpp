@@ -24,6 +24,8 @@
 #include "game/garden/RandomSeedController.h"
 #include "game/garden/UI_Harvest.h"
 #include "game/garden/UI_Harvest_Slot.h"
+#include "game/garden/UI_IconWant.h"
+#include "game/hall/GettingEffect.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/online/MoPubManager.h"
 #include "game/popup/PopupManager.h"
@@ -32,8 +34,6 @@
 #include "game/store/PackageController.h"
 #include "game/store/StoreManager.h"
 #include "game/tutorial/TutorialManager.h"
-#include "game/widgets/UI_IconWant.h"
-#include "game/widgets/GettingEffect.h"
 
 namespace game {
 

@@ -22,6 +22,7 @@
 #include "game/garden/HarvestScrollText.h"
 #include "game/garden/Harvest_Slot_Plant.h"
 #include "game/garden/AdventureUIButton.h"
+#include "game/garden/SelectScroll_Harvest.h"
 #include "game/garden/UI_HarvestBuffButton.h"
 #include "game/garden/UI_Harvest_Section.h"
 #include "game/garden/UI_Harvest_Slot.h"
@@ -34,7 +35,6 @@
 #include "game/store/StoreManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/widgets/ButtonShelf.h"
-#include "game/widgets/SelectScroll_Harvest.h"
 
 namespace game {
 

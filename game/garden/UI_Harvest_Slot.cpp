@@ -16,10 +16,10 @@
 #include "game/garden/UI_Harvest.h"
 #include "game/garden/UI_Harvest_Section.h"
 #include "game/garden/UI_IconWant_Harvest.h"
+#include "game/hall/GettingEffect.h"
 #include "game/online/ServerManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/quest/QuestManager.h"
-#include "game/widgets/GettingEffect.h"
 
 namespace game {
 

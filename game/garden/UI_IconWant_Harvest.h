@@ -1,6 +1,6 @@
 // The want bubble of a garden slot view: its fill and time text stay as the view last set them.
 #pragma once
-#include "game/widgets/UI_IconWant.h"
+#include "game/garden/UI_IconWant.h"
 
 namespace game {
 

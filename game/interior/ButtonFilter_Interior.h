@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "game/store/ButtonFilter.h"
 #include "game/store/ShopScroll.h"
-#include "game/widgets/ButtonFilter.h"
 
 namespace engine {
 class GameObject;

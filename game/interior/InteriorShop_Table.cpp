@@ -16,9 +16,9 @@
 #include "game/interior/InteriorShopRules.h"
 #include "game/interior/Item_SelectScroll_InteriorDecoShop.h"
 #include "game/interior/PopupInteriorShopInfo.h"
+#include "game/interior/SelectScroll_Shop2.h"
 #include "game/popup/PopupManager.h"
 #include "game/store/StoreManager.h"
-#include "game/widgets/SelectScroll_Shop2.h"
 
 namespace game {
 

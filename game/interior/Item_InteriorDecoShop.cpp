@@ -9,7 +9,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/core/Transform.h"
 #include "game/interior/InteriorThumbnail.h"
-#include "game/widgets/SelectScroll_Shop.h"
+#include "game/interior/SelectScroll_Shop.h"
 
 namespace game {
 

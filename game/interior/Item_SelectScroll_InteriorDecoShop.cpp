@@ -13,8 +13,8 @@
 #include "game/interior/InteriorManager.h"
 #include "game/interior/InteriorModeUI.h"
 #include "game/interior/InteriorThumbnail.h"
+#include "game/interior/SelectScroll_Shop2.h"
 #include "game/widgets/NewIcon.h"
-#include "game/widgets/SelectScroll_Shop2.h"
 
 namespace game {
 

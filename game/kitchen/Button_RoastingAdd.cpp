@@ -10,10 +10,10 @@
 #include "game/core/ResourceManager.h"
 #include "game/data/DataBaseManager.h"
 #include "game/kitchen/RoastingPot.h"
+#include "game/kitchen/SelectScroll_Roasting.h"
 #include "game/kitchen/Slot_SpinningAdd.h"
 #include "game/kitchen/UI_Roasting.h"
 #include "game/popup/PopupManager.h"
-#include "game/widgets/SelectScroll_Roasting.h"
 
 namespace game {
 

@@ -18,7 +18,9 @@
 #include "game/core/Pictures.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SoundResource.h"
+#include "game/hall/GettingEffect.h"
 #include "game/kitchen/Button_RoastingAdd.h"
+#include "game/kitchen/SelectScroll_Roasting.h"
 #include "game/kitchen/Slot_SpinningAdd.h"
 #include "game/kitchen/GuideUI.h"
 #include "game/kitchen/KitchenLayout.h"
@@ -33,8 +35,6 @@
 #include "game/kitchen/UI_Roasting_Pot.h"
 #include "game/kitchen/UI_Roasting_SetCount.h"
 #include "game/popup/PopupManager.h"
-#include "game/widgets/GettingEffect.h"
-#include "game/widgets/SelectScroll_Roasting.h"
 
 namespace game {
 

@@ -19,6 +19,7 @@
 #include "game/data/TableReader.h"
 #include "game/hall/AreaManager.h"
 #include "game/hall/Area_Hall.h"
+#include "game/hall/GettingEffect.h"
 #include "game/kitchen/Area_Roasting.h"
 #include "game/kitchen/Button_RoastingAdd.h"
 #include "game/kitchen/GuideUI.h"
@@ -37,7 +38,6 @@
 #include "game/quest/QuestManager.h"
 #include "game/store/PackageController.h"
 #include "game/store/StoreManager.h"
-#include "game/widgets/GettingEffect.h"
 
 namespace game {
 

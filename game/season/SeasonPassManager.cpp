@@ -23,6 +23,7 @@
 #include "game/core/UIManager.h"
 #include "game/hall/AreaManager.h"
 #include "game/hall/Area_Hall.h"
+#include "game/hall/GettingEffect.h"
 #include "game/kitchen/Area_Kitchen.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/mainscreen/UI_Main_MoreButton.h"
@@ -39,7 +40,6 @@
 #include "game/season/MileageShop_DollAccShop.h"
 #include "game/store/StoreManager.h"
 #include "game/widgets/GetToastEffect.h"
-#include "game/widgets/GettingEffect.h"
 
 namespace game {
 

@@ -22,14 +22,15 @@
 #include "engine/ui/Text.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/SaveManager.h"
+#include "game/garden/SelectScroll_Harvest.h"
 #include "game/online/PurchaseManager.h"
+#include "game/store/ButtonFilter.h"
 #include "game/store/StoreItemRules.h"
 #include "game/core/TimeManager.h"
 #include "game/core/TextUtil.h"
 #include "game/data/TableReader.h"
 #include "game/kitchen/Area_Kitchen.h"
 #include "game/core/UIManager.h"
-#include "game/widgets/SelectScroll_Harvest.h"
 #include "game/garden/UI_Harvest.h"
 #include "game/kitchen/Kitchen_Display.h"
 #include "game/mainscreen/InventoryScroll.h"
@@ -46,7 +47,6 @@
 #include "game/store/SpecialShopUI.h"
 #include "game/widgets/NewIcon.h"
 #include "game/store/StorePurchase.h"
-#include "game/widgets/ButtonFilter.h"
 
 namespace game {
 

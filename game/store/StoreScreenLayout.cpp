@@ -9,6 +9,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/mainscreen/InventoryLayout.h"
+#include "game/store/ButtonFilter.h"
 #include "game/store/DollAccShopLayout.h"
 #include "game/store/UI_DollAccShop.h"
 #include "game/popup/PopupManager.h"
@@ -21,7 +22,6 @@
 #include "game/store/SpecialShopLayout.h"
 #include "game/store/StoreManager.h"
 #include "game/widgets/ButtonBack.h"
-#include "game/widgets/ButtonFilter.h"
 
 namespace game {
 

@@ -10,6 +10,7 @@
 #include "engine/world/Camera.h"
 #include "game/core/ItemManager.h"
 #include "game/core/UIManager.h"
+#include "game/garden/SelectScroll_Harvest.h"
 #include "game/hall/Area_Hall.h"
 #include "game/hall/AreaManager.h"
 #include "game/hall/Hall_Coster.h"
@@ -29,7 +30,6 @@
 #include "game/garden/Harvest_Section.h"
 #include "game/garden/Harvest_Slot.h"
 #include "game/garden/UI_Harvest.h"
-#include "game/widgets/SelectScroll_Harvest.h"
 #include "game/mainscreen/UI_Main.h"
 
 namespace game {

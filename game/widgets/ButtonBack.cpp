@@ -1,36 +1,21 @@
 #include "game/widgets/ButtonBack.h"
 
-#include <bit>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "game/core/TimeManager.h"
 #include "game/core/UIManager.h"
-#include "game/hall/Area.h"
-#include "game/hall/AreaManager.h"
 #include "game/popup/PopupManager.h"
-#include "game/store/StoreManager.h"
+#include "game/widgets/IAreaStrip.h"
+#include "game/widgets/IShopAccess.h"
 
 namespace game {
-
-namespace {
-
-bool AreaScreenShown(AreaManager::Area_Flag flag) {
-  AreaManager* areas = AreaManager::instance();
-  auto index = static_cast<size_t>(std::countr_zero(static_cast<unsigned>(flag)));
-  if (index >= areas->m_Area.size() || !areas->m_Area[index]) return false;
-  return areas->m_Area[index]->Is_EnableArea();
-}
-
-}  // namespace
 
 void ButtonBack::RemapReferences(const engine::CloneMap& map) { m_UIObject = map.Map(m_UIObject.get()); }
 
 void ButtonBack::GiveAreaStripBack() {
   if (UIManager::instance()->IsTutorialActive()) return;
-  if (AreaScreenShown(AreaManager::Area_Flag::Tea_Roasting) || AreaScreenShown(AreaManager::Area_Flag::Doll_Spnning)) return;
-  AreaManager::instance()->m_isMoveable = true;
+  IAreaStrip::Give_Back();
 }
 
 void ButtonBack::Update() {
@@ -42,8 +27,9 @@ void ButtonBack::Update() {
   TimeManager::instance()->Resume();
   if (m_UIObject) {
     engine::Transform* parent = m_UIObject->transform()->parent();
-    if (parent && parent->gameObject()->GetComponent<StoreManager>()) {
-      StoreManager::instance()->Close_Shop();
+    IShopAccess& shops = IShopAccess::Get();
+    if (parent && shops.Holds_Shop(*parent->gameObject())) {
+      shops.Close_Shop();
     } else {
       m_UIObject->SetActive(false);
     }

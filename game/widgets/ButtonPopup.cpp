@@ -14,10 +14,7 @@
 #include "game/core/ResourceManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/TextUtil.h"
-#include "game/doll/SignBoard.h"
-#include "game/hall/Area.h"
-#include "game/hall/AreaManager.h"
-#include "game/online/MoPubManager.h"
+#include "game/widgets/IButtonTimers.h"
 
 namespace game {
 
@@ -114,13 +111,9 @@ void ButtonPopup::ApplyStyle(Color base, Color outline, const std::string& mater
   }
 }
 
-float ButtonPopup::AdCoolTime() { return MoPubManager::Instance()->m_fCoolTimeHarvest; }
+float ButtonPopup::AdCoolTime() { return IButtonTimers::AdCoolTime(); }
 
-float ButtonPopup::SignBoardTime() {
-  Area* area = AreaManager::instance()->Get_Area(AreaManager::Area_Flag::Doll_Create);
-  auto* board = area->GetComponentInChildren<SignBoard>(true);
-  return board->m_currentTime;  // the doll workshop always holds its sign board
-}
+float ButtonPopup::SignBoardTime() { return IButtonTimers::SignBoardTime(); }
 
 void ButtonPopup::SetSmallText(const std::string& text) {
   if (m_smallText) m_smallText->text = text;

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "game/doll/DollObject.h"
+#include "game/widgets/IDollLook.h"
 #include "game/widgets/Item_UI_Doll.h"
 #include "game/widgets/SelectScroll_ItemDoll.h"
 
@@ -39,7 +39,7 @@ bool Item_SelectScroll_Doll::Initialize(int itemCode, SelectScroll_ItemDoll* pic
   if (m_spine) m_spine->SetActive(true);
   std::vector<std::string> names, colours;
   Item_UI_Doll::DollParts(itemCode, names, colours);
-  if (!names.empty()) DollObject::Set_Doll_withSpine(names, colours, m_spine.get());
+  if (!names.empty()) IDollLook::Get().Dress(names, colours, m_spine.get());
   BindConfirm();
   return true;
 }
@@ -53,7 +53,7 @@ bool Item_SelectScroll_Doll::Initialize(const std::string& key, SelectScroll_Ite
   std::shared_ptr<SaveManager::SaveDollInfo> doll = SaveManager::instance()->Get_SaveDollInfo(key);
   m_dollInfo = doll;
   if (!doll || doll->m_iPartsCodes.empty() || doll->m_iPartsCodes[0] < 1) return false;
-  DollObject::Set_Doll_withSpine(*doll, m_spine.get());
+  IDollLook::Get().Dress(*doll, m_spine.get());
   BindConfirm();
   return true;
 }

@@ -14,11 +14,8 @@
 #include "game/core/ResourceManager.h"
 #include "game/core/TextFormat.h"
 #include "game/core/TextUtil.h"
-#include "game/doll/UI_Spinning.h"
 #include "game/popup/PopupManager.h"
-#include "game/season/SeasonPassManager.h"
-#include "game/store/ButtonStoreItem.h"
-#include "game/story/ItemPopupUI.h"
+#include "game/widgets/IItemSlotContext.h"
 #include "game/widgets/SelectScroll.h"
 
 namespace game {
@@ -205,7 +202,7 @@ bool Item_UI::Draw(int itemCode, bool store) {
     }
   } else if (TextUtil::Contains(var, "SeasonPass")) {
     plain();
-    setMain(ATLAS::Item_Dummy, "SeasonPass_" + SeasonPassManager::instance()->m_currentSeasonCode);
+    setMain(ATLAS::Item_Dummy, "SeasonPass_" + IItemSlotContext::Get().SeasonCode());
   } else if (sub == "paper") {
     plain();
     const std::string& si = info.m_strSubInfo;
@@ -238,7 +235,7 @@ bool Item_UI::Initialize(int itemCode, SelectScroll* scroll) {
   m_selectScroll = scroll;
   if (!scroll) {
     SetButtons(false);
-    if (GetComponentInParent<ItemPopupUI>(true)) SetButtons(true);
+    if (IItemSlotContext::Get().InItemPopup(*this)) SetButtons(true);
   }
   Refresh();
   return true;
@@ -249,8 +246,9 @@ void Item_UI::Initialize(SelectScroll* scroll) {
   SetButtons(true);
   if (scroll) return;
   SetButtons(false);
-  if (GetComponentInParent<ItemPopupUI>(true)) SetButtons(true);
-  if (GetComponentInParent<UI_Spinning>(true)) SetButtons(true);
+  IItemSlotContext& context = IItemSlotContext::Get();
+  if (context.InItemPopup(*this)) SetButtons(true);
+  if (context.InSpinningWheel(*this)) SetButtons(true);
 }
 
 void Item_UI::SetButtons(bool enabled) {
@@ -355,7 +353,7 @@ std::string Item_UI::Set_Name() {
 }
 
 void Item_UI::Set_Button() {
-  if (!GetComponentInParent<ButtonStoreItem>(true)) return;
+  if (!IItemSlotContext::Get().InStoreButton(*this)) return;
   if (engine::Button* own = GetComponent<engine::Button>()) own->setEnabled(false);
 }
 
@@ -380,7 +378,7 @@ void Item_UI::OnClick() {
     m_selectScroll->ChangeCenter(gameObject());
     return;
   }
-  if (GetComponentInParent<ItemPopupUI>(true)) {
+  if (IItemSlotContext::Get().InItemPopup(*this)) {
     PopupManager::instance()->Initiate_ToastPopup(Set_Name(), 0.0f, 0.0f, 3.0f);
     return;
   }

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/doll/DollObject.h"
+#include "game/widgets/IDollLook.h"
 
 namespace game {
 
@@ -63,13 +63,13 @@ bool Item_UI_Doll::Initialize(int itemCode, SelectScroll* scroll) {
   ShowView(true);
   std::vector<std::string> names, colours;
   DollParts(itemCode, names, colours);
-  if (!names.empty()) DollObject::Set_Doll_withSpine(names, colours, m_dollSpine.get());
+  if (!names.empty()) IDollLook::Get().Dress(names, colours, m_dollSpine.get());
   return true;
 }
 
 bool Item_UI_Doll::Initialize_forRepair(int itemCode, SelectScroll* scroll) {
   Initialize(itemCode, scroll);
-  DollObject::Set_Attachment_Spec(m_dollSpine.get(), 10);
+  IDollLook::Get().Mark_Special(m_dollSpine.get(), 10);
   return true;
 }
 
@@ -82,7 +82,7 @@ bool Item_UI_Doll::Initialize_specialDoll(const std::string& key, SelectScroll* 
   m_name = doll->m_strDollName;
   m_code = key;
   m_dollInfo = doll;
-  DollObject::Set_Doll_withSpine(*doll, m_dollSpine.get());
+  IDollLook::Get().Dress(*doll, m_dollSpine.get());
   if (useButton) {
     if (engine::Button* own = GetComponent<engine::Button>()) own->setEnabled(true);
   }
@@ -98,7 +98,7 @@ bool Item_UI_Doll::Initialize_specialDoll_forRepair(const std::string& key, Sele
   m_name = doll->m_strDollName;
   m_code = key;
   m_dollInfo = doll;
-  DollObject::Set_Doll_withSpine(*doll, m_dollSpine.get());
+  IDollLook::Get().Dress(*doll, m_dollSpine.get());
   return true;
 }
 

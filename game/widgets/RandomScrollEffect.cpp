@@ -15,9 +15,7 @@
 #include "game/core/ItemManager.h"
 #include "game/core/UIManager.h"
 #include "game/popup/PopupManager.h"
-#include "game/season/MileageShopManager.h"
-#include "game/season/SeasonPassManager.h"
-#include "game/store/StoreManager.h"
+#include "game/widgets/IRoulettePrize.h"
 #include "game/widgets/Item_UI.h"
 #include "game/widgets/RandomScrollItems.h"
 
@@ -180,20 +178,13 @@ void RandomScrollEffect::FillCodes(const std::vector<int>& codes, const std::vec
 }
 
 void RandomScrollEffect::GrantPrize() {
-  StoreManager* store = StoreManager::instance();
-  if (store->Is_PackDollItem(m_rewardCode)) {
-    store->Pack_DollItems(m_rewardCode, m_rewardCount);
+  IRoulettePrize& prize = IRoulettePrize::Get();
+  if (prize.Is_PackDollItem(m_rewardCode)) {
+    prize.Pack_DollItems(m_rewardCode, m_rewardCount);
   } else {
     ItemManager::instance()->Add_Item(m_rewardCode, m_rewardCount);
   }
-  if (m_isQuest) {
-    SeasonPassManager::instance()->Get_Star_forPopup(2);
-    MileageShopManager* mileage = MileageShopManager::instance();
-    if (mileage->m_isEvent) {
-      SeasonPassManager::instance()->Get_Mileage_forPopup(5);
-      mileage->MileageCount(mileage->MileageCount() + 5);
-    }
-  }
+  if (m_isQuest) prize.Count_QuestRoulette();
   engine::Log::Info("RandomScrollEffect: granted " + std::to_string(m_rewardCount) + " of " + std::to_string(m_rewardCode));
   UIManager::instance()->Refresh();
 }

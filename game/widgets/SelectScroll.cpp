@@ -17,7 +17,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/SoundResource.h"
-#include "game/garden/Item_HarvestScroll.h"
 #include "game/popup/PopupManager.h"
 #include "game/widgets/SelectScroll_Category.h"
 #include "game/widgets/Item_UI_Doll.h"
@@ -283,9 +282,8 @@ void SelectScroll::DestroySlots() {
 }
 
 void SelectScroll::AppendSlot(GameObject* slot, int code) {
-  if (Item_HarvestScroll* cell = slot->GetComponent<Item_HarvestScroll>()) cell->Initialize(code, this);
-  else if (Item_UI_Doll* doll = slot->GetComponent<Item_UI_Doll>()) doll->Initialize(code, this);
-  else if (Item_UI* view = slot->GetComponent<Item_UI>()) view->Initialize(code, this);
+  // Harvest and doll cells override this Initialize, so every kind of cell draws itself.
+  if (Item_UI* view = slot->GetComponent<Item_UI>()) view->Initialize(code, this);
   slot->SetActive(true);
   m_itemObjectList.emplace_back(slot);
 }

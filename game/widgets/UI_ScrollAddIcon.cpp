@@ -3,8 +3,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/popup/PopupManager.h"
-#include "game/store/StoreManager.h"
-#include "game/tutorial/TutorialManager.h"
+#include "game/widgets/IShopAccess.h"
+#include "game/widgets/ITutorialState.h"
 #include "game/widgets/SelectScroll.h"
 #include "game/widgets/SelectScroll_Parent.h"
 
@@ -34,11 +34,8 @@ void UI_ScrollAddIcon::Init(SelectScroll* scroll, ItemManager::SHOP_TYPE type, c
 }
 
 void UI_ScrollAddIcon::GoToShop() {
-  if (TutorialManager::instance()->m_isTuto) return;
-  StoreManager* store = StoreManager::instance();
-  store->Open_Shop(m_type);
-  if (!m_category.empty()) store->ChangeCategory(m_category);
-  if (!m_subCategory.empty()) store->ChangeSubCategory(m_category, m_subCategory);
+  if (ITutorialState::Running()) return;
+  IShopAccess::Get().Open_Shop(m_type, m_category, m_subCategory);
 }
 
 void UI_ScrollAddIcon::OnClick() {
@@ -46,7 +43,7 @@ void UI_ScrollAddIcon::OnClick() {
     Item_SelectScroll::OnClick();
     return;
   }
-  if (TutorialManager::instance()->m_isTuto) return;
+  if (ITutorialState::Running()) return;
   if (m_selectScroll) m_selectScroll->ChangeCenter(gameObject());
 }
 

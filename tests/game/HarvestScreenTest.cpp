@@ -13,11 +13,11 @@
 #include "game/garden/Harvest_Section.h"
 #include "game/garden/Harvest_Slot.h"
 #include "game/garden/Item_HarvestScroll.h"
+#include "game/garden/SelectScroll_Harvest.h"
 #include "game/garden/UI_Harvest.h"
 #include "game/garden/UI_HarvestBuffButton.h"
 #include "game/hall/AreaManager.h"
 #include "game/widgets/ButtonShelf.h"
-#include "game/widgets/SelectScroll_Harvest.h"
 #include "tests/game/ManagerTestFixture.h"
 
 namespace {

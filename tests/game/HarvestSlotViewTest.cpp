@@ -17,9 +17,9 @@
 #include "game/garden/Harvest_Slot_Plant.h"
 #include "game/garden/UI_Harvest_Section.h"
 #include "game/garden/UI_Harvest_Slot.h"
+#include "game/garden/UI_IconWant.h"
 #include "game/online/AchieveController.h"
 #include "game/online/MoPubManager.h"
-#include "game/widgets/UI_IconWant.h"
 #include "tests/game/ManagerTestFixture.h"
 #include "tests/game/RecordedCalls.h"
 

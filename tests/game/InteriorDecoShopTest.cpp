@@ -10,8 +10,8 @@
 #include "game/interior/InteriorShopController.h"
 #include "game/interior/InteriorShop_Table.h"
 #include "game/interior/InteriorShop_Wall.h"
+#include "game/interior/SelectScroll_Shop2.h"
 #include "game/season/SeasonPassManager.h"
-#include "game/widgets/SelectScroll_Shop2.h"
 #include "tests/game/InteriorHallFixture.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include "game/doll/Button_DollAdd.h"
 #include "game/doll/Button_SpinnDollAdd.h"
 #include "game/doll/Button_SpinningAdd.h"
+#include "game/doll/SelectScroll_Spin.h"
 #include "game/popup/PopupManager.h"
 #include "game/widgets/Item_UI_Doll.h"
 #include "game/widgets/SelectScroll_Item.h"
 #include "game/widgets/SelectScroll_ItemDoll.h"
-#include "game/widgets/SelectScroll_Spin.h"
 #include "tests/game/SpinningScreenFixture.h"
 
 namespace {

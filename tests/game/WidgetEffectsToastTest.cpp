@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/Constant.h"
+#include "game/hall/GettingEffect.h"
 #include "game/widgets/GetToastEffect.h"
-#include "game/widgets/GettingEffect.h"
 #include "game/widgets/GettingPiece.h"
 
 using game::Constant;

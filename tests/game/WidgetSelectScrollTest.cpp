@@ -5,8 +5,8 @@
 #include "engine/ui/Scrollbar.h"
 #include "game/core/SoundManager.h"
 #include "game/garden/Item_HarvestScroll.h"
+#include "game/garden/SelectScroll_Harvest.h"
 #include "game/widgets/SelectScroll.h"
-#include "game/widgets/SelectScroll_Harvest.h"
 #include "tests/game/WidgetSlotsFixture.h"
 
 using game::SelectScroll_Harvest;

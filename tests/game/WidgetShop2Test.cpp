@@ -8,10 +8,10 @@
 #include "game/core/UIManager.h"
 #include "game/interior/InteriorManager.h"
 #include "game/interior/PopupInteriorShopInfo.h"
+#include "game/interior/SelectScroll_Shop.h"
+#include "game/interior/SelectScroll_Shop2.h"
 #include "game/season/SeasonPassManager.h"
 #include "game/store/StoreManager.h"
-#include "game/widgets/SelectScroll_Shop.h"
-#include "game/widgets/SelectScroll_Shop2.h"
 #include "tests/game/RecordedCalls.h"
 #include "tests/game/WidgetSlotsFixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/widgets/SelectScroll_Spin.h"
+#include "game/doll/SelectScroll_Spin.h"
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"

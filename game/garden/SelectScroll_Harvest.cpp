@@ -1,4 +1,4 @@
-#include "game/widgets/SelectScroll_Harvest.h"
+#include "game/garden/SelectScroll_Harvest.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

@@ -1,4 +1,4 @@
-#include "game/widgets/UI_IconWant.h"
+#include "game/garden/UI_IconWant.h"
 
 #include <cmath>
 

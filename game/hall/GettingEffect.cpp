@@ -1,4 +1,4 @@
-#include "game/widgets/GettingEffect.h"
+#include "game/hall/GettingEffect.h"
 
 #include <cmath>
 

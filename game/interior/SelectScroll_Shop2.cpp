@@ -1,4 +1,4 @@
-#include "game/widgets/SelectScroll_Shop2.h"
+#include "game/interior/SelectScroll_Shop2.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"

@@ -1,4 +1,4 @@
-#include "game/widgets/SelectScroll_Shop.h"
+#include "game/interior/SelectScroll_Shop.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/widgets/SelectScroll_Roasting.h"
+#include "game/kitchen/SelectScroll_Roasting.h"
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"

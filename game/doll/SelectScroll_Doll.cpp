@@ -1,4 +1,4 @@
-#include "game/widgets/SelectScroll_Doll.h"
+#include "game/doll/SelectScroll_Doll.h"
 
 #include <algorithm>
 

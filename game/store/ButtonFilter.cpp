@@ -1,4 +1,4 @@
-#include "game/widgets/ButtonFilter.h"
+#include "game/store/ButtonFilter.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

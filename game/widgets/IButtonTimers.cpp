@@ -1,0 +1,26 @@
+#include "game/widgets/IButtonTimers.h"
+
+#include "game/widgets/MissingHook.h"
+
+namespace game {
+
+namespace {
+
+IButtonTimers& Registered() {
+  static IButtonTimers timers;
+  return timers;
+}
+
+float Ask(const std::function<float()>& slot, const char* name) {
+  if (slot) return slot();
+  MissingHook::Tell(name);
+  return 0.0f;
+}
+
+}  // namespace
+
+void IButtonTimers::Set(IButtonTimers timers) { Registered() = std::move(timers); }
+float IButtonTimers::AdCoolTime() { return Ask(Registered().adCoolTime, "IButtonTimers::adCoolTime"); }
+float IButtonTimers::SignBoardTime() { return Ask(Registered().signBoardTime, "IButtonTimers::signBoardTime"); }
+
+}  // namespace game

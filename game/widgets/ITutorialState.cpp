@@ -1,0 +1,24 @@
+#include "game/widgets/ITutorialState.h"
+
+#include "game/widgets/MissingHook.h"
+
+namespace game {
+
+namespace {
+
+ITutorialState& Registered() {
+  static ITutorialState state;
+  return state;
+}
+
+}  // namespace
+
+void ITutorialState::Set(ITutorialState state) { Registered() = std::move(state); }
+
+bool ITutorialState::Running() {
+  if (const auto& running = Registered().running) return running();
+  MissingHook::Tell("ITutorialState");
+  return false;
+}
+
+}  // namespace game
