@@ -78,7 +78,7 @@
 #include "game/kitchen/UI_Roasting.h"
 #include "game/garden/UI_Adventure.h"
 #include "game/mainscreen/UI_Main.h"
-#include "game/popup/PopupLogin.h"
+#include "game/online/PopupLogin.h"
 #include "game/popup/PopupManager.h"
 #include "game/mainscreen/Navigation.h"
 #include "game/mainscreen/UI_Main_Money.h"
