@@ -53,6 +53,7 @@
 #include "game/season/ReproductLayout.h"
 #include "game/season/MileageShopManager.h"
 #include "game/season/SeasonPassManager.h"
+#include "game/shell/PopupHooks.h"
 #include "game/story/CutSceneManager.h"
 #include "game/story/StoryManager.h"
 #include "game/story/UI_Book.h"
@@ -575,6 +576,8 @@ void BuildMainScene() {
   ItemManager::instance();
   DataBaseManager::instance();
   TimeManager::instance();
+  // Before any popup opens: the popups reach the features through these.
+  Wire_PopupHooks();
   // The canvas before the registry: the registry brings up the popup manager, which lives in it.
   GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
   PopupManager::Layout(canvas);

@@ -16,8 +16,10 @@
 #include "game/core/TextFormat.h"
 #include "game/core/TimeManager.h"
 #include "game/core/UIManager.h"
-#include "game/mainscreen/UI_Main.h"
-#include "game/online/ServerManager.h"
+#include "game/popup/IPopupMainScreen.h"
+#include "game/popup/IPopupOnline.h"
+#include "game/popup/IPopupSeason.h"
+#include "game/popup/IPopupTutorial.h"
 #include "game/popup/PopupHowto.h"
 #include "game/popup/PopupItem.h"
 #include "game/popup/PopupManagerLayout.h"
@@ -34,8 +36,6 @@
 #include "game/popup/PopupToast.h"
 #include "game/popup/Popup_FirstTopupReward.h"
 #include "game/popup/SimplePopupController.h"
-#include "game/season/SeasonPassManager.h"
-#include "game/tutorial/Tutorial.h"
 #include "game/widgets/RandomScrollEffect.h"
 
 namespace game {
@@ -64,8 +64,6 @@ T* ComponentOfChild(const GameObject* go, const char* name) {
   GameObject* child = ChildNamed(go, name);
   return child ? child->GetComponent<T>() : nullptr;
 }
-
-UI_Main* MainScreen() { return UIManager::instance()->UI_MAIN(); }
 
 }  // namespace
 
@@ -211,13 +209,12 @@ void PopupManager::HideOwned(GameObject* given, bool fromSimple) {
   Hide(m_photoForShare);
   Hide(m_photoForDisplay);
   Hide(m_Withdrawalterms);
-  UIManager* ui = UIManager::instance();
-  if (ui->IsTutorialActive()) ui->UI_TUTO()->Replay_Game();
+  IPopupTutorial::Get().PopupsClosed();
 }
 
 void PopupManager::OnClick_RightBox() {
   if (m_cantTurnOff) return;
-  if (UI_Main* main = MainScreen()) main->Set_MainUI(true, true);
+  IPopupMainScreen::Get().Set_MainUI(true, true);
   if (m_isFirst) {
     StartCoroutine(ClearFirstAfter(), "ClearFirst");
     return;
@@ -232,7 +229,7 @@ void PopupManager::OnClick_CloseHowTo() {
 
 void PopupManager::Simple_PopupEnd(GameObject* popupObject) {
   if (m_cantTurnOff) return;
-  if (UI_Main* main = MainScreen()) main->Set_MainUI(true, true);
+  IPopupMainScreen::Get().Set_MainUI(true, true);
   if (m_isFirst) {
     StartCoroutine(ClearFirstAfter(), "ClearFirst");
     return;
@@ -336,7 +333,7 @@ bool PopupManager::Initiate_SimplePopup_DataSave(const std::string& code, Click_
                                                  ATLAS atlas, const std::string& priceType, int price,
                                                  const std::string& name) {
   if (!Initiate_SimplePopup(code, std::move(left), std::move(right), atlas, priceType, price, name)) return false;
-  std::optional<std::string> line = PopupTexts::CloudSaveLine(ServerManager::instance()->Get_CloudSaveTime(),
+  std::optional<std::string> line = PopupTexts::CloudSaveLine(IPopupOnline::Get().Get_CloudSaveTime(),
                                                               LanguageManager::instance()->m_currentLanguage);
   if (line) Get_CurrentSimplePopup()->AddContext(*line);
   return true;
@@ -657,7 +654,7 @@ void PopupManager::Display_Terms_ForShop() {
 }
 
 void PopupManager::Display_HowTo(const std::string& pageName) {
-  if (UI_Main* main = MainScreen()) main->Set_MainUI(false, false);
+  IPopupMainScreen::Get().Set_MainUI(false, false);
   m_isFirst = false;
   if (Open(m_howtoImage, Part::HowTo)) m_howtoImage->SetActive(true);
   if (auto* page = m_howtoImage ? m_howtoImage->GetComponent<PopupHowto>() : nullptr) page->Init_Howto(pageName);
@@ -701,7 +698,7 @@ void PopupManager::Display_Photo_Tea(int itemCode) {
 }
 
 void PopupManager::Display_PopupVote() {
-  if (SeasonPassManager::instance()->m_currentSeasonCode == "SP_2110") {
+  if (IPopupSeason::Get().CurrentSeasonCode() == "SP_2110") {
     Initiate_ToastPopup("toast_0257");
     return;
   }

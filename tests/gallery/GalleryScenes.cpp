@@ -1,6 +1,7 @@
 #include "tests/gallery/GalleryScenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/shell/PopupHooks.h"
 #include "tests/gallery/PopupTestScene2.h"
 #include "tests/gallery/WidgetGallery2.h"
 #include "tests/gallery/WidgetTestScene.h"
@@ -9,6 +10,8 @@
 namespace gallery {
 
 void RegisterGalleryScenes(engine::SceneManager& scenes) {
+  // The gallery's popups reach the features as the game's do.
+  game::Wire_PopupHooks();
   demo::RegisterDemoScene(scenes);
   scenes.Register("WidgetTest2", game::WidgetGallery2::BuildScene);
   scenes.Register("WidgetTest1", game::BuildWidgetTestScene);
