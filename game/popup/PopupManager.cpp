@@ -23,6 +23,7 @@
 #include "game/popup/PopupHowto.h"
 #include "game/popup/PopupItem.h"
 #include "game/popup/PopupManagerLayout.h"
+#include "game/popup/PopupManagerParts.h"
 #include "game/popup/PopupNotice.h"
 #include "game/popup/Popup_FortuneCookie_Controller.h"
 #include "game/popup/Popup_GetPack.h"
@@ -59,12 +60,6 @@ GameObject* ChildNamed(const GameObject* go, const char* name) {
   return t ? t->gameObject() : nullptr;
 }
 
-template <class T>
-T* ComponentOfChild(const GameObject* go, const char* name) {
-  GameObject* child = ChildNamed(go, name);
-  return child ? child->GetComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 PopupManager* PopupManager::Layout(GameObject* parent) { return PopupManagerLayout::Build(parent); }
@@ -99,57 +94,9 @@ void PopupManager::FindChildren() {
   }
 }
 
-namespace {
+void PopupManager::FindPopups() { PopupManagerParts::Find(*this); }
 
-template <class T>
-void FindOnce(engine::Ref<T>& ref, T* found) {
-  if (!ref && found) ref = found;
-}
-
-}  // namespace
-
-void PopupManager::FindPopups() {
-  GameObject* go = gameObject();
-  FindOnce(m_popupNotice, go->GetComponentInChildren<PopupNotice>(true));
-  FindOnce(m_Withdrawalterms, ComponentOfChild<PopupTerms>(go, "Withdrawal"));
-  FindOnce(m_peverEffect, ChildNamed(go, "PeverEffect"));
-  FindOnce(m_howtoImage, ChildNamed(go, "HowTo"));
-  FindOnce(m_popupItem, go->GetComponentInChildren<PopupItem>(true));
-  FindOnce(m_rating, go->GetComponentInChildren<Popup_Rating>(true));
-  FindOnce(m_popupTyping, go->GetComponentInChildren<Popup_Typing_Remove>(true));
-  FindOnce(m_popup_Pack, go->GetComponentInChildren<Popup_GetPack>(true));
-  FindOnce(m_popup_fortuneCookie, go->GetComponentInChildren<Popup_FortuneCookie_Controller>(true));
-  FindOnce(m_popupTuto, ChildNamed(go, "PopupTuto"));
-  FindOnce(m_PopupServerNotice, ChildNamed(go, "ServerNotice"));
-  FindOnce(m_GameTermsObject, ComponentOfChild<PopupTerms>(go, "GameTerms"));
-  FindOnce(m_photoForShare, ComponentOfChild<PopupPhoto>(go, "PhotoForShare"));
-  FindOnce(m_photoForDisplay, ComponentOfChild<PopupPhoto>(go, "PhotoForDisplay"));
-  FindOnce(m_firstTopupReward, go->GetComponentInChildren<Popup_FirstTopupReward>(true));
-  FindOnce(m_randomEffect, go->GetComponentInChildren<RandomScrollEffect>(true));
-}
-
-bool PopupManager::Built(Part part) const {
-  switch (part) {
-    case Part::Item: return static_cast<bool>(m_popupItem);
-    case Part::Notice: return static_cast<bool>(m_popupNotice);
-    case Part::GameInfo: return static_cast<bool>(m_popupTuto);
-    case Part::HowTo: return static_cast<bool>(m_howtoImage);
-    case Part::Rating: return static_cast<bool>(m_rating);
-    case Part::GetPack: return static_cast<bool>(m_popup_Pack);
-    case Part::FortuneCookie: return static_cast<bool>(m_popup_fortuneCookie);
-    case Part::Typing: return static_cast<bool>(m_popupTyping);
-    case Part::ServerNotice: return static_cast<bool>(m_PopupServerNotice);
-    case Part::Pever: return static_cast<bool>(m_peverEffect);
-    case Part::PhotoForShare: return static_cast<bool>(m_photoForShare);
-    case Part::PhotoForDisplay: return static_cast<bool>(m_photoForDisplay);
-    case Part::GameTerms: return static_cast<bool>(m_GameTermsObject);
-    case Part::Withdrawal: return static_cast<bool>(m_Withdrawalterms);
-    case Part::FirstTopupReward: return static_cast<bool>(m_firstTopupReward);
-    case Part::RandomEffect: return static_cast<bool>(m_randomEffect);
-    case Part::END: break;
-  }
-  return false;
-}
+bool PopupManager::Built(Part part) const { return PopupManagerParts::Built(*this, part); }
 
 bool PopupManager::Build(Part part) {
   if (Built(part)) return true;
