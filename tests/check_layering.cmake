@@ -1,10 +1,9 @@
-# Fails when an include points against the layers: cmake -DROOT=<tree> [-DEXCEPTIONS=<list>] -P
+# Fails when an include points against the layers: cmake -DROOT=<tree> -P
 #   engine includes nothing of platform, game, app or tests; platform nothing of game, app or tests;
 #   game nothing of app or tests; every file (.h and .cpp) of game/core, game/data, game/widgets and
 #   game/popup includes no feature folder and not the composition root (any other folder of game/);
 #   no feature includes the composition root, game/shell, which sits above them all.
-# The optional list holds known breaches, one "file -> included file" a line ('#' comments). An edge
-# not in it fails, and so does a listed one that no longer occurs, so the list can only shrink.
+# There is no list of allowed breaches: a lower folder that must reach a feature owns an interface.
 cmake_minimum_required(VERSION 3.25)
 if(NOT DEFINED ROOT)
   message(FATAL_ERROR "check_layering: ROOT is not set")
@@ -35,54 +34,21 @@ function(broken_rule file target out)
   set(${out} "${rule}" PARENT_SCOPE)
 endfunction()
 
-set(allowed "")
-if(DEFINED EXCEPTIONS AND EXISTS "${EXCEPTIONS}")
-  file(STRINGS "${EXCEPTIONS}" lines)
-  foreach(line ${lines})
-    string(REGEX REPLACE "#.*" "" line "${line}")
-    string(STRIP "${line}" line)
-    if(line)
-      string(REGEX REPLACE "[ \t]*->[ \t]*" " -> " line "${line}")
-      list(APPEND allowed "${line}")
-    endif()
-  endforeach()
-endif()
-
 file(GLOB_RECURSE files RELATIVE "${ROOT}" "${ROOT}/engine/*.h" "${ROOT}/engine/*.cpp" "${ROOT}/platform/*.h"
      "${ROOT}/platform/*.cpp" "${ROOT}/game/*.h" "${ROOT}/game/*.cpp")
 list(SORT files)
 set(bad "")
-set(seen "")
 foreach(f ${files})
   file(STRINGS "${ROOT}/${f}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](engine|platform|game|app|tests)/")
   foreach(inc ${includes})
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*" "\\1" target "${inc}")
     broken_rule("${f}" "${target}" rule)
     if(rule)
-      set(edge "${f} -> ${target}")
-      if(edge IN_LIST allowed)
-        list(APPEND seen "${edge}")
-      else()
-        string(APPEND bad "\n  ${edge}  (${rule})")
-      endif()
+      string(APPEND bad "\n  ${f} -> ${target}  (${rule})")
     endif()
   endforeach()
 endforeach()
 
-set(stale "")
-foreach(edge ${allowed})
-  if(NOT edge IN_LIST seen)
-    string(APPEND stale "\n  ${edge}")
-  endif()
-endforeach()
-
-if(bad OR stale)
-  set(text "")
-  if(bad)
-    string(APPEND text "includes against the layers:${bad}\n")
-  endif()
-  if(stale)
-    string(APPEND text "listed exceptions that no longer occur (delete them from ${EXCEPTIONS}):${stale}\n")
-  endif()
-  message(FATAL_ERROR "${text}")
+if(bad)
+  message(FATAL_ERROR "includes against the layers:${bad}\n")
 endif()

@@ -1,5 +1,5 @@
 # Runs the layering check on a one-file tree and asserts its verdict:
-#   cmake -DCHECK=... -DWORK=... -DFILE=<path in tree> -DINCLUDE=<included path> [-DLISTED=<edge>] -DEXPECT=pass|<text> -P
+#   cmake -DCHECK=... -DWORK=... -DFILE=<path in tree> -DINCLUDE=<included path> -DEXPECT=pass|<text> -P
 # EXPECT=pass wants the check to pass; any other text wants it to fail and say that text.
 foreach(var CHECK WORK FILE INCLUDE EXPECT)
   if(NOT DEFINED ${var})
@@ -9,14 +9,9 @@ endforeach()
 
 file(REMOVE_RECURSE "${WORK}")
 file(WRITE "${WORK}/tree/${FILE}" "#pragma once\n#include \"${INCLUDE}\"\n")
-set(listed "")
-if(DEFINED LISTED)
-  set(listed "${LISTED}\n")
-endif()
-file(WRITE "${WORK}/exceptions.txt" "# the case's list\n${listed}")
 
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -DROOT=${WORK}/tree -DEXCEPTIONS=${WORK}/exceptions.txt -P ${CHECK}
+  COMMAND ${CMAKE_COMMAND} -DROOT=${WORK}/tree -P ${CHECK}
   RESULT_VARIABLE result
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err)

@@ -57,6 +57,7 @@
 #include "game/season/MileageShopManager.h"
 #include "game/season/SeasonPassManager.h"
 #include "game/shell/WidgetHooks.h"
+#include "game/shell/PopupHooks.h"
 #include "game/story/CutSceneManager.h"
 #include "game/story/StoryManager.h"
 #include "game/story/UI_Book.h"
@@ -82,7 +83,7 @@
 #include "game/kitchen/UI_Roasting.h"
 #include "game/garden/UI_Adventure.h"
 #include "game/mainscreen/UI_Main.h"
-#include "game/popup/PopupLogin.h"
+#include "game/online/PopupLogin.h"
 #include "game/popup/PopupManager.h"
 #include "game/mainscreen/Navigation.h"
 #include "game/mainscreen/UI_Main_Money.h"
@@ -593,6 +594,8 @@ void BuildMainScene() {
   ItemManager::instance();
   DataBaseManager::instance();
   TimeManager::instance();
+  // Before any popup opens: the popups reach the features through these.
+  Wire_PopupHooks();
   // The canvas before the registry: the registry brings up the popup manager, which lives in it.
   GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
   PopupManager::Layout(canvas);

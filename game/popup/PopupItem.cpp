@@ -16,8 +16,8 @@
 #include "game/core/TextFormat.h"
 #include "game/core/TextUtil.h"
 #include "game/data/InteriorShopData.h"
+#include "game/popup/IPopupStore.h"
 #include "game/popup/PopupCalls.h"
-#include "game/store/StoreManager.h"
 #include "game/widgets/ButtonPopup.h"
 #include "game/widgets/Item_UI.h"
 
@@ -150,7 +150,7 @@ void PopupItem::Init_Base(const ItemPopupData& row, int itemCode, bool redPrice)
   if (row.pricetype.empty()) {
     priceRow->SetActive(false);
   } else if (itemCode != 0 && info) {
-    if (const InteriorShopData* shop = StoreManager::instance()->Get_InteriorShopData(itemCode)) {
+    if (const InteriorShopData* shop = IPopupStore::Get().Get_InteriorShopData(itemCode)) {
       const std::string& price = shop->price;
       if (shop->pricetype == "dollar") m_moneyIcon->sprite = res->Get_Sprite(ResourceManager::ATLAS::Icon, "icon_money");
       if (shop->pricetype == "heart") m_moneyIcon->sprite = res->Get_Sprite(ResourceManager::ATLAS::Icon, "icon_cash");

@@ -16,11 +16,14 @@
 #include "game/core/TextFormat.h"
 #include "game/core/TimeManager.h"
 #include "game/core/UIManager.h"
-#include "game/mainscreen/UI_Main.h"
-#include "game/online/ServerManager.h"
+#include "game/popup/IPopupMainScreen.h"
+#include "game/popup/IPopupOnline.h"
+#include "game/popup/IPopupSeason.h"
+#include "game/popup/IPopupTutorial.h"
 #include "game/popup/PopupHowto.h"
 #include "game/popup/PopupItem.h"
 #include "game/popup/PopupManagerLayout.h"
+#include "game/popup/PopupManagerParts.h"
 #include "game/popup/PopupNotice.h"
 #include "game/popup/Popup_FortuneCookie_Controller.h"
 #include "game/popup/Popup_GetPack.h"
@@ -34,8 +37,6 @@
 #include "game/popup/PopupToast.h"
 #include "game/popup/Popup_FirstTopupReward.h"
 #include "game/popup/SimplePopupController.h"
-#include "game/season/SeasonPassManager.h"
-#include "game/tutorial/Tutorial.h"
 #include "game/widgets/RandomScrollEffect.h"
 
 namespace game {
@@ -58,14 +59,6 @@ GameObject* ChildNamed(const GameObject* go, const char* name) {
   engine::Transform* t = go->transform()->Find(name);
   return t ? t->gameObject() : nullptr;
 }
-
-template <class T>
-T* ComponentOfChild(const GameObject* go, const char* name) {
-  GameObject* child = ChildNamed(go, name);
-  return child ? child->GetComponent<T>() : nullptr;
-}
-
-UI_Main* MainScreen() { return UIManager::instance()->UI_MAIN(); }
 
 }  // namespace
 
@@ -101,57 +94,9 @@ void PopupManager::FindChildren() {
   }
 }
 
-namespace {
+void PopupManager::FindPopups() { PopupManagerParts::Find(*this); }
 
-template <class T>
-void FindOnce(engine::Ref<T>& ref, T* found) {
-  if (!ref && found) ref = found;
-}
-
-}  // namespace
-
-void PopupManager::FindPopups() {
-  GameObject* go = gameObject();
-  FindOnce(m_popupNotice, go->GetComponentInChildren<PopupNotice>(true));
-  FindOnce(m_Withdrawalterms, ComponentOfChild<PopupTerms>(go, "Withdrawal"));
-  FindOnce(m_peverEffect, ChildNamed(go, "PeverEffect"));
-  FindOnce(m_howtoImage, ChildNamed(go, "HowTo"));
-  FindOnce(m_popupItem, go->GetComponentInChildren<PopupItem>(true));
-  FindOnce(m_rating, go->GetComponentInChildren<Popup_Rating>(true));
-  FindOnce(m_popupTyping, go->GetComponentInChildren<Popup_Typing_Remove>(true));
-  FindOnce(m_popup_Pack, go->GetComponentInChildren<Popup_GetPack>(true));
-  FindOnce(m_popup_fortuneCookie, go->GetComponentInChildren<Popup_FortuneCookie_Controller>(true));
-  FindOnce(m_popupTuto, ChildNamed(go, "PopupTuto"));
-  FindOnce(m_PopupServerNotice, ChildNamed(go, "ServerNotice"));
-  FindOnce(m_GameTermsObject, ComponentOfChild<PopupTerms>(go, "GameTerms"));
-  FindOnce(m_photoForShare, ComponentOfChild<PopupPhoto>(go, "PhotoForShare"));
-  FindOnce(m_photoForDisplay, ComponentOfChild<PopupPhoto>(go, "PhotoForDisplay"));
-  FindOnce(m_firstTopupReward, go->GetComponentInChildren<Popup_FirstTopupReward>(true));
-  FindOnce(m_randomEffect, go->GetComponentInChildren<RandomScrollEffect>(true));
-}
-
-bool PopupManager::Built(Part part) const {
-  switch (part) {
-    case Part::Item: return static_cast<bool>(m_popupItem);
-    case Part::Notice: return static_cast<bool>(m_popupNotice);
-    case Part::GameInfo: return static_cast<bool>(m_popupTuto);
-    case Part::HowTo: return static_cast<bool>(m_howtoImage);
-    case Part::Rating: return static_cast<bool>(m_rating);
-    case Part::GetPack: return static_cast<bool>(m_popup_Pack);
-    case Part::FortuneCookie: return static_cast<bool>(m_popup_fortuneCookie);
-    case Part::Typing: return static_cast<bool>(m_popupTyping);
-    case Part::ServerNotice: return static_cast<bool>(m_PopupServerNotice);
-    case Part::Pever: return static_cast<bool>(m_peverEffect);
-    case Part::PhotoForShare: return static_cast<bool>(m_photoForShare);
-    case Part::PhotoForDisplay: return static_cast<bool>(m_photoForDisplay);
-    case Part::GameTerms: return static_cast<bool>(m_GameTermsObject);
-    case Part::Withdrawal: return static_cast<bool>(m_Withdrawalterms);
-    case Part::FirstTopupReward: return static_cast<bool>(m_firstTopupReward);
-    case Part::RandomEffect: return static_cast<bool>(m_randomEffect);
-    case Part::END: break;
-  }
-  return false;
-}
+bool PopupManager::Built(Part part) const { return PopupManagerParts::Built(*this, part); }
 
 bool PopupManager::Build(Part part) {
   if (Built(part)) return true;
@@ -211,13 +156,12 @@ void PopupManager::HideOwned(GameObject* given, bool fromSimple) {
   Hide(m_photoForShare);
   Hide(m_photoForDisplay);
   Hide(m_Withdrawalterms);
-  UIManager* ui = UIManager::instance();
-  if (ui->IsTutorialActive()) ui->UI_TUTO()->Replay_Game();
+  IPopupTutorial::Get().PopupsClosed();
 }
 
 void PopupManager::OnClick_RightBox() {
   if (m_cantTurnOff) return;
-  if (UI_Main* main = MainScreen()) main->Set_MainUI(true, true);
+  IPopupMainScreen::Get().Set_MainUI(true, true);
   if (m_isFirst) {
     StartCoroutine(ClearFirstAfter(), "ClearFirst");
     return;
@@ -232,7 +176,7 @@ void PopupManager::OnClick_CloseHowTo() {
 
 void PopupManager::Simple_PopupEnd(GameObject* popupObject) {
   if (m_cantTurnOff) return;
-  if (UI_Main* main = MainScreen()) main->Set_MainUI(true, true);
+  IPopupMainScreen::Get().Set_MainUI(true, true);
   if (m_isFirst) {
     StartCoroutine(ClearFirstAfter(), "ClearFirst");
     return;
@@ -336,7 +280,7 @@ bool PopupManager::Initiate_SimplePopup_DataSave(const std::string& code, Click_
                                                  ATLAS atlas, const std::string& priceType, int price,
                                                  const std::string& name) {
   if (!Initiate_SimplePopup(code, std::move(left), std::move(right), atlas, priceType, price, name)) return false;
-  std::optional<std::string> line = PopupTexts::CloudSaveLine(ServerManager::instance()->Get_CloudSaveTime(),
+  std::optional<std::string> line = PopupTexts::CloudSaveLine(IPopupOnline::Get().Get_CloudSaveTime(),
                                                               LanguageManager::instance()->m_currentLanguage);
   if (line) Get_CurrentSimplePopup()->AddContext(*line);
   return true;
@@ -657,7 +601,7 @@ void PopupManager::Display_Terms_ForShop() {
 }
 
 void PopupManager::Display_HowTo(const std::string& pageName) {
-  if (UI_Main* main = MainScreen()) main->Set_MainUI(false, false);
+  IPopupMainScreen::Get().Set_MainUI(false, false);
   m_isFirst = false;
   if (Open(m_howtoImage, Part::HowTo)) m_howtoImage->SetActive(true);
   if (auto* page = m_howtoImage ? m_howtoImage->GetComponent<PopupHowto>() : nullptr) page->Init_Howto(pageName);
@@ -701,7 +645,7 @@ void PopupManager::Display_Photo_Tea(int itemCode) {
 }
 
 void PopupManager::Display_PopupVote() {
-  if (SeasonPassManager::instance()->m_currentSeasonCode == "SP_2110") {
+  if (IPopupSeason::Get().CurrentSeasonCode() == "SP_2110") {
     Initiate_ToastPopup("toast_0257");
     return;
   }

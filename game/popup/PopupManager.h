@@ -1,7 +1,7 @@
 // Owns every modal popup of "Main" and the dim blocker under them: opens toasts, simple popups,
 // getting popups and roulettes for every other subsystem and closes them all at a tap on the blocker
 // or the back key (unless m_cantTurnOff). The texts and rows they are built from live in PopupTexts,
-// the roulette's rewards in RandomRewardList.
+// the roulette's rewards in RandomRewardList, the finding of its popups in PopupManagerParts.
 #pragma once
 #include <functional>
 #include <map>

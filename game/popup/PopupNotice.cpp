@@ -18,14 +18,13 @@
 #include "game/core/SoundManager.h"
 #include "game/core/KoreanParticle.h"
 #include "game/core/TextFormat.h"
-#include "game/core/UIManager.h"
-#include "game/doll/DollObject.h"
-#include "game/mainscreen/UI_Main.h"
+#include "game/popup/IPopupDollView.h"
+#include "game/popup/IPopupMainScreen.h"
+#include "game/popup/IPopupQuest.h"
+#include "game/popup/IPopupSeason.h"
 #include "game/popup/PopupCalls.h"
 #include "game/popup/PopupManager.h"
 #include "game/popup/Popup_Notice_ItemList.h"
-#include "game/quest/QuestManager.h"
-#include "game/season/SeasonPassManager.h"
 #include "game/widgets/ButtonPopup.h"
 #include "game/widgets/CloseButton.h"
 #include "game/widgets/Item_UI.h"
@@ -195,7 +194,7 @@ void PopupNotice::Active_Marker(const std::string& code, IFavoriteMarker::End_Fu
 std::string PopupNotice::ItemLabel(int itemCode) {
   ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(itemCode);
   if (!info) return "";
-  if (info->m_strVariableName == "SeasonPass") return SeasonPassManager::instance()->Get_SeasonName();
+  if (info->m_strVariableName == "SeasonPass") return IPopupSeason::Get().Get_SeasonName();
   return info->m_strKorName;
 }
 
@@ -419,7 +418,7 @@ void PopupNotice::DrawDoll(const std::string& name) {
 
 void PopupNotice::DrawDollFrom(const SaveManager::SaveDollInfo& info, const std::string& name) {
   DrawDoll(name);
-  DollObject::Set_Doll_withSpine(info, DollView());
+  IPopupDollView::Get().Set_Doll_withSpine(info, DollView());
 }
 
 void PopupNotice::DrawDollFrom(const std::vector<std::string>& parts, const std::vector<std::string>& colors,
@@ -427,7 +426,7 @@ void PopupNotice::DrawDollFrom(const std::vector<std::string>& parts, const std:
   DrawDoll(name);
   m_dollImageNames = parts;
   m_dollColorCodes = colors;
-  DollObject::Set_Doll_withSpine(parts, colors, DollView());
+  IPopupDollView::Get().Set_Doll_withSpine(parts, colors, DollView());
 }
 
 void PopupNotice::ShareSavedDoll(const std::string& key) {
@@ -600,7 +599,7 @@ void PopupNotice::OnClick_Input() {
   m_dollInfoTmp = save->Get_SaveDollInfo(m_shelfKey);
   m_turnOnNoteButton = true;
   SetGettingPopup_Doll(m_shelfKey, "", record, m_dollName, false, true, false);
-  SeasonPassManager::instance()->Get_Star_forPopup(1);
+  IPopupSeason::Get().Get_Star_forPopup(1);
   engine::Log::Info("PopupNotice: doll " + m_shelfKey + " named");
   m_canConfirm = false;
   m_turnOnNoteButton = false;
@@ -634,11 +633,11 @@ void PopupNotice::OnClick_NoteButton() {
 void PopupNotice::Increase_DollNoteCount() {
   // The note quests count one more recorded doll; the quest manager clears them at their goal.
   for (const char* code : {"MQuest_0022", "NQuest_0010", "NQuest_0011"})
-    if (QuestManager::instance()->IsCurrentQuest(code)) engine::Log::Info(std::string("PopupNotice: note count for ") + code);
+    if (IPopupQuest::Get().IsCurrentQuest(code)) engine::Log::Info(std::string("PopupNotice: note count for ") + code);
 }
 
 void PopupNotice::GoToNote() {
-  if (UI_Main* main = UIManager::instance()->UI_MAIN(); main && main->m_noteUI) main->m_noteUI->SetActive(true);
+  IPopupMainScreen::Get().Show_NoteUI();
   SoundManager::instance()->Play_Audio("sfx_button1");
 }
 

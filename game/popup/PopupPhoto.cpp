@@ -10,9 +10,9 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SharingManager.h"
-#include "game/doll/DollObject.h"
+#include "game/popup/IPopupDollView.h"
+#include "game/popup/IPopupQuest.h"
 #include "game/popup/PopupCalls.h"
-#include "game/quest/QuestManager.h"
 
 namespace game {
 
@@ -65,7 +65,7 @@ void PopupPhoto::ShowDollFrame() {
 
 void PopupPhoto::Init_Photo_Doll(const SaveManager::SaveDollInfo& info) {
   ShowDollFrame();
-  DollObject::Set_Doll_withSpine(info, m_doll.get());
+  IPopupDollView::Get().Set_Doll_withSpine(info, m_doll.get());
   m_doll->SetActive(true);
   if (m_CamSharing) StartCoroutine(Capture(false), "Capture");
 }
@@ -74,7 +74,7 @@ void PopupPhoto::Init_Photo_Doll(int itemCode) {
   ShowDollFrame();
   ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(itemCode);
   if (!info) return;
-  DollObject::Set_Doll_withSpine(PaperNames(info->m_strVariableName), {}, m_doll.get());
+  IPopupDollView::Get().Set_Doll_withSpine(PaperNames(info->m_strVariableName), {}, m_doll.get());
   m_doll->SetActive(true);
   if (m_CamSharing) StartCoroutine(Capture(false), "Capture");
 }
@@ -105,9 +105,9 @@ engine::Routine PopupPhoto::Capture(bool tea) {
                              size.x, size.y};
   Sharing();
   co_await engine::WaitEndOfFrame();
-  QuestManager* quests = QuestManager::instance();
-  quests->Check_ClearQuest(tea ? "MQuest_0005" : "MQuest_0023");
-  quests->Check_ClearQuest(tea ? "NQuest_0018" : "NQuest_0020");
+  IPopupQuest& quests = IPopupQuest::Get();
+  quests.Check_ClearQuest(tea ? "MQuest_0005" : "MQuest_0023");
+  quests.Check_ClearQuest(tea ? "NQuest_0018" : "NQuest_0020");
   engine::Log::Info(std::string("PopupPhoto: ShareCheck ") + (tea ? "ShareTea" : "ShareDoll"));
 }
 

@@ -16,10 +16,10 @@
 #include "game/core/TextFormat.h"
 #include "game/core/TextUtil.h"
 #include "game/data/TableReader.h"
-#include "game/online/PurchaseManager.h"
+#include "game/popup/IPopupOnline.h"
+#include "game/popup/IPopupStore.h"
 #include "game/popup/PopupManager.h"
 #include "game/popup/SimplePopupController.h"
-#include "game/store/BannerController.h"
 #include "game/widgets/ButtonPopup.h"
 #include "game/widgets/Item_UI.h"
 
@@ -411,7 +411,7 @@ void PopupSimple::ItemPrice(const ItemManager::ItemInfo* item, const std::string
   Show(m_moneyUI.get(), true);
   Show(m_moneyUI2.get(), false);
   if (price < 1) {
-    const std::string store = item ? PurchaseManager::instance()->Get_Pricing(item->m_strVariableName) : std::string();
+    const std::string store = item ? IPopupOnline::Get().Get_Pricing(item->m_strVariableName) : std::string();
     if (!store.empty()) {
       Price(m_moneyUI, "", store);
     } else if (item && item->m_iPriceDollar >= 1) {
@@ -449,7 +449,7 @@ void PopupSimple::ListPrice(const ItemManager::ItemInfo* item, const std::string
   if (prices.size() > 1 || type == "cash") {
     std::string product = item ? item->m_strVariableName : std::string();
     if (product == "SeasonPass") product = "seasonpass";
-    std::string text = PurchaseManager::instance()->Get_Pricing(product);
+    std::string text = IPopupOnline::Get().Get_Pricing(product);
     Price(m_moneyUI, "", text.empty() ? PopupManager::instance()->GetOutputContext("Retry") : text);
     align(TextAnchor::MiddleCenter);
     return;
@@ -527,7 +527,7 @@ void PopupSimple::Set_Banner(const std::string& bannerCode) {
   // A reused popup keeps no card of the banner it showed before.
   if (m_bannerPrefab) GameObject::Destroy(m_bannerPrefab.get());
   m_bannerPrefab = nullptr;
-  GameObject* prefab = ResourceManager::instance()->BannerController()->Get_BannerPrefab(bannerCode);
+  GameObject* prefab = IPopupStore::Get().Get_BannerPrefab(bannerCode);
   if (!prefab) {
     if (m_imgBanner) {
       m_imgBanner->setEnabled(true);

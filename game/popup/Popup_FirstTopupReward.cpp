@@ -15,9 +15,9 @@
 #include "game/core/SaveManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/TimeManager.h"
+#include "game/popup/IPopupStore.h"
 #include "game/popup/PopupCalls.h"
 #include "game/popup/Popup_FirstTopupReward_DayItems.h"
-#include "game/store/StoreManager.h"
 #include "game/widgets/ButtonPopup.h"
 #include "game/widgets/CloseButton.h"
 
@@ -165,8 +165,8 @@ void Popup_FirstTopupReward::Set_Button() {
 
 void Popup_FirstTopupReward::OnClick_Button() {
   if (!Owned("TopUpReward_day0")) {
-    StoreManager::instance()->Open_Shop(ItemManager::SHOP_TYPE::currency);
-    StoreManager::instance()->ChangeCategory("package");
+    IPopupStore::Get().Open_Shop(ItemManager::SHOP_TYPE::currency);
+    IPopupStore::Get().ChangeCategory("package");
     PopupCalls::TurnOff_FirstTopupPopup();
     return;
   }

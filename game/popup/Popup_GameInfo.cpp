@@ -11,13 +11,13 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/ItemManager.h"
 #include "game/core/UIManager.h"
-#include "game/hall/AreaManager.h"
-#include "game/mainscreen/UI_Main.h"
 #include "game/popup/HowtoWalkthroughs.h"
+#include "game/popup/IPopupArea.h"
+#include "game/popup/IPopupMainScreen.h"
+#include "game/popup/IPopupQuest.h"
+#include "game/popup/IPopupStore.h"
 #include "game/popup/PopupCalls.h"
 #include "game/popup/PopupManager.h"
-#include "game/quest/QuestManager.h"
-#include "game/store/StoreManager.h"
 #include "game/widgets/ButtonPopup.h"
 #include "game/widgets/CloseButton.h"
 
@@ -29,8 +29,8 @@ using engine::UiBuilder;
 namespace {
 
 // A feature's check: open goes ahead after closing every popup; closed only toasts.
-bool Open(QuestManager::OPEN feature, const char* refusal) {
-  if (!QuestManager::instance()->CanUseHere(feature)) {
+bool Open(QuestOpen feature, const char* refusal) {
+  if (!IPopupQuest::Get().CanUseHere(feature)) {
     PopupCalls::Toast(refusal);
     return false;
   }
@@ -105,26 +105,26 @@ void Popup_GameInfo::OnEnable() {
 void Popup_GameInfo::OnClick_TeaShopTuto() {
   PopupCalls::CloseAll();
   HowtoWalkthroughs* walks = Prepare();
-  StoreManager* store = StoreManager::instance();
-  store->Open_Shop(ItemManager::SHOP_TYPE::material);
-  store->ChangeCategory("tea_mat");
-  store->ChangeSubCategory("tea_mat", "all");
+  IPopupStore& store = IPopupStore::Get();
+  store.Open_Shop(ItemManager::SHOP_TYPE::material);
+  store.ChangeCategory("tea_mat");
+  store.ChangeSubCategory("tea_mat", "all");
   engine::Log::Info("Popup_GameInfo: tea shop walkthrough");
   if (walks) walks->Start_TeaShop();
 }
 
 void Popup_GameInfo::OnClick_Harvest() {
-  if (!Open(QuestManager::OPEN::HARVEST, "toast_0219")) return;
+  if (!Open(QuestOpen::HARVEST, "toast_0219")) return;
   HowtoWalkthroughs* walks = Prepare();
-  AreaManager::instance()->Change_Area(AreaManager::Area_Flag::Tea_Harvest);
+  IPopupArea::Get().Change_Area(IPopupArea::Area::TeaHarvest);
   engine::Log::Info("Popup_GameInfo: harvest walkthrough");
   if (walks) walks->Start_Harvest();
 }
 
 void Popup_GameInfo::OnClick_DollMake() {
-  if (!Open(QuestManager::OPEN::MAKE_DOLL, "toast_0218")) return;
+  if (!Open(QuestOpen::MAKE_DOLL, "toast_0218")) return;
   HowtoWalkthroughs* walks = Prepare();
-  AreaManager::instance()->Change_Area(AreaManager::Area_Flag::Doll_Create);
+  IPopupArea::Get().Change_Area(IPopupArea::Area::DollCreate);
   engine::Log::Info("Popup_GameInfo: doll making walkthrough");
   if (!walks) return;
   walks->Show_DollPage(false);
@@ -132,9 +132,9 @@ void Popup_GameInfo::OnClick_DollMake() {
 }
 
 void Popup_GameInfo::OnClick_DollFix() {
-  if (!Open(QuestManager::OPEN::FIX_DOLL, "toast_0225")) return;
+  if (!Open(QuestOpen::FIX_DOLL, "toast_0225")) return;
   HowtoWalkthroughs* walks = Prepare();
-  AreaManager::instance()->Change_Area(AreaManager::Area_Flag::Doll_Create);
+  IPopupArea::Get().Change_Area(IPopupArea::Area::DollCreate);
   engine::Log::Info("Popup_GameInfo: doll repair walkthrough");
   if (!walks) return;
   walks->Show_DollPage(true);
@@ -142,18 +142,18 @@ void Popup_GameInfo::OnClick_DollFix() {
 }
 
 void Popup_GameInfo::OnClick_Adventure() {
-  if (!Open(QuestManager::OPEN::ADVENTURE, "toast_0223")) return;
+  if (!Open(QuestOpen::ADVENTURE, "toast_0223")) return;
   HowtoWalkthroughs* walks = Prepare();
-  AreaManager::instance()->Change_Area(AreaManager::Area_Flag::Tea_Harvest);
-  if (UI_Main* main = UIManager::instance()->UI_MAIN(); main && main->m_adventureUI) main->m_adventureUI->SetActive(true);
+  IPopupArea::Get().Change_Area(IPopupArea::Area::TeaHarvest);
+  IPopupMainScreen::Get().Show_AdventureUI();
   engine::Log::Info("Popup_GameInfo: adventure walkthrough");
   if (walks) walks->Start_Adventure();
 }
 
 void Popup_GameInfo::OnClick_Spin() {
-  if (!Open(QuestManager::OPEN::SPINNING, "toast_0221")) return;
+  if (!Open(QuestOpen::SPINNING, "toast_0221")) return;
   HowtoWalkthroughs* walks = Prepare();
-  AreaManager::instance()->Change_Area(AreaManager::Area_Flag::Doll_Spnning);
+  IPopupArea::Get().Change_Area(IPopupArea::Area::DollSpinning);
   engine::Log::Info("Popup_GameInfo: spinning walkthrough");
   if (walks) walks->Start_Spin();
 }

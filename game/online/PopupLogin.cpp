@@ -1,4 +1,4 @@
-#include "game/popup/PopupLogin.h"
+#include "game/online/PopupLogin.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

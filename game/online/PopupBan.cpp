@@ -1,4 +1,4 @@
-#include "game/popup/PopupBan.h"
+#include "game/online/PopupBan.h"
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
