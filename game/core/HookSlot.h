@@ -16,4 +16,15 @@ class HookSlot {
   inline static I* impl_ = nullptr;
 };
 
+// The same for an interface whose neutral stand-in is a class of its own, made on first want.
+template <class I, class Neutral>
+class HookPoint {
+ public:
+  static void Set(I* impl) { HookSlot<I>::Set(impl); }
+  static I& Get() {
+    static Neutral none;
+    return HookSlot<I>::Or(none);
+  }
+};
+
 }  // namespace game

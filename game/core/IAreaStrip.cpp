@@ -17,6 +17,7 @@ class NoAreaStrip : public IAreaStrip {
   void Next() override { Missing(0); }
   void Previous() override { Missing(0); }
   void SwipedUp() override { Missing(0); }
+  void GiveBack() override { Missing(0); }
 
  private:
   template <class T>

@@ -29,6 +29,9 @@ class IAreaStrip {
   virtual void Previous() = 0;
   // An upward swipe: back to the first hall.
   virtual void SwipedUp() = 0;
+  // A closing screen gives the player the strip back to swipe, unless an area's screen that holds it
+  // is shown.
+  virtual void GiveBack() = 0;
 
   // The composition root registers the implementation at start; nullptr takes it back.
   static void Set(IAreaStrip* impl) { HookSlot<IAreaStrip>::Set(impl); }

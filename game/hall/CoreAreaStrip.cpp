@@ -1,6 +1,7 @@
 #include "game/hall/CoreAreaStrip.h"
 
 #include "game/hall/AreaManager.h"
+#include "game/hall/AreaStripRelease.h"
 #include "game/hall/Area_Hall.h"
 #include "game/quest/QuestManager.h"
 
@@ -33,5 +34,7 @@ void CoreAreaStrip::SwipedUp() {
   QuestManager::instance()->Check_ClearQuest("MQuest_0002");
   AreaManager::instance()->Change_Area(AreaManager::Area_Flag::Hall_First);
 }
+
+void CoreAreaStrip::GiveBack() { AreaStripRelease::Give_Back(); }
 
 }  // namespace game

@@ -15,6 +15,7 @@ class CoreAreaStrip : public IAreaStrip {
   void Next() override;
   void Previous() override;
   void SwipedUp() override;
+  void GiveBack() override;
 };
 
 }  // namespace game

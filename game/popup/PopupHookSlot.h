@@ -1,29 +1,22 @@
 // Where one of the popups' hooks into a feature is registered: the feature's implementation once the
 // game has wired it, else a neutral stand-in (noted once in the log), so popups built alone still run.
 #pragma once
-#include <string>
 
-#include "engine/core/Log.h"
+#include "game/core/HookLog.h"
+#include "game/core/HookSlot.h"
 
 namespace game {
 
 template <class Hook, class Neutral>
 class PopupHookSlot {
  public:
-  static void Set(Hook* hook) { s_hook = hook; }
+  static void Set(Hook* hook) { HookSlot<Hook>::Set(hook); }
   static Hook& Get() {
-    if (s_hook) return *s_hook;
     static Neutral neutral;
-    static const bool noted = [] {
-      engine::Log::Warning(std::string("popups: no ") + Neutral::kHook + " registered; answering neutrally");
-      return true;
-    }();
-    (void)noted;
-    return neutral;
+    Hook& hook = HookSlot<Hook>::Or(neutral);
+    if (&hook == &neutral) HookLog::Missing(Neutral::kHook);
+    return hook;
   }
-
- private:
-  static inline Hook* s_hook = nullptr;
 };
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include "game/doll/UI_Spinning.h"
 #include "game/hall/Area.h"
 #include "game/hall/AreaManager.h"
-#include "game/hall/AreaStripRelease.h"
 #include "game/online/MoPubManager.h"
 #include "game/season/MileageShopManager.h"
 #include "game/season/SeasonPassManager.h"
@@ -15,7 +14,6 @@
 #include "game/store/StoreManager.h"
 #include "game/story/ItemPopupUI.h"
 #include "game/tutorial/TutorialManager.h"
-#include "game/widgets/IAreaStrip.h"
 #include "game/widgets/IButtonTimers.h"
 #include "game/widgets/IDollLook.h"
 #include "game/widgets/IItemSlotContext.h"
@@ -73,7 +71,6 @@ void Wire_WidgetHooks() {
   static ShopAccess shops;
   IShopAccess::Set(&shops);
   ITutorialState::Set({[] { return TutorialManager::instance()->m_isTuto; }});
-  IAreaStrip::Set({&AreaStripRelease::Give_Back});
 }
 
 }  // namespace game

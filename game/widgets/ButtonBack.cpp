@@ -3,10 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "game/core/IAreaStrip.h"
 #include "game/core/TimeManager.h"
 #include "game/core/UIManager.h"
 #include "game/popup/PopupManager.h"
-#include "game/widgets/IAreaStrip.h"
 #include "game/widgets/IShopAccess.h"
 
 namespace game {
@@ -15,7 +15,7 @@ void ButtonBack::RemapReferences(const engine::CloneMap& map) { m_UIObject = map
 
 void ButtonBack::GiveAreaStripBack() {
   if (UIManager::instance()->IsTutorialActive()) return;
-  IAreaStrip::Give_Back();
+  IAreaStrip::Get().GiveBack();
 }
 
 void ButtonBack::Update() {

@@ -1,6 +1,6 @@
 #include "game/widgets/IButtonTimers.h"
 
-#include "game/widgets/MissingHook.h"
+#include "game/core/HookLog.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ IButtonTimers& Registered() {
 
 float Ask(const std::function<float()>& slot, const char* name) {
   if (slot) return slot();
-  MissingHook::Tell(name);
+  HookLog::Missing(name);
   return 0.0f;
 }
 

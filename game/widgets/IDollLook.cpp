@@ -1,7 +1,7 @@
 #include "game/widgets/IDollLook.h"
 
-#include "game/widgets/HookPoint.h"
-#include "game/widgets/MissingHook.h"
+#include "game/core/HookSlot.h"
+#include "game/core/HookLog.h"
 
 namespace game {
 
@@ -9,11 +9,11 @@ namespace {
 
 class NoDollLook : public IDollLook {
  public:
-  void Dress(const SaveDollInfo&, engine::GameObject*) override { MissingHook::Tell("IDollLook"); }
+  void Dress(const SaveDollInfo&, engine::GameObject*) override { HookLog::Missing("IDollLook"); }
   void Dress(const std::vector<std::string>&, const std::vector<std::string>&, engine::GameObject*) override {
-    MissingHook::Tell("IDollLook");
+    HookLog::Missing("IDollLook");
   }
-  void Mark_Special(engine::GameObject*, int) override { MissingHook::Tell("IDollLook"); }
+  void Mark_Special(engine::GameObject*, int) override { HookLog::Missing("IDollLook"); }
 };
 
 using Point = HookPoint<IDollLook, NoDollLook>;

@@ -1,7 +1,7 @@
 #include "game/widgets/IItemSlotContext.h"
 
-#include "game/widgets/HookPoint.h"
-#include "game/widgets/MissingHook.h"
+#include "game/core/HookSlot.h"
+#include "game/core/HookLog.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ class NoItemSlotContext : public IItemSlotContext {
 
  private:
   static bool Missing() {
-    MissingHook::Tell("IItemSlotContext");
+    HookLog::Missing("IItemSlotContext");
     return false;
   }
 };

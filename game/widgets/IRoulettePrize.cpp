@@ -1,7 +1,7 @@
 #include "game/widgets/IRoulettePrize.h"
 
-#include "game/widgets/HookPoint.h"
-#include "game/widgets/MissingHook.h"
+#include "game/core/HookSlot.h"
+#include "game/core/HookLog.h"
 
 namespace game {
 
@@ -10,11 +10,11 @@ namespace {
 class NoRoulettePrize : public IRoulettePrize {
  public:
   bool Is_PackDollItem(int) const override {
-    MissingHook::Tell("IRoulettePrize");
+    HookLog::Missing("IRoulettePrize");
     return false;
   }
-  void Pack_DollItems(int, int) override { MissingHook::Tell("IRoulettePrize"); }
-  void Count_QuestRoulette() override { MissingHook::Tell("IRoulettePrize"); }
+  void Pack_DollItems(int, int) override { HookLog::Missing("IRoulettePrize"); }
+  void Count_QuestRoulette() override { HookLog::Missing("IRoulettePrize"); }
 };
 
 using Point = HookPoint<IRoulettePrize, NoRoulettePrize>;

@@ -1,7 +1,7 @@
 #include "game/widgets/IShopAccess.h"
 
-#include "game/widgets/HookPoint.h"
-#include "game/widgets/MissingHook.h"
+#include "game/core/HookSlot.h"
+#include "game/core/HookLog.h"
 
 namespace game {
 
@@ -9,12 +9,12 @@ namespace {
 
 class NoShopAccess : public IShopAccess {
  public:
-  void Open_Shop(ItemManager::SHOP_TYPE, const std::string&, const std::string&) override { MissingHook::Tell("IShopAccess"); }
+  void Open_Shop(ItemManager::SHOP_TYPE, const std::string&, const std::string&) override { HookLog::Missing("IShopAccess"); }
   bool Holds_Shop(const engine::GameObject&) const override {
-    MissingHook::Tell("IShopAccess");
+    HookLog::Missing("IShopAccess");
     return false;
   }
-  void Close_Shop() override { MissingHook::Tell("IShopAccess"); }
+  void Close_Shop() override { HookLog::Missing("IShopAccess"); }
 };
 
 using Point = HookPoint<IShopAccess, NoShopAccess>;

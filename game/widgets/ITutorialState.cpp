@@ -1,6 +1,6 @@
 #include "game/widgets/ITutorialState.h"
 
-#include "game/widgets/MissingHook.h"
+#include "game/core/HookLog.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void ITutorialState::Set(ITutorialState state) { Registered() = std::move(state)
 
 bool ITutorialState::Running() {
   if (const auto& running = Registered().running) return running();
-  MissingHook::Tell("ITutorialState");
+  HookLog::Missing("ITutorialState");
   return false;
 }
 

@@ -12,7 +12,7 @@
 #include "game/core/SaveDollInfo.h"
 #include "game/shell/WidgetHooks.h"
 #include "game/tutorial/TutorialManager.h"
-#include "game/widgets/IAreaStrip.h"
+#include "game/core/IAreaStrip.h"
 #include "game/widgets/IButtonTimers.h"
 #include "game/widgets/IDollLook.h"
 #include "game/widgets/IItemSlotContext.h"
@@ -43,7 +43,7 @@ class WidgetHooksTest : public manager_test::ManagerTestFixture {
   static void Unwire() {
     game::IButtonTimers::Set({});
     game::ITutorialState::Set({});
-    game::IAreaStrip::Set({});
+    game::IAreaStrip::Set(nullptr);
     game::IItemSlotContext::Set(nullptr);
     game::IDollLook::Set(nullptr);
     game::IRoulettePrize::Set(nullptr);
@@ -69,7 +69,7 @@ TEST_F(WidgetHooksTest, NothingRegisteredAnswersNeutrallyAndSaysSoOnce) {
       {"IButtonTimers::signBoardTime", [](auto&, auto&) { return game::IButtonTimers::SignBoardTime() == 0.0f; }},
       {"ITutorialState", [](auto&, auto&) { return !game::ITutorialState::Running(); }},
       {"IAreaStrip", [](auto&, auto&) {
-         game::IAreaStrip::Give_Back();
+         game::IAreaStrip::Get().GiveBack();
          return true;
        }},
       {"IItemSlotContext",
@@ -114,7 +114,7 @@ TEST_F(WidgetHooksTest, WiredTutorialStateFollowsTheTutorial) {
     tutorial->m_isTuto = running;
     EXPECT_EQ(game::ITutorialState::Running(), running);
   }
-  EXPECT_EQ(LinesNaming("nothing registered"), 0);
+  EXPECT_EQ(LinesNaming("nothing implements"), 0);
 }
 
 }  // namespace
