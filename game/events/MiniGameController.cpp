@@ -68,9 +68,13 @@ MiniGameController::Recovery MiniGameController::Recover(int count, float stored
 }
 
 std::string MiniGameController::Span_Text(double seconds) {
+  return Span_Text(seconds, PopupManager::instance()->GetOutputContext("system_span_dhm"));
+}
+
+std::string MiniGameController::Span_Text(double seconds, std::string_view pattern) {
   const long long total = seconds > 0.0 ? static_cast<long long>(seconds) : 0;
   const long long days = total / 86400, hours = total / 3600 % 24, minutes = total / 60 % 60;
-  return std::to_string(days) + "D " + std::to_string(hours) + "H " + std::to_string(minutes) + "M";
+  return TextFormat::Format(pattern, {int64_t{days}, int64_t{hours}, int64_t{minutes}});
 }
 
 std::string MiniGameController::GameNow() {

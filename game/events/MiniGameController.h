@@ -2,6 +2,7 @@
 // recovery over time, the start, continue and stop of runs, and the best and accumulated scores.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/core/Object.h"
 #include "game/core/Singleton.h"
@@ -47,8 +48,10 @@ class MiniGameController : public Singleton<MiniGameController> {
     float next = 0.0f;
   };
   static Recovery Recover(int count, float storedTotal, double elapsed);
-  // "2D 3H 5M" for a span of seconds (none below 0).
+  // The days, hours and minutes of a span of seconds (none below 0), in the player's language.
   static std::string Span_Text(double seconds);
+  // The same in a pattern of days {0}, hours {1} and minutes {2}.
+  static std::string Span_Text(double seconds, std::string_view pattern);
   // The game-day time now as "yyyyMMddHHmmss".
   static std::string GameNow();
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/UIManager.h"
 #include "game/doll/UI_Doll.h"
@@ -40,6 +41,11 @@ void UI_Main_EventWidget::RemapReferences(const engine::CloneMap& map) {
 void UI_Main_EventWidget::Set_Label(const std::string& text) {
   if (!m_label) return;
   m_label->text = text;
+  // A long word (Japanese ones run longest) shrinks until it fits the bubble.
+  constexpr int kLabelSize = 20, kLabelMinSize = 13;
+  m_label->fontSize = kLabelSize;
+  const float width = engine::UiBuilder::RectOf(m_label.get())->sizeDelta().x;
+  while (m_label->fontSize > kLabelMinSize && m_label->preferredWidth() > width) --m_label->fontSize;
   // The bubble's own mirroring is undone for its word.
   engine::Transform* t = m_label->transform();
   engine::Vector3 s = t->localScale();

@@ -80,8 +80,8 @@ TEST(MiniGameRecovery, TicketsComeBackByTheTimeAwayAndNeverGoBackwards) {
 }
 
 TEST(MiniGameTexts, SpansTimersAndScoresReadAsTheGameShowsThem) {
-  EXPECT_EQ(MiniGameController::Span_Text(2 * 86400 + 3 * 3600 + 5 * 60 + 59), "2D 3H 5M");
-  EXPECT_EQ(MiniGameController::Span_Text(-10.0), "0D 0H 0M");
+  EXPECT_EQ(MiniGameController::Span_Text(2 * 86400 + 3 * 3600 + 5 * 60 + 59, "{0}일 {1}시간 {2}분"), "2일 3시간 5분");
+  EXPECT_EQ(MiniGameController::Span_Text(-10.0, "{0}日 {1}時間 {2}分"), "0日 0時間 0分");
   EXPECT_EQ(game::UI_MiniGame::Time_Text(6000.0f), "100:00");
   EXPECT_EQ(game::UI_MiniGame::Time_Text(61.5f), "01:01");
   EXPECT_EQ(game::UI_MiniGame::Time_Text(-3.0f), "00:00");
