@@ -93,12 +93,12 @@ void UI_Kitchen_Refrigerator::OnClick_Refrigerator() {
   PopupManager* popups = PopupManager::instance();
   if (m_currentDurability < 1) {
     popups->Initiate_SimplePopup("simplepopup26", nullptr, [self]() { if (self) self->Repair_Refrigerator(); },
-                                 ResourceManager::ATLAS::UIButton, "Dollar", Shop_Price(), "");
+                                 ResourceManager::ATLAS::Icon, "icon_gold", Shop_Price(), "");
   } else if (m_currentDurability < 100) {
     ItemManager::ItemInfo* machine = Machine();
     const int price = Worn_Price(machine ? machine->m_iEnduarance : m_currentDurability);
     popups->Initiate_SimplePopup("simplepopup25", [self]() { if (self) self->Repair_Refrigerator2(); }, nullptr,
-                                 ResourceManager::ATLAS::UIButton, "Dollar", price, "");
+                                 ResourceManager::ATLAS::Icon, "icon_gold", price, "");
   }
 }
 

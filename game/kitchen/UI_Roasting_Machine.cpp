@@ -83,10 +83,10 @@ void UI_Roasting_Machine::OnClick_Machine() {
   auto repair = [self]() { if (self) self->Repair_Machine(); };
   PopupManager* popups = PopupManager::instance();
   if (e < 1)
-    popups->Initiate_SimplePopup("simplepopup33", nullptr, repair, ResourceManager::ATLAS::UIButton, "Heart",
+    popups->Initiate_SimplePopup("simplepopup33", nullptr, repair, ResourceManager::ATLAS::Icon, "icon_heart",
                                  kBrokenRepairPrice, "");
   else
-    popups->Initiate_SimplePopup("simplepopup32", repair, nullptr, ResourceManager::ATLAS::UIButton, "Heart",
+    popups->Initiate_SimplePopup("simplepopup32", repair, nullptr, ResourceManager::ATLAS::Icon, "icon_heart",
                                  Repair_Price(e), "");
 }
 
