@@ -516,6 +516,7 @@ void BuildSplashScene() {
   TablePrefetch::StartTables();
   GameObject::Create("ProcessDeepLinkMngr")->AddComponent<ProcessDeepLinkMngr>();
 
+  // The pictures last: the sprite manifest they come from has been read on a loader thread meanwhile.
   GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
   UiBuilder::Fill(UiBuilder::RectOf(UiBuilder::CreateImage(canvas, "Background", Resources::GetSprite("Common", "bg_title"))));
   engine::Image* logo = UiBuilder::CreateImage(canvas, "Logo", engine::SpritePtr{});
@@ -625,8 +626,9 @@ void BuildMainScene() {
 
 void RegisterScenes(engine::SceneManager& scenes) {
   BannerController::Register_Banners();
-  // Every plain button of every screen stands on the drawn button body.
-  engine::ButtonPicture::Set(Pictures::Find("UI", "button_base"));
+  // Every plain button of every screen stands on the drawn button body, looked up when the first button
+  // is made, so the sprite manifest is first needed once the start's other reads are under way.
+  engine::ButtonPicture::SetSource([] { return Pictures::Find("UI", "button_base"); });
   scenes.Register("Splash", BuildSplashScene);
   scenes.Register("Loading", BuildLoadingScene);
   scenes.Register("Main", BuildMainScene);
