@@ -1,10 +1,16 @@
 #include "app/teashop/GameScenes.h"
 
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/math/Color.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/Texture2D.h"
 #include "engine/ui/ButtonPicture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -468,6 +474,21 @@ void BuildTitleLogin(GameObject* canvas) {
     title->m_login = login->transform()->parent()->gameObject();
 }
 
+// The interior items' tile mask pictures ("Tex/<picture>_tex"), read on a worker while the splash waits,
+// so the hall's furniture finds them decoded as the main scene is built.
+void ReadInteriorMasksAhead() {
+  namespace fs = std::filesystem;
+  constexpr std::string_view kSuffix = "_tex";
+  std::vector<std::string> paths;
+  std::error_code ec;
+  for (fs::directory_iterator it(fs::path(Resources::resourcesDir()) / "Tex", ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path& file = it->path();
+    const std::string stem = file.stem().string();
+    if (file.extension() == ".png" && stem.size() > kSuffix.size() && stem.ends_with(kSuffix)) paths.push_back("Tex/" + stem);
+  }
+  engine::Texture2D::LoadAhead(paths);
+}
+
 // Lifts the veil once the scene's first frame is behind it.
 engine::Routine LiftVeil(GameObject* veil) {
   co_await engine::WaitFrames(1);
@@ -514,6 +535,7 @@ void BuildSplashScene() {
   LanguageManager::instance();
   // The main scene's tables are read on worker threads while the splash waits for the version.
   TablePrefetch::StartTables();
+  ReadInteriorMasksAhead();
   GameObject::Create("ProcessDeepLinkMngr")->AddComponent<ProcessDeepLinkMngr>();
 
   // The pictures last: the sprite manifest they come from has been read on a loader thread meanwhile.
@@ -571,6 +593,7 @@ void BuildMainScene() {
   LanguageManager::instance();
   // Started here too for a start that skips the splash; the splash's reads are left alone.
   TablePrefetch::StartTables();
+  ReadInteriorMasksAhead();
   // The names before the first item lookup; the items and names before the shared tables.
   OutputManager::instance();
   ItemManager::instance();
