@@ -150,7 +150,10 @@ TEST_F(ResourcesTest, PageSpritesNameTheirPagesWhichAreReadOnceWhenWanted) {
   EXPECT_TRUE(drawn->hasPicture());
   EXPECT_FALSE(SpritePages::Loading());  // looking a sprite up reads nothing
   EXPECT_EQ(SpritePages::Ready(file), nullptr);  // wanted: now it is read
-  EXPECT_EQ(SpritePages::Ready(file), nullptr);  // wanted again while it is read: read once
+  // Wanted again, still being read or already read (a fast worker): either way it is read once, as the
+  // decode count below shows.
+  SpritePages::Ready(file);
+  SpritePages::Request(file);
   ASSERT_TRUE(SpritePages::WaitIdle(5000));
   const SpritePages::Pixels* pixels = SpritePages::Ready(file);
   ASSERT_NE(pixels, nullptr);
