@@ -1,10 +1,16 @@
 #include "app/teashop/GameScenes.h"
 
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/math/Color.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/Texture2D.h"
 #include "engine/ui/ButtonPicture.h"
 #include "engine/ui/PanelPicture.h"
 #include "engine/ui/Button.h"
@@ -485,6 +491,21 @@ void BuildTitleLogin(GameObject* canvas) {
     title->m_login = login->transform()->parent()->gameObject();
 }
 
+// The interior items' tile mask pictures ("Tex/<picture>_tex"), read on a worker while the splash waits,
+// so the hall's furniture finds them decoded as the main scene is built.
+void ReadInteriorMasksAhead() {
+  namespace fs = std::filesystem;
+  constexpr std::string_view kSuffix = "_tex";
+  std::vector<std::string> paths;
+  std::error_code ec;
+  for (fs::directory_iterator it(fs::path(Resources::resourcesDir()) / "Tex", ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path& file = it->path();
+    const std::string stem = file.stem().string();
+    if (file.extension() == ".png" && stem.size() > kSuffix.size() && stem.ends_with(kSuffix)) paths.push_back("Tex/" + stem);
+  }
+  engine::Texture2D::LoadAhead(paths);
+}
+
 // Lifts the veil once the scene's first frame is behind it.
 engine::Routine LiftVeil(GameObject* veil) {
   co_await engine::WaitFrames(1);
@@ -531,8 +552,10 @@ void BuildSplashScene() {
   LanguageManager::instance();
   // The main scene's tables are read on worker threads while the splash waits for the version.
   TablePrefetch::StartTables();
+  ReadInteriorMasksAhead();
   GameObject::Create("ProcessDeepLinkMngr")->AddComponent<ProcessDeepLinkMngr>();
 
+  // The pictures last: the sprite manifest they come from has been read on a loader thread meanwhile.
   GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
   UiBuilder::Fill(UiBuilder::RectOf(UiBuilder::CreateImage(canvas, "Background", Resources::GetSprite("Common", "bg_title"))));
   engine::Image* logo = UiBuilder::CreateImage(canvas, "Logo", engine::SpritePtr{});
@@ -589,6 +612,7 @@ void BuildMainScene() {
   LanguageManager::instance();
   // Started here too for a start that skips the splash; the splash's reads are left alone.
   TablePrefetch::StartTables();
+  ReadInteriorMasksAhead();
   // The names before the first item lookup; the items and names before the shared tables.
   OutputManager::instance();
   ItemManager::instance();
@@ -648,10 +672,11 @@ void RegisterScenes(engine::SceneManager& scenes) {
   // The features answer core's questions from the first scene on.
   Wire_CoreHooks();
   BannerController::Register_Banners();
-  // Every plain button of every screen stands on the drawn button body.
-  engine::ButtonPicture::Set(Pictures::Find("UI", "button_base"));
+  // Every plain button of every screen stands on the drawn button body, looked up when the first button
+  // is made, so the sprite manifest is first needed once the start's other reads are under way.
+  engine::ButtonPicture::SetSource([] { return Pictures::Find("UI", "button_base"); });
   // And every plain card of every screen on the drawn panel, its colour tinting it.
-  engine::PanelPicture::Set(Pictures::Find("UI", "panel_card"));
+  engine::PanelPicture::SetSource([] { return Pictures::Find("UI", "panel_card"); });
   scenes.Register("Splash", BuildSplashScene);
   scenes.Register("Loading", BuildLoadingScene);
   scenes.Register("Main", BuildMainScene);

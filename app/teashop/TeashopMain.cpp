@@ -23,6 +23,7 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/HostConfig.h"
 #include "engine/host/WindowHost.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/SpritePages.h"
 #include "engine/script/ScenarioRunner.h"
 #include "engine/ui/Canvas.h"
@@ -260,6 +261,9 @@ int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
   if (headless) {
     {
       engine::Engine engine;
+      engine::Resources::setResourcesDir(config.resourcesDir);
+      // Read while the scenes are registered and the splash starts the back end and the tables.
+      engine::Resources::ReadManifestAhead();
       engine::HeadlessHost host(config);
       if (!Prepare(engine, registerScenes, scene, link, language)) return 1;
       InteractiveWatch watch(started);
@@ -275,6 +279,9 @@ int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
   int result = 0;
   {
     engine::Engine engine;
+    // Read while the window opens, the scenes are registered and the splash starts its work.
+    engine::Resources::setResourcesDir(config.resourcesDir);
+    engine::Resources::ReadManifestAhead();
     engine::WindowHost window(config);
     if (!window.ok()) {
       std::cerr << "teashop: cannot open a window (try --headless)\n";

@@ -137,6 +137,8 @@ WindowHost::WindowHost(const HostConfig& config) : impl_(std::make_unique<Impl>(
   impl_->config = config;
   if (!config.resourcesDir.empty()) Resources::setResourcesDir(config.resourcesDir);
   if (!config.dataDir.empty()) Application::setPersistentDataPath(config.dataDir);
+  // A capture's file is written off the frame: a window's frames keep their pace.
+  Screenshot::SetWriteInBackground(true);
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       Log::Error(std::string("Window: cannot start video: ") + SDL_GetError());
@@ -170,6 +172,7 @@ WindowHost::WindowHost(const HostConfig& config) : impl_(std::make_unique<Impl>(
 }
 
 WindowHost::~WindowHost() {
+  Screenshot::SetWriteInBackground(false);
   impl_->painter.reset();
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->window) SDL_DestroyWindow(impl_->window);

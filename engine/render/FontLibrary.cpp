@@ -15,6 +15,9 @@ constexpr int kMaxSize = 512;
 // Enough for the sizes one screen mixes; a face set to another size costs a fraction of a millisecond,
 // an open one about 1.7 ms and 2.7 MB.
 constexpr size_t kFacesPerWeight = 6;
+// The sizes most texts are set in, opened ahead in this order so the faces a screen's first frame
+// asks for are open already (the rest are sizes these are set to).
+constexpr int kAheadSizes[kFacesPerWeight] = {30, 26, 36, 34, 32, 28};
 
 // Counts code points, and the wide (CJK, Hangul, kana) ones among them, for the approximate metrics.
 void CountCodePoints(std::string_view s, int& narrow, int& wide) {
@@ -45,35 +48,64 @@ FontLibrary::FontLibrary() {
     return;
   }
   initialised_ = true;
+  openingAhead_ = true;
+  ahead_ = std::thread([this] { OpenAhead(); });
 }
 
 FontLibrary::~FontLibrary() {
+  if (ahead_.joinable()) ahead_.join();
   // Fonts are closed at exit only when SDL_ttf is still up; the order of static teardown is not ours.
   if (!initialised_ || TTF_WasInit() == 0) return;
   for (Face& face : faces_) TTF_CloseFont(face.font);
   faces_.clear();
 }
 
-_TTF_Font* FontLibrary::Font(int size, bool bold) {
-  if (!available_) return nullptr;
-  size = std::clamp(size, kMinSize, kMaxSize);
-  size_t sameWeight = 0;
-  auto oldest = faces_.end();
-  for (auto it = faces_.begin(); it != faces_.end(); ++it) {
-    if (it->bold != bold) continue;
-    if (it->size == size) {
-      faces_.splice(faces_.begin(), faces_, it);
-      return it->font;
+// Each open costs a few milliseconds of parsing the font's tables: done here, off the frames. FreeType
+// opens one face at a time (openMutex_); the main thread meanwhile draws with the faces it has.
+void FontLibrary::OpenAhead() {
+  for (int size : kAheadSizes) {
+    for (bool bold : {false, true}) {
+      if (!available_) break;
+      std::lock_guard<std::mutex> opening(openMutex_);
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (HasShare(size, bold)) continue;
+      }
+      TTF_Font* font = Open(size, bold);
+      if (!font) break;
+      std::lock_guard<std::mutex> lock(mutex_);
+      faces_.push_back({font, size, bold});
     }
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    openingAhead_ = false;
+  }
+  opened_.notify_all();
+}
+
+// The size is open already, or the weight has all its faces; the caller holds mutex_.
+bool FontLibrary::HasShare(int size, bool bold) const {
+  size_t sameWeight = 0;
+  for (const Face& f : faces_) {
+    if (f.bold != bold) continue;
+    if (f.size == size) return true;
     ++sameWeight;
-    oldest = it;
   }
-  // A face of the weight set to the new size, the one used longest ago, once the weight has its share.
-  if (sameWeight >= kFacesPerWeight && oldest != faces_.end() && TTF_SetFontSize(oldest->font, size) == 0) {
-    oldest->size = size;
-    faces_.splice(faces_.begin(), faces_, oldest);
-    return oldest->font;
-  }
+  return sameWeight >= kFacesPerWeight;
+}
+
+void FontLibrary::WaitForOpened() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  opened_.wait(lock, [this] { return !openingAhead_; });
+}
+
+size_t FontLibrary::openFaces() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return faces_.size();
+}
+
+_TTF_Font* FontLibrary::Open(int size, bool bold) {
   const char* path = bold ? TEASHOP_FONT_BOLD_PATH : TEASHOP_FONT_PATH;
   TTF_Font* font = TTF_OpenFont(path, size);
   if (!font && bold) font = TTF_OpenFont(TEASHOP_FONT_PATH, size);  // a missing bold face still reads
@@ -86,8 +118,50 @@ _TTF_Font* FontLibrary::Font(int size, bool bold) {
     return nullptr;
   }
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  return font;
+}
+
+_TTF_Font* FontLibrary::Font(int size, bool bold) {
+  if (!available_) return nullptr;
+  size = std::clamp(size, kMinSize, kMaxSize);
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (_TTF_Font* font = Reuse(size, bold)) return font;
+  }
+  // A face of its own for the size: opened one at a time with the worker's, and looked for again
+  // once the worker's open is done (it may have been this size).
+  std::lock_guard<std::mutex> opening(openMutex_);
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (_TTF_Font* font = Reuse(size, bold)) return font;
+  }
+  TTF_Font* font = Open(size, bold);
+  if (!font) return nullptr;
+  std::lock_guard<std::mutex> lock(mutex_);
   faces_.push_front({font, size, bold});
   return font;
+}
+
+// The open face of this size, or the weight's face used longest ago set to it once the weight has all
+// its faces; none when a face is to be opened. The caller holds mutex_.
+_TTF_Font* FontLibrary::Reuse(int size, bool bold) {
+  size_t sameWeight = 0;
+  auto oldest = faces_.end();
+  for (auto it = faces_.begin(); it != faces_.end(); ++it) {
+    if (it->bold != bold) continue;
+    if (it->size == size) {
+      faces_.splice(faces_.begin(), faces_, it);
+      return it->font;
+    }
+    ++sameWeight;
+    oldest = it;
+  }
+  if (sameWeight >= kFacesPerWeight && oldest != faces_.end() && TTF_SetFontSize(oldest->font, size) == 0) {
+    oldest->size = size;
+    faces_.splice(faces_.begin(), faces_, oldest);
+    return oldest->font;
+  }
+  return nullptr;
 }
 
 const FontLibrary::Metrics* FontLibrary::MetricsOf(int size, bool bold) {

@@ -1,11 +1,16 @@
 // The fonts text is measured and drawn with, from the two font files: a few open faces per weight,
-// each set to the size asked for, since every open face of a CJK font holds megabytes of its tables.
+// each set to the size asked for, since every open face of a CJK font holds megabytes of its tables;
+// the faces are opened on a worker from the start, so a screen's first frame never opens one.
 // Works without a window; when a font cannot be opened it answers approximate metrics instead.
 #pragma once
+#include <atomic>
+#include <condition_variable>
 #include <list>
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -23,7 +28,9 @@ class FontLibrary {
   // cannot be opened.
   _TTF_Font* Font(int size, bool bold);
   // How many faces are open (for the memory they hold).
-  size_t openFaces() const { return faces_.size(); }
+  size_t openFaces();
+  // Waits until the faces opened ahead are open (tests and benchmarks; the game never waits).
+  void WaitForOpened();
   bool available() const { return available_; }
 
   // Advance width and the height of the drawn run (the glyph picture's height).
@@ -42,6 +49,11 @@ class FontLibrary {
   FontLibrary();
   ~FontLibrary();
   static Vector2 ApproximateSize(std::string_view utf8, int size);
+  // Opens one face; the caller holds openMutex_ (FreeType's library opens one face at a time).
+  _TTF_Font* Open(int size, bool bold);
+  _TTF_Font* Reuse(int size, bool bold);
+  bool HasShare(int size, bool bold) const;
+  void OpenAhead();
 
   // The faces open per weight, at most kFacesPerWeight of each; the most recently used first.
   struct Face {
@@ -50,6 +62,12 @@ class FontLibrary {
     bool bold = false;
   };
   std::list<Face> faces_;
+  // Guards faces_ and the opening: the worker adds faces while the main thread draws with the others.
+  std::mutex mutex_;
+  std::mutex openMutex_;
+  std::condition_variable opened_;
+  bool openingAhead_ = false;
+  std::thread ahead_;
   // Measured once per size and weight, whichever face then holds the size.
   struct Metrics {
     float ascent = 0.0f;
@@ -63,7 +81,7 @@ class FontLibrary {
   std::unordered_map<std::string, Vector2> measured_;
   static constexpr size_t kMeasuredLimit = 32768;
   bool initialised_ = false;
-  bool available_ = true;
+  std::atomic<bool> available_{true};
   bool warned_ = false;
 };
 

@@ -117,17 +117,17 @@ bool OffscreenTarget::SavePngRegion(const std::string& path, const Rect& region)
   return ok;
 }
 
-bool OffscreenTarget::SavePngSideBySide(const std::string& path, const std::vector<OffscreenTarget*>& tiles) {
+SDL_Surface* OffscreenTarget::SideBySide(const std::vector<OffscreenTarget*>& tiles) {
   int width = 0, height = 0;
   for (OffscreenTarget* t : tiles) {
-    if (!t || !t->ok()) return false;
+    if (!t || !t->ok()) return nullptr;
     t->impl_->Flush();
     width += t->width_;
     height = std::max(height, t->height_);
   }
-  if (width == 0) return false;
+  if (width == 0) return nullptr;
   SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!whole) return false;
+  if (!whole) return nullptr;
   int x = 0;
   for (OffscreenTarget* t : tiles) {
     SDL_RenderFlush(t->impl_->renderer);
@@ -136,9 +136,27 @@ bool OffscreenTarget::SavePngSideBySide(const std::string& path, const std::vect
     SDL_BlitSurface(t->impl_->surface, nullptr, whole, &to);
     x += t->width_;
   }
+  return whole;
+}
+
+bool OffscreenTarget::SavePngSideBySide(const std::string& path, const std::vector<OffscreenTarget*>& tiles) {
+  SDL_Surface* whole = SideBySide(tiles);
+  if (!whole) return false;
   bool ok = Write(whole, path);
   SDL_FreeSurface(whole);
   return ok;
+}
+
+std::future<bool> OffscreenTarget::SavePngSideBySideLater(const std::string& path,
+                                                          const std::vector<OffscreenTarget*>& tiles) {
+  SDL_Surface* whole = SideBySide(tiles);
+  if (!whole) return {};
+  // The surface is the worker's alone from here: plain pixels, no renderer.
+  return std::async(std::launch::async, [whole, path] {
+    const bool ok = Write(whole, path);
+    SDL_FreeSurface(whole);
+    return ok;
+  });
 }
 
 std::optional<std::pair<int, int>> OffscreenTarget::ReadPngSize(const std::string& path) {

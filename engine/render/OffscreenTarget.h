@@ -1,6 +1,7 @@
 // A picture in memory that a painter draws on with SDL's software renderer; no display needed.
 // Screenshots and tests draw here and read the pixels back.
 #pragma once
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,8 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+
+struct SDL_Surface;
 
 namespace engine {
 
@@ -35,6 +38,9 @@ class OffscreenTarget {
 
   // The pictures side by side, left to right, as one PNG as tall as the tallest.
   static bool SavePngSideBySide(const std::string& path, const std::vector<OffscreenTarget*>& tiles);
+  // The same, the pictures put together at once and the file written on a worker thread; the future
+  // answers whether it was written. An invalid future when the pictures could not be put together.
+  static std::future<bool> SavePngSideBySideLater(const std::string& path, const std::vector<OffscreenTarget*>& tiles);
 
   // The size of a PNG on disk; nothing when it cannot be read.
   static std::optional<std::pair<int, int>> ReadPngSize(const std::string& path);
@@ -42,6 +48,8 @@ class OffscreenTarget {
   static std::optional<Color> ReadPngPixel(const std::string& path, int x, int y);
 
  private:
+  // The pictures side by side in a new surface the caller frees; none when one cannot be read.
+  static SDL_Surface* SideBySide(const std::vector<OffscreenTarget*>& tiles);
   struct Impl;
   std::unique_ptr<Impl> impl_;
   int width_;

@@ -18,6 +18,11 @@ namespace {
 constexpr int kScreenWidth = 1080;
 constexpr int kPageWaitMs = 5000;
 
+bool& BackgroundWrites() {
+  static bool background = false;
+  return background;
+}
+
 // The target of the last capture size, kept so pictures and text runs are not made again each time.
 std::unique_ptr<OffscreenTarget>& Shared() {
   static std::unique_ptr<OffscreenTarget> target;
@@ -53,31 +58,59 @@ bool Screenshot::CaptureRegion(const std::string& pngPath, const Rect& region) {
   return true;
 }
 
-bool Screenshot::CaptureWorld(const std::string& pngPath, Camera& camera, int width, int height) {
-  if (width <= 0 || height <= 0) return false;
+namespace {
+
+// The world in screen-wide parts side by side, centred on the camera; none when a part cannot be made.
+std::vector<std::unique_ptr<OffscreenTarget>> DrawWorld(Camera& camera, int width, int height) {
+  std::vector<std::unique_ptr<OffscreenTarget>> targets;
+  if (width <= 0 || height <= 0) return targets;
   const int parts = std::max(1, (width + kScreenWidth - 1) / kScreenWidth);
   const float step = 2.0f * camera.halfWidth();
   const Vector3 home = camera.transform()->position();
-  std::vector<std::unique_ptr<OffscreenTarget>> targets;
-  std::vector<OffscreenTarget*> tiles;
   for (int k = 0; k < parts; ++k) {
     const int w = k + 1 < parts ? kScreenWidth : width - kScreenWidth * (parts - 1);
     auto target = std::make_unique<OffscreenTarget>(w, height);
-    if (!target->ok()) return false;
+    if (!target->ok()) {
+      camera.transform()->setPosition(home);
+      return {};
+    }
     camera.transform()->setPosition({home.x + (static_cast<float>(k) - static_cast<float>(parts - 1) / 2.0f) * step, home.y, home.z});
     const long missed = SpritePages::missedCount();
     SceneRenderer::RenderWorld(target->painter(), camera);
     if (SpritePages::missedCount() != missed && SpritePages::WaitIdle(kPageWaitMs)) {
       SceneRenderer::RenderWorld(target->painter(), camera);
     }
-    tiles.push_back(target.get());
     targets.push_back(std::move(target));
   }
   camera.transform()->setPosition(home);
-  if (!OffscreenTarget::SavePngSideBySide(pngPath, tiles)) return false;
+  return targets;
+}
+
+std::vector<OffscreenTarget*> Tiles(const std::vector<std::unique_ptr<OffscreenTarget>>& targets) {
+  std::vector<OffscreenTarget*> tiles;
+  for (const auto& t : targets) tiles.push_back(t.get());
+  return tiles;
+}
+
+}  // namespace
+
+bool Screenshot::CaptureWorld(const std::string& pngPath, Camera& camera, int width, int height) {
+  const auto targets = DrawWorld(camera, width, height);
+  if (targets.empty() || !OffscreenTarget::SavePngSideBySide(pngPath, Tiles(targets))) return false;
   Log::Info("Screenshot: wrote " + pngPath);
   return true;
 }
+
+std::future<bool> Screenshot::CaptureWorldLater(const std::string& pngPath, Camera& camera, int width, int height) {
+  const auto targets = DrawWorld(camera, width, height);
+  if (targets.empty()) return {};
+  if (BackgroundWrites()) return OffscreenTarget::SavePngSideBySideLater(pngPath, Tiles(targets));
+  std::promise<bool> written;
+  written.set_value(OffscreenTarget::SavePngSideBySide(pngPath, Tiles(targets)));
+  return written.get_future();
+}
+
+void Screenshot::SetWriteInBackground(bool background) { BackgroundWrites() = background; }
 
 void Screenshot::Release() { Shared().reset(); }
 

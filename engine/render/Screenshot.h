@@ -1,5 +1,6 @@
 // Draws the current frame off-screen with SDL's software renderer and writes it as a PNG; needs no display.
 #pragma once
+#include <future>
 #include <string>
 
 #include "engine/math/Rect.h"
@@ -17,6 +18,13 @@ class Screenshot {
   // The world alone as the camera sees it, width x height pixels at one pixel per screen point: a
   // picture wider than the screen is drawn in screen-wide parts side by side, centred on the camera.
   static bool CaptureWorld(const std::string& pngPath, Camera& camera, int width, int height);
+  // The same picture, drawn now and written to the file on a worker thread, so the frame does not wait
+  // for the compression and the disk; the future answers whether the file was written (an invalid future:
+  // nothing could be drawn).
+  // Written at once (a ready future) unless writing in the background is on: a window turns it on, where
+  // frames must keep their pace; headless and scripted runs keep the file there by the next frame.
+  static std::future<bool> CaptureWorldLater(const std::string& pngPath, Camera& camera, int width, int height);
+  static void SetWriteInBackground(bool background);
   // Frees the off-screen surface and the textures kept between captures.
   static void Release();
 };

@@ -1,8 +1,10 @@
 #include "engine/resources/Resources.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -40,6 +42,15 @@ std::string DefaultResourcesDir() {
 struct ResourceStore {
   std::string dir = DefaultResourcesDir();
   std::optional<SpriteManifest> manifest;
+  // The manifest being read on a loader thread, when the start asked for it ahead.
+  std::future<SpriteManifest> reading;
+
+  std::string ManifestPath() const { return (fs::path(dir) / "sprites.json").string(); }
+  // Forgets the manifest; a read still going is waited for and dropped, so it cannot land later.
+  void Forget() {
+    if (reading.valid()) reading.get();
+    manifest.reset();
+  }
 };
 
 ResourceStore& Store() { return Engine::Get().Service<ResourceStore>(); }
@@ -55,8 +66,22 @@ std::string Resources::resourcesDir() { return Store().dir; }
 
 void Resources::setResourcesDir(std::string dir) {
   ResourceStore& s = Store();
+  // The same folder keeps the read started ahead for it.
+  if (dir == s.dir && s.reading.valid()) return;
+  s.Forget();
   s.dir = std::move(dir);
-  s.manifest.reset();
+}
+
+void Resources::ReadManifestAhead() {
+  ResourceStore& s = Store();
+  if (s.manifest || s.reading.valid()) return;
+  s.reading = std::async(std::launch::async, [path = s.ManifestPath()] { return SpriteManifest::FromFile(path); });
+}
+
+bool Resources::ManifestReady() {
+  ResourceStore& s = Store();
+  if (s.manifest) return true;
+  return !s.reading.valid() || s.reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::string Resources::Locate(std::string_view path) {
@@ -95,7 +120,10 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 
 const SpriteManifest& Resources::Manifest() {
   ResourceStore& s = Store();
-  if (!s.manifest) s.manifest = SpriteManifest::FromFile((fs::path(s.dir) / "sprites.json").string());
+  if (!s.manifest) {
+    // A read started ahead is taken as it ends; otherwise the first use reads the file itself.
+    s.manifest = s.reading.valid() ? s.reading.get() : SpriteManifest::FromFile(s.ManifestPath());
+  }
   return *s.manifest;
 }
 
@@ -162,6 +190,6 @@ std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
   return AsyncOperation::Completed();
 }
 
-void Resources::Reload() { Store().manifest.reset(); }
+void Resources::Reload() { Store().Forget(); }
 
 }  // namespace engine

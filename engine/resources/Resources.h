@@ -29,8 +29,13 @@ class Resources {
   // The full file path of a resource, as LoadText would find it; empty when missing.
   static std::string Locate(std::string_view path);
 
-  // The sprite manifest (sprites.json), read on first use.
+  // The sprite manifest (sprites.json), read on first use, or taken from the read started ahead.
   static const SpriteManifest& Manifest();
+  // Starts reading and parsing the manifest on a loader thread, so a start's first pictures find it
+  // ready; a change of folder or a reload waits for that read and drops it.
+  static void ReadManifestAhead();
+  // True when Manifest() would answer without waiting for a read started ahead.
+  static bool ManifestReady();
   // Unknown atlases give none and a log line.
   static const SpriteAtlas* GetAtlas(std::string_view atlas);
   static SpritePtr GetSprite(std::string_view atlas, std::string_view name);

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <map>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,8 +20,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::shared_ptr<const Texture2D> ReadPng(const std::string& file, std::string name);
+
 struct TextureCache {
   std::map<std::string, std::shared_ptr<const Texture2D>, std::less<>> byFile;
+  // Pictures being read ahead on a worker, by file; taken into byFile by their first Load.
+  std::map<std::string, std::shared_future<std::shared_ptr<const Texture2D>>, std::less<>> ahead;
+  // The worker's batch, waited for when the cache goes with the engine.
+  std::vector<std::future<void>> batches;
+  ~TextureCache() {
+    for (auto& b : batches) b.wait();
+  }
 };
 
 // Relative to the resources folder, as game paths are; an absolute file path also works.
@@ -39,6 +50,7 @@ std::string FindPng(std::string_view path) {
   return {};
 }
 
+// Touches nothing but the file and SDL's own surfaces, so a worker may read with it.
 std::shared_ptr<const Texture2D> ReadPng(const std::string& file, std::string name) {
   SDL_Surface* loaded = IMG_Load(file.c_str());
   if (!loaded) {
@@ -75,11 +87,34 @@ std::shared_ptr<const Texture2D> Texture2D::Load(std::string_view path) {
     Log::Warning("Texture2D: no picture at " + std::string(path));
     return nullptr;
   }
-  auto& cache = Engine::Get().Service<TextureCache>().byFile;
+  TextureCache& store = Engine::Get().Service<TextureCache>();
+  auto& cache = store.byFile;
   if (auto it = cache.find(file); it != cache.end()) return it->second;
-  auto texture = ReadPng(file, fs::path(file).stem().string());
+  std::shared_ptr<const Texture2D> texture;
+  if (auto it = store.ahead.find(file); it != store.ahead.end()) {
+    texture = it->second.get();
+    store.ahead.erase(it);
+  } else {
+    texture = ReadPng(file, fs::path(file).stem().string());
+  }
   if (texture) cache.emplace(file, texture);
   return texture;
+}
+
+void Texture2D::LoadAhead(const std::vector<std::string>& paths) {
+  TextureCache& store = Engine::Get().Service<TextureCache>();
+  std::vector<std::pair<std::string, std::shared_ptr<std::promise<std::shared_ptr<const Texture2D>>>>> jobs;
+  for (const std::string& path : paths) {
+    std::string file = FindPng(path);
+    if (file.empty() || store.byFile.count(file) || store.ahead.count(file)) continue;
+    auto promise = std::make_shared<std::promise<std::shared_ptr<const Texture2D>>>();
+    store.ahead.emplace(file, promise->get_future().share());
+    jobs.emplace_back(std::move(file), std::move(promise));
+  }
+  if (jobs.empty()) return;
+  store.batches.push_back(std::async(std::launch::async, [jobs = std::move(jobs)] {
+    for (const auto& [file, promise] : jobs) promise->set_value(ReadPng(file, fs::path(file).stem().string()));
+  }));
 }
 
 int Texture2D::UnloadUnused() {

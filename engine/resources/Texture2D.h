@@ -17,6 +17,10 @@ class Texture2D {
   // None and a log line when the file is missing or is not a picture. Loaded once and shared until
   // Resources::UnloadUnusedAssets finds nobody holding it.
   static std::shared_ptr<const Texture2D> Load(std::string_view path);
+  // Starts reading these pictures (paths as Load takes them) on a worker thread, in order; a later Load
+  // of one takes it from there, waiting only for a read still going. Paths already loaded or missing
+  // are passed over.
+  static void LoadAhead(const std::vector<std::string>& paths);
   // Drops the loaded pictures nobody holds; the number dropped.
   static int UnloadUnused();
 

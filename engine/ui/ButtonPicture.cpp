@@ -5,13 +5,22 @@
 namespace engine {
 
 namespace {
-SpritePtr& Slot() {
-  static SpritePtr picture;
+struct Picture {
+  SpritePtr sprite;
+  std::function<SpritePtr()> source;
+};
+Picture& Slot() {
+  static Picture picture;
   return picture;
 }
 }  // namespace
 
-void ButtonPicture::Set(SpritePtr sprite) { Slot() = std::move(sprite); }
-SpritePtr ButtonPicture::Get() { return Slot(); }
+void ButtonPicture::Set(SpritePtr sprite) { Slot() = {std::move(sprite), nullptr}; }
+void ButtonPicture::SetSource(std::function<SpritePtr()> source) { Slot() = {nullptr, std::move(source)}; }
+SpritePtr ButtonPicture::Get() {
+  Picture& p = Slot();
+  if (p.source) p.sprite = std::exchange(p.source, nullptr)();
+  return p.sprite;
+}
 
 }  // namespace engine

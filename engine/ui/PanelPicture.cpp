@@ -11,15 +11,24 @@ namespace {
 constexpr float kSmallestCard = 48.0f;
 constexpr float kScreenWidth = 1080.0f;
 
-SpritePtr& Current() {
-  static SpritePtr picture;
+struct Picture {
+  SpritePtr sprite;
+  std::function<SpritePtr()> source;
+};
+Picture& Current() {
+  static Picture picture;
   return picture;
 }
 
 }  // namespace
 
-void PanelPicture::Set(SpritePtr sprite) { Current() = std::move(sprite); }
-SpritePtr PanelPicture::Get() { return Current(); }
+void PanelPicture::Set(SpritePtr sprite) { Current() = {std::move(sprite), nullptr}; }
+void PanelPicture::SetSource(std::function<SpritePtr()> source) { Current() = {nullptr, std::move(source)}; }
+SpritePtr PanelPicture::Get() {
+  Picture& p = Current();
+  if (p.source) p.sprite = std::exchange(p.source, nullptr)();
+  return p.sprite;
+}
 
 bool PanelPicture::Suits(const Color& color, Vector2 size) {
   return color.a >= 0.99f && std::min(size.x, size.y) >= kSmallestCard && size.x < kScreenWidth;

@@ -172,7 +172,8 @@ void DollShelf::Rest_Shelf(int index, const std::shared_ptr<UI_DollMake::DollInf
 UI_DollShelf* DollShelf::ShelfScreen() {
   if (m_ui_dollShelf) return m_ui_dollShelf.get();
   UI_Doll* workshop = UIManager::instance()->UI_DOLL();
-  if (workshop) m_ui_dollShelf = workshop->GetComponentInChildren<UI_DollShelf>(true);
+  // A shelf screen not built yet has nothing to refresh: it reads the shelves when it is built.
+  if (workshop) m_ui_dollShelf = workshop->BuiltShelf_UI();
   return m_ui_dollShelf.get();
 }
 

@@ -57,7 +57,7 @@ class DollShelf : public engine::Cloneable<DollShelf> {
   // Shows the doll on room place index, or empties it.
   void Rest_Shelf(int index, const std::shared_ptr<UI_DollMake::DollInfo>& info, bool isExist);
 
-  // The shelf screen, found once among the workshop screen's children.
+  // The shelf screen, once the workshop screen has built it.
   UI_DollShelf* ShelfScreen();
 
   std::vector<engine::Ref<DollSlot>> m_slots;

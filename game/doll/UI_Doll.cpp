@@ -47,10 +47,18 @@ engine::Routine HideLater(engine::Ref<engine::GameObject> screen) {
 
 void UI_Doll::Awake() {
   if (!transform()->Find(UI_DollLayout::kRootName)) UI_DollLayout::Build(this);
-  if (UI_DollShelf* shelf = Shelf_UI()) shelf->Restart();
+  if (UI_DollShelf* shelf = BuiltShelf_UI()) shelf->Restart();
 }
 
-UI_DollShelf* UI_Doll::Shelf_UI() const { return m_shelf ? m_shelf->GetComponent<UI_DollShelf>() : nullptr; }
+UI_DollShelf* UI_Doll::Shelf_UI() {
+  if (!m_shelf) {
+    m_shelf = UI_DollLayout::BuildShelf(this);
+    if (UI_DollShelf* shelf = BuiltShelf_UI()) shelf->Restart();
+  }
+  return BuiltShelf_UI();
+}
+
+UI_DollShelf* UI_Doll::BuiltShelf_UI() const { return m_shelf ? m_shelf->GetComponent<UI_DollShelf>() : nullptr; }
 
 bool UI_Doll::Shown(const engine::Ref<engine::GameObject>& screen) const { return screen && screen->activeSelf(); }
 
@@ -124,7 +132,7 @@ void UI_Doll::OnClick_FixToCreate() {
 void UI_Doll::OnClick_ButtonShelfUI() {
   // The doll-making tutorial goes on at the shelf with the doll just made.
   if (UIManager::instance()->IsTutorialActive() && !InDollMakeTutorial()) return;
-  if (m_shelf) m_shelf->SetActive(true);
+  if (UI_DollShelf* shelf = Shelf_UI()) shelf->gameObject()->SetActive(true);
 }
 
 void UI_Doll::OnClick_DecoShop() { StoreManager::instance()->Open_DollDecoShop(); }
@@ -137,7 +145,8 @@ void UI_Doll::OnClick_DollAcc() {
 void UI_Doll::OnClick_SpecialShop() { StoreManager::instance()->Open_SpecialShop(); }
 
 void UI_Doll::ShelfButtonReset() {
-  if (UI_DollShelf* shelf = Shelf_UI()) shelf->Reset_ShelfSlot();
+  // A shelf screen not built yet reads the shelves when it is.
+  if (UI_DollShelf* shelf = BuiltShelf_UI()) shelf->Reset_ShelfSlot();
 }
 
 void UI_Doll::Reset_Shelf() { ShelfButtonReset(); }

@@ -51,7 +51,10 @@ class UI_Doll : public engine::Cloneable<UI_Doll> {
   void Update_Shelf() {}
   void Play_ButtonSFX() {}
 
-  UI_DollShelf* Shelf_UI() const;
+  // The shelf screen, built (and set to its first shelf) on first use.
+  UI_DollShelf* Shelf_UI();
+  // The shelf screen when it has been built; never builds it.
+  UI_DollShelf* BuiltShelf_UI() const;
 
   engine::Ref<engine::GameObject> m_shelf;
   engine::Ref<engine::GameObject> m_dollMakeUI;

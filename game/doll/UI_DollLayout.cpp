@@ -141,6 +141,15 @@ GameObject* ShelfScreen(UI_Doll* screen, GameObject* root) {
 
 }  // namespace
 
+engine::GameObject* UI_DollLayout::BuildShelf(UI_Doll* screen) {
+  engine::Transform* root = screen->transform()->Find(kRootName);
+  if (!root) return nullptr;
+  GameObject* shelf = ShelfScreen(screen, root->gameObject());
+  // In its place among the panels: over the repair panel, under the accessory screen.
+  if (screen->m_dollFixUI) shelf->transform()->SetSiblingIndex(screen->m_dollFixUI->transform()->GetSiblingIndex() + 1);
+  return shelf;
+}
+
 void UI_DollLayout::Build(UI_Doll* screen) {
   GameObject* root = GameObject::Create(kRootName, screen->gameObject(), true);
   auto* rt = static_cast<RectTransform*>(root->transform());
@@ -171,7 +180,7 @@ void UI_DollLayout::Build(UI_Doll* screen) {
   GameObject* fix = Panel(root, "DollFixUI");
   fix->AddComponent<UI_DollFix>();
   screen->m_dollFixUI = fix;
-  screen->m_shelf = ShelfScreen(screen, root);
+  // The shelf screen is built when first used (BuildShelf): a start that never opens it skips its nine slots.
   // The accessory screen covers the workshop's own rows while it shows.
   GameObject* acc = Panel(root, "DollAccUI");
   UiBuilder::RectOf(acc)->setSizeDelta({1080.0f, 1540.0f});

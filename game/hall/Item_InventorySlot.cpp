@@ -232,7 +232,7 @@ void Item_InventorySlot::Update() {
     }
     // The doll shelf screen, when it shows, takes the doll into the slot under the finger.
     UI_Doll* workshop = UIManager::instance()->UI_DOLL();
-    UI_DollShelf* shelf = workshop ? workshop->Shelf_UI() : nullptr;
+    UI_DollShelf* shelf = workshop ? workshop->BuiltShelf_UI() : nullptr;
     if (m_dollInfo && shelf && shelf->gameObject()->activeInHierarchy())
       shelf->ReplaceDoll(*m_dollInfo, engine::Input::mousePosition(), m_iIndex);
   }

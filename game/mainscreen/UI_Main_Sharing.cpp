@@ -1,7 +1,9 @@
 #include "game/mainscreen/UI_Main_Sharing.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <future>
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
@@ -144,9 +146,14 @@ engine::Routine UI_Main_Sharing::Init_ScreenShot() {
   picture.path = (std::filesystem::path(engine::Application::persistentDataPath()) /
                   ("ShareCapture_" + std::to_string(++m_captureCount) + ".png"))
                      .string();
-  const bool taken = engine::Screenshot::CaptureWorld(picture.path, *m_CamSharing, picture.width, picture.height);
+  // Drawn now; the file is written on a worker while the frames go on, and the preview shows it once written.
+  std::future<bool> writing = engine::Screenshot::CaptureWorldLater(picture.path, *m_CamSharing, picture.width, picture.height);
   SetX(m_CamSharing->transform(), 0.0f);
   cam->SetActive(false);
+  while (writing.valid() && writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    co_await engine::WaitFrames(1);
+  }
+  const bool taken = writing.valid() && writing.get();
   if (!taken) {
     engine::Log::Error("UI_Main_Sharing: capture failed; the last picture stays");
     co_return;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Painter.h"
@@ -28,6 +29,7 @@ class RenderPainterTest : public ::testing::TestWithParam<bool> {
     painter_ = &target_.painter();
     painter_->Clear(kBackground);
   }
+  void TearDown() override { std::filesystem::remove_all(PictureDir()); }
 
   Rgb At(int x, int yUp) {
     Color c = target_.PixelAt(x, yUp);
@@ -51,9 +53,14 @@ class RenderPainterTest : public ::testing::TestWithParam<bool> {
     return n;
   }
 
+  // This process's own folder: the plain and the batched runs (and other checkouts' runs) go at the
+  // same time, and one rewriting a picture while another's worker reads it would fail that read.
+  static std::filesystem::path PictureDir() {
+    return std::filesystem::temp_directory_path() / ("render_painter_test-" + std::to_string(::getpid()));
+  }
   // A w x h picture on disk showing the logical screen as paint leaves it over green.
   static std::string WritePicture(const std::string& name, int w, int h, const std::function<void(Painter&)>& paint) {
-    auto dir = std::filesystem::temp_directory_path() / "render_painter_test";
+    const std::filesystem::path dir = PictureDir();
     std::filesystem::create_directories(dir);
     std::string file = (dir / name).string();
     OffscreenTarget picture(w, h);

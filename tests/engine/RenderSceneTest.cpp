@@ -2,6 +2,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <future>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -101,6 +104,31 @@ TEST_F(RenderSceneTest, ScreenshotIsFullSizeWithBackgroundAndDrawables) {
   ASSERT_TRUE(Screenshot::Capture(small, 540, 960));
   EXPECT_EQ(OffscreenTarget::ReadPngSize(small), std::make_pair(540, 960));
   EXPECT_EQ(OffscreenTarget::ReadPngPixel(small, 100, 100), Color(0, 0, 1, 1));
+}
+
+// The world's picture written on a worker (as a window does) is the very file written at once: both
+// screen-wide parts side by side; a size that cannot be drawn gives no future.
+TEST_F(RenderSceneTest, WorldCaptureWrittenOnAWorkerIsTheFileWrittenAtOnce) {
+  Add("square", "Default", 0, {100, 100, 200, 200}, Color(0, 0, 1, 1));
+  auto bytes = [](const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  std::vector<std::string> files;
+  for (const bool background : {false, true}) {
+    SCOPED_TRACE(background ? "on a worker" : "at once");
+    Screenshot::SetWriteInBackground(background);
+    const std::string path = (dir_ / (background ? "later.png" : "now.png")).string();
+    std::future<bool> written = Screenshot::CaptureWorldLater(path, *camera_, 1500, 300);
+    ASSERT_TRUE(written.valid());
+    EXPECT_TRUE(written.get());
+    EXPECT_EQ(OffscreenTarget::ReadPngSize(path), std::make_pair(1500, 300));
+    EXPECT_FALSE(Screenshot::CaptureWorldLater((dir_ / "none.png").string(), *camera_, 0, 300).valid());
+    files.push_back(bytes(path));
+  }
+  Screenshot::SetWriteInBackground(false);
+  EXPECT_FALSE(files[0].empty());
+  EXPECT_EQ(files[0], files[1]);
 }
 
 TEST_F(RenderSceneTest, RegionCaptureHoldsThatPartOfTheScreen) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <unistd.h>
 
@@ -149,7 +150,10 @@ TEST_F(ResourcesTest, PageSpritesNameTheirPagesWhichAreReadOnceWhenWanted) {
   EXPECT_TRUE(drawn->hasPicture());
   EXPECT_FALSE(SpritePages::Loading());  // looking a sprite up reads nothing
   EXPECT_EQ(SpritePages::Ready(file), nullptr);  // wanted: now it is read
-  EXPECT_EQ(SpritePages::Ready(file), nullptr);  // wanted again while it is read: read once
+  // Wanted again, still being read or already read (a fast worker): either way it is read once, as the
+  // decode count below shows.
+  SpritePages::Ready(file);
+  SpritePages::Request(file);
   ASSERT_TRUE(SpritePages::WaitIdle(5000));
   const SpritePages::Pixels* pixels = SpritePages::Ready(file);
   ASSERT_NE(pixels, nullptr);
@@ -167,6 +171,49 @@ TEST_F(ResourcesTest, PageSpritesNameTheirPagesWhichAreReadOnceWhenWanted) {
   ASSERT_TRUE(SpritePages::WaitIdle(5000));
   EXPECT_EQ(SpritePages::Get((dir_ / "Art" / "Icon_9.png").string()), SpritePages::State::Failed);
   EXPECT_TRUE(Log::Contains("cannot read the sprite page"));
+}
+
+// A manifest read ahead on the loader thread is the one the first use answers; a reload or a change of
+// folder after it never gets the read started before (a stale manifest landing late).
+TEST_F(ResourcesTest, ManifestReadAheadIsTakenOnceAndNeverLandsAfterAReload) {
+  const std::string other = R"({ "atlases": { "Other": { "sprites": { "one": { "w": 1, "h": 1 } } } } })";
+  struct Case {
+    const char* name;
+    // What happens between the read ahead and the first use: the file rewritten, then a reload or a
+    // change of folder.
+    std::function<void(const fs::path&)> between;
+    const char* atlasFound;
+    const char* atlasGone;
+  };
+  const Case cases[] = {
+      {"taken as read", [](const fs::path&) {}, "Icon", "Other"},
+      {"reloaded after the file changed",
+       [&](const fs::path&) {
+         Write("sprites.json", other);
+         Resources::Reload();
+       },
+       "Other", "Icon"},
+      {"another folder",
+       [&](const fs::path& second) {
+         fs::create_directories(second);
+         std::ofstream(second / "sprites.json") << other;
+         Resources::setResourcesDir(second.string());
+       },
+       "Other", "Icon"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write("sprites.json", kManifest);
+    Resources::setResourcesDir(dir_.string());
+    Resources::Reload();
+    Resources::ReadManifestAhead();
+    // The same folder set again (as the host does) keeps the read going.
+    Resources::setResourcesDir(dir_.string());
+    c.between(dir_ / "second");
+    EXPECT_NE(Resources::Manifest().GetAtlas(c.atlasFound), nullptr);
+    EXPECT_EQ(Resources::Manifest().GetAtlas(c.atlasGone), nullptr);
+    EXPECT_TRUE(Resources::ManifestReady());
+  }
 }
 
 TEST_F(ResourcesTest, UnknownAtlasOrSpriteGivesNone) {

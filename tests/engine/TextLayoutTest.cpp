@@ -238,4 +238,21 @@ TEST(FontLibraryTest, ManySizesShareAFewFacesAndMeasureAsTheirOwn) {
   EXPECT_LE(fonts.openFaces(), 12u);
 }
 
+// The faces are opened on a worker from the first use, a full share of each weight, so the sizes most
+// texts use are served without opening another, while the main thread measures in the meantime.
+TEST(FontLibraryTest, FacesOpenedAheadServeTheCommonSizesWithoutMore) {
+  FontLibrary& fonts = FontLibrary::Get();
+  if (!fonts.available()) GTEST_SKIP() << "no font file on this machine";
+  EXPECT_GT(fonts.MeasureRun("가나다", 30, true).x, 0.0f);  // while the worker may still be opening
+  fonts.WaitForOpened();
+  EXPECT_EQ(fonts.openFaces(), 12u);
+  for (int size : {26, 28, 30, 32, 34, 36}) {
+    for (bool bold : {false, true}) {
+      EXPECT_NE(fonts.Font(size, bold), nullptr) << size << (bold ? " bold" : "");
+      EXPECT_GT(fonts.MeasureRun("こんにちは", size, bold).x, 0.0f);
+    }
+  }
+  EXPECT_EQ(fonts.openFaces(), 12u);
+}
+
 }  // namespace

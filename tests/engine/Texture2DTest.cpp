@@ -39,6 +39,24 @@ class Texture2DTest : public ::testing::Test {
   fs::path dir_;
 };
 
+// Pictures read ahead on a worker are what Load answers, once, with the same pixels; a missing path or one
+// that is not a picture is passed over as Load passes over it, and asking again reads nothing twice.
+TEST_F(Texture2DTest, PicturesReadAheadAreTakenByLoadWithTheirPixels) {
+  Texture2D::LoadAhead({"Tex/Map/mask", "Tex/none", "Tex/notes", "Tex/Map/mask.png"});
+  Texture2D::LoadAhead({"Tex/Map/mask"});
+  auto texture = Texture2D::Load("Tex/Map/mask");
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->width(), 90);
+  EXPECT_EQ(texture->height(), 160);
+  EXPECT_EQ(texture->GetPixel(0, 0), Color(1, 0, 0, 1));
+  EXPECT_EQ(texture->GetPixel(0, 159), Color(0, 0, 1, 1));
+  EXPECT_EQ(Texture2D::Load("Tex/Map/mask.png"), texture);
+  Texture2D::LoadAhead({"Tex/Map/mask"});
+  EXPECT_EQ(Texture2D::Load("Tex/Map/mask"), texture);
+  EXPECT_EQ(Texture2D::Load("Tex/notes"), nullptr);
+  EXPECT_EQ(Texture2D::Load("Tex/none"), nullptr);
+}
+
 TEST_F(Texture2DTest, LoadsByResourcesPathAndCountsRowsFromTheBottom) {
   auto texture = Texture2D::Load("Tex/Map/mask");
   ASSERT_NE(texture, nullptr);

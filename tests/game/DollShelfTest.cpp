@@ -305,6 +305,30 @@ TEST_F(DollShelfScreenTest, BuyingAnExpansionPaysItsPriceOrRefusesWithoutTheMone
 
 }  // namespace
 
+// The workshop screen builds its shelf screen on first use only, once, hidden, in its place among the
+// panels (over the repair panel, under the accessory screen); a refresh before that builds nothing.
+TEST_F(DollShelfTest, TheWorkshopBuildsItsShelfScreenOnFirstUseInItsPlaceAmongThePanels) {
+  game::PopupManager::instance();
+  auto* workshop = engine::GameObject::Create("UI_Doll")->AddComponent<game::UI_Doll>();
+  EXPECT_EQ(workshop->BuiltShelf_UI(), nullptr);
+  workshop->ShelfButtonReset();
+  EXPECT_EQ(workshop->BuiltShelf_UI(), nullptr);
+  EXPECT_EQ(workshop->transform()->Find("DollCanvas/DollShelfUI"), nullptr);
+
+  game::UI_DollShelf* shelf = workshop->Shelf_UI();
+  ASSERT_NE(shelf, nullptr);
+  EXPECT_EQ(workshop->Shelf_UI(), shelf);
+  EXPECT_EQ(workshop->BuiltShelf_UI(), shelf);
+  EXPECT_FALSE(shelf->gameObject()->activeSelf());
+  const int at = shelf->transform()->GetSiblingIndex();
+  EXPECT_EQ(at, workshop->m_dollFixUI->transform()->GetSiblingIndex() + 1);
+  EXPECT_GT(workshop->m_dollAccUI->transform()->GetSiblingIndex(), at);
+  EXPECT_EQ(shelf->m_slots.size(), static_cast<size_t>(DollShelf::kSlots));
+
+  workshop->OnClick_ButtonShelfUI();
+  EXPECT_TRUE(shelf->gameObject()->activeSelf());
+}
+
 // ---- a tray doll dropped on the shelf screen ----
 
 class DollShelfDropTest : public DollShelfTest {
