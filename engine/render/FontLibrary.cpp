@@ -49,7 +49,11 @@ FontLibrary::FontLibrary() {
   }
   initialised_ = true;
   openingAhead_ = true;
-  ahead_ = std::thread([this] { OpenAhead(); });
+  ahead_ = std::thread([this] {
+    OpenAhead();
+    // SDL keeps an error buffer per thread that calls it; the opener frees its own before it ends.
+    SDL_TLSCleanup();
+  });
 }
 
 FontLibrary::~FontLibrary() {

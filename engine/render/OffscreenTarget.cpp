@@ -155,6 +155,8 @@ std::future<bool> OffscreenTarget::SavePngSideBySideLater(const std::string& pat
   return std::async(std::launch::async, [whole, path] {
     const bool ok = Write(whole, path);
     SDL_FreeSurface(whole);
+    // SDL keeps an error buffer per thread that calls it; the writer frees its own before it ends.
+    SDL_TLSCleanup();
     return ok;
   });
 }

@@ -114,6 +114,8 @@ void Texture2D::LoadAhead(const std::vector<std::string>& paths) {
   if (jobs.empty()) return;
   store.batches.push_back(std::async(std::launch::async, [jobs = std::move(jobs)] {
     for (const auto& [file, promise] : jobs) promise->set_value(ReadPng(file, fs::path(file).stem().string()));
+    // SDL keeps an error buffer per thread that calls it; the reader frees its own before it ends.
+    SDL_TLSCleanup();
   }));
 }
 
