@@ -2,25 +2,19 @@
 
 #include <utility>
 
+#include "engine/ui/LazySprite.h"
+
 namespace engine {
 
 namespace {
-struct Picture {
-  SpritePtr sprite;
-  std::function<SpritePtr()> source;
-};
-Picture& Slot() {
-  static Picture picture;
+LazySprite& Slot() {
+  static LazySprite picture;
   return picture;
 }
 }  // namespace
 
-void ButtonPicture::Set(SpritePtr sprite) { Slot() = {std::move(sprite), nullptr}; }
-void ButtonPicture::SetSource(std::function<SpritePtr()> source) { Slot() = {nullptr, std::move(source)}; }
-SpritePtr ButtonPicture::Get() {
-  Picture& p = Slot();
-  if (p.source) p.sprite = std::exchange(p.source, nullptr)();
-  return p.sprite;
-}
+void ButtonPicture::Set(SpritePtr sprite) { Slot().Set(std::move(sprite)); }
+void ButtonPicture::SetSource(std::function<SpritePtr()> source) { Slot().SetSource(std::move(source)); }
+SpritePtr ButtonPicture::Get() { return Slot().Get(); }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/ui/LazySprite.h"
+
 namespace engine {
 
 namespace {
@@ -11,24 +13,16 @@ namespace {
 constexpr float kSmallestCard = 48.0f;
 constexpr float kScreenWidth = 1080.0f;
 
-struct Picture {
-  SpritePtr sprite;
-  std::function<SpritePtr()> source;
-};
-Picture& Current() {
-  static Picture picture;
+LazySprite& Current() {
+  static LazySprite picture;
   return picture;
 }
 
 }  // namespace
 
-void PanelPicture::Set(SpritePtr sprite) { Current() = {std::move(sprite), nullptr}; }
-void PanelPicture::SetSource(std::function<SpritePtr()> source) { Current() = {nullptr, std::move(source)}; }
-SpritePtr PanelPicture::Get() {
-  Picture& p = Current();
-  if (p.source) p.sprite = std::exchange(p.source, nullptr)();
-  return p.sprite;
-}
+void PanelPicture::Set(SpritePtr sprite) { Current().Set(std::move(sprite)); }
+void PanelPicture::SetSource(std::function<SpritePtr()> source) { Current().SetSource(std::move(source)); }
+SpritePtr PanelPicture::Get() { return Current().Get(); }
 
 bool PanelPicture::Suits(const Color& color, Vector2 size) {
   return color.a >= 0.99f && std::min(size.x, size.y) >= kSmallestCard && size.x < kScreenWidth;
