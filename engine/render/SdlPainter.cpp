@@ -19,6 +19,7 @@
 #include "engine/render/AtlasPages.h"
 #include "engine/render/DrawBounds.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/Outlines.h"
 #include "engine/render/RetainedFrame.h"
 #include "engine/render/ShapeMasks.h"
 #include "engine/resources/PlaceholderLabel.h"
@@ -40,49 +41,6 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 
 SDL_Color ToSdl(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
 float Luminance(const Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
-
-Vector2 Rotate(Vector2 p, Vector2 pivot, float cosA, float sinA) {
-  Vector2 d = p - pivot;
-  return {pivot.x + d.x * cosA - d.y * sinA, pivot.y + d.x * sinA + d.y * cosA};
-}
-
-// The outline of a rounded box, counter-clockwise in y-up points.
-std::vector<Vector2> RoundedOutline(const Rect& r, float radius) {
-  std::vector<Vector2> pts;
-  radius = std::min({radius, r.width * 0.5f, r.height * 0.5f});
-  if (radius <= 0.5f) {
-    pts = {{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}};
-    return pts;
-  }
-  // Corners and circles in as few pieces as still look round at the window's scale: every
-  // triangle is work for a software GL on the main thread.
-  int seg = std::clamp(static_cast<int>(radius / 6.0f), 3, 10);
-  const Vector2 centres[4] = {{r.xMax() - radius, r.y + radius},
-                              {r.xMax() - radius, r.yMax() - radius},
-                              {r.x + radius, r.yMax() - radius},
-                              {r.x + radius, r.y + radius}};
-  const float starts[4] = {-0.5f * kPi, 0.0f, 0.5f * kPi, kPi};
-  for (int c = 0; c < 4; ++c) {
-    for (int k = 0; k <= seg; ++k) {
-      float a = starts[c] + (0.5f * kPi) * static_cast<float>(k) / static_cast<float>(seg);
-      pts.push_back({centres[c].x + std::cos(a) * radius, centres[c].y + std::sin(a) * radius});
-    }
-  }
-  return pts;
-}
-
-std::vector<Vector2> EllipseOutline(const Rect& r) {
-  std::vector<Vector2> pts;
-  float rx = r.width * 0.5f, ry = r.height * 0.5f;
-  const float radius = std::max(rx, ry);
-  int seg = radius <= 12.0f ? 8 : std::clamp(static_cast<int>(radius / 4.0f), 12, 96);
-  Vector2 c = r.center();
-  for (int k = 0; k < seg; ++k) {
-    float a = 2.0f * kPi * static_cast<float>(k) / static_cast<float>(seg);
-    pts.push_back({c.x + std::cos(a) * rx, c.y + std::sin(a) * ry});
-  }
-  return pts;
-}
 
 struct RunTexture {
   SDL_Texture* texture = nullptr;
@@ -320,7 +278,7 @@ struct SdlPainter::Impl {
     if (degrees != 0.0f) {
       const float rad = degrees * kPi / 180.0f;
       const float cosA = std::cos(rad), sinA = std::sin(rad);
-      for (Vector2& p : corners) p = Rotate(p, pivot, cosA, sinA);
+      for (Vector2& p : corners) p = Outlines::Rotate(p, pivot, cosA, sinA);
     }
     // Lower left, lower right, upper right, upper left; v grows downwards.
     const SDL_Vertex verts[4] = {{ToScreen(corners[0]), col, {u0, v1}},
@@ -606,13 +564,13 @@ void SdlPainter::FillRect(const Rect& r, const Color& c, float cornerRadius) {
   if (r.width <= 0 || r.height <= 0 || c.a <= 0 || !impl_->Shows(r)) return;
   if (cornerRadius > 0.5f) {
     if (impl_->DrawRoundedBox(r, cornerRadius, c, 0.0f)) return;
-    impl_->FillConvex(RoundedOutline(r, cornerRadius), c, r.width * r.height);
+    impl_->FillConvex(Outlines::RoundedBox(r, cornerRadius), c, r.width * r.height);
     return;
   }
   SDL_Color col = ToSdl(c);
   const bool opaque = impl_->Opaque(col, r.width * r.height);
   if (impl_->atlas && !opaque && r.width * r.height <= kLargestPackedFill) {
-    impl_->FillConvex(RoundedOutline(r, 0.0f), c, r.width * r.height);
+    impl_->FillConvex(Outlines::RoundedBox(r, 0.0f), c, r.width * r.height);
     return;
   }
   if (impl_->frame) {
@@ -640,7 +598,7 @@ void SdlPainter::FillCircle(Vector2 center, float radius, const Color& c) {
   const Rect box{center.x - radius, center.y - radius, radius * 2, radius * 2};
   if (radius <= 0 || c.a <= 0 || !impl_->Shows(box)) return;
   if (impl_->DrawDisc(box, c, 0.0f)) return;
-  impl_->FillConvex(EllipseOutline(box), c, radius * radius * 4.0f);
+  impl_->FillConvex(Outlines::Ellipse(box), c, radius * radius * 4.0f);
 }
 
 void SdlPainter::DrawSprite(const Sprite& s, const Rect& r, const Color& tint, float rotationDegrees,
@@ -693,14 +651,14 @@ void SdlPainter::DrawSprite(const Sprite& s, const Rect& r, const Color& tint, f
   if (!masked) {
     std::vector<Vector2> outline;
     switch (s.shape) {
-      case Sprite::Shape::Circle: outline = EllipseOutline(box); break;
-      case Sprite::Shape::Box: outline = RoundedOutline(box, 0.0f); break;
-      case Sprite::Shape::RoundedBox: outline = RoundedOutline(box, s.cornerRadius); break;
+      case Sprite::Shape::Circle: outline = Outlines::Ellipse(box); break;
+      case Sprite::Shape::Box: outline = Outlines::RoundedBox(box, 0.0f); break;
+      case Sprite::Shape::RoundedBox: outline = Outlines::RoundedBox(box, s.cornerRadius); break;
     }
     if (rotationDegrees != 0.0f) {
       const float rad = rotationDegrees * kPi / 180.0f;
       const float cosA = std::cos(rad), sinA = std::sin(rad);
-      for (Vector2& p : outline) p = Rotate(p, pivot, cosA, sinA);
+      for (Vector2& p : outline) p = Outlines::Rotate(p, pivot, cosA, sinA);
     }
     impl_->FillConvex(outline, fill, box.width * box.height);
   }
