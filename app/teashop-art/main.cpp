@@ -1,6 +1,6 @@
 // teashop-art: makes the game's sprite pages. Each sprite of the manifest (content/sprites.json) with
-// a picture source is drawn at its native size: its own SVG, content/art/<Atlas>/<Sprite>.svg, when
-// there is one, else its "art" recipe of layers (SVG parts, emoji glyphs, texts). Each atlas's pictures
+// a picture source is drawn at its native size: the SVG its "svg" names (a path under content/art), or
+// its "art" recipe of layers (SVG parts, emoji glyphs, texts); a "file" sprite is a PNG read as it is. Each atlas's pictures
 // are packed onto PNG pages under Art/, and the manifest is written beside them with each drawn sprite's
 // page and place. The build runs it; "sheet" draws every sprite of some atlases, named, for a look.
 #include <CLI/CLI.hpp>
@@ -34,7 +34,7 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 // Raised when the way pictures are drawn changes, so pages made before are made again.
-constexpr int kToolVersion = 3;
+constexpr int kToolVersion = 4;
 constexpr int kPageSize = 512;
 constexpr int kGap = 4;
 constexpr const char* kTextFont = "Noto Sans CJK KR";
@@ -151,11 +151,10 @@ int Build(const fs::path& manifestFile, const fs::path& artDir, const fs::path& 
       const double scale = sprite.contains("scale") && sprite["scale"].is_number() ? sprite["scale"].get<double>() : 1.0;
       const int w = std::max(1, static_cast<int>(SizeOf(sprite, defaults, fallback, "w") * scale + 0.5));
       const int h = std::max(1, static_cast<int>(SizeOf(sprite, defaults, fallback, "h") * scale + 0.5));
-      const fs::path own = artDir / atlasName / (name + ".svg");
       std::unique_ptr<art::Picture> picture;
       std::string why;
-      if (fs::is_regular_file(own)) {
-        picture = composer.RenderSvgFile(own, w, h, why);
+      if (sprite.contains("svg") && sprite["svg"].is_string()) {
+        picture = composer.RenderSvgFile(artDir / sprite["svg"].get<std::string>(), w, h, why);
       } else if (sprite.contains("art")) {
         std::vector<art::ArtLayer> layers;
         for (const Json& line : sprite["art"]) {
@@ -167,8 +166,10 @@ int Build(const fs::path& manifestFile, const fs::path& artDir, const fs::path& 
           layers.push_back(*layer);
         }
         if (why.empty()) picture = composer.Compose(layers, w, h, why);
+      } else if (sprite.contains("file")) {
+        continue;  // a PNG of its own, read by the game as it stands
       } else {
-        continue;  // no picture source: the engine draws its placeholder
+        why = "no picture source (no \"svg\", \"art\" or \"file\")";
       }
       if (!picture) {
         std::cerr << "teashop-art: " << atlasName << "/" << name << ": " << why << "\n";

@@ -1,5 +1,6 @@
 #include "app/teashop-tables/SpriteSourceCheck.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -82,9 +83,8 @@ std::vector<std::string> SpriteSourceCheck::Check(const fs::path& manifest, cons
   const JsonNode atlases = root["atlases"];
   const JsonNode fallback = root["default"];
   CheckNoPlaceholderFields(fallback, manifest.string() + ": default", faults);
-  std::set<std::string> atlasNames;
+  std::set<std::string> drawnSvgs;
   for (const std::string& atlasName : atlases.Keys()) {
-    atlasNames.insert(atlasName);
     const JsonNode atlas = atlases[atlasName];
     CheckNoPlaceholderFields(atlas, manifest.string() + ": " + atlasName, faults);
     const JsonNode defaults = atlas["defaults"];
@@ -101,8 +101,25 @@ std::vector<std::string> SpriteSourceCheck::Check(const fs::path& manifest, cons
         CheckBorder(sprite["border"], SizeOf(sprite, defaults, fallback, "w"), SizeOf(sprite, defaults, fallback, "h"),
                     where, faults);
       }
-      if (fs::is_regular_file(artDir / atlasName / (name + ".svg"))) continue;
       const JsonNode recipe = sprite["art"];
+      const int sources = (sprite.HasKey("svg") ? 1 : 0) + (sprite.HasKey("art") ? 1 : 0) + (sprite.HasKey("file") ? 1 : 0);
+      if (sources > 1) {
+        faults.push_back(where + ": names more than one picture source (\"svg\", \"art\", \"file\"); only one is drawn");
+      }
+      if (sprite.HasKey("svg")) {
+        const std::string svg = sprite["svg"].IsString() ? sprite["svg"].Value() : "";
+        const fs::path file(svg);
+        const bool inside = !svg.empty() && file.is_relative() &&
+                            std::none_of(file.begin(), file.end(), [](const fs::path& p) { return p == ".."; });
+        if (!inside || file.extension() != ".svg") {
+          faults.push_back(where + ": its \"svg\" is not an .svg path inside " + artDir.string());
+        } else if (!fs::is_regular_file(artDir / file)) {
+          faults.push_back(where + ": its \"svg\" " + (artDir / file).string() + " is not there");
+        } else {
+          drawnSvgs.insert((artDir / file).lexically_normal().string());
+        }
+        continue;
+      }
       if (recipe.IsArray() && recipe.Count() > 0) {
         for (const JsonNode& line : recipe.Children()) {
           const std::string part = line.IsString() ? PartOf(line.Value()) : "";
@@ -114,20 +131,17 @@ std::vector<std::string> SpriteSourceCheck::Check(const fs::path& manifest, cons
         continue;
       }
       if (sprite["file"].IsString()) continue;
-      faults.push_back(where + ": no picture source (no " + (artDir / atlasName / (name + ".svg")).string() +
-                       ", no \"art\" recipe and no \"file\")");
+      faults.push_back(where + ": no picture source (no \"svg\", no \"art\" recipe and no \"file\")");
     }
   }
-  // An SVG no sprite is named after would never be drawn: most likely a misspelt name.
+  // An SVG that no sprite names would never be drawn: most likely a misspelt or forgotten name.
   if (fs::is_directory(artDir)) {
     for (const auto& folder : fs::directory_iterator(artDir)) {
       if (!folder.is_directory() || folder.path().filename() == kPartsFolder) continue;
-      const std::string atlasName = folder.path().filename().string();
       for (const auto& file : fs::directory_iterator(folder.path())) {
         if (file.path().extension() != ".svg") continue;
-        const std::string name = file.path().stem().string();
-        if (!atlasNames.count(atlasName) || !atlases[atlasName]["sprites"].HasKey(name)) {
-          faults.push_back(file.path().string() + ": no sprite " + atlasName + "/" + name + " in " + manifest.string());
+        if (!drawnSvgs.count(file.path().lexically_normal().string())) {
+          faults.push_back(file.path().string() + ": no sprite of " + manifest.string() + " names it as its \"svg\"");
         }
       }
     }

@@ -1,7 +1,7 @@
-// The picture sources of the sprite manifest: every sprite needs one (its own SVG,
-// content/art/<Atlas>/<Sprite>.svg, an "art" recipe whose parts exist, or a "file"), carries no
+// The picture sources of the sprite manifest: every sprite names exactly one (an "svg" under the art
+// folder that is there, an "art" recipe whose parts exist, or a "file"), carries no
 // placeholder field and only a nine-slice border that fits it, and every SVG of the art folder must be
-// some sprite's. Checking lists every fault, one line each.
+// named by some sprite. Checking lists every fault, one line each.
 #pragma once
 #include <filesystem>
 #include <string>

@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
   Pictures pictures;
   std::string spritesFile, artDir;
   const char* spritesHelp = "the sprite manifest: every sprite needs a picture source and no placeholder field";
-  const char* artHelp = "the art folder: <Atlas>/<Sprite>.svg drawings and the recipes' parts (default: art beside the manifest)";
+  const char* artHelp = "the art folder: the SVG drawings the sprites name and the recipes' parts (default: art beside the manifest)";
   CLI::App* encrypt = app.add_subcommand(
       "encrypt",
       "Encrypt every *.json table of SRC_DIR into DST_DIR with the table pass phrase, after the checks of "
