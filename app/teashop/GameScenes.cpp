@@ -43,6 +43,7 @@
 #include "engine/world/Camera.h"
 #include "game/core/Constant.h"
 #include "game/core/InputManager.h"
+#include "game/doll/DollObject.h"
 #include "game/doll/UI_Doll.h"
 #include "game/doll/UI_Spinning.h"
 #include "game/events/Button_MiniQuest.h"
@@ -115,6 +116,7 @@
 #include "game/tutorial/Tutorial_AreaLayout.h"
 #include "game/tutorial/Tutorial_UI.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/world/BoxCollider.h"
 #include "game/widgets/PlaceholderNames.h"
 
@@ -506,6 +508,10 @@ void ReadInteriorMasksAhead() {
   engine::Texture2D::LoadAhead(paths);
 }
 
+// The skeletons the main scene's build sets up (the coasters' dolls, the main screen's decoration), read
+// and parsed on a worker while the splash waits, so the build takes them instead of reading the disk.
+void ReadSkeletonsAhead() { engine::SkeletonData::LoadAhead({DollObject::kSkeleton, UI_Main::kDecoSkeleton}); }
+
 // Lifts the veil once the scene's first frame is behind it.
 engine::Routine LiftVeil(GameObject* veil) {
   co_await engine::WaitFrames(1);
@@ -553,6 +559,7 @@ void BuildSplashScene() {
   // The main scene's tables are read on worker threads while the splash waits for the version.
   TablePrefetch::StartTables();
   ReadInteriorMasksAhead();
+  ReadSkeletonsAhead();
   GameObject::Create("ProcessDeepLinkMngr")->AddComponent<ProcessDeepLinkMngr>();
 
   // The pictures last: the sprite manifest they come from has been read on a loader thread meanwhile.
@@ -613,6 +620,7 @@ void BuildMainScene() {
   // Started here too for a start that skips the splash; the splash's reads are left alone.
   TablePrefetch::StartTables();
   ReadInteriorMasksAhead();
+  ReadSkeletonsAhead();
   // The names before the first item lookup; the items and names before the shared tables.
   OutputManager::instance();
   ItemManager::instance();
