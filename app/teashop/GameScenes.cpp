@@ -57,6 +57,7 @@
 #include "game/hall/Area_Title.h"
 #include "game/hall/Area_Title_Deco.h"
 #include "game/hall/AreaManager.h"
+#include "game/hall/AreaNameFit.h"
 #include "game/hall/GettingEffect.h"
 #include "game/quest/QuestManager.h"
 #include "game/season/MileageShopLayout.h"
@@ -81,7 +82,6 @@
 #include "game/garden/Area_Harvest.h"
 #include "game/kitchen/Area_Kitchen.h"
 #include "engine/world/SpriteRenderer.h"
-#include "engine/render/TextLayout.h"
 #include "engine/world/TextMesh.h"
 #include "game/hall/UI_Hall.h"
 #include "game/hall/UI_Title.h"
@@ -350,12 +350,7 @@ GameObject* BuildArea(AreaManager::Area_Flag flag, Color tint, bool named) {
   text->anchor = TextAnchor::MiddleCenter;
   text->alignment = engine::TextAlignment::Center;
   text->color = Color{0.2f, 0.25f, 0.23f, 1.0f};
-  // A long name ("第一ホール") is drawn smaller so it stays on the board behind it.
-  constexpr float kMaxNameWidth = 2.6f;
-  engine::TextStyle style;
-  style.fontSize = text->fontSize;
-  const float width = engine::TextLayout::Measure(text->text, style).x / static_cast<float>(text->fontSize) * text->worldFontSize();
-  if (width > kMaxNameWidth) text->characterSize *= kMaxNameWidth / width;
+  label->AddComponent<AreaNameFit>();
   return go;
 }
 
