@@ -257,6 +257,9 @@ void SqliteBackendStore::Migrate() {
     throw std::runtime_error("back-end store: the file's schema " + std::to_string(at) + " is newer than this build's " +
                              std::to_string(LatestSchemaVersion()));
   }
+  // A file already at this build's schema is left unwritten: a write here would be the first commit of a
+  // fresh log, which waits for the disk, and the splash's version question waits behind it.
+  if (at == LatestSchemaVersion()) return;
   for (int v = at; v < LatestSchemaVersion(); ++v) Exec(kMigrations[v]);
   // user_version takes no parameter; the number is ours.
   Exec("PRAGMA user_version = " + std::to_string(LatestSchemaVersion()));

@@ -43,6 +43,7 @@
 #include "engine/world/Camera.h"
 #include "game/core/Constant.h"
 #include "game/core/InputManager.h"
+#include "game/doll/DollObject.h"
 #include "game/doll/UI_Doll.h"
 #include "game/doll/UI_Spinning.h"
 #include "game/events/Button_MiniQuest.h"
@@ -56,6 +57,7 @@
 #include "game/hall/Area_Title.h"
 #include "game/hall/Area_Title_Deco.h"
 #include "game/hall/AreaManager.h"
+#include "game/hall/AreaNameFit.h"
 #include "game/hall/GettingEffect.h"
 #include "game/quest/QuestManager.h"
 #include "game/season/MileageShopLayout.h"
@@ -80,7 +82,6 @@
 #include "game/garden/Area_Harvest.h"
 #include "game/kitchen/Area_Kitchen.h"
 #include "engine/world/SpriteRenderer.h"
-#include "engine/render/TextLayout.h"
 #include "engine/world/TextMesh.h"
 #include "game/hall/UI_Hall.h"
 #include "game/hall/UI_Title.h"
@@ -115,6 +116,7 @@
 #include "game/tutorial/Tutorial_AreaLayout.h"
 #include "game/tutorial/Tutorial_UI.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/world/BoxCollider.h"
 #include "game/widgets/PlaceholderNames.h"
 
@@ -348,12 +350,7 @@ GameObject* BuildArea(AreaManager::Area_Flag flag, Color tint, bool named) {
   text->anchor = TextAnchor::MiddleCenter;
   text->alignment = engine::TextAlignment::Center;
   text->color = Color{0.2f, 0.25f, 0.23f, 1.0f};
-  // A long name ("第一ホール") is drawn smaller so it stays on the board behind it.
-  constexpr float kMaxNameWidth = 2.6f;
-  engine::TextStyle style;
-  style.fontSize = text->fontSize;
-  const float width = engine::TextLayout::Measure(text->text, style).x / static_cast<float>(text->fontSize) * text->worldFontSize();
-  if (width > kMaxNameWidth) text->characterSize *= kMaxNameWidth / width;
+  label->AddComponent<AreaNameFit>();
   return go;
 }
 
@@ -506,6 +503,10 @@ void ReadInteriorMasksAhead() {
   engine::Texture2D::LoadAhead(paths);
 }
 
+// The skeletons the main scene's build sets up (the coasters' dolls, the main screen's decoration), read
+// and parsed on a worker while the splash waits, so the build takes them instead of reading the disk.
+void ReadSkeletonsAhead() { engine::SkeletonData::LoadAhead({DollObject::kSkeleton, UI_Main::kDecoSkeleton}); }
+
 // Lifts the veil once the scene's first frame is behind it.
 engine::Routine LiftVeil(GameObject* veil) {
   co_await engine::WaitFrames(1);
@@ -553,6 +554,7 @@ void BuildSplashScene() {
   // The main scene's tables are read on worker threads while the splash waits for the version.
   TablePrefetch::StartTables();
   ReadInteriorMasksAhead();
+  ReadSkeletonsAhead();
   GameObject::Create("ProcessDeepLinkMngr")->AddComponent<ProcessDeepLinkMngr>();
 
   // The pictures last: the sprite manifest they come from has been read on a loader thread meanwhile.
@@ -613,6 +615,7 @@ void BuildMainScene() {
   // Started here too for a start that skips the splash; the splash's reads are left alone.
   TablePrefetch::StartTables();
   ReadInteriorMasksAhead();
+  ReadSkeletonsAhead();
   // The names before the first item lookup; the items and names before the shared tables.
   OutputManager::instance();
   ItemManager::instance();

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <chrono>
 #include <fstream>
+#include <future>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -20,6 +24,41 @@ using json = nlohmann::json;
 std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>>& Cache() {
   static std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> cache;
   return cache;
+}
+
+// One file read and parsed: the data, or whether the file was missing, or why it is malformed.
+struct Read {
+  std::shared_ptr<const SkeletonData> data;
+  bool missing = false;
+  std::string error;
+};
+
+// Files being read ahead on a worker, by path; taken into the cache by their first Load. Touched on the
+// loading thread only: the worker only fulfils the promises.
+struct AheadReads {
+  std::map<std::string, std::shared_future<Read>, std::less<>> byPath;
+  std::vector<std::future<void>> batches;
+};
+AheadReads& Ahead() {
+  static AheadReads ahead;
+  return ahead;
+}
+
+std::string PathOf(const std::string& name) {
+  return (std::filesystem::path(Resources::resourcesDir()) / "skeletons" / (name + ".json")).string();
+}
+
+Read ReadFile(const std::string& path, const std::string& name) {
+  Read read;
+  std::ifstream in(path);
+  if (!in) {
+    read.missing = true;
+    return read;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  read.data = SkeletonData::Parse(text.str(), name, &read.error);
+  return read;
 }
 
 Color ReadColor(const json& j, Color fallback) {
@@ -198,26 +237,55 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view text, const s
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& name) {
   auto& cache = Cache();
-  const auto path = std::filesystem::path(Resources::resourcesDir()) / "skeletons" / (name + ".json");
   // Keyed by path, so a test that points the resources elsewhere reads its own files.
-  if (auto it = cache.find(path.string()); it != cache.end()) return it->second;
-  std::ifstream in(path);
-  if (!in) {
+  const std::string path = PathOf(name);
+  if (auto it = cache.find(path); it != cache.end()) return it->second;
+  Read read;
+  AheadReads& ahead = Ahead();
+  if (auto it = ahead.byPath.find(path); it != ahead.byPath.end()) {
+    read = it->second.get();
+    ahead.byPath.erase(it);
+  } else {
+    read = ReadFile(path, name);
+  }
+  if (read.missing) {
     Log::Warning("Skeleton: " + name + " not found");
     return nullptr;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string error;
-  auto data = Parse(text.str(), name, &error);
-  if (!data) {
-    Log::Error("Skeleton: " + name + " is malformed: " + error);
+  if (!read.data) {
+    Log::Error("Skeleton: " + name + " is malformed: " + read.error);
     return nullptr;
   }
-  cache.emplace(path.string(), data);
-  return data;
+  cache.emplace(path, read.data);
+  return read.data;
 }
 
-void SkeletonData::ClearCache() { Cache().clear(); }
+void SkeletonData::LoadAhead(const std::vector<std::string>& names) {
+  AheadReads& ahead = Ahead();
+  std::vector<std::tuple<std::string, std::string, std::shared_ptr<std::promise<Read>>>> jobs;
+  for (const std::string& name : names) {
+    std::string path = PathOf(name);
+    if (Cache().count(path) || ahead.byPath.count(path)) continue;
+    auto promise = std::make_shared<std::promise<Read>>();
+    ahead.byPath.emplace(path, promise->get_future().share());
+    jobs.emplace_back(std::move(path), name, std::move(promise));
+  }
+  if (jobs.empty()) return;
+  std::erase_if(ahead.batches, [](const std::future<void>& batch) {
+    return batch.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  ahead.batches.push_back(std::async(std::launch::async, [jobs = std::move(jobs)] {
+    for (const auto& [path, name, promise] : jobs) promise->set_value(ReadFile(path, name));
+  }));
+}
+
+void SkeletonData::ClearCache() {
+  // Reads still under way are waited for, so a read of the old files never lands after the clear.
+  AheadReads& ahead = Ahead();
+  for (auto& batch : ahead.batches) batch.wait();
+  ahead.batches.clear();
+  ahead.byPath.clear();
+  Cache().clear();
+}
 
 }  // namespace engine

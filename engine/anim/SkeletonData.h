@@ -80,6 +80,10 @@ class SkeletonData {
   // Reads content/skeletons/NAME.json once and keeps it. A missing file logs "Skeleton: NAME not found"
   // and gives none; a malformed one logs why and gives none.
   static std::shared_ptr<const SkeletonData> Load(const std::string& name);
+  // Reads and parses these on a worker, so a later Load of one takes it instead of reading the disk on
+  // its own thread (waiting only if the worker is not done yet). Names cached or already asked for are
+  // skipped; what a read finds missing or malformed is logged by the Load that takes it.
+  static void LoadAhead(const std::vector<std::string>& names);
   // Reads the JSON text; none (and the reason in error) when it is malformed.
   static std::shared_ptr<SkeletonData> Parse(std::string_view text, const std::string& name,
                                              std::string* error = nullptr);

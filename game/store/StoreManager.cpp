@@ -230,6 +230,7 @@ void StoreManager::Open_LongShopScroll(ItemManager::SHOP_TYPE type) {
   Show(m_basicShopScroll, false);
   Show_ListTitle("system_0066");
   Show(m_longShopScroll, true);
+  Make_PendingSlots();
   if (m_longShopScroll) {
     if (auto* list = m_longShopScroll->GetComponent<ShopScroll>()) list->InitStoreSlotList(type);
   }
@@ -243,6 +244,7 @@ void StoreManager::Open_BasicShopScroll(ItemManager::SHOP_TYPE type) {
   Show(m_basicShopScroll, true);
   Show_ListTitle("system_0079");
   Show(m_longShopScroll, false);
+  Make_PendingSlots();
   if (m_basicShopScroll) {
     if (auto* list = m_basicShopScroll->GetComponent<ShopScroll>()) list->InitStoreSlotList(type);
   }
@@ -365,12 +367,16 @@ void StoreManager::Close_AllShopUI() {
   if (UI_Main* main = Main()) main->Set_MainUI(true, true);
 }
 
-void StoreManager::Init_Stores() {
-  if (m_basicShopScroll) {
-    if (auto* list = m_basicShopScroll->GetComponent<ShopScroll>()) list->Init_ShopScroll(ItemManager::SHOP_TYPE::material);
-  }
-  if (m_longShopScroll) {
-    if (auto* list = m_longShopScroll->GetComponent<ShopScroll>()) list->Init_ShopScroll(ItemManager::SHOP_TYPE::currency);
+void StoreManager::Init_Stores() { ++m_pendingSlotFills; }
+
+void StoreManager::Make_PendingSlots() {
+  for (; m_pendingSlotFills > 0; --m_pendingSlotFills) {
+    if (m_basicShopScroll) {
+      if (auto* list = m_basicShopScroll->GetComponent<ShopScroll>()) list->Init_ShopScroll(ItemManager::SHOP_TYPE::material);
+    }
+    if (m_longShopScroll) {
+      if (auto* list = m_longShopScroll->GetComponent<ShopScroll>()) list->Init_ShopScroll(ItemManager::SHOP_TYPE::currency);
+    }
   }
 }
 

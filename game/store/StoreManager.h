@@ -143,8 +143,11 @@ class StoreManager : public Singleton<StoreManager> {
   void Open_Shop_forKitchenDisplay(int slotIndex);
   // Hides every shop screen, then shows the whole main screen; the time is left as it is.
   void Close_AllShopUI();
-  // Each shop list makes its first slots, once.
+  // Each shop list makes its first slots: asked at the store's start and again when a season changes the
+  // goods, made when a list first opens (a start that never opens the store makes none).
   void Init_Stores();
+  // The slots every Init_Stores so far asked for, made now; none when they are made already.
+  void Make_PendingSlots();
   // The heart packs go on sale in the local store.
   void Offer_HeartPacks();
   void ChangeCategory(const std::string& category);
@@ -258,6 +261,8 @@ class StoreManager : public Singleton<StoreManager> {
   // The bag was opened to fill slot m_displayIndex of the kitchen display shown.
   bool m_isOpenForDisplay = false;
   int m_displayIndex = 0;
+  // How many Init_Stores calls wait for a list's first opening to make their slots.
+  int m_pendingSlotFills = 0;
   static constexpr float m_fSellPrice = 0.3f;
 
  private:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,43 @@ TEST_F(SkeletonTest, MissingDescriptionLogsAndGivesNone) {
   EXPECT_EQ(SkeletonData::Parse(R"({"bones":[{"name":"root"}],"slots":[{"name":"s","bone":"nope"}]})", "x", &error),
             nullptr);
   EXPECT_NE(error.find("unknown bone"), std::string::npos);
+}
+
+// A skeleton read ahead on the worker answers its Load as a read on the spot would: the data (kept, so a
+// second Load gives the same), or none with the missing or malformed file logged by that Load.
+TEST_F(SkeletonTest, ReadAheadAnswersLoadAsAReadOnTheSpotWould) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("skeleton-ahead-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  fs::create_directories(dir / "skeletons");
+  fs::copy_file(fs::path(TEASHOP_SOURCE_DIR) / "content" / "skeletons" / "customer_sample.json", dir / "skeletons" / "good.json",
+                fs::copy_options::overwrite_existing);
+  { std::ofstream(dir / "skeletons" / "bad.json") << R"({"bones":[{"name":"root"}],"slots":[{"name":"s","bone":"nope"}]})"; }
+  Resources::setResourcesDir(dir.string());
+  SkeletonData::LoadAhead({"good", "bad", "absent", "good"});
+  struct Case {
+    const char* name;
+    bool found;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"good", true, nullptr},
+      {"bad", false, "Skeleton: bad is malformed: "},
+      {"absent", false, "Skeleton: absent not found"},
+  };
+  for (const Case& c : cases) {
+    Log::ClearRecent();
+    auto data = SkeletonData::Load(c.name);
+    EXPECT_EQ(data != nullptr, c.found) << c.name;
+    if (c.logged) {
+      EXPECT_TRUE(Log::Contains(c.logged)) << c.name;
+    }
+    if (data) {
+      EXPECT_TRUE(data->HasAnimation("idle"));
+      EXPECT_EQ(SkeletonData::Load(c.name), data) << "kept after the read ahead";
+    }
+  }
+  SkeletonData::ClearCache();
+  fs::remove_all(dir);
 }
 
 TEST_F(SkeletonTest, LoopingAnimationCompletesEveryLoopWithItsEvents) {

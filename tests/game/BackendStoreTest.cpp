@@ -53,6 +53,20 @@ TEST_F(BackendStoreTest, TheSchemaIsMigratedOnceAndKeptAcrossOpenings) {
   EXPECT_EQ(Guest().playerId, guest.playerId);
 }
 
+// Opening a file already at this build's schema writes nothing: a start's first commit waits for the disk,
+// and every question to the back end waits behind it.
+TEST_F(BackendStoreTest, AFileAtTheSchemaIsOpenedWithoutAWrite) {
+  ASSERT_TRUE(Guest().ok);
+  backend_.reset();
+  const std::filesystem::path log = path_ + "-wal";
+  std::error_code ec;
+  ASSERT_EQ(std::filesystem::file_size(log, ec) > 0 && !ec, false) << "the closed store left its log unmerged";
+  SqliteBackendStore store(path_);
+  EXPECT_EQ(store.SchemaVersion(), SqliteBackendStore::LatestSchemaVersion());
+  const auto logged = std::filesystem::file_size(log, ec);
+  EXPECT_TRUE(ec || logged == 0) << "opening wrote " << logged << " bytes to the log";
+}
+
 TEST_F(BackendStoreTest, AFileFromANewerBuildIsRefused) {
   backend_.reset();
   sqlite3* db = nullptr;

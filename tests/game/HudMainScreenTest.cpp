@@ -22,6 +22,7 @@
 #include "game/season/SeasonPassManager.h"
 #include "game/store/PackageController.h"
 #include "game/store/PackageUI.h"
+#include "game/store/ShopScroll.h"
 #include "game/store/StoreScreenLayout.h"
 #include "game/tutorial/Tutorial.h"
 #include "tests/game/StoreFixture.h"
@@ -207,6 +208,27 @@ TEST_F(HudMainScreenTest, AShopStopsGameTimeAndClosingItLetsItRun) {
     EXPECT_TRUE(OthersShown());
     EXPECT_TRUE(store_->IsTurnOff_All());
   }
+}
+
+// The lists make their slots when one first opens, as many rounds as the store's start and each season
+// change asked for (two banner slots a round), and no further round at a later opening.
+TEST_F(HudMainScreenTest, TheShopListsMakeTheirSlotsWhenAListFirstOpens) {
+  using SHOP = game::ItemManager::SHOP_TYPE;
+  auto* basic = store_->m_basicShopScroll->GetComponent<game::ShopScroll>();
+  auto* currency = store_->m_longShopScroll->GetComponent<game::ShopScroll>();
+  ASSERT_NE(basic, nullptr);
+  ASSERT_NE(currency, nullptr);
+  EXPECT_TRUE(basic->m_slotList.empty()) << "the store's start made slots no one has opened";
+  EXPECT_TRUE(currency->m_slotList.empty());
+  store_->Init_Stores();  // a season's goods decided before any list opened
+  store_->Open_Shop(SHOP::currency);
+  EXPECT_EQ(basic->m_bannerSlotList.size(), 4u);
+  EXPECT_GE(basic->m_longSlotList.size(), 20u);
+  store_->Close_Shop();
+  store_->Open_Shop(SHOP::material);
+  store_->Close_Shop();
+  store_->Open_Shop(SHOP::currency);
+  EXPECT_EQ(basic->m_bannerSlotList.size(), 4u);
 }
 
 TEST_F(HudMainScreenTest, NothingOpensUnderTheTutorialScreen) {
