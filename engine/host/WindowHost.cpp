@@ -34,6 +34,9 @@ constexpr int kHeapKeptFree = 32 << 20;
 // present, at the main thread's cost; a portrait window's pixels keep a few busy. A value in the
 // environment wins.
 constexpr const char* kSoftwareRasterThreads = "4";
+// The sprite page textures a frame makes: a software GL zeroes and fills each on the main thread at
+// about a millisecond a megabyte, so a screen's pages come in over a few frames instead of one long one.
+constexpr size_t kPageBytesPerFrame = 3 << 20;
 
 double CpuMs(clockid_t clock) {
   timespec ts{};
@@ -165,6 +168,7 @@ WindowHost::WindowHost(const HostConfig& config) : impl_(std::make_unique<Impl>(
   }
   SDL_RenderSetLogicalSize(impl_->renderer, kLogicalWidth, kLogicalHeight);
   impl_->painter = std::make_unique<SdlPainter>(impl_->renderer, static_cast<float>(kLogicalHeight), config.batchDraws);
+  impl_->painter->SetUploadBudget(kPageBytesPerFrame);
   SDL_StartTextInput();
   // Sound is heard only in the window; headless runs keep the silent recording backend.
   Audio::UseMixer();

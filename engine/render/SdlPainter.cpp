@@ -50,19 +50,39 @@ struct RunTexture {
 };
 
 // What a draw reads: a whole texture, or a picture's part of an atlas page (uv origin top left).
+struct PageTexture;
+
 struct TexturePart {
   SDL_Texture* texture = nullptr;
   float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
   int width = 0;
   int height = 0;
   bool packed = false;
+  // A part of a sprite page cut into bands: texture is then null and u, v are over the whole page.
+  const PageTexture* bands = nullptr;
 };
 
+// A sprite page's texture. With an upload budget a large page is cut into bands of rows, each its own
+// texture, made a few a frame: a software GL zeroes and fills every new texture on the main thread,
+// and a room's page in one piece would take a frame's whole time.
 struct PageTexture {
-  SDL_Texture* texture = nullptr;
+  struct Band {
+    SDL_Texture* texture = nullptr;
+    int y = 0;
+    int rows = 0;
+  };
+  std::vector<Band> bands;  // top first
   int width = 0;
   int height = 0;
-  long lastDrawn = 0;  // the painter's frame
+  int bandRows = 0;
+  bool complete = false;  // every band made; drawn only then
+  long lastDrawn = 0;     // the painter's frame
+
+  SDL_Texture* texture() const { return bands.empty() ? nullptr : bands.front().texture; }
+  void Destroy() {
+    for (Band& b : bands) SDL_DestroyTexture(b.texture);
+    bands.clear();
+  }
 };
 
 // A page not drawn for this many frames (about three seconds) gives its texture back: a screen closed,
@@ -70,6 +90,8 @@ struct PageTexture {
 // thread when it shows (a room's page is the size of the screen, so one kept for nothing is costly).
 constexpr long kPageIdleFrames = 180;
 constexpr long kPageSweepEvery = 60;
+// A band of a large page: about a megabyte and a half of rows, so a frame's budget makes two.
+constexpr size_t kBandBytes = 1536 * 1024;
 
 TexturePart PartOf(const AtlasPages::Entry& e) { return {e.texture, e.u0, e.v0, e.u1, e.v1, e.width, e.height, true}; }
 
@@ -88,9 +110,14 @@ struct SdlPainter::Impl {
   std::unordered_map<std::string, PageTexture> pages;
   TexturePart part;
   long frameNumber = 0;
+  // The bytes of page textures a frame may make (0: no limit, every page in one piece at once) and
+  // what this frame made.
+  size_t uploadBudget = 0;
+  size_t uploadedThisFrame = 0;
 
   // Counts the frame, and now and then lets go of the pages that have not been drawn for a while.
   void NextFrame() {
+    uploadedThisFrame = 0;
     if (++frameNumber % kPageSweepEvery != 0) return;
     bool sent = false;
     for (auto it = pages.begin(); it != pages.end();) {
@@ -102,7 +129,8 @@ struct SdlPainter::Impl {
         BeforeDestroying();
         sent = true;
       }
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      if (!it->second.complete) SpritePages::Release(it->first);
+      it->second.Destroy();
       it = pages.erase(it);
     }
     if (sent) lastTexture = nullptr;
@@ -132,7 +160,8 @@ struct SdlPainter::Impl {
   void DropImages() {
     BeforeDestroying();
     for (auto& [k, t] : pages) {
-      if (t.texture) SDL_DestroyTexture(t.texture);
+      if (!t.complete) SpritePages::Release(k);
+      t.Destroy();
     }
     pages.clear();
   }
@@ -257,20 +286,71 @@ struct SdlPainter::Impl {
   void FillTexturedFan(const TexturePart& part, const std::vector<Vector2>& pts, const std::vector<Vector2>& uvs,
                        const Color& tint) {
     if (pts.size() < 3) return;
+    if (part.bands) {
+      FillBandedFan(part, pts, uvs, tint);
+      return;
+    }
     SDL_Color col = ToSdl(tint);
     verts.clear();
     for (size_t k = 0; k < pts.size(); ++k) {
-      const float u = part.u0 + (part.u1 - part.u0) * uvs[k].x;
-      const float v = part.v0 + (part.v1 - part.v0) * (1.0f - uvs[k].y);
+      // Kept within the texture: the renderer refuses a whole batch for one coordinate a rounding
+      // error outside it (a fan cut at a band's edge).
+      const float u = std::clamp(part.u0 + (part.u1 - part.u0) * uvs[k].x, 0.0f, 1.0f);
+      const float v = std::clamp(part.v0 + (part.v1 - part.v0) * (1.0f - uvs[k].y), 0.0f, 1.0f);
       verts.push_back({ToScreen(pts[k]), col, {u, v}});
     }
     FanIndices(pts.size());
     Submit(part.texture, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
   }
 
+  // A textured fan over a part that crosses bands: the polygon cut to each band's rows, from its texture.
+  void FillBandedFan(const TexturePart& part, const std::vector<Vector2>& pts, const std::vector<Vector2>& uvs,
+                     const Color& tint) {
+    const PageTexture& page = *part.bands;
+    const float ph = static_cast<float>(page.height);
+    // A point's row on the page; uv.y grows upwards, the page's rows downwards.
+    auto row = [&](Vector2 uv) { return (part.v0 + (part.v1 - part.v0) * (1.0f - uv.y)) * ph; };
+    std::vector<Vector2> p0, u0, p1, u1;
+    // Keeps the side of the polygon where keep(row) holds, cutting the edges that cross limit.
+    auto cut = [&](const std::vector<Vector2>& ps, const std::vector<Vector2>& us, float limit, bool below,
+                   std::vector<Vector2>& po, std::vector<Vector2>& uo) {
+      po.clear();
+      uo.clear();
+      for (size_t i = 0; i < ps.size(); ++i) {
+        const size_t j = (i + 1) % ps.size();
+        const float ri = row(us[i]), rj = row(us[j]);
+        const bool in = below ? ri >= limit : ri <= limit;
+        const bool inNext = below ? rj >= limit : rj <= limit;
+        if (in) po.push_back(ps[i]), uo.push_back(us[i]);
+        if (in != inNext) {
+          const float t = (limit - ri) / (rj - ri);
+          po.push_back(ps[i] + (ps[j] - ps[i]) * t);
+          uo.push_back(us[i] + (us[j] - us[i]) * t);
+        }
+      }
+    };
+    for (const PageTexture::Band& b : page.bands) {
+      cut(pts, uvs, static_cast<float>(b.y), true, p0, u0);
+      cut(p0, u0, static_cast<float>(b.y + b.rows), false, p1, u1);
+      if (p1.size() < 3) continue;
+      // The band's texture over its rows, in the part's own uv (origin lower left).
+      TexturePart slice = part;
+      slice.bands = nullptr;
+      slice.texture = b.texture;
+      const float rows = static_cast<float>(b.rows);
+      slice.v0 = (part.v0 * ph - static_cast<float>(b.y)) / rows;
+      slice.v1 = (part.v1 * ph - static_cast<float>(b.y)) / rows;
+      FillTexturedFan(slice, p1, u1, tint);
+    }
+  }
+
   // A part of a page over box (y-up), turned by degrees about pivot and mirrored as asked.
   void DrawPart(const TexturePart& part, const Rect& box, const SDL_Color& col, float degrees, Vector2 pivot,
                 bool flipX, bool flipY) {
+    if (part.bands) {
+      DrawBandedPart(part, box, col, degrees, pivot, flipX, flipY);
+      return;
+    }
     float u0 = part.u0, u1 = part.u1, v0 = part.v0, v1 = part.v1;
     if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(v0, v1);
@@ -287,6 +367,32 @@ struct SdlPainter::Impl {
                                  {ToScreen(corners[3]), col, {u0, v0}}};
     static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
     Submit(part.texture, verts, 4, kQuad, 6);
+  }
+
+  // A part that crosses bands of its page: the piece of box each band holds, from that band.
+  void DrawBandedPart(const TexturePart& part, const Rect& box, const SDL_Color& col, float degrees, Vector2 pivot,
+                      bool flipX, bool flipY) {
+    const PageTexture& page = *part.bands;
+    const float ph = static_cast<float>(page.height);
+    const float top = std::min(part.v0, part.v1) * ph, bottom = std::max(part.v0, part.v1) * ph;
+    if (bottom <= top) return;
+    for (const PageTexture::Band& b : page.bands) {
+      const float from = std::max(top, static_cast<float>(b.y)), to = std::min(bottom, static_cast<float>(b.y + b.rows));
+      if (to <= from) continue;
+      // The share of the part, from its top, this band holds; the top is drawn at the box's top
+      // unless the picture is mirrored upside down.
+      const float t0 = (from - top) / (bottom - top), t1 = (to - top) / (bottom - top);
+      Rect piece = box;
+      piece.height = box.height * (t1 - t0);
+      piece.y = flipY ? box.y + box.height * t0 : box.yMax() - box.height * t1;
+      TexturePart slice = part;
+      slice.bands = nullptr;
+      slice.texture = b.texture;
+      const float rows = static_cast<float>(b.rows);
+      slice.v0 = std::clamp((from - static_cast<float>(b.y)) / rows, 0.0f, 1.0f);
+      slice.v1 = std::clamp((to - static_cast<float>(b.y)) / rows, 0.0f, 1.0f);
+      DrawPart(slice, piece, col, degrees, pivot, flipX, flipY);
+    }
   }
 
   // A disc stretched over box, or a box with rounded corners: one quad from its mask, turned about
@@ -332,9 +438,7 @@ struct SdlPainter::Impl {
           return nullptr;
         case SpritePages::State::Ready:
           if (const SpritePages::Pixels* px = SpritePages::Ready(*file)) {
-            it = pages.emplace(*file, Upload(*px)).first;
-            it->second.lastDrawn = frameNumber;
-            SpritePages::Release(*file);
+            it = pages.emplace(*file, NewPage(*px)).first;
             break;
           }
           [[fallthrough]];
@@ -343,30 +447,75 @@ struct SdlPainter::Impl {
           return nullptr;
       }
     }
-    if (!it->second.texture) return nullptr;
     PageTexture& page = it->second;
     page.lastDrawn = frameNumber;
+    if (!page.complete && !MakeBands(*file, page)) {
+      if (waiting) *waiting = true;
+      return nullptr;
+    }
+    if (!page.texture()) return nullptr;
     const Rect& r = s.pageRect;
     const bool whole = r.width <= 0.0f || r.height <= 0.0f;
     const float pw = static_cast<float>(page.width), ph = static_cast<float>(page.height);
-    part = {page.texture, whole ? 0.0f : r.x / pw, whole ? 0.0f : r.y / ph, whole ? 1.0f : r.xMax() / pw,
+    part = {page.texture(), whole ? 0.0f : r.x / pw, whole ? 0.0f : r.y / ph, whole ? 1.0f : r.xMax() / pw,
             whole ? 1.0f : r.yMax() / ph, whole ? page.width : static_cast<int>(r.width),
-            whole ? page.height : static_cast<int>(r.height), true};
+            whole ? page.height : static_cast<int>(r.height), true, nullptr};
+    if (page.bands.size() > 1) {
+      // Within one band the sprite draws from that band's texture, else from each band it crosses.
+      const float top = part.v0 * ph, bottom = part.v1 * ph;
+      part.texture = nullptr;
+      part.bands = &page;
+      for (const PageTexture::Band& b : page.bands) {
+        if (top < static_cast<float>(b.y) || bottom > static_cast<float>(b.y + b.rows)) continue;
+        const float rows = static_cast<float>(b.rows);
+        part.texture = b.texture;
+        part.v0 = (top - static_cast<float>(b.y)) / rows;
+        part.v1 = (bottom - static_cast<float>(b.y)) / rows;
+        part.bands = nullptr;
+        break;
+      }
+    }
     return &part;
   }
 
-  PageTexture Upload(const SpritePages::Pixels& px) {
+  // A page's texture entry from its decoded pixels, cut into bands when uploads are budgeted.
+  PageTexture NewPage(const SpritePages::Pixels& px) {
     PageTexture t;
-    t.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, px.width, px.height);
-    if (!t.texture) {
-      Log::Warning(std::string("Render: cannot make a texture of a sprite page: ") + SDL_GetError());
-      return t;
-    }
-    SDL_UpdateTexture(t.texture, nullptr, px.rgba.data(), px.width * 4);
-    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     t.width = px.width;
     t.height = px.height;
+    t.bandRows = px.height;
+    if (uploadBudget > 0 && frame) {
+      const size_t rowBytes = static_cast<size_t>(std::max(1, px.width)) * 4;
+      t.bandRows = std::clamp(static_cast<int>(kBandBytes / rowBytes), 1, std::max(1, px.height));
+    }
     return t;
+  }
+
+  // Makes the page's next bands while the frame's budget lasts (always one when the frame has made
+  // none); true once every band is made, and the decoded pixels are then let go.
+  bool MakeBands(const std::string& file, PageTexture& page) {
+    const SpritePages::Pixels* px = SpritePages::Ready(file);
+    if (!px || px->width != page.width || px->height != page.height) return false;
+    const size_t rowBytes = static_cast<size_t>(page.width) * 4;
+    for (int y = page.bands.empty() ? 0 : page.bands.back().y + page.bands.back().rows; y < page.height;) {
+      const int rows = std::min(page.bandRows, page.height - y);
+      const size_t bytes = rowBytes * static_cast<size_t>(rows);
+      if (uploadBudget > 0 && uploadedThisFrame > 0 && uploadedThisFrame + bytes > uploadBudget) return false;
+      uploadedThisFrame += bytes;
+      SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, page.width, rows);
+      if (!texture) {
+        Log::Warning(std::string("Render: cannot make a texture of a sprite page: ") + SDL_GetError());
+        page.Destroy();
+        break;
+      }
+      SDL_UpdateTexture(texture, nullptr, px->rgba.data() + rowBytes * static_cast<size_t>(y), static_cast<int>(rowBytes));
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      page.bands.push_back({texture, y, rows});
+      y += rows;
+    }
+    page.complete = true;
+    SpritePages::Release(file);
+    return true;
   }
 
   static std::string RunKey(const TextRun& run) {
@@ -507,6 +656,8 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, float screenHeight, bool batched)
 SdlPainter::~SdlPainter() = default;
 
 void SdlPainter::ForgetImages() { impl_->ForgetImages(); }
+
+void SdlPainter::SetUploadBudget(size_t bytesPerFrame) { impl_->uploadBudget = bytesPerFrame; }
 
 void SdlPainter::Flush() { impl_->EndFrame(); }
 

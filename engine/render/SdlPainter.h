@@ -1,6 +1,7 @@
 // Paints on an SDL renderer in logical screen points (1080 x 1920, origin lower left, y up),
 // flipping to SDL's top-left origin; keeps the textures of pictures and text runs it made.
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,10 @@ class SdlPainter : public Painter {
   void DrawSpriteRegion(const Sprite& s, const Rect& r, const Rect& uv, const Color& tint) override;
   void DrawSpriteSliced(const Sprite& s, const Rect& r, const Color& tint, float insetScale = 1.0f) override;
 
+  // At most this many bytes of sprite page textures made a frame (0, as at first: no limit); a sprite
+  // whose page is not made yet draws nothing until it is, a frame or two later. A batched painter then
+  // makes a large page in bands of rows.
+  void SetUploadBudget(size_t bytesPerFrame);
   // Forgets loaded pictures, so changed files are read again.
   void ForgetImages();
   // Hands what a batched painter holds to the renderer; before presenting or reading pixels.

@@ -66,10 +66,17 @@ class Loader {
     return nullptr;
   }
 
+  // The pixels are freed by a reader: a page's megabytes given back to the system cost the frame
+  // that made its texture a few milliseconds more.
   void Release(const std::string& file) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    auto it = pages_.find(file);
-    if (it != pages_.end() && it->second.state == SpritePages::State::Ready) pages_.erase(it);
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      auto it = pages_.find(file);
+      if (it == pages_.end() || it->second.state != SpritePages::State::Ready) return;
+      if (it->second.pixels) freeing_.push_back(std::move(it->second.pixels));
+      pages_.erase(it);
+    }
+    wake_.notify_one();
   }
 
   bool Loading() {
@@ -107,13 +114,17 @@ class Loader {
   void Run() {
     for (;;) {
       std::string file;
+      std::vector<std::unique_ptr<SpritePages::Pixels>> unused;
       {
         std::unique_lock<std::mutex> lock(mutex_);
-        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty() || !freeing_.empty(); });
         if (stopping_) return;
+        unused.swap(freeing_);
+        if (queue_.empty()) continue;
         file = queue_.front();
         queue_.pop_front();
       }
+      unused.clear();
       std::unique_ptr<SpritePages::Pixels> pixels = Decode(file);
       {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -155,6 +166,7 @@ class Loader {
   std::condition_variable wake_;
   std::condition_variable idle_;
   std::deque<std::string> queue_;
+  std::vector<std::unique_ptr<SpritePages::Pixels>> freeing_;
   std::map<std::string, Page> pages_;
   int loading_ = 0;
   int decoded_ = 0;

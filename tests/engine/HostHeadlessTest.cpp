@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/render/OffscreenTarget.h"
+#include "tests/engine/TempFolder.h"
 
 using namespace engine;
 
@@ -65,8 +66,9 @@ TEST_F(HostHeadlessTest, StopsOnceTheGameQuits) {
 }
 
 TEST_F(HostHeadlessTest, WritesTheScreenshotTheGameAsksFor) {
-  auto path = std::filesystem::temp_directory_path() / "host_headless_test" / "asked.png";
-  std::filesystem::remove(path);
+  // A folder of this process's own, so parallel runs cannot see each other's picture.
+  const file_test::TempFolder folder("host-headless-test");
+  const auto path = folder.path() / "asked.png";
   GameObject::Create("Camera man")->AddComponent<OnFrame>(2, [&] { Application::CaptureScreenshot(path.string()); });
   host_.Step(1);
   EXPECT_FALSE(std::filesystem::exists(path));

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/host/WindowHost.h"
 #include "engine/render/OffscreenTarget.h"
+#include "tests/engine/TempFolder.h"
 
 using namespace engine;
 
@@ -45,8 +46,9 @@ TEST_F(HostWindowTest, StopsWhenTheGameQuitsAndFulfilsScreenshots) {
   if (!host.ok()) GTEST_SKIP() << "no video driver";
   auto* ticker = GameObject::Create("Ticker")->AddComponent<Ticker>();
   ticker->quitAt = 2;
-  auto path = std::filesystem::temp_directory_path() / "host_window_test" / "shot.png";
-  std::filesystem::remove(path);
+  // A folder of this process's own, so parallel runs cannot see each other's picture.
+  const file_test::TempFolder folder("host-window-test");
+  const auto path = folder.path() / "shot.png";
   Application::CaptureScreenshot(path.string());
   EXPECT_EQ(host.Run(), 0);
   EXPECT_EQ(ticker->updates, 2);
