@@ -22,6 +22,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
+#include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
 
 namespace engine {
@@ -62,7 +64,7 @@ Rect UiRect(const Component* c) {
 }
 
 // Where each piece under an object puts ink: a text's laid-out lines (not its whole box), an image's
-// picture; a piece drawn see-through (a tap catcher) puts none.
+// picture, a world sprite's box on the screen; a piece drawn see-through (a tap catcher) puts none.
 struct Piece {
   const GameObject* owner;
   Rect rect;
@@ -98,6 +100,16 @@ std::vector<Piece> DrawnPieces(const GameObject* root) {
       pieces.push_back({g->gameObject(), image->drawRect()});
     } else {
       pieces.push_back({g->gameObject(), UiRect(g)});
+    }
+  }
+  // Pictures in the world, by their box as the main camera puts it on the screen.
+  if (const Camera* camera = Camera::main()) {
+    for (SpriteRenderer* s : root->GetComponentsInChildren<SpriteRenderer>()) {
+      if (!s->enabled() || !s->gameObject()->activeInHierarchy() || !s->sprite || s->color.a < 0.02f) continue;
+      const Rect world = s->bounds();
+      const Vector3 low = camera->WorldToScreenPoint({world.xMin(), world.yMin(), 0.0f});
+      const Vector3 high = camera->WorldToScreenPoint({world.xMax(), world.yMax(), 0.0f});
+      pieces.push_back({s->gameObject(), Rect{low.x, low.y, high.x - low.x, high.y - low.y}});
     }
   }
   return pieces;
