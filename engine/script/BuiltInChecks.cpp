@@ -1,5 +1,6 @@
 #include "engine/script/BuiltInChecks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -17,9 +18,12 @@
 #include "engine/script/ScriptClock.h"
 #include "engine/script/ScriptCommandTable.h"
 #include "engine/script/ScriptText.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
+#include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
 
 namespace engine {
@@ -57,6 +61,58 @@ bool SameRect(const Rect& a, const Rect& b) {
 Rect UiRect(const Component* c) {
   const auto* rect = RectTransform::Of(c->transform());
   return rect ? rect->worldRect() : Rect{};
+}
+
+// Where each piece under an object puts ink: a text's laid-out lines (not its whole box), an image's
+// picture, a world sprite's box on the screen; a piece drawn see-through (a tap catcher) puts none.
+struct Piece {
+  const GameObject* owner;
+  Rect rect;
+};
+
+std::vector<Piece> DrawnPieces(const GameObject* root) {
+  std::vector<Piece> pieces;
+  for (Graphic* g : root->GetComponentsInChildren<Graphic>()) {
+    if (!g->enabled() || !g->gameObject()->activeInHierarchy() || g->drawColor().a < 0.02f) continue;
+    if (auto* text = dynamic_cast<Text*>(g)) {
+      const auto* rt = RectTransform::Of(text->transform());
+      const float scale = std::fabs(text->transform()->lossyScale().y);
+      if (!rt || text->text.empty() || scale < 0.001f) continue;
+      const Rect box = rt->worldRect();
+      TextStyle style = text->style();
+      style.fontSize = std::max(1, static_cast<int>(std::lround(text->fontSize * scale)));
+      const TextLayoutResult layout = TextLayout::Layout(text->text, style, {box.width, box.height});
+      bool any = false;
+      Rect ink;
+      for (const TextRun& run : layout.runs) {
+        if (text->verticalOverflow == VerticalWrapMode::Truncate && run.lineBottom < -0.5f) continue;
+        const Rect r{box.x + run.position.x, box.y + run.position.y, run.width, run.height};
+        if (!any) {
+          ink = r;
+          any = true;
+          continue;
+        }
+        const float x0 = std::min(ink.xMin(), r.xMin()), y0 = std::min(ink.yMin(), r.yMin());
+        ink = Rect{x0, y0, std::max(ink.xMax(), r.xMax()) - x0, std::max(ink.yMax(), r.yMax()) - y0};
+      }
+      if (any) pieces.push_back({g->gameObject(), ink});
+    } else if (auto* image = dynamic_cast<Image*>(g)) {
+      pieces.push_back({g->gameObject(), image->drawRect()});
+    } else {
+      pieces.push_back({g->gameObject(), UiRect(g)});
+    }
+  }
+  // Pictures in the world, by their box as the main camera puts it on the screen.
+  if (const Camera* camera = Camera::main()) {
+    for (SpriteRenderer* s : root->GetComponentsInChildren<SpriteRenderer>()) {
+      if (!s->enabled() || !s->gameObject()->activeInHierarchy() || !s->sprite || s->color.a < 0.02f) continue;
+      const Rect world = s->bounds();
+      const Vector3 low = camera->WorldToScreenPoint({world.xMin(), world.yMin(), 0.0f});
+      const Vector3 high = camera->WorldToScreenPoint({world.xMax(), world.yMax(), 0.0f});
+      pieces.push_back({s->gameObject(), Rect{low.x, low.y, high.x - low.x, high.y - low.y}});
+    }
+  }
+  return pieces;
 }
 
 std::string Point(Vector2 p) {
@@ -163,6 +219,25 @@ void BuiltInChecks::Register(ScriptCommandTable& t) {
     if (drawn == wanted) return ScriptCheckResult::Pass();
     return ScriptCheckResult::Fail(a.text(0) + (wanted ? " drawn" : " not drawn"), drawn ? "drawn" : "not drawn");
   }, "check drawn PATH true|false");
+
+  t.AddCheck("apart", [](ScenarioRunner& r, const Args& a) {
+    a.Expect(2, 2);
+    const std::string want = a.text(0) + " and " + a.text(1) + " shown apart";
+    GameObject* first = r.FindObject(a.text(0), true);
+    GameObject* second = r.FindObject(a.text(1), true);
+    for (const auto& [go, path] : {std::pair{first, a.text(0)}, std::pair{second, a.text(1)}}) {
+      if (!go) return ScriptCheckResult::Fail(want, "no object at " + path);
+      if (!go->activeInHierarchy()) return ScriptCheckResult::Fail(want, path + " not shown");
+    }
+    for (const Piece& p : DrawnPieces(first)) {
+      for (const Piece& q : DrawnPieces(second)) {
+        if (!p.rect.Overlaps(q.rect)) continue;
+        return ScriptCheckResult::Fail(want, "'" + p.owner->name() + "' at @" + Point(p.rect.center()) + " overlaps '" + q.owner->name() +
+                                                 "' at @" + Point(q.rect.center()));
+      }
+    }
+    return ScriptCheckResult::Pass();
+  }, "check apart PATH PATH");
 
   t.AddCheck("scene", [](ScenarioRunner& r, const Args& a) {
     a.Expect(1, 1);

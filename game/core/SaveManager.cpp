@@ -48,9 +48,10 @@ struct DefaultInterior {
   float x;
   float y;
 };
-// The hall of a new game.
+// The hall of a new game: the wooden chair stands under the window, between the two seats, whose own
+// chairs it would cover anywhere else.
 constexpr std::array<DefaultInterior, 5> kDefaultInterior = {{
-    {20201, 2.32f, -1.6f},
+    {20201, 0.08f, -1.6f},
     {20501, -1.52f, 4.48f},
     {21003, -2.48f, 5.28f},
     {21004, 0.08f, 5.76f},

@@ -37,6 +37,7 @@
 #include "game/mainscreen/UI_Main.h"
 #include "game/online/PurchaseManager.h"
 #include "game/popup/PopupManager.h"
+#include "game/popup/ToastKeepClear.h"
 #include "game/store/StoreItemRules.h"
 #include "game/widgets/ButtonPopup.h"
 #include "game/widgets/Item_UI.h"
@@ -273,6 +274,9 @@ UI_MiniGame_Ready* BuildReady(GameObject* window, MiniGameController* controller
   effect->gameObject()->SetActive(false);
   ready->m_effect = effect->gameObject();
   ready->m_addScoreSound = Sound(go, "AddScoreSound");
+  // A toast (the shop opened at launch, a refused step) goes elsewhere than over the scores and the step.
+  for (engine::Text* line : {ready->m_bestScoreText.get(), ready->m_bestScore.get(), stepLabel, ready->m_stepText.get(), ready->m_step.get()})
+    line->gameObject()->AddComponent<ToastKeepClear>();
 
   // The strip of steps, scrolled by its root inside a clipping view; the preview of the last step on the right.
   engine::RectTransform* viewport = UiBuilder::CreateRect(go, "Viewport", {780.0f, 270.0f});
@@ -331,6 +335,8 @@ UI_MiniGame_Play* BuildPlay(GameObject* window, MiniGameController* controller, 
   play->m_bestScoreText = Label(go, "BestLabel", 32, {300.0f, 50.0f}, kTop, {250.0f, -10.0f});
   play->m_bestScore = Label(go, "BestScore", 64, {320.0f, 80.0f}, kTop, {250.0f, -55.0f});
   play->m_bestScore->bold = true;
+  for (engine::Text* line : {play->m_currentScoreText.get(), play->m_currentScore.get(), play->m_bestScoreText.get(), play->m_bestScore.get()})
+    line->gameObject()->AddComponent<ToastKeepClear>();
 
   GameObject* ing = UiBuilder::CreateRect(go, "Running", {1080.0f, 600.0f})->gameObject();
   UiBuilder::Place(UiBuilder::RectOf(ing), kBottom, {0.0f, 0.0f});
@@ -447,6 +453,7 @@ MiniGameController* MiniGameLayout::Build(GameObject* registry, UI_Main* main) {
   engine::Text* fullIn = Label(window, "FullInLabel", 30, {300.0f, 44.0f}, {1.0f, 1.0f}, {-50.0f, -410.0f}, TextAnchor::MiddleRight);
   fullIn->text = PopupManager::instance()->GetOutputContext(MiniGameTexts::kFullIn);
   ui->m_timer = Label(window, "Timer", 34, {300.0f, 44.0f}, {1.0f, 1.0f}, {-50.0f, -452.0f}, TextAnchor::MiddleRight);
+  for (engine::Text* line : {ui->m_itemCountText.get(), ui->m_timer.get()}) line->gameObject()->AddComponent<ToastKeepClear>();
   ui->m_timer->text = UI_MiniGame::Time_Text(0.0f);
   ButtonPopup* cost = Button(window, "BtnCost", {150.0f, 80.0f}, {1.0f, 1.0f}, {-40.0f, -260.0f}, ui, &UI_MiniGame::OnClick_Cost);
   cost->Initiate("+", "", "button_green", "");

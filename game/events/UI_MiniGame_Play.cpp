@@ -21,7 +21,8 @@ void Say(const engine::Ref<engine::Text>& text, const std::string& code) {
 }
 }  // namespace
 
-std::string UI_MiniGame_Play::Score_Text(int score) { return TextFormat::FormatValue(score, "#,###"); }
+// A score of nothing yet reads "0", not an empty line under its label.
+std::string UI_MiniGame_Play::Score_Text(int score) { return TextFormat::FormatValue(score, "N0"); }
 
 void UI_MiniGame_Play::Init(int bestScore, int currentScore) {
   if (m_restartHeartCountText) m_restartHeartCountText->text = std::to_string(m_restartItemCount);

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/Pictures.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TextUtil.h"
@@ -33,6 +34,28 @@ int CupSize(const std::string& subInfo) {
 }
 
 UI_Kitchen* Screen() { return UIManager::instance()->UI_KITCHEN(); }
+
+// A material's layer in the cup: its own layer picture where one is drawn, else a band in the colour of
+// its kind, under the material's name the layer shows.
+struct Layer {
+  engine::SpritePtr picture;
+  engine::Color tint = engine::Color::white();
+};
+Layer LayerOf(const ItemManager::ItemInfo& mat) {
+  const std::string stem = mat.m_strSpineName.empty() ? mat.m_strMainSpriteName : mat.m_strSpineName;
+  if (engine::SpritePtr picture = Pictures::Find("Item_Kitchen", stem + "_mat")) return {picture};
+  const std::string& kind = mat.m_strSubCategory;
+  const std::string& name = mat.m_strVariableName;
+  engine::Color tint{0.86f, 0.72f, 0.56f, 1.0f};
+  if (TextUtil::Contains(name, "Water_Hot")) tint = {0.97f, 0.74f, 0.6f, 1.0f};
+  else if (TextUtil::Contains(name, "Water")) tint = {0.68f, 0.86f, 0.96f, 1.0f};
+  else if (kind == "tea") tint = {0.62f, 0.79f, 0.46f, 1.0f};
+  else if (kind == "flowertea") tint = {0.96f, 0.72f, 0.8f, 1.0f};
+  else if (kind == "fruittea") tint = {0.98f, 0.8f, 0.45f, 1.0f};
+  else if (kind == "dilution") tint = {0.96f, 0.94f, 0.9f, 1.0f};
+  else if (kind == "add") tint = {0.95f, 0.86f, 0.66f, 1.0f};
+  return {nullptr, tint};
+}
 
 }  // namespace
 
@@ -179,9 +202,8 @@ bool Kitchen_Manufactory::Change_Cup(ItemManager::ItemInfo* cup) {
       if (moved[static_cast<size_t>(k)] == 0) continue;
       layer->gameObject()->SetActive(true);
       ItemManager::ItemInfo* mat = items->Get_ItemInfo(moved[static_cast<size_t>(k)]);
-      const std::string stem = mat && !mat->m_strSpineName.empty() ? mat->m_strSpineName : (mat ? mat->m_strMainSpriteName : "");
-      layer->Set_Menu(moved[static_cast<size_t>(k)],
-                      ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Item_Kitchen, stem + "_mat"));
+      const Layer look = mat ? LayerOf(*mat) : Layer{};
+      layer->Set_Menu(moved[static_cast<size_t>(k)], look.picture, look.tint);
     }
     // A material that no longer fits leaves the cup: its display slot is free to tap again.
     if (m_area_Kitchen) {
@@ -227,9 +249,8 @@ bool Kitchen_Manufactory::Set_SlotMenu(int k, ItemManager::ItemInfo* info) {
   if (!info || k < 0 || k >= m_cupSize) return false;
   Kitchen_ManufactorySlot* layer = m_slots[static_cast<size_t>(k)];
   if (!layer->gameObject()->activeSelf() || layer->ITEMCODE()) return false;
-  const std::string stem = info->m_strSpineName.empty() ? info->m_strMainSpriteName : info->m_strSpineName;
-  return layer->Set_Menu(info->m_iItemCode,
-                         ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Item_Kitchen, stem + "_mat"));
+  const Layer look = LayerOf(*info);
+  return layer->Set_Menu(info->m_iItemCode, look.picture, look.tint);
 }
 
 int Kitchen_Manufactory::Get_UseSlot_Count() const {

@@ -48,10 +48,11 @@ void Kitchen_ManufactorySlot::ShowName() {
   m_text->gameObject()->SetActive(info != nullptr);
 }
 
-bool Kitchen_ManufactorySlot::Set_Menu(int itemCode, engine::SpritePtr picture) {
+bool Kitchen_ManufactorySlot::Set_Menu(int itemCode, engine::SpritePtr picture, engine::Color tint) {
   m_iItemCode = itemCode;
   if (m_imgMaterial) {
     m_imgMaterial->sprite = std::move(picture);
+    m_imgMaterial->color = tint;
     SetPictureHeight(0.0f);
     m_imgMaterial->gameObject()->SetActive(true);
   }
@@ -89,7 +90,10 @@ bool Kitchen_ManufactorySlot::Set_Height(float height) {
 void Kitchen_ManufactorySlot::Reset_Slot() {
   m_iItemCode.reset();
   m_isPouring = false;
-  if (m_imgMaterial) m_imgMaterial->sprite = ResourceManager::instance()->NONE();
+  if (m_imgMaterial) {
+    m_imgMaterial->sprite = ResourceManager::instance()->NONE();
+    m_imgMaterial->color = engine::Color::white();
+  }
   m_canSet = false;
   if (m_text) m_text->gameObject()->SetActive(false);
 }

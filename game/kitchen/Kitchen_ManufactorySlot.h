@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/math/Color.h"
 #include "engine/resources/Sprite.h"
 
 namespace engine {
@@ -26,7 +27,8 @@ class Kitchen_ManufactorySlot : public engine::Cloneable<Kitchen_ManufactorySlot
   void Update() override;
   void RemapReferences(const engine::CloneMap& map) override;
 
-  bool Set_Menu(int itemCode, engine::SpritePtr picture);
+  // The material's layer: its picture, or with none a plain band in tint.
+  bool Set_Menu(int itemCode, engine::SpritePtr picture, engine::Color tint = engine::Color::white());
   bool Set_Height(float height);
   void Reset_Slot();
 

@@ -59,7 +59,9 @@ engine::Text* Row(GameObject* list, const std::string& name, float y, std::funct
 engine::Text* FullText(GameObject* parent, const std::string& name, GameObject** obj) {
   GameObject* go = UiBuilder::CreateRect(parent, name, {800.0f, 1600.0f})->gameObject();
   UiBuilder::Place(UiBuilder::RectOf(go), {0.5f, 1.0f});
-  engine::Text* text = UiBuilder::CreateText(go, "Text", "", 32, engine::TextAnchor::UpperLeft, {800.0f, 1600.0f});
+  engine::Text* text = UiBuilder::CreateText(go, "Text", "", 32, engine::TextAnchor::UpperLeft, {800.0f, 1576.0f});
+  // A margin above the first line, so the text's own title stands clear of the view's frame.
+  UiBuilder::Place(UiBuilder::RectOf(text), {0.5f, 1.0f}, {0.0f, -24.0f});
   go->SetActive(false);
   *obj = go;
   return text;

@@ -11,6 +11,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/popup/ToastKeepClear.h"
 
 namespace game {
 
@@ -22,8 +23,9 @@ namespace {
 const engine::Vector2 kSize{920.0f, 104.0f};
 constexpr float kCentreY = -685.0f;
 // Where the toast goes instead when a control shows under its place: the very bottom, a little below
-// the middle, then above the middle, under the money panels.
-constexpr float kOtherPlaces[] = {-868.0f, -250.0f, 420.0f};
+// the middle, then above the middle, under the money panels, and last just above the middle (a screen
+// that keeps its lines high and low, such as the runner's).
+constexpr float kOtherPlaces[] = {-868.0f, -250.0f, 420.0f, 100.0f};
 
 // Whether a control the player may press shows at the point: the topmost widget there belongs to an
 // interactable button, toggle or field, unless that control spans the whole band (a backdrop).
@@ -91,6 +93,9 @@ void PopupToast::Initiate(const std::string& text, float seconds) {
 
 bool PopupToast::Covers_Control() const {
   const engine::Rect band = UiBuilder::RectOf(gameObject())->worldRect();
+  for (const engine::Rect& line : ToastKeepClear::ShownRects()) {
+    if (band.Overlaps(line)) return true;
+  }
   // A grid of points over the band, its edges a little inside.
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 9; ++col) {

@@ -23,7 +23,8 @@ class PopupToast : public Popup {
   void Update() override;
 
   // Hides and shows the toast again (so one on screen starts over) with the text for that long,
-  // back at its layout position, or at one of its other places when a control shows under it.
+  // back at its layout position, or at one of its other places when a control or a marked line shows
+  // under it.
   void Initiate(const std::string& text, float seconds);
 
   float m_fLastTime = 3.0f;
@@ -31,7 +32,8 @@ class PopupToast : public Popup {
   engine::Ref<engine::Text> m_text;
 
  private:
-  // Some point of the band shows a control the player may press, on top at that point.
+  // Some point of the band shows a control the player may press, on top at that point, or the band
+  // lies over a line marked to keep clear (ToastKeepClear).
   bool Covers_Control() const;
   void Keep_Clear();
 

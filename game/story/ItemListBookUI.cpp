@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -114,6 +115,10 @@ void ItemListBookUI::Set_Items(const std::string& _kind) {
   BookTeaRules::Seasons seasons;
   seasons.isPrevSeason = [](const std::string& note) { return SeasonPassManager::instance()->Is_PrevSeasonItem(note); };
   seasons.summerRunning = MileageShopManager::instance()->CurrentMileageDate(MileageShopManager::MileageShop_Type::SUMMER);
+  // The teas made come first, the one made last at the top, then the rest in the book's order: the page
+  // opens on the tea just made rather than on a page of unknown ones.
+  const std::vector<int> learned = save->Get_SaveBookInfo(SaveManager::m_strBookTea).value_or(std::vector<int>{});
+  std::map<int, size_t> madeAt;
   for (const auto& [recipe, book] : m_recipeDict) {
     if (std::find(m_itemCodeList.begin(), m_itemCodeList.end(), book) != m_itemCodeList.end()) continue;
     ItemManager::ItemInfo* info = items->Get_ItemInfo(recipe);
@@ -121,8 +126,15 @@ void ItemListBookUI::Set_Items(const std::string& _kind) {
     if (!BookTeaRules::IsReleased(note, TimeManager::Get_GameToday(), seasons)) continue;
     if (!BookTeaRules::PassesFilter(_kind, note, m_recipeDict_isHot[recipe])) continue;
     m_itemCodeList.push_back(book);
-    m_itemDataDict[book] = save->Book_Contain(SaveManager::m_strBookTea, recipe);
+    const auto at = std::find(learned.begin(), learned.end(), recipe);
+    m_itemDataDict[book] = at != learned.end();
+    if (at != learned.end()) madeAt[book] = static_cast<size_t>(at - learned.begin());
   }
+  std::stable_sort(m_itemCodeList.begin(), m_itemCodeList.end(), [&madeAt](int a, int b) {
+    const auto ma = madeAt.find(a), mb = madeAt.find(b);
+    if (ma == madeAt.end() || mb == madeAt.end()) return ma != madeAt.end() && mb == madeAt.end();
+    return ma->second > mb->second;
+  });
   Init_FavoriteItemList();
   RefreshSlot();
 }

@@ -33,6 +33,8 @@ namespace game {
 
 namespace {
 using STATE = TutorialManager::STATE;
+// The script's index once the line asking for the cup (its row 15, "choose a cup first") is shown.
+constexpr int kCupAskedIndex = 16;
 
 void SetActive(engine::GameObject* go, bool on) {
   if (go) go->SetActive(on);
@@ -79,7 +81,10 @@ void TutorialFirstPlay::Reset_Kitchen() {
 
 void TutorialFirstPlay::Update(TutorialManager& t) {
   if (!t.Is(STATE::start)) return;
-  if (t.m_index > 11) Kitchen_Watch(t);
+  // The shelf counts from the line that asks for the cup: a cup taken while the lines before it play
+  // is seen there, rather than moving the script on a line early and leaving it waiting for a cook
+  // that has already happened.
+  if (t.m_index >= kCupAskedIndex) Kitchen_Watch(t);
   // The hall has been laid out since the hook asked: its coaster stands where the camera sees it.
   if (t.m_handTick) {
     t.m_handTick = false;

@@ -162,8 +162,9 @@ Tutorial* TutorialLayout::Build(GameObject* registry) {
   bubble->gameObject()->SetActive(false);
   tutorial->m_chatBox_script = bubble->gameObject();
 
-  // Box 0 in the doll workshop over the sign board; 1 and 2 over the kitchen's shelf; 3 for a hint.
-  const float boxes[] = {-600.0f, -560.0f, -740.0f, -920.0f};
+  // Box 0 in the doll workshop under its title, above the swipe hint's band and the sign board; 1 and 2
+  // over the kitchen's shelf; 3 for a hint.
+  const float boxes[] = {-455.0f, -560.0f, -740.0f, -920.0f};
   for (int i = 0; i < 4; ++i) tutorial->m_ChatBoxXList.push_back(ChatBox(root, i, boxes[i]));
   ResourceManager* resources = ResourceManager::instance();
   tutorial->m_tutoHead1 = resources->Get_Sprite(ResourceManager::ATLAS::Customer, "tutohead1");
@@ -216,7 +217,8 @@ Tutorial* TutorialLayout::Build(GameObject* registry) {
   // The swipe hint: a line of text and a fingertip stroking across the middle of the screen.
   engine::RectTransform* slide = UiBuilder::CreateRect(root, "GuideSlide", {1080.0f, 1920.0f});
   UiBuilder::Fill(slide);
-  engine::Text* swipe = Label(slide->gameObject(), "SwipeText", PopupCalls::Text("tuto_swipe"), 44, {1000.0f, 120.0f});
+  // Narrow enough to stay clear of the workshop's doll-making card on the right edge.
+  engine::Text* swipe = Label(slide->gameObject(), "SwipeText", PopupCalls::Text("tuto_swipe"), 40, {800.0f, 120.0f});
   UiBuilder::Place(UiBuilder::RectOf(swipe), {0.5f, 0.5f}, {0.0f, kStrokeY - kCentreY - 100.0f});
   GameObject* stroke = Hand(slide->gameObject(), "Hand");
   stroke->SetActive(true);

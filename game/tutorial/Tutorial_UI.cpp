@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -38,6 +39,22 @@ void SetActive(GameObject* go, bool on) {
   if (go) go->SetActive(on);
 }
 
+// A fingertip that strokes from one point to another; it never takes a tap.
+Tutorial_GuideHand* GuideHand(GameObject* parent) {
+  engine::Image* hand = UiBuilder::CreateImage(parent, "Hand", UiBuilder::PlainDisc(), {80.0f, 80.0f});
+  hand->color = engine::Color{1.0f, 0.62f, 0.45f, 0.95f};
+  hand->raycastTarget = false;
+  engine::Image* finger = UiBuilder::CreateImage(hand->gameObject(), "Finger", UiBuilder::PlainDisc(), {34.0f, 34.0f});
+  finger->color = engine::Color{1.0f, 0.95f, 0.9f, 1.0f};
+  finger->raycastTarget = false;
+  return hand->gameObject()->AddComponent<Tutorial_GuideHand>();
+}
+
+// The swipe hint's fingertip strokes right to left across the lower half of the guide area, its words
+// under it: the speech lines stand above the area's middle, so neither covers the other.
+constexpr float kSwipeStrokeY = 820.0f;
+constexpr float kSwipeTextOffset = -230.0f;
+
 }  // namespace
 
 Tutorial_UI* Tutorial_UI::Layout(GameObject* parent) {
@@ -50,8 +67,17 @@ Tutorial_UI* Tutorial_UI::Layout(GameObject* parent) {
   engine::Image* area = UiBuilder::CreatePanel(root, "GuideArea", {1080.0f, 700.0f}, engine::Color{0, 0, 0, 0.25f});
   area->raycastTarget = false;
   // The guide area asks for the swipe that the next step waits for.
-  UiBuilder::CreateText(area->gameObject(), "SwipeHint", PopupCalls::Text("tuto_swipe"), 44, engine::TextAnchor::MiddleCenter,
-                        {1000.0f, 120.0f});
+  engine::Text* swipeHint = UiBuilder::CreateText(area->gameObject(), "SwipeHint", PopupCalls::Text("tuto_swipe"), 44,
+                                             engine::TextAnchor::MiddleCenter, {1000.0f, 120.0f});
+  swipeHint->raycastTarget = false;
+  // A light edge keeps the words read over the chairs behind them.
+  auto* edge = swipeHint->gameObject()->AddComponent<engine::Outline>();
+  edge->effectColor = engine::Color{1.0f, 0.98f, 0.93f, 0.9f};
+  edge->effectDistance = {3.0f, -3.0f};
+  UiBuilder::Place(UiBuilder::RectOf(swipeHint), {0.5f, 0.5f}, {0.0f, kSwipeTextOffset});
+  Tutorial_GuideHand* stroke = GuideHand(area->gameObject());
+  stroke->m_startPos = {820.0f, kSwipeStrokeY, 0.0f};
+  stroke->m_endPos = {260.0f, kSwipeStrokeY, 0.0f};
   ui->m_guideArea = area->gameObject();
   UiBuilder::Place(UiBuilder::RectOf(ui->m_guideArea.get()), {0.5f, 0.5f}, {0.0f, 0.0f});
   ui->m_guideArea->SetActive(false);
@@ -71,14 +97,8 @@ Tutorial_UI* Tutorial_UI::Layout(GameObject* parent) {
       obj->gameObject()->SetActive(false);
       objects->m_objs.emplace_back(obj->gameObject());
     }
-    engine::Image* hand = UiBuilder::CreateImage(group, "Hand", UiBuilder::PlainDisc(), {80.0f, 80.0f});
-    hand->color = engine::Color{1.0f, 0.62f, 0.45f, 0.95f};
-    hand->raycastTarget = false;
-    engine::Image* finger = UiBuilder::CreateImage(hand->gameObject(), "Finger", UiBuilder::PlainDisc(), {34.0f, 34.0f});
-    finger->color = engine::Color{1.0f, 0.95f, 0.9f, 1.0f};
-    finger->raycastTarget = false;
-    objects->m_movingHands = hand->gameObject()->AddComponent<Tutorial_GuideHand>();
-    hand->gameObject()->SetActive(false);
+    objects->m_movingHands = GuideHand(group);
+    objects->m_movingHands->gameObject()->SetActive(false);
     group->SetActive(false);
     ui->m_tutoObjects.push_back(group);
   }
@@ -406,7 +426,12 @@ void Tutorial_UI::Move_Hand(int group, engine::Vector3 from, engine::Vector3 to)
   if (auto* guide = hand->GetComponent<Tutorial_GuideHand>()) guide->Init_Pos(from, to);
 }
 
-void Tutorial_UI::Show_GuideArea() { SetActive(m_guideArea.get(), true); }
+void Tutorial_UI::Show_GuideArea() {
+  SetActive(m_guideArea.get(), true);
+  // Shown again, the swipe's fingertip starts its stroke over.
+  if (auto* hand = m_guideArea ? m_guideArea->GetComponentInChildren<Tutorial_GuideHand>() : nullptr)
+    hand->Init_Pos(hand->m_startPos, hand->m_endPos);
+}
 
 std::optional<engine::Vector3> Tutorial_UI::GuideTarget() const {
   for (auto it = m_pointed.rbegin(); it != m_pointed.rend(); ++it) {

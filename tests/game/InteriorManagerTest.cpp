@@ -134,7 +134,7 @@ TEST_F(InteriorManagerTest, SellingRewritesTheKeptLayoutLessTheSoldItemOnly) {
   for (const auto& r : records) {
     EXPECT_NE(r.m_iItemCode, 21004);
     if (r.m_iItemCode == 20201) {
-      EXPECT_NEAR(r.m_fPosX, 2.32f, 1e-4f);  // the kept place, not the live one
+      EXPECT_NEAR(r.m_fPosX, 0.08f, 1e-4f);  // the kept place, not the live one
     }
   }
   // A second sale still finds its own record.
@@ -162,8 +162,8 @@ TEST_F(InteriorManagerTest, TheLockHoldsAnItemAndToggledTwiceFreesItAtItsTypesDe
   ASSERT_NE(lock, nullptr);
   lock->Switch();
   EXPECT_TRUE(chair->LOCK());
-  chair->Change_LocalPosition({0.0f, -1.6f, 0.0f}, false);
-  EXPECT_NEAR(chair->POSITION().x, 2.32f, 1e-4f);
+  chair->Change_LocalPosition({-2.16f, -1.6f, 0.0f}, false);
+  EXPECT_NEAR(chair->POSITION().x, 0.08f, 1e-4f);
   lock->Switch();
   EXPECT_FALSE(chair->LOCK());
   EXPECT_FLOAT_EQ(chair->POSITION().z, -0.02f);

@@ -85,7 +85,7 @@ TEST(MiniGameTexts, SpansTimersAndScoresReadAsTheGameShowsThem) {
   EXPECT_EQ(game::UI_MiniGame::Time_Text(6000.0f), "100:00");
   EXPECT_EQ(game::UI_MiniGame::Time_Text(61.5f), "01:01");
   EXPECT_EQ(game::UI_MiniGame::Time_Text(-3.0f), "00:00");
-  EXPECT_EQ(game::UI_MiniGame_Play::Score_Text(0), "");
+  EXPECT_EQ(game::UI_MiniGame_Play::Score_Text(0), "0");
   EXPECT_EQ(game::UI_MiniGame_Play::Score_Text(1234), "1,234");
 }
 

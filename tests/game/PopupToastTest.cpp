@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -8,6 +10,7 @@
 #include "game/core/TimeManager.h"
 #include "game/popup/PopupSimple.h"
 #include "game/popup/PopupToast.h"
+#include "game/popup/ToastKeepClear.h"
 #include "tests/game/PopupTestFixture.h"
 
 namespace {
@@ -91,6 +94,29 @@ TEST_F(PopupToastTest, AToastStandsOffAButtonShowingUnderItsPlace) {
   const engine::Rect later = engine::UiBuilder::RectOf(popups_->m_popupToast->gameObject())->worldRect();
   EXPECT_TRUE(ToastShown());
   EXPECT_FALSE(later.Overlaps(engine::UiBuilder::RectOf(button)->worldRect()));
+}
+
+TEST_F(PopupToastTest, AToastKeepsOffMarkedLinesWhereverTheyStandAndComesBackWhenTheyHide) {
+  Build();
+  popups_->Initiate_ToastPopup("first");
+  const engine::Rect home = engine::UiBuilder::RectOf(popups_->m_popupToast->gameObject())->worldRect();
+  // A screen's lines, not buttons, over the toast's place and over each of its next places but the last.
+  engine::GameObject* screen = engine::Canvas::CreateRoot("Screen", 60);
+  std::vector<engine::GameObject*> lines;
+  for (float centreY : {home.center().y, 92.0f, 710.0f, 1380.0f}) {
+    engine::Text* line = engine::UiBuilder::CreateText(screen, "Line", "1,600", 40, engine::TextAnchor::MiddleCenter, {300.0f, 56.0f});
+    line->raycastTarget = false;
+    engine::UiBuilder::Place(engine::UiBuilder::RectOf(line), {0.5f, 0.5f}, {-200.0f, centreY - 960.0f});
+    line->gameObject()->AddComponent<game::ToastKeepClear>();
+    lines.push_back(line->gameObject());
+  }
+  popups_->Initiate_ToastPopup("second");
+  const engine::Rect moved = engine::UiBuilder::RectOf(popups_->m_popupToast->gameObject())->worldRect();
+  for (engine::GameObject* line : lines) EXPECT_FALSE(moved.Overlaps(engine::UiBuilder::RectOf(line)->worldRect()));
+  // The screen closes: the next toast stands at its own place again.
+  screen->SetActive(false);
+  popups_->Initiate_ToastPopup("third");
+  EXPECT_EQ(engine::UiBuilder::RectOf(popups_->m_popupToast->gameObject())->worldRect(), home);
 }
 
 TEST_F(PopupToastTest, ClosingAllHidesTheToastAtOnce) {

@@ -156,7 +156,7 @@ TEST_F(SaveRecordsTest, TheFirstLayoutReadStoresTheDefaultHall) {
     EXPECT_TRUE(layout[i].m_isUse);
     EXPECT_FALSE(layout[i].m_isFixed);
   }
-  EXPECT_FLOAT_EQ(layout[0].m_fPosX, 2.32f);
+  EXPECT_FLOAT_EQ(layout[0].m_fPosX, 0.08f);
   EXPECT_FLOAT_EQ(layout[4].m_fPosY, 8.0f);
 
   const JsonNode file = Plain("InteriorInfo.json");
