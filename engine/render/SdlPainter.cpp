@@ -22,9 +22,9 @@
 #include "engine/render/Outlines.h"
 #include "engine/render/RetainedFrame.h"
 #include "engine/render/ShapeMasks.h"
+#include "engine/render/SpritePageTextures.h"
 #include "engine/resources/PlaceholderLabel.h"
 #include "engine/resources/Resources.h"
-#include "engine/resources/SpritePages.h"
 
 namespace engine {
 
@@ -58,24 +58,13 @@ struct TexturePart {
   bool packed = false;
 };
 
-struct PageTexture {
-  SDL_Texture* texture = nullptr;
-  int width = 0;
-  int height = 0;
-  long lastDrawn = 0;  // the painter's frame
-};
-
-// A page not drawn for this many frames (about three seconds) gives its texture back: a screen closed,
-// or a room of the strip passed on the way, holds no memory for long, and is read again off the main
-// thread when it shows (a room's page is the size of the screen, so one kept for nothing is costly).
-constexpr long kPageIdleFrames = 180;
-constexpr long kPageSweepEvery = 60;
-
 TexturePart PartOf(const AtlasPages::Entry& e) { return {e.texture, e.u0, e.v0, e.u1, e.v1, e.width, e.height, true}; }
 
 }  // namespace
 
 struct SdlPainter::Impl {
+  explicit Impl(SDL_Renderer* r) : renderer(r) {}
+
   SDL_Renderer* renderer;
   float screenHeight;
   float screenWidth = 1080.0f;
@@ -85,27 +74,12 @@ struct SdlPainter::Impl {
   std::unordered_map<std::string, RunTexture> runs;
   std::list<std::string> runAges;  // most recently used first
   // The sprite pages' textures by file, made as each page is first drawn.
-  std::unordered_map<std::string, PageTexture> pages;
+  SpritePageTextures pages{renderer, [this] { BeforeDestroying(); }};
   TexturePart part;
-  long frameNumber = 0;
 
   // Counts the frame, and now and then lets go of the pages that have not been drawn for a while.
   void NextFrame() {
-    if (++frameNumber % kPageSweepEvery != 0) return;
-    bool sent = false;
-    for (auto it = pages.begin(); it != pages.end();) {
-      if (frameNumber - it->second.lastDrawn <= kPageIdleFrames) {
-        ++it;
-        continue;
-      }
-      if (!sent) {
-        BeforeDestroying();
-        sent = true;
-      }
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = pages.erase(it);
-    }
-    if (sent) lastTexture = nullptr;
+    if (pages.NextFrame()) lastTexture = nullptr;
   }
   // Batched painters pack text runs, small pictures and plain colours into shared pages.
   std::unique_ptr<AtlasPages> atlas;
@@ -129,13 +103,7 @@ struct SdlPainter::Impl {
     DropImages();
   }
   // The sprite pages' textures; the packed pages keep what they hold.
-  void DropImages() {
-    BeforeDestroying();
-    for (auto& [k, t] : pages) {
-      if (t.texture) SDL_DestroyTexture(t.texture);
-    }
-    pages.clear();
-  }
+  void DropImages() { pages.Clear(); }
   void ForgetImages() {
     DropImages();
     if (atlas) atlas->Clear();
@@ -325,27 +293,9 @@ struct SdlPainter::Impl {
       fileKey = path.string();
       file = &fileKey;
     }
-    auto it = pages.find(*file);
-    if (it == pages.end()) {
-      switch (SpritePages::Get(*file)) {
-        case SpritePages::State::Failed:
-          return nullptr;
-        case SpritePages::State::Ready:
-          if (const SpritePages::Pixels* px = SpritePages::Ready(*file)) {
-            it = pages.emplace(*file, Upload(*px)).first;
-            it->second.lastDrawn = frameNumber;
-            SpritePages::Release(*file);
-            break;
-          }
-          [[fallthrough]];
-        default:
-          if (waiting) *waiting = true;
-          return nullptr;
-      }
-    }
-    if (!it->second.texture) return nullptr;
-    PageTexture& page = it->second;
-    page.lastDrawn = frameNumber;
+    const SpritePageTextures::Page* found = pages.Find(*file, waiting);
+    if (!found) return nullptr;
+    const SpritePageTextures::Page& page = *found;
     const Rect& r = s.pageRect;
     const bool whole = r.width <= 0.0f || r.height <= 0.0f;
     const float pw = static_cast<float>(page.width), ph = static_cast<float>(page.height);
@@ -353,20 +303,6 @@ struct SdlPainter::Impl {
             whole ? 1.0f : r.yMax() / ph, whole ? page.width : static_cast<int>(r.width),
             whole ? page.height : static_cast<int>(r.height), true};
     return &part;
-  }
-
-  PageTexture Upload(const SpritePages::Pixels& px) {
-    PageTexture t;
-    t.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, px.width, px.height);
-    if (!t.texture) {
-      Log::Warning(std::string("Render: cannot make a texture of a sprite page: ") + SDL_GetError());
-      return t;
-    }
-    SDL_UpdateTexture(t.texture, nullptr, px.rgba.data(), px.width * 4);
-    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-    t.width = px.width;
-    t.height = px.height;
-    return t;
   }
 
   static std::string RunKey(const TextRun& run) {
@@ -485,8 +421,7 @@ struct SdlPainter::Impl {
   }
 };
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, float screenHeight, bool batched) : impl_(std::make_unique<Impl>()) {
-  impl_->renderer = renderer;
+SdlPainter::SdlPainter(SDL_Renderer* renderer, float screenHeight, bool batched) : impl_(std::make_unique<Impl>(renderer)) {
   if (batched) {
     impl_->atlas = std::make_unique<AtlasPages>(renderer);
     if (!impl_->atlas->ok()) impl_->atlas.reset();
