@@ -12,12 +12,12 @@ namespace engine {
 namespace {
 constexpr int kMinSize = 1;
 constexpr int kMaxSize = 512;
-// Enough for the sizes one screen mixes; a face set to another size costs a fraction of a millisecond,
-// an open one about 1.7 ms and 2.7 MB.
-constexpr size_t kFacesPerWeight = 6;
+// Three of each weight: an open face holds about 2.7 MB, which the window's memory feels, and opening
+// one costs about 1.7 ms; a face set to another size costs a fraction of a millisecond.
+constexpr size_t kFacesPerWeight = 3;
 // The sizes most texts are set in, opened ahead in this order so the faces a screen's first frame
 // asks for are open already (the rest are sizes these are set to).
-constexpr int kAheadSizes[kFacesPerWeight] = {30, 26, 36, 34, 32, 28};
+constexpr int kAheadSizes[kFacesPerWeight] = {30, 26, 36};
 
 // Counts code points, and the wide (CJK, Hangul, kana) ones among them, for the approximate metrics.
 void CountCodePoints(std::string_view s, int& narrow, int& wide) {

@@ -417,6 +417,19 @@ struct SdlPainter::Impl {
 
   SDL_FRect ScreenRect(const Rect& r) const { return {r.x, screenHeight - r.yMax(), r.width, r.height}; }
 
+  // The software renderer cuts a copy's place and its size to whole pixels each on its own, so a cell
+  // of a sliced picture that starts between pixels loses its last column, and the background shows as
+  // a line at the inset. Here the edges go on whole output pixels, each shared with the neighbour's,
+  // a hair past the pixel so that cut keeps them; empty when the cell covers no pixel.
+  SDL_FRect PixelRect(const Rect& r) const {
+    const float k = pixelScale > 0.0f ? pixelScale : 1.0f;
+    const float left = std::round(r.x * k), right = std::round(r.xMax() * k);
+    const float top = std::round((screenHeight - r.yMax()) * k), bottom = std::round((screenHeight - r.y) * k);
+    constexpr float kHair = 1.0f / 64.0f;
+    if (right <= left || bottom <= top) return {0.0f, 0.0f, 0.0f, 0.0f};
+    return {(left + kHair) / k, (top + kHair) / k, (right - left + kHair) / k, (bottom - top + kHair) / k};
+  }
+
   // The picture of a sprite: its part of its page's texture, made once the page's pixels have been
   // decoded off the main thread. None while the page is still being read (waiting is then set, and
   // nothing is drawn) or when the sprite has no page or its page cannot be read (its placeholder).
@@ -878,7 +891,8 @@ void SdlPainter::DrawSpriteSliced(const Sprite& s, const Rect& r, const Color& t
       continue;
     }
     // Unbatched, each cell is copied from its source rectangle, as a whole picture is.
-    const SDL_FRect dst = impl_->ScreenRect(c.screen);
+    const SDL_FRect dst = impl_->PixelRect(c.screen);
+    if (dst.w <= 0.0f) continue;
     const float x0 = cell.u0 * static_cast<float>(tw), y0 = cell.v0 * static_cast<float>(th);
     const SDL_Rect source{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
                           std::max(1, static_cast<int>(std::lround(cell.u1 * static_cast<float>(tw) - x0))),

@@ -1,3 +1,4 @@
+#include "game/core/ResourceManager.h"
 #include "game/doll/DollAccLayout.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "game/widgets/NewIcon.h"
 #include "game/widgets/RecycleScrollRect.h"
 #include "game/widgets/SelectScroll_DollAcc.h"
+#include "game/widgets/HowtoButton.h"
 
 namespace game {
 
@@ -56,7 +58,7 @@ engine::Button* Button(GameObject* parent, const std::string& name, const std::s
 }
 
 void AddMark(GameObject* button, Vector2 size) {
-  engine::Image* mark = UiBuilder::CreateImage(button, "New", Color{0.95f, 0.3f, 0.3f, 1.0f}, {26.0f, 26.0f});
+  engine::Image* mark = UiBuilder::CreateImage(button, "New", ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "badge_new"), {26.0f, 26.0f});
   mark->raycastTarget = false;
   mark->transform()->setLocalPosition({size.x / 2.0f - 12.0f, size.y / 2.0f - 12.0f, 0.0f});
   mark->gameObject()->AddComponent<NewIcon>()->IsActive(false);
@@ -109,7 +111,9 @@ void DollAccLayout::Build(UI_DollAcc* screen) {
   engine::Button* back = Button(go, "CloseButton", "X", {90.0f, 90.0f}, {460.0f, 690.0f});
   CloseButton::Restyle(back);
   back->onClick.AddListener(on(&UI_DollAcc::OnClick_Back));
-  Button(go, "HowtoButton", "?", {90.0f, 90.0f}, {-460.0f, 690.0f})->onClick.AddListener(on(&UI_DollAcc::OnClick_Info));
+  engine::Button* info = Button(go, "HowtoButton", "?", {90.0f, 90.0f}, {-460.0f, 690.0f});
+  HowtoButton::Restyle(info);
+  info->onClick.AddListener(on(&UI_DollAcc::OnClick_Info));
 
   // The doll's stage: a tap on it opens the picker too.
   engine::Button* stage = Button(go, "DollStage", "", {440.0f, 400.0f}, {0.0f, 440.0f});

@@ -25,6 +25,7 @@
 #include "game/widgets/ButtonPopup.h"
 #include "game/widgets/CloseButton.h"
 #include "game/widgets/Item_UI.h"
+#include "game/widgets/HowtoButton.h"
 
 namespace game {
 
@@ -189,6 +190,7 @@ void DollMakeLayout::Build(UI_DollMake* screen) {
   CloseButton::Restyle(close);
   Bind(close, screen, &UI_DollMake::OnClick_Close);
   engine::Button* howto = TextButton(go, "HowtoButton", "?", {-440.0f, 590.0f}, {90.0f, 90.0f}, 40);
+  HowtoButton::Restyle(howto);
   Bind(howto, screen, &UI_DollMake::OnClick_HowTo);
   engine::Button* reset = TextButton(go, "ResetButton", "", {360.0f, 500.0f}, {230.0f, 70.0f});
   Bind(reset, screen, &UI_DollMake::OnClick_Reset);

@@ -50,19 +50,15 @@ constexpr float kButtonWidth = 2.1f;
 constexpr float kButtonHeight = 1.4f;
 constexpr float kButtonPitch = 2.3f;
 constexpr float kRim = 0.12f;
+constexpr float kFrame = 0.5f;
 
-// A plain plate tinted by the mode; until the board has art, the placeholder shows the caption
-// (an output code, shown in the player's language).
+// A drawn plate of the UI atlas, stretched to size with its edges kept; the mode tints it.
 engine::SpriteRenderer* AddPlate(GameObject* parent, const std::string& name, engine::Vector3 at,
-                                 engine::Vector2 size, int order, const std::string& caption) {
+                                 engine::Vector2 size, int order, const char* picture) {
   GameObject* go = GameObject::Create(name, parent);
   go->transform()->setLocalPosition(at);
   auto* plate = go->AddComponent<engine::SpriteRenderer>();
-  if (engine::SpritePtr white = engine::Resources::GetSprite("UI", "white")) {
-    auto captioned = std::make_shared<engine::Sprite>(*white);
-    captioned->label = caption.empty() ? " " : caption;
-    plate->sprite = captioned;
-  }
+  plate->sprite = engine::Resources::GetSprite("UI", picture);
   plate->drawMode = engine::SpriteDrawMode::Sliced;
   plate->size = size;
   plate->sortingOrder = order;
@@ -106,7 +102,9 @@ void SignBoard::Layout(SignBoard* board) {
   box->size = {kBoardWidth, kBoardHeight - kButtonRowHeight, 1.0f};
   box->center = {0.0f, kButtonRowHeight * 0.5f, 0.0f};
 
-  board->m_board = AddPlate(root, "Board", {0.0f, 0.0f, 0.0f}, {kBoardWidth, kBoardHeight}, kOrder, "");
+  // A wooden frame round the board's face, which the mode colours.
+  AddPlate(root, "Frame", {0.0f, 0.0f, 0.0f}, {kBoardWidth + kFrame, kBoardHeight + kFrame}, kOrder - 1, "sign_frame");
+  board->m_board = AddPlate(root, "Board", {0.0f, 0.0f, 0.0f}, {kBoardWidth, kBoardHeight}, kOrder, "sign_board");
   board->m_text = AddLabel(root, "Text", {0.0f, 0.85f, 0.0f}, 96);
   board->m_text->bold = true;
   board->m_timeText = AddLabel(root, "TimeText", {1.0f, -3.0f, 0.0f}, 56);
@@ -126,9 +124,9 @@ void SignBoard::Layout(SignBoard* board) {
   const float rowY = -kBoardHeight * 0.5f + kButtonRowHeight * 0.5f;
   for (const ButtonPlate& plate : buttons) {
     engine::SpriteRenderer* sprite =
-        AddPlate(root, plate.name, {plate.x, rowY, 0.0f}, {kButtonWidth, kButtonHeight}, kOrder + 2, "");
+        AddPlate(root, plate.name, {plate.x, rowY, 0.0f}, {kButtonWidth, kButtonHeight}, kOrder + 2, "button_base");
     // A dark rim keeps a grey button visible on the grey board of a closed shop.
-    AddPlate(sprite->gameObject(), "Rim", {0.0f, 0.0f, 0.0f}, {kButtonWidth + kRim, kButtonHeight + kRim}, kOrder + 1, "")
+    AddPlate(sprite->gameObject(), "Rim", {0.0f, 0.0f, 0.0f}, {kButtonWidth + kRim, kButtonHeight + kRim}, kOrder + 1, "button_base")
         ->color = Color{0.0f, 0.0f, 0.0f, 0.3f};
     engine::TextMesh* caption = AddLabel(sprite->gameObject(), "Label", {0.0f, 0.0f, 0.0f}, 52);
     caption->sortingOrder = kOrder + 3;

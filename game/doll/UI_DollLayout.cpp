@@ -23,6 +23,7 @@
 #include "game/widgets/ButtonShelf.h"
 #include "game/widgets/CloseButton.h"
 #include "game/widgets/NewIcon.h"
+#include "game/widgets/HowtoButton.h"
 
 namespace game {
 
@@ -109,6 +110,7 @@ GameObject* ShelfScreen(UI_Doll* screen, GameObject* root) {
   CloseButton::Restyle(close);
   close->onClick.AddListener([self]() { if (self) self->OnClick_Close(); });
   engine::Button* howto = UiBuilder::CreateButton(go, "HowtoButton", "?", {90.0f, 90.0f});
+  HowtoButton::Restyle(howto);
   UiBuilder::Place(UiBuilder::RectOf(howto), {0.0f, 1.0f}, {60.0f, -12.0f});
   howto->onClick.AddListener([self]() { if (self) self->OnClick_Howto(); });
 

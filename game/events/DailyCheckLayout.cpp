@@ -26,6 +26,7 @@
 #include "game/events/Popup_DailyCheck_TotalGetPack.h"
 #include "game/popup/PopupManager.h"
 #include "game/widgets/CloseButton.h"
+#include "game/widgets/HowtoButton.h"
 
 namespace game {
 
@@ -91,6 +92,7 @@ void Rewards(Popup_DailyCheck* popup, GameObject* card, float y) {
   popup->m_continueDataTitle = Label(card, "StreakTitle", 30, {500.0f, 44.0f}, kTop, {-200.0f, y});
   popup->m_continues = Label(card, "Streak", 30, {140.0f, 44.0f}, kTop, {90.0f, y});
   engine::Button* info = UiBuilder::CreateButton(card, "StreakInfoButton", "?", {60.0f, 60.0f});
+  HowtoButton::Restyle(info);
   UiBuilder::Place(UiBuilder::RectOf(info), kTop, {190.0f, y});
   info->onClick.AddListener([popup] { popup->OnClick_Info_Continues(); });
   engine::RectTransform* streaks = UiBuilder::CreateRect(card, "Streaks", {720.0f, 150.0f});
@@ -113,6 +115,7 @@ void Rewards(Popup_DailyCheck* popup, GameObject* card, float y) {
   popup->m_totalDataTitle = Label(card, "TotalTitle", 30, {500.0f, 44.0f}, kTop, {-200.0f, ty});
   popup->m_total = Label(card, "Total", 30, {140.0f, 44.0f}, kTop, {90.0f, ty});
   engine::Button* tinfo = UiBuilder::CreateButton(card, "TotalInfoButton", "?", {60.0f, 60.0f});
+  HowtoButton::Restyle(tinfo);
   UiBuilder::Place(UiBuilder::RectOf(tinfo), kTop, {190.0f, ty});
   tinfo->onClick.AddListener([popup] { popup->OnClick_Info_Total(); });
   engine::Button* ttake = UiBuilder::CreateButton(card, "TotalGet", Text("toast_0137"), {200.0f, 80.0f});

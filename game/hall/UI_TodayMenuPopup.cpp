@@ -31,6 +31,7 @@
 #include "game/widgets/CloseButton.h"
 #include "game/widgets/NewIcon.h"
 #include "game/widgets/RecycleScrollRect.h"
+#include "game/widgets/HowtoButton.h"
 
 namespace game {
 
@@ -114,6 +115,7 @@ UI_TodayMenuPopup* UI_TodayMenuPopup::Layout(GameObject* parent) {
   CloseButton::Restyle(close);
   close->onClick.AddListener([popup] { popup->OnClick_Close(); });
   engine::Button* howto = AddButton(go, "Howto", "?", {100.0f, 100.0f}, {0.0f, 1.0f}, {20.0f, -20.0f});
+  HowtoButton::Restyle(howto);
   howto->onClick.AddListener([popup] { popup->OnClick_Howto(); });
 
   // The tea panel: the name's grandparent, shown or hidden as a whole.

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -47,11 +48,17 @@ InteriorModeUI* InteriorModeUI::Layout(engine::GameObject* registry) {
   engine::RectTransform* panel = UiBuilder::CreateRect(layer, "Panel", {1080.0f, 1920.0f});
   UiBuilder::Fill(panel);
   screen->m_panel = panel->gameObject();
-  engine::Text* title = UiBuilder::CreateText(panel->gameObject(), "Title", PopupManager::instance()->GetOutputContext("system_0482"), 52,
-                                              engine::TextAnchor::MiddleCenter, {700.0f, 80.0f});
-  // At the top, under the money, clear of the shops at the bottom.
-  UiBuilder::Place(UiBuilder::RectOf(title), {0.5f, 1.0f}, {0.0f, -230.0f});
-  title->color = {0.31f, 0.475f, 0.416f, 1.0f};
+  // On a ribbon at the top left, where the hall's menu stands outside the mode: above the money and
+  // clear of the room's window, name plate and hanging plant, in either language.
+  engine::Image* ribbon = UiBuilder::CreateImage(panel->gameObject(), "TitleRibbon", engine::Resources::GetSprite("UI", "panel_title"), {560.0f, 100.0f});
+  ribbon->type = engine::Image::Type::Sliced;
+  ribbon->raycastTarget = false;
+  UiBuilder::Place(UiBuilder::RectOf(ribbon), {0.0f, 1.0f}, {20.0f, -24.0f});
+  engine::Text* title = UiBuilder::CreateText(ribbon->gameObject(), "Title", PopupManager::instance()->GetOutputContext("system_0482"), 46,
+                                              engine::TextAnchor::MiddleCenter, {400.0f, 80.0f});
+  UiBuilder::Place(UiBuilder::RectOf(title), {0.5f, 0.5f}, {0.0f, 4.0f});
+  title->color = engine::Color::white();
+  title->bold = true;
   title->raycastTarget = false;
   engine::Image* line = UiBuilder::CreateImage(panel->gameObject(), "MiddleLine", engine::Color{1.0f, 1.0f, 1.0f, 0.6f}, {1080.0f, 4.0f});
   UiBuilder::Place(UiBuilder::RectOf(line), {0.5f, 0.5f}, {0.0f, 0.0f});

@@ -39,6 +39,7 @@
 #include "game/kitchen/Wash.h"
 #include "game/widgets/ButtonIngame.h"
 #include "game/popup/PopupManager.h"
+#include "game/widgets/HowtoButton.h"
 
 namespace game {
 
@@ -119,6 +120,7 @@ void KitchenLayout::Build_Screen(UI_Kitchen* screen) {
   screen->m_wash = hint->gameObject();
 
   engine::Button* howto = UiBuilder::CreateButton(root, "BtnHowTo", "?", {110.0f, 110.0f});
+  HowtoButton::Restyle(howto);
   At(howto, {120.0f, 420.0f});
   howto->onClick.AddListener([self]() { if (self) self->OnClick_HowTo(); });
   screen->m_howtoBtn = howto->gameObject();
@@ -196,12 +198,14 @@ engine::Slider* KitchenLayout::Build_Switch(GameObject* box, const std::string& 
   title->raycastTarget = false;
   title->color = Color{0.25f, 0.2f, 0.15f, 1.0f};
   UiBuilder::Place(UiBuilder::RectOf(title), {0.0f, 0.5f}, {8.0f, 0.0f});
-  engine::Image* track = UiBuilder::CreateImage(box, "Slider", Color{0.7f, 0.7f, 0.68f, 1.0f}, {100.0f, 48.0f});
+  engine::Image* track = UiBuilder::CreateImage(box, "Slider", engine::Resources::GetSprite("UI", "bar_bg"), {100.0f, 48.0f});
+  track->type = engine::Image::Type::Sliced;
   track->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(track), {1.0f, 0.5f}, {-10.0f, 0.0f});
   GameObject* slider = track->gameObject();
   engine::RectTransform* fillArea = UiBuilder::CreateRect(slider, "Fill Area", {100.0f, 48.0f});
-  engine::Image* fill = UiBuilder::CreateImage(fillArea->gameObject(), "Fill", Constant::g_colMain, {0.0f, 48.0f});
+  engine::Image* fill = UiBuilder::CreateImage(fillArea->gameObject(), "Fill", engine::Resources::GetSprite("UI", "bar_fill"), {0.0f, 48.0f});
+  fill->type = engine::Image::Type::Sliced;  // drawn green
   fill->raycastTarget = false;
   UiBuilder::Fill(UiBuilder::RectOf(fill));
   engine::Text* on = UiBuilder::CreateText(fillArea->gameObject(), "Label", onLabel, 24, engine::TextAnchor::MiddleLeft, {90.0f, 48.0f});
@@ -210,7 +214,7 @@ engine::Slider* KitchenLayout::Build_Switch(GameObject* box, const std::string& 
   UiBuilder::Place(UiBuilder::RectOf(on), {0.0f, 0.5f}, {6.0f, 0.0f});
   engine::RectTransform* slide = UiBuilder::CreateRect(slider, "Handle Slide Area", {60.0f, 48.0f});
   engine::RectTransform* handle = UiBuilder::CreateRect(slide->gameObject(), "Handle", {40.0f, 40.0f});
-  engine::Image* knob = UiBuilder::CreateImage(handle->gameObject(), "HandleImage", Constant::g_colLightGrey, {40.0f, 40.0f});
+  engine::Image* knob = UiBuilder::CreateImage(handle->gameObject(), "HandleImage", engine::Resources::GetSprite("UI", "dot_round"), {40.0f, 40.0f});
   knob->raycastTarget = false;
   auto* s = slider->AddComponent<engine::Slider>();
   s->setFillRect(UiBuilder::RectOf(fill));
@@ -297,10 +301,12 @@ void KitchenLayout::Build_IceMachine(UI_Kitchen* screen, GameObject* root) {
 }
 
 engine::Slider* KitchenLayout::Build_Gauge(GameObject* parent, Vector2 size) {
-  engine::Image* track = UiBuilder::CreateImage(parent, "Slider", Color{0.3f, 0.3f, 0.3f, 0.6f}, size);
+  engine::Image* track = UiBuilder::CreateImage(parent, "Slider", engine::Resources::GetSprite("UI", "bar_bg"), size);
+  track->type = engine::Image::Type::Sliced;
   track->raycastTarget = false;
   engine::RectTransform* area = UiBuilder::CreateRect(track->gameObject(), "Fill Area", size);
-  engine::Image* fill = UiBuilder::CreateImage(area->gameObject(), "Fill", Constant::g_gaugeGreen, {0.0f, size.y});
+  engine::Image* fill = UiBuilder::CreateImage(area->gameObject(), "Fill", engine::Resources::GetSprite("UI", "bar_fill"), {0.0f, size.y});
+  fill->type = engine::Image::Type::Sliced;  // drawn green
   fill->raycastTarget = false;
   UiBuilder::Fill(UiBuilder::RectOf(fill));
   auto* slider = track->gameObject()->AddComponent<engine::Slider>();

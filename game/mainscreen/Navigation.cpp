@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonPicture.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -44,7 +45,10 @@ void BuildButton(GameObject* row, Flag flag) {
     UiBuilder::Place(UiBuilder::RectOf(label), {1.0f, 0.5f}, {-6.0f, 0.0f});
   }
   // A veil that leaves the name readable, with the lock in its corner.
-  engine::Image* lock = UiBuilder::CreateImage(go, "Lock", engine::Color{0.15f, 0.15f, 0.18f, 0.4f}, {kButtonWidth, kButtonHeight});
+  // The tab's own shape, darkened, so the veil keeps its round corners.
+  engine::Image* lock = UiBuilder::CreateImage(go, "Lock", engine::ButtonPicture::Get(), {kButtonWidth, kButtonHeight});
+  lock->type = engine::Image::Type::Sliced;
+  lock->color = engine::Color{0.15f, 0.15f, 0.18f, 0.4f};
   lock->raycastTarget = false;
   engine::Image* icon =
       UiBuilder::CreateImage(lock->gameObject(), "LockIcon", ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "icon_lock"), {16.0f, 20.0f});

@@ -1,6 +1,7 @@
 #include "game/mainscreen/UI_Main_Money.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -32,7 +33,9 @@ UI_Main_Money* UI_Main_Money::Layout(engine::GameObject* parent) {
   const Badge badges[] = {{"Dollar", "icon_money", 30.0f, &money->m_textDollar},
                           {"Heart", "icon_cash", 360.0f, &money->m_textHeart}};
   for (const Badge& b : badges) {
-    engine::Image* box = UiBuilder::CreateImage(go, b.name, engine::Color{1.0f, 1.0f, 1.0f, 0.85f}, {300.0f, 80.0f});
+    // A cream plate with a round well at its left for the icon.
+    engine::Image* box = UiBuilder::CreateImage(go, b.name, engine::Resources::GetSprite("UI", "money_plate"), {300.0f, 80.0f});
+    box->type = engine::Image::Type::Sliced;
     box->gameObject()->AddComponent<engine::Button>();
     UiBuilder::Place(UiBuilder::RectOf(box), {0.0f, 1.0f}, {b.x, -150.0f});
     engine::Image* icon = UiBuilder::CreateImage(

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/InputField.h"
@@ -180,7 +181,9 @@ engine::Ref<ButtonCategory> Tab(GameObject* parent, const char* name, float x, U
   // The selected tab is filled behind its label, which turns light, so the page shown is told.
   engine::Transform* label = button->transform()->Find("Text");
   tab->m_categoryNameText = label ? label->gameObject()->GetComponent<engine::Text>() : nullptr;
-  engine::Image* select = UiBuilder::CreatePanel(button->gameObject(), "Select", {290.0f, 100.0f}, Constant::g_colMain);
+  engine::Image* select = UiBuilder::CreateImage(button->gameObject(), "Select", engine::Resources::GetSprite("UI", "tab_on"), {290.0f, 100.0f});
+  select->type = engine::Image::Type::Sliced;
+  select->color = Constant::g_colMain;
   select->raycastTarget = false;
   UiBuilder::Fill(UiBuilder::RectOf(select));
   select->transform()->SetAsFirstSibling();

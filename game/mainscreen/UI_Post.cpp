@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Recorder.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -115,7 +116,9 @@ UI_Post* UI_Post::Layout(GameObject* parent) {
     UiBuilder::Place(UiBuilder::RectOf(tab), {0.0f, 0.5f}, {246.0f * static_cast<float>(i), 0.0f});
     auto* category = tab->gameObject()->AddComponent<ButtonCategory>();
     // The open tab is filled, its label light, as the shop's and the options' tabs show theirs.
-    engine::Image* fill = UiBuilder::CreateImage(tab->gameObject(), "Select", engine::Color{0.31f, 0.49f, 0.42f, 1.0f}, {222.0f, 90.0f});
+    engine::Image* fill = UiBuilder::CreateImage(tab->gameObject(), "Select", engine::Resources::GetSprite("UI", "tab_on"), {222.0f, 90.0f});
+    fill->type = engine::Image::Type::Sliced;
+    fill->color = engine::Color{0.31f, 0.49f, 0.42f, 1.0f};
     fill->raycastTarget = false;
     fill->transform()->SetSiblingIndex(0);
     fill->gameObject()->SetActive(false);

@@ -55,7 +55,8 @@ UI_TextMail* UI_TextMail::Layout(GameObject* parent) {
   row->m_saveDateText->color = engine::Color{0.45f, 0.45f, 0.45f, 1.0f};
   UiBuilder::Place(UiBuilder::RectOf(row->m_saveDateText.get()), {1.0f, 0.0f}, {-24.0f, 10.0f});
 
-  engine::Image* dot = UiBuilder::CreateImage(go, "NewIcon", engine::Color{0.9f, 0.2f, 0.2f, 1.0f}, {70.0f, 34.0f});
+  engine::Image* dot = UiBuilder::CreateImage(go, "NewIcon", engine::Resources::GetSprite("UI", "badge_pill"), {70.0f, 34.0f});
+  dot->type = engine::Image::Type::Sliced;
   UiBuilder::Place(UiBuilder::RectOf(dot), {0.0f, 1.0f}, {8.0f, -8.0f});
   dot->raycastTarget = false;
   engine::Text* mark = UiBuilder::CreateText(dot->gameObject(), "Text", "NEW", 22, engine::TextAnchor::MiddleCenter, {70.0f, 34.0f});

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -28,7 +29,9 @@ PopupLogin* PopupLogin::Layout(GameObject* parent, bool backdrop) {
     // The dim backdrop takes every touch, so the player answers before anything else is touched.
     panel = UiBuilder::CreatePanel(parent, "LoginPanel", {1080.0f, 1920.0f}, engine::Color{0.0f, 0.0f, 0.0f, 0.45f});
     UiBuilder::Fill(UiBuilder::RectOf(panel));
-    engine::Image* box = UiBuilder::CreateImage(panel->gameObject(), "Login", cream, {900.0f, 760.0f});
+    // The popups' drawn frame, its cream middle stretched.
+    engine::Image* box = UiBuilder::CreateImage(panel->gameObject(), "Login", engine::Resources::GetSprite("UI", "popup_bg"), {900.0f, 760.0f});
+    box->type = engine::Image::Type::Sliced;
     // Below the middle, clear of the toasts the start may show.
     UiBuilder::Place(UiBuilder::RectOf(box), {0.5f, 0.5f}, {0.0f, -180.0f});
     go = box->gameObject();

@@ -5,6 +5,7 @@
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -98,12 +99,13 @@ QuestBookUI* QuestPageLayout::Build(GameObject* page) {
   ui->m_gainItemRoot = Row(detail, "Gain", 920.0f, &gainHeading);
   ui->m_rewardItemText = gainHeading;
 
-  engine::Image* howto = UiBuilder::CreateImage(detail, "BtnHowTo", UiBuilder::PlainDisc(), {70.0f, 70.0f});
-  howto->color = Constant::g_colMain;
+  // The drawn how-to disc, its question mark on it; the text mark stays for the screen to find, hidden.
+  engine::Image* howto = UiBuilder::CreateImage(detail, "BtnHowTo", engine::Resources::GetSprite("UI", "btn_howto"), {70.0f, 70.0f});
   UiBuilder::Place(UiBuilder::RectOf(howto), {1.0f, 1.0f}, {-16.0f, -16.0f});
   engine::Text* mark = UiBuilder::CreateText(howto->gameObject(), "Text", "?", 44, engine::TextAnchor::MiddleCenter, {70.0f, 70.0f});
   mark->color = Color::white();
   mark->raycastTarget = false;
+  mark->gameObject()->SetActive(false);
   auto* howtoButton = howto->gameObject()->AddComponent<engine::Button>();
   howtoButton->targetGraphic = howto;
   howtoButton->onClick.AddListener([ui] { ui->OnClick_HowTo(); });

@@ -14,6 +14,7 @@
 #include "game/widgets/ButtonPopup.h"
 #include "game/widgets/CloseButton.h"
 #include "game/widgets/NewIcon.h"
+#include "game/widgets/HowtoButton.h"
 
 namespace game {
 
@@ -111,7 +112,9 @@ UI_DollAccShop* DollAccShopLayout::Build(GameObject* parent) {
   engine::Button* back = Button(card, "BtnBack", "X", {90.0f, 90.0f}, {430.0f, 680.0f});
   CloseButton::Restyle(back);
   back->onClick.AddListener(on(&UI_DollAccShop::OnClick_Back));
-  Button(card, "BtnInfo", "?", {90.0f, 90.0f}, {-430.0f, 680.0f})->onClick.AddListener(on(&UI_DollAccShop::OnClick_Info));
+  engine::Button* info = Button(card, "BtnInfo", "?", {90.0f, 90.0f}, {-430.0f, 680.0f});
+  HowtoButton::Restyle(info);
+  info->onClick.AddListener(on(&UI_DollAccShop::OnClick_Info));
 
   // The category buttons: the chosen one shows its "select" frame, the others their "right box".
   GameObject* row = UiBuilder::CreateRect(card, "Categories", {960.0f, 100.0f})->gameObject();

@@ -2,6 +2,7 @@
 #include "game/store/ShopScrollLayout.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -86,7 +87,9 @@ GameObject* CategoryTab(GameObject* holder) {
   UiBuilder::Place(UiBuilder::RectOf(icon), {0.0f, 0.5f}, {8.0f, 0.0f});
   tab->m_icon = icon;
   // The selected mark fills the tab behind its icon and label, which then turn light.
-  engine::Image* select = UiBuilder::CreatePanel(go, "Select", {200.0f, kCategoryHeight}, Constant::g_colMain);
+  engine::Image* select = UiBuilder::CreateImage(go, "Select", engine::Resources::GetSprite("UI", "tab_on"), {200.0f, kCategoryHeight});
+  select->type = engine::Image::Type::Sliced;
+  select->color = Constant::g_colMain;
   select->raycastTarget = false;
   UiBuilder::Fill(UiBuilder::RectOf(select));
   select->transform()->SetAsFirstSibling();

@@ -1,3 +1,4 @@
+#include "engine/resources/Resources.h"
 #include "game/store/SpecialShopLayout.h"
 
 #include <memory>
@@ -151,7 +152,8 @@ SpecialShop_CategoryButton* Tab(GameObject* root, CATEGORY category, const char*
   UiBuilder::Fill(UiBuilder::RectOf(cover));
   cover->raycastTarget = false;
   tab->m_timeText = Label(go, "Time", 28, {size.x - 10.0f, 44.0f}, {0.5f, 0.0f}, {0.0f, 22.0f});
-  engine::Image* badge = UiBuilder::CreateImage(go, "NewIcon", Color{0.93f, 0.3f, 0.3f, 1.0f}, {76.0f, 40.0f});
+  engine::Image* badge = UiBuilder::CreateImage(go, "NewIcon", engine::Resources::GetSprite("UI", "badge_pill"), {76.0f, 40.0f});
+  badge->type = engine::Image::Type::Sliced;
   UiBuilder::Place(UiBuilder::RectOf(badge), {1.0f, 1.0f}, {-4.0f, 16.0f});
   badge->raycastTarget = false;
   engine::Text* newText = Label(badge->gameObject(), "Text", 24, {76.0f, 40.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});

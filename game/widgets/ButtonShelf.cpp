@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -16,7 +17,10 @@ using engine::UiBuilder;
 ButtonShelf* ButtonShelf::Layout(engine::GameObject* parent, const std::string& name, engine::Vector2 size) {
   engine::Image* body = UiBuilder::CreateImage(parent, name, engine::Color::white(), size);
   engine::GameObject* go = body->gameObject();
-  engine::Image* picture = UiBuilder::CreateImage(go, "Image", engine::Color::white(), {size.y * 0.6f, size.y * 0.6f});
+  // A rounded well drawn light, so the tab's state colours it, with the tray's number over it; a screen
+  // may give its own picture.
+  engine::Image* picture = UiBuilder::CreateImage(go, "Image", engine::Resources::GetSprite("UI", "slot_well"), {size.y * 0.6f, size.y * 0.6f});
+  picture->type = engine::Image::Type::Sliced;
   picture->raycastTarget = false;
   engine::Image* add = UiBuilder::CreateImage(go, "AddIcon", ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "icon_add"), {36.0f, 36.0f});
   add->raycastTarget = false;

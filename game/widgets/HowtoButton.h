@@ -1,4 +1,4 @@
-// The round how-to button: a blue disc with a drawn "i" mark (a dot over a bar), no letter on it.
+// The round how-to button: a blue disc with its question mark drawn on it, no letter over it.
 #pragma once
 
 namespace engine {
@@ -10,7 +10,7 @@ namespace game {
 class HowtoButton {
  public:
   // Gives a button laid out by a screen's own helper the look: the disc ("btn_howto" of the UI atlas) in
-  // place of its box, its label hidden, the mark over it. Its place, size and taps stay as they were.
+  // place of its box, its label hidden. Its place, size and taps stay as they were.
   static void Restyle(engine::Button* button);
 };
 

@@ -1,3 +1,4 @@
+#include "game/core/ResourceManager.h"
 #include "game/widgets/NewIcon.h"
 
 #include "engine/core/GameObject.h"
@@ -8,7 +9,7 @@ namespace game {
 
 NewIcon* NewIcon::AddDot(engine::GameObject* button, float size, engine::Vector2 offset) {
   using engine::UiBuilder;
-  engine::Image* dot = UiBuilder::CreateImage(button, "NewIcon", engine::Color{0.93f, 0.27f, 0.3f, 1.0f}, {size, size});
+  engine::Image* dot = UiBuilder::CreateImage(button, "NewIcon", ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "badge_new"), {size, size});
   dot->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(dot), {1.0f, 1.0f}, offset);
   auto* badge = dot->gameObject()->AddComponent<NewIcon>();

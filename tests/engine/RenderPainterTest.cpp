@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -219,6 +220,63 @@ TEST_P(RenderPainterTest, PageSpriteDrawsOnlyItsPlaceOnThePage) {
     for (Vector2 p : {Vector2{104, 104}, Vector2{200, 200}, Vector2{296, 296}}) {
       ExpectRgb(At(static_cast<int>(p.x), static_cast<int>(p.y)), c.expected.r, c.expected.g, c.expected.b);
     }
+  }
+}
+
+TEST_P(RenderPainterTest, SlicedSpriteReadsAsOneSurfaceWherePlaced) {
+  // A 90 x 160 red page holding a 60 x 40 white picture at (15, 60): any pixel inside the drawn
+  // sprite that is not white is a seam between two of its cells (or the page bleeding in).
+  const std::string page = WritePicture("slices.png", 90, 160, [](Painter& p) {
+    p.FillRect({0, 0, 1080, 1920}, Color(1, 0, 0, 1));
+    p.FillRect({180, 720, 720, 480}, Color::white());
+  });
+  SpritePages::Request(page);
+  ASSERT_TRUE(SpritePages::WaitIdle(5000));
+  Sprite s;
+  s.page = page;
+  s.pageRect = {15, 60, 60, 40};
+  s.size = {60, 40};
+  s.border = {20, 12, 20, 12};
+  struct Case {
+    const char* name;
+    Rect box;
+    float insetScale;
+    int outputWidth;  // of the 1080 x 1920 logical screen
+  };
+  const Case cases[] = {
+      {"on whole points", {100, 100, 400, 120}, 1.0f, 1080},
+      {"between points", {100.4f, 100.6f, 400.3f, 120.2f}, 1.0f, 1080},
+      {"a scrolled strip's half point", {218.5f, 300.5f, 184.0f, 96.0f}, 1.0f, 1080},
+      {"a world sprite's zoom", {100.3f, 100.7f, 400.0f, 120.0f}, 0.55f, 1080},
+      {"on a smaller output", {101.0f, 101.0f, 400.0f, 120.0f}, 1.0f, 540},
+      {"on a smaller output between points", {100.7f, 100.3f, 399.6f, 121.0f}, 1.0f, 540},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OffscreenTarget target(c.outputWidth, c.outputWidth * 16 / 9, GetParam());
+    ASSERT_TRUE(target.ok());
+    // A new painter asks for the page again: its first draw waits for it.
+    for (int pass = 0; pass < 2; ++pass) {
+      target.painter().Clear(kBackground);
+      target.painter().DrawSpriteSliced(s, c.box, Color::white(), c.insetScale);
+      ASSERT_TRUE(SpritePages::WaitIdle(5000));
+    }
+    const float k = static_cast<float>(c.outputWidth) / 1080.0f;
+    const int x0 = static_cast<int>(std::ceil(c.box.x * k)) + 1, x1 = static_cast<int>(std::floor(c.box.xMax() * k)) - 2;
+    const int y0 = static_cast<int>(std::ceil(c.box.y * k)) + 1, y1 = static_cast<int>(std::floor(c.box.yMax() * k)) - 2;
+    int off = 0;
+    std::string first;
+    auto look = [&](int x, int y) {
+      const Color px = target.PixelAt(x, y);
+      if (px.r > 0.98f && px.g > 0.98f && px.b > 0.98f) return;
+      if (off++ == 0) first = std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(px.r) + " " + std::to_string(px.g) + " " + std::to_string(px.b);
+    };
+    // Rows across the insets and columns across the top and bottom ones.
+    for (int y : {y0, (y0 + y1) / 2, y1})
+      for (int x = x0; x <= x1; ++x) look(x, y);
+    for (int x : {x0, (x0 + x1) / 2, x1})
+      for (int y = y0; y <= y1; ++y) look(x, y);
+    EXPECT_EQ(off, 0) << "first at " << first;
   }
 }
 
