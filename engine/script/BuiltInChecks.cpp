@@ -169,6 +169,7 @@ void BuiltInChecks::Register(ScriptCommandTable& t) {
     GameObject* go = r.FindObject(a.text(0), true);
     const Image* image = go ? go->GetComponent<Image>() : nullptr;
     if (!image) return ScriptCheckResult::Fail(a.text(0) + " an image", "no image at " + a.text(0));
+    if (!go->activeInHierarchy()) return ScriptCheckResult::Fail(a.text(0) + " shown", "inactive");
     // A plain box (no sprite, or one with no drawn picture) is what this check is there to catch.
     const Sprite* sprite = image->sprite.get();
     const std::string found = !sprite ? "a plain box" : (sprite->hasPicture() ? "the picture " + sprite->name : sprite->name + " with no picture");
