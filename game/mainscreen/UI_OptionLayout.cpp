@@ -142,7 +142,7 @@ void PushRow(GameObject* page, const char* name, float y, UI_Option_PushAlam::TY
   // A green rim round the switch, which turns white when on and half clear when off.
   // Both on the drawn card, so the switch has round corners; the rim keeps its green.
   engine::Image* rim = UiBuilder::CreateImage(row, "SwitchRim", Constant::g_colMain, {212.0f, 96.0f});
-  if (FramePicture::Dress(rim, "panel_card")) rim->color = Constant::g_colMain;
+  FramePicture::Dress(rim, "panel_card", Constant::g_colMain);
   rim->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(rim), kRight, {-14.0f, 0.0f});
   engine::Image* body = UiBuilder::CreateImage(row, "Switch", engine::Color::white(), {200.0f, 84.0f});
@@ -351,7 +351,7 @@ engine::InputField* Field(GameObject* parent, const char* name, Vector2 at, Vect
 // the send and back buttons, and the blocker shown while a mail goes.
 MailControler* ReportForm(GameObject* page) {
   engine::Image* card = UiBuilder::CreateImage(page, "BugReport", kCream, {1000.0f, 1440.0f});
-  if (FramePicture::Dress(card, "panel_card")) card->color = kCream;
+  FramePicture::Dress(card, "panel_card", kCream);
   UiBuilder::Fill(UiBuilder::RectOf(card));
   GameObject* go = card->gameObject();
   go->SetActive(false);
@@ -454,7 +454,7 @@ UI_Option* UI_OptionLayout::Build(GameObject* registry, UI_Main* main) {
   // The customer-service page lies over the tabbed pages, which stay open beneath it.
   // A card inside the frame's drawn edge, so the edge still shows round it.
   engine::Image* service = UiBuilder::CreateImage(frame, "ServicePage", kCream, {920.0f, 1400.0f});
-  if (FramePicture::Dress(service, "panel_card")) service->color = kCream;
+  FramePicture::Dress(service, "panel_card", kCream);
   UiBuilder::Place(UiBuilder::RectOf(service), kTop, {0.0f, -180.0f});
   option->m_bugReport = service->gameObject();
   ServicePage(option->m_bugReport.get(), option);

@@ -15,11 +15,11 @@ engine::Image* FramePicture::Create(engine::GameObject* parent, std::string name
   return panel;
 }
 
-bool FramePicture::Dress(engine::Image* image, const std::string& picture) {
+bool FramePicture::Dress(engine::Image* image, const std::string& picture, engine::Color tint) {
   engine::SpritePtr frame = image ? Pictures::Find("UI", picture) : nullptr;
   if (!frame) return false;
   image->sprite = std::move(frame);
-  image->color = engine::Color::white();
+  image->color = tint;
   image->type = engine::Image::Type::Sliced;
   return true;
 }

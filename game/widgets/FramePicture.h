@@ -18,8 +18,9 @@ class FramePicture {
   // A panel on the picture; a plain card of the fallback colour when the atlas lacks it.
   static engine::Image* Create(engine::GameObject* parent, std::string name, const std::string& picture, engine::Vector2 size,
                                engine::Color fallback);
-  // Puts the picture on an image already made, untinted; false (the image kept) when it is missing.
-  static bool Dress(engine::Image* image, const std::string& picture);
+  // Puts the picture on an image already made, tinted (white: its own colours); false (the image kept
+  // as it was) when it is missing.
+  static bool Dress(engine::Image* image, const std::string& picture, engine::Color tint = engine::Color::white());
 };
 
 }  // namespace game
