@@ -98,10 +98,11 @@ void ChatBoxes(GameObject* overlay, const Places& places) {
     engine::Image* head = UiBuilder::CreateImage(box, "head", Color::white(), {150.0f, 150.0f});
     head->raycastTarget = false;
     UiBuilder::Place(UiBuilder::RectOf(head), {0.0f, 0.5f}, {-60.0f, 0.0f});
-    engine::Text* text = UiBuilder::CreateText(box, "MiddleTextNormal", "", 36, engine::TextAnchor::MiddleCenter, {520.0f, 50.0f});
+    // Inside the drawn edge, clear of the head on the left.
+    engine::Text* text = UiBuilder::CreateText(box, "MiddleTextNormal", "", 36, engine::TextAnchor::MiddleCenter, {470.0f, 120.0f});
     text->color = kInk;
     text->raycastTarget = false;
-    UiBuilder::Place(UiBuilder::RectOf(text), {0.5f, 0.5f}, {0.0f, 0.0f});
+    UiBuilder::Place(UiBuilder::RectOf(text), {0.5f, 0.5f}, {20.0f, 0.0f});
     box->SetActive(false);
   }
 }
