@@ -13,6 +13,7 @@
 #include "engine/resources/Texture2D.h"
 #include "engine/ui/ButtonPicture.h"
 #include "engine/ui/PanelPicture.h"
+#include "engine/ui/TogglePicture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -680,6 +681,9 @@ void RegisterScenes(engine::SceneManager& scenes) {
   engine::ButtonPicture::SetSource([] { return Pictures::Find("UI", "button_base"); });
   // And every plain card of every screen on the drawn panel, its colour tinting it.
   engine::PanelPicture::SetSource([] { return Pictures::Find("UI", "panel_card"); });
+  // And every tick box on the drawn box and tick.
+  engine::TogglePicture::SetSources([] { return Pictures::Find("UI", "check_box"); },
+                                    [] { return Pictures::Find("UI", "check_tick"); });
   scenes.Register("Splash", BuildSplashScene);
   scenes.Register("Loading", BuildLoadingScene);
   scenes.Register("Main", BuildMainScene);

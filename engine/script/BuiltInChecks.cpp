@@ -239,6 +239,19 @@ void BuiltInChecks::Register(ScriptCommandTable& t) {
     return ScriptCheckResult::Pass();
   }, "check apart PATH PATH");
 
+  t.AddCheck("picture", [](ScenarioRunner& r, const Args& a) {
+    a.Expect(2, 2);
+    GameObject* go = r.FindObject(a.text(0), true);
+    const Image* image = go ? go->GetComponent<Image>() : nullptr;
+    if (!image) return ScriptCheckResult::Fail(a.text(0) + " an image", "no image at " + a.text(0));
+    if (!go->activeInHierarchy()) return ScriptCheckResult::Fail(a.text(0) + " shown", "inactive");
+    // A plain box (no sprite, or one with no drawn picture) is what this check is there to catch.
+    const Sprite* sprite = image->sprite.get();
+    const std::string found = !sprite ? "a plain box" : (sprite->hasPicture() ? "the picture " + sprite->name : sprite->name + " with no picture");
+    if (sprite && sprite->hasPicture() && sprite->name == a.text(1)) return ScriptCheckResult::Pass();
+    return ScriptCheckResult::Fail(a.text(0) + " on the picture " + a.text(1), found);
+  }, "check picture PATH SPRITE");
+
   t.AddCheck("scene", [](ScenarioRunner& r, const Args& a) {
     a.Expect(1, 1);
     std::string name = r.running() ? SceneManager::ActiveSceneName() : std::string("(the game is not running)");

@@ -15,7 +15,7 @@ class PanelPicture {
   // The picture is looked up by source on the first Get(), not at once.
   static void SetSource(std::function<SpritePtr()> source);
   static SpritePtr Get();
-  // Whether a panel of this colour and size is a card: opaque, and neither a thin line nor the whole
+  // Whether a panel of this colour and size is a card: opaque or nearly, and neither a thin line nor the whole
   // screen (a see-through dim or a full backdrop stays a plain box, as it covers what lies below).
   static bool Suits(const Color& color, Vector2 size);
 };

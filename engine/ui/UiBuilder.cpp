@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/TogglePicture.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
@@ -108,6 +109,13 @@ Toggle* UiBuilder::CreateToggle(GameObject* parent, std::string name, std::strin
   Image* check = CreateImage(background->gameObject(), "Checkmark", Color{0.2f, 0.6f, 0.3f, 1.0f},
                              {boxSide * 0.7f, boxSide * 0.7f});
   check->raycastTarget = false;
+  // The drawn box and tick, when the game has them: the tick keeps its own colours.
+  if (SpritePtr box = TogglePicture::Box(), tick = TogglePicture::Tick(); box && tick) {
+    background->sprite = std::move(box);
+    check->sprite = std::move(tick);
+    check->color = Color::white();
+    RectOf(check)->setSizeDelta({boxSide * 0.8f, boxSide * 0.8f});
+  }
   Text* text = CreateText(go, "Label", std::move(label), 36, TextAnchor::MiddleLeft, size);
   Fill(RectOf(text), boxSide + 16.0f, 0.0f, 0.0f, 0.0f);  // a tap on the label toggles too
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -24,9 +25,16 @@ engine::Slider* EventLayout::Bar(engine::GameObject* parent, const char* name, e
                                  bool back, engine::Image** fillOut) {
   engine::RectTransform* rt = UiBuilder::CreateRect(parent, name, size);
   engine::GameObject* go = rt->gameObject();
-  if (back) UiBuilder::CreateImage(go, "Background", engine::Color{0.93f, 0.89f, 0.86f, 1.0f}, size)->raycastTarget = false;
+  if (back) {
+    engine::Image* groove = UiBuilder::CreateImage(go, "Background", engine::Color{0.93f, 0.89f, 0.86f, 1.0f}, size);
+    groove->raycastTarget = false;
+    // Light, so the count written over it reads.
+    FramePicture::Dress(groove, "bar_tint", groove->color);
+  }
   engine::RectTransform* area = UiBuilder::CreateRect(go, "FillArea", size);
   engine::Image* fill = UiBuilder::CreateImage(area->gameObject(), "Fill", fillColor, {0.0f, size.y});
+  // The light drawn bar takes the fill's colour, which a theme may change later.
+  FramePicture::Dress(fill, "bar_tint", fillColor);
   fill->raycastTarget = false;
   UiBuilder::Fill(UiBuilder::RectOf(fill));
   auto* slider = go->AddComponent<engine::Slider>();

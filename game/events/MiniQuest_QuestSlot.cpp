@@ -17,6 +17,7 @@
 #include "game/events/MiniQuest_QuestData.h"
 #include "game/events/MiniQuest_QuestList.h"
 #include "game/popup/PopupManager.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/Item_UI.h"
 
 namespace game {
@@ -26,6 +27,7 @@ using engine::UiBuilder;
 
 MiniQuest_QuestSlot* MiniQuest_QuestSlot::Layout(engine::GameObject* parent, const std::string& name) {
   engine::Image* card = UiBuilder::CreateImage(parent, name, Color{1.0f, 1.0f, 1.0f, 1.0f}, {880.0f, 150.0f});
+  FramePicture::Dress(card, "panel_card");
   engine::GameObject* go = card->gameObject();
   auto* slot = go->AddComponent<MiniQuest_QuestSlot>();
   slot->m_packImage = UiBuilder::CreateImage(go, "Pack", Color::white(), {130.0f, 130.0f});
@@ -40,9 +42,13 @@ MiniQuest_QuestSlot* MiniQuest_QuestSlot::Layout(engine::GameObject* parent, con
   UiBuilder::Place(UiBuilder::RectOf(slot->m_titletext.get()), {0.0f, 0.5f}, {160.0f, 30.0f});
   engine::RectTransform* bar = UiBuilder::CreateRect(go, "Gauge", {500.0f, 30.0f});
   UiBuilder::Place(bar, {0.0f, 0.5f}, {160.0f, -30.0f});
-  UiBuilder::CreateImage(bar->gameObject(), "Background", Color{0.92f, 0.9f, 0.88f, 1.0f}, {500.0f, 30.0f})->raycastTarget = false;
+  engine::Image* groove = UiBuilder::CreateImage(bar->gameObject(), "Background", Color{0.92f, 0.9f, 0.88f, 1.0f}, {500.0f, 30.0f});
+  groove->raycastTarget = false;
+  // Light, so the count written over it reads.
+  FramePicture::Dress(groove, "bar_tint", groove->color);
   engine::RectTransform* area = UiBuilder::CreateRect(bar->gameObject(), "FillArea", {500.0f, 30.0f});
   slot->m_gaugeBarImage = UiBuilder::CreateImage(area->gameObject(), "Fill", Color::white(), {0.0f, 30.0f});
+  FramePicture::Dress(slot->m_gaugeBarImage.get(), "bar_tint");
   slot->m_gaugeBarImage->raycastTarget = false;
   UiBuilder::Fill(UiBuilder::RectOf(slot->m_gaugeBarImage.get()));
   slot->m_slider = bar->gameObject()->AddComponent<engine::Slider>();
@@ -50,9 +56,13 @@ MiniQuest_QuestSlot* MiniQuest_QuestSlot::Layout(engine::GameObject* parent, con
   slot->m_slider->interactable = false;
   slot->m_progressText = UiBuilder::CreateText(bar->gameObject(), "Progress", "", 24, engine::TextAnchor::MiddleCenter, {500.0f, 30.0f});
   slot->m_progressText->raycastTarget = false;
-  slot->m_glitter = UiBuilder::CreateImage(go, "Glitter", Color{1.0f, 0.92f, 0.5f, 0.35f}, {880.0f, 150.0f})->gameObject();
-  slot->m_glitter->GetComponent<engine::Image>()->raycastTarget = false;
+  // The glow of a finished quest and the reward button's base take the card's round shape.
+  engine::Image* glitter = UiBuilder::CreateImage(go, "Glitter", Color{1.0f, 0.92f, 0.5f, 0.35f}, {880.0f, 150.0f});
+  FramePicture::Dress(glitter, "panel_card", glitter->color);
+  glitter->raycastTarget = false;
+  slot->m_glitter = glitter->gameObject();
   slot->m_buttonBase = UiBuilder::CreateImage(go, "ButtonBase", Color{0.96f, 0.72f, 0.35f, 1.0f}, {160.0f, 100.0f});
+  FramePicture::Dress(slot->m_buttonBase.get(), "panel_card", slot->m_buttonBase->color);
   UiBuilder::Place(UiBuilder::RectOf(slot->m_buttonBase.get()), {1.0f, 0.5f}, {-15.0f, 0.0f});
   slot->m_buttonBase->raycastTarget = false;
   slot->m_rewardButton = UiBuilder::CreateButton(go, "RewardButton", "", {160.0f, 100.0f});

@@ -19,6 +19,8 @@
 #include "game/events/MiniQuest_WarningPopup.h"
 #include "game/events/Popup_MiniQuest.h"
 #include "game/popup/PopupManager.h"
+#include "game/widgets/CloseButton.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -38,8 +40,9 @@ engine::Text* Label(GameObject* parent, const char* name, int size, Vector2 box,
   return EventLayout::Label(parent, name, size, box, anchor, at, align);
 }
 
-engine::Button* CloseButton(GameObject* parent, GameObject* closes) {
+engine::Button* CloseCorner(GameObject* parent, GameObject* closes) {
   engine::Button* close = UiBuilder::CreateButton(parent, "Close", "X", {90.0f, 90.0f});
+  CloseButton::Restyle(close);
   UiBuilder::Place(UiBuilder::RectOf(close), {1.0f, 1.0f}, {-55.0f, -55.0f});
   engine::Ref<GameObject> target(closes);
   close->onClick.AddListener([target] { if (target) target->SetActive(false); });
@@ -59,7 +62,8 @@ GameObject* Layer(GameObject* parent, const char* name, Vector2 size) {
   engine::Ref<GameObject> layer(rt->gameObject());
   dim->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([layer] { if (layer) layer->SetActive(false); });
   engine::Image* card = UiBuilder::CreateImage(rt->gameObject(), "Card", kCream, size);
-  CloseButton(card->gameObject(), rt->gameObject());
+  FramePicture::Dress(card, "popup_bg");
+  CloseCorner(card->gameObject(), rt->gameObject());
   rt->gameObject()->SetActive(false);
   return card->gameObject();
 }
@@ -129,15 +133,19 @@ Popup_MiniQuest* Popup_MiniQuest::Layout(GameObject* parent) {
   auto* popup = go->AddComponent<Popup_MiniQuest>();
   UiBuilder::CreateImage(go, "Dim", Color{0.0f, 0.0f, 0.0f, 0.45f}, {1080.0f, 1920.0f});
   engine::Image* base = UiBuilder::CreateImage(go, "Base", kCream, {1000.0f, 1720.0f});
+  FramePicture::Dress(base, "popup_bg");
   UiBuilder::Place(UiBuilder::RectOf(base), kCentre, {0.0f, -40.0f});
   GameObject* card = base->gameObject();
   popup->m_base = card;
-  popup->m_ribbonImage = UiBuilder::CreateImage(card, "Ribbon", Color::white(), {1000.0f, 120.0f});
-  UiBuilder::Place(UiBuilder::RectOf(popup->m_ribbonImage.get()), kTop, {0.0f, 0.0f});
+  // The theme's coloured band inside the frame's top edge, on the drawn card so its corners are round.
+  popup->m_ribbonImage = UiBuilder::CreateImage(card, "Ribbon", Color::white(), {820.0f, 110.0f});
+  FramePicture::Dress(popup->m_ribbonImage.get(), "panel_card");
+  UiBuilder::Place(UiBuilder::RectOf(popup->m_ribbonImage.get()), kTop, {0.0f, -22.0f});
   popup->m_title = Label(popup->m_ribbonImage->gameObject(), "Title", 46, {800.0f, 100.0f}, kCentre, {});
   popup->m_title->bold = true;
   popup->m_title->color = Color::white();
   engine::Button* close = UiBuilder::CreateButton(card, "Close", "X", {90.0f, 90.0f});
+  CloseButton::Restyle(close);
   UiBuilder::Place(UiBuilder::RectOf(close), {1.0f, 1.0f}, {-15.0f, -15.0f});
   close->onClick.AddListener([popup] { popup->Disable_Popup(); });
   popup->m_timeText = Label(card, "Time", 30, {400.0f, 50.0f}, kTop, {0.0f, -128.0f});

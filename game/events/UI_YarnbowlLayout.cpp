@@ -33,6 +33,7 @@
 #include "game/widgets/HowtoButton.h"
 #include "game/widgets/Item_UI.h"
 #include "game/widgets/RecycleScrollRect.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -125,6 +126,7 @@ void BuildBowl(UI_Yarnbowl* bowl, GameObject* card) {
 
 void BuildInput(UI_Yarnbowl* bowl, GameObject* card) {
   engine::Image* panel = UiBuilder::CreateImage(card, "Input", Color{0.99f, 0.92f, 0.94f, 1.0f}, {900.0f, 270.0f});
+  FramePicture::Dress(panel, "panel_card", panel->color);
   UiBuilder::Place(UiBuilder::RectOf(panel), kTop, {0.0f, -720.0f});
   GameObject* go = panel->gameObject();
   engine::RectTransform* viewport = UiBuilder::CreateRect(go, "Viewport", {900.0f, 270.0f});
@@ -168,6 +170,7 @@ void BuildList(UI_Yarnbowl* bowl, GameObject* card) {
 
 UI_YarnbowlPack* BuildBoard(UI_Yarnbowl* bowl, GameObject* layer) {
   engine::Image* panel = UiBuilder::CreateImage(layer, "Pack", kCream, {1000.0f, 1600.0f});
+  FramePicture::Dress(panel, "popup_bg");
   UiBuilder::Place(UiBuilder::RectOf(panel), kCentre, {0.0f, -110.0f});
   GameObject* go = panel->gameObject();
   auto* pack = go->AddComponent<UI_YarnbowlPack>();
@@ -183,6 +186,8 @@ UI_YarnbowlPack* BuildBoard(UI_Yarnbowl* bowl, GameObject* layer) {
     const bool grand = slot == 0;
     const Vector2 size = grand ? Vector2{240.0f, 240.0f} : Vector2{180.0f, 180.0f};
     engine::Image* base = UiBuilder::CreateImage(go, "Slot" + std::to_string(slot), Color::white(), size);
+    // A round card, whose colour the board sets by the prize's state.
+    FramePicture::Dress(base, "panel_card");
     const int i = slot - 1;
     const Vector2 at = grand ? Vector2{0.0f, -195.0f}
                              : Vector2{-315.0f + 210.0f * static_cast<float>(i % 4), -465.0f - 200.0f * static_cast<float>(i / 4)};
@@ -217,6 +222,7 @@ UI_YarnbowlPack* BuildBoard(UI_Yarnbowl* bowl, GameObject* layer) {
 
 UI_Yarnbowl_Howto* BuildHowto(GameObject* layer) {
   engine::Image* panel = UiBuilder::CreateImage(layer, "Howto", Color{1.0f, 1.0f, 0.97f, 1.0f}, {940.0f, 1300.0f});
+  FramePicture::Dress(panel, "popup_bg");
   UiBuilder::Place(UiBuilder::RectOf(panel), kCentre, {0.0f, -110.0f});
   GameObject* go = panel->gameObject();
   auto* howto = go->AddComponent<UI_Yarnbowl_Howto>();
@@ -247,14 +253,17 @@ UI_Yarnbowl* UI_YarnbowlLayout::Build(GameObject* parent) {
   auto* bowl = layer->AddComponent<UI_Yarnbowl>();
   bowl->m_dataController = layer->GetComponent<YarnbowlDataController>();
   engine::Image* card = UiBuilder::CreateImage(layer, "Background", kCream, {1000.0f, 1600.0f});
+  FramePicture::Dress(card, "popup_bg");
   // Below the money row, which stays in view for the hearts a new board costs.
   UiBuilder::Place(UiBuilder::RectOf(card), kCentre, {0.0f, -110.0f});
   bowl->m_background = card;
   GameObject* c = card->gameObject();
   for (int i = 0; i < 2; ++i) {
-    engine::Image* edge = UiBuilder::CreateImage(c, "Edge" + std::to_string(i), kRose, {1000.0f, 16.0f});
+    // Rose bands with round ends just inside the frame's edge.
+    engine::Image* edge = UiBuilder::CreateImage(c, "Edge" + std::to_string(i), kRose, {880.0f, 16.0f});
+    FramePicture::Dress(edge, "bar_tint", kRose);
     edge->raycastTarget = false;
-    UiBuilder::Place(UiBuilder::RectOf(edge), i == 0 ? kTop : kBottom, {0.0f, i == 0 ? -8.0f : 8.0f});
+    UiBuilder::Place(UiBuilder::RectOf(edge), i == 0 ? kTop : kBottom, {0.0f, i == 0 ? -36.0f : 36.0f});
     bowl->m_edge.emplace_back(edge);
   }
   bowl->m_title = Label(c, "Title", 54, {700.0f, 90.0f}, kTop, {0.0f, -30.0f});

@@ -33,6 +33,7 @@
 #include "game/testmode/Version.h"
 #include "game/widgets/ButtonPopup.h"
 #include "game/widgets/CloseButton.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -109,14 +110,23 @@ engine::Slider* VolumeRow(GameObject* page, const char* name, float y, engine::R
   nameText = Label(row, "Name", kLeft, {20.0f, 0.0f}, {220.0f, 80.0f}, 38);
   engine::RectTransform* bar = UiBuilder::CreateRect(row, "Slider", {460.0f, 36.0f});
   UiBuilder::Place(bar, kLeft, {250.0f, 0.0f});
-  UiBuilder::Fill(UiBuilder::RectOf(UiBuilder::CreateImage(bar->gameObject(), "Background", Color{0.83f, 0.8f, 0.74f, 1.0f}, {460.0f, 36.0f})));
+  // The drawn bar and its fill, whose round ends stay round as it grows, and a round knob.
+  engine::Image* groove = UiBuilder::CreateImage(bar->gameObject(), "Background", Color{0.83f, 0.8f, 0.74f, 1.0f}, {460.0f, 36.0f});
+  FramePicture::Dress(groove, "bar_bg");
+  UiBuilder::Fill(UiBuilder::RectOf(groove));
   engine::RectTransform* area = UiBuilder::CreateRect(bar->gameObject(), "FillArea", {460.0f, 36.0f});
   engine::Image* fill = UiBuilder::CreateImage(area->gameObject(), "Fill", Constant::g_colGreen, {0.0f, 36.0f});
+  FramePicture::Dress(fill, "bar_fill");
   fill->raycastTarget = false;
   UiBuilder::Fill(UiBuilder::RectOf(fill));
   engine::RectTransform* slide = UiBuilder::CreateRect(bar->gameObject(), "HandleSlideArea", {460.0f, 36.0f});
   engine::Image* handle = UiBuilder::CreateImage(slide->gameObject(), "Handle", UiBuilder::PlainDisc(), {64.0f, 64.0f});
   handle->color = Constant::g_colMain;
+  if (FramePicture::Dress(handle, "slider_knob")) {
+    handle->type = engine::Image::Type::Simple;
+    // The slider stretches the knob's box to the bar's height; the knob stays round in it.
+    handle->preserveAspect = true;
+  }
   auto* slider = bar->gameObject()->AddComponent<engine::Slider>();
   slider->setFillRect(UiBuilder::RectOf(fill));
   slider->setHandleRect(UiBuilder::RectOf(handle));
@@ -131,10 +141,13 @@ void PushRow(GameObject* page, const char* name, float y, UI_Option_PushAlam::TY
   UiBuilder::Place(UiBuilder::RectOf(row), kTop, {0.0f, -y});
   nameText = Label(row, "Name", kLeft, {20.0f, 0.0f}, {600.0f, 80.0f}, 38);
   // A green rim round the switch, which turns white when on and half clear when off.
+  // Both on the drawn card, so the switch has round corners; the rim keeps its green.
   engine::Image* rim = UiBuilder::CreateImage(row, "SwitchRim", Constant::g_colMain, {212.0f, 96.0f});
+  FramePicture::Dress(rim, "panel_card", Constant::g_colMain);
   rim->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(rim), kRight, {-14.0f, 0.0f});
   engine::Image* body = UiBuilder::CreateImage(row, "Switch", engine::Color::white(), {200.0f, 84.0f});
+  FramePicture::Dress(body, "panel_card");
   UiBuilder::Place(UiBuilder::RectOf(body), kRight, {-20.0f, 0.0f});
   engine::Text* onOff = UiBuilder::CreateText(body->gameObject(), "OnOff", "", 38, TextAnchor::MiddleCenter, {200.0f, 84.0f});
   onOff->color = Constant::g_colMain;
@@ -341,6 +354,7 @@ engine::InputField* Field(GameObject* parent, const char* name, Vector2 at, Vect
 // the send and back buttons, and the blocker shown while a mail goes.
 MailControler* ReportForm(GameObject* page) {
   engine::Image* card = UiBuilder::CreateImage(page, "BugReport", kCream, {1000.0f, 1440.0f});
+  FramePicture::Dress(card, "panel_card", kCream);
   UiBuilder::Fill(UiBuilder::RectOf(card));
   GameObject* go = card->gameObject();
   go->SetActive(false);
@@ -412,6 +426,7 @@ UI_Option* UI_OptionLayout::Build(GameObject* registry, UI_Main* main) {
   window->SetActive(false);
   UiBuilder::Fill(UiBuilder::RectOf(UiBuilder::CreatePanel(window, "Dim", {1080.0f, 1920.0f}, Color{0.0f, 0.0f, 0.0f, 0.55f})));
   engine::Image* frameImage = UiBuilder::CreateImage(window, "Frame", kCream, {1000.0f, 1620.0f});
+  FramePicture::Dress(frameImage, "popup_bg");
   UiBuilder::Place(UiBuilder::RectOf(frameImage), {0.5f, 0.5f}, {0.0f, -40.0f});
   GameObject* frame = frameImage->gameObject();
   auto* option = window->AddComponent<UI_Option>();
@@ -440,7 +455,9 @@ UI_Option* UI_OptionLayout::Build(GameObject* registry, UI_Main* main) {
   LanguagePage(option->m_languageOption.get());
   option->m_postOption = Page(frame, "PostPage", 180.0f);
   // The customer-service page lies over the tabbed pages, which stay open beneath it.
-  engine::Image* service = UiBuilder::CreateImage(frame, "ServicePage", kCream, {1000.0f, 1440.0f});
+  // A card inside the frame's drawn edge, so the edge still shows round it.
+  engine::Image* service = UiBuilder::CreateImage(frame, "ServicePage", kCream, {920.0f, 1400.0f});
+  FramePicture::Dress(service, "panel_card", kCream);
   UiBuilder::Place(UiBuilder::RectOf(service), kTop, {0.0f, -180.0f});
   option->m_bugReport = service->gameObject();
   ServicePage(option->m_bugReport.get(), option);

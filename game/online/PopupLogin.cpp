@@ -15,6 +15,7 @@
 #include "game/online/ServerManager.h"
 #include "game/popup/PopupCalls.h"
 #include "game/widgets/ButtonPopup.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -29,9 +30,9 @@ PopupLogin* PopupLogin::Layout(GameObject* parent, bool backdrop) {
     // The dim backdrop takes every touch, so the player answers before anything else is touched.
     panel = UiBuilder::CreatePanel(parent, "LoginPanel", {1080.0f, 1920.0f}, engine::Color{0.0f, 0.0f, 0.0f, 0.45f});
     UiBuilder::Fill(UiBuilder::RectOf(panel));
-    // The popups' drawn frame, its cream middle stretched.
-    engine::Image* box = UiBuilder::CreateImage(panel->gameObject(), "Login", engine::Resources::GetSprite("UI", "popup_bg"), {900.0f, 760.0f});
-    box->type = engine::Image::Type::Sliced;
+    // The same drawn frame as the popups that open over it.
+    engine::Image* box = UiBuilder::CreateImage(panel->gameObject(), "Login", cream, {900.0f, 760.0f});
+    FramePicture::Dress(box, "popup_bg");
     // Below the middle, clear of the toasts the start may show.
     UiBuilder::Place(UiBuilder::RectOf(box), {0.5f, 0.5f}, {0.0f, -180.0f});
     go = box->gameObject();

@@ -50,6 +50,8 @@ engine::Text* Row(GameObject* list, const std::string& name, float y, std::funct
   }
   engine::Toggle* tick = UiBuilder::CreateToggle(row, "Toggle", "", {90.0f, 90.0f});
   tick->interactable = false;
+  // Not greyed as a disabled control would be: the row is what the player taps.
+  tick->transition = engine::Selectable::Transition::None;
   // The tick only shows the row's state: a tap on it is the row's, or it would stop at the tick.
   for (engine::Graphic* g : tick->gameObject()->GetComponentsInChildren<engine::Graphic>(true)) g->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(tick), {1.0f, 0.5f}, {-70.0f, 0.0f});
@@ -87,12 +89,13 @@ PopupTerms* PopupTerms::Layout(GameObject* parent, const std::string& name) {
   p->m_nightSubInfoText = sub;
   p->m_allAgreeText = Row(list, "All", -580.0f, [p] { p->OnClick_AgreeAll(); }, &sub);
   p->m_allAgreeSubInfoText = sub;
-  // The full texts open from buttons beside the two required rows, centred on the row's height.
+  // The full texts open from buttons beside the two required rows, centred on the row's height and
+  // clear of the tick box.
   engine::Button* viewTerms = UiBuilder::CreateButton(list, "ViewGameTerms", ">", {80.0f, 80.0f});
-  UiBuilder::Place(UiBuilder::RectOf(viewTerms), {1.0f, 1.0f}, {-180.0f, -125.0f});
+  UiBuilder::Place(UiBuilder::RectOf(viewTerms), {1.0f, 1.0f}, {-200.0f, -125.0f});
   viewTerms->onClick.AddListener([p] { p->Display_GameTerms(); });
   engine::Button* viewPrivacy = UiBuilder::CreateButton(list, "ViewPersonal", ">", {80.0f, 80.0f});
-  UiBuilder::Place(UiBuilder::RectOf(viewPrivacy), {1.0f, 1.0f}, {-180.0f, -275.0f});
+  UiBuilder::Place(UiBuilder::RectOf(viewPrivacy), {1.0f, 1.0f}, {-200.0f, -275.0f});
   viewPrivacy->onClick.AddListener([p] { p->Display_PersonalInfo(); });
 
   // Clear of the title above it and the confirm button below.

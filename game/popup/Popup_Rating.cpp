@@ -14,6 +14,7 @@
 #include "game/popup/Popup_RatingFeedback.h"
 #include "game/popup/Popup_Rating_Star.h"
 #include "game/widgets/ButtonPopup.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -34,6 +35,11 @@ Popup_Rating* Popup_Rating::Layout(GameObject* parent) {
     star->m_index = i + 1;
     engine::Image* filled = UiBuilder::CreateImage(bg->gameObject(), "Star", engine::Color{1.0f, 0.81f, 0.29f, 1.0f}, {110.0f, 110.0f});
     filled->raycastTarget = false;
+    // A drawn empty star the player taps, the gold one over it once chosen.
+    if (FramePicture::Dress(bg, "star_empty") && FramePicture::Dress(filled, "star_full")) {
+      bg->type = filled->type = engine::Image::Type::Simple;
+      UiBuilder::RectOf(filled)->setSizeDelta({130.0f, 130.0f});
+    }
     star->m_star = filled->gameObject();
     bg->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([star] { star->OnClick_Star(); });
     p->m_stars.emplace_back(star);

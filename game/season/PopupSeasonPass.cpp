@@ -26,6 +26,7 @@
 #include "game/season/SeasonPassItem_Pair.h"
 #include "game/season/SeasonPassManager.h"
 #include "game/widgets/CloseButton.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -117,6 +118,9 @@ PopupSeasonPass* PopupSeasonPass::Layout(engine::GameObject* parent) {
   UiBuilder::Place(UiBuilder::RectOf(gaugeBack), {0.0f, 1.0f}, {170.0f, -165.0f});
   p->m_pointGauge = UiBuilder::CreateImage(gaugeBack->gameObject(), "Fill", engine::Color{0.98f, 0.75f, 0.2f, 1.0f}, {kGaugeWidth, 30.0f});
   UiBuilder::Place(UiBuilder::RectOf(p->m_pointGauge.get()), {0.0f, 0.5f}, {0.0f, 0.0f});
+  // The drawn bar; its fill keeps round ends as it grows.
+  FramePicture::Dress(gaugeBack, "bar_bg");
+  FramePicture::Dress(p->m_pointGauge.get(), "bar_fill");
   p->m_pointText = UiBuilder::CreateText(go, "Stars", "", 30, engine::TextAnchor::MiddleRight, {150.0f, 50.0f});
   UiBuilder::Place(UiBuilder::RectOf(p->m_pointText.get()), {1.0f, 1.0f}, {-30.0f, -155.0f});
   engine::Text* freeHead = UiBuilder::CreateText(go, "FreeHead", "", 30, engine::TextAnchor::MiddleCenter, {330.0f, 44.0f});

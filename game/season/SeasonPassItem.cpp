@@ -20,6 +20,7 @@
 #include "game/popup/PopupCalls.h"
 #include "game/popup/PopupManager.h"
 #include "game/season/SeasonPassManager.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -50,7 +51,10 @@ SeasonPassItem* SeasonPassItem::Layout(engine::GameObject* parent, const std::st
   cell->m_state = UiBuilder::CreateText(back->gameObject(), "State", "", 24, engine::TextAnchor::MiddleCenter, {250.0f, 40.0f});
   UiBuilder::Place(UiBuilder::RectOf(cell->m_state.get()), {0.5f, 0.0f}, {34.0f, 4.0f});
   if (pay) {
-    engine::Image* lock = UiBuilder::CreateImage(back->gameObject(), "Lock", engine::Color{0.2f, 0.15f, 0.3f, 0.35f}, {330.0f, 150.0f});
+    const engine::Color shade{0.2f, 0.15f, 0.3f, 0.35f};
+    engine::Image* lock = UiBuilder::CreateImage(back->gameObject(), "Lock", shade, {330.0f, 150.0f});
+    // The shade takes the card's own round shape.
+    FramePicture::Dress(lock, "panel_card", shade);
     UiBuilder::Fill(UiBuilder::RectOf(lock));
     lock->raycastTarget = false;
     cell->m_locker = lock->gameObject();

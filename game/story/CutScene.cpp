@@ -16,7 +16,7 @@ void CutScene::Init(const std::string& strNum, const std::array<std::string, 4>&
   // A title page shows its first two texts only.
   std::array<std::string, 4> texts = strContext;
   if (strNum == "title") texts[2] = texts[3] = "";
-  page->Init(texts, strImgName, textPos, isHana);
+  page->Init(texts, strImgName, textPos, isHana, strNum == "title");
   m_cutClones.emplace_back(page->gameObject());
 }
 

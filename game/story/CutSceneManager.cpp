@@ -27,6 +27,8 @@
 #include "game/story/CutScene.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/Tutorial_UI.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -55,6 +57,11 @@ engine::Button* Labelled(engine::GameObject* parent, const std::string& name, co
   return button;
 }
 
+// Only the cut-scene's own skip shows while it plays: the tutorial's would end the whole lesson.
+void HoldTutorialSkip(bool held) {
+  if (Tutorial_UI* overlay = TutorialManager::instance()->m_overlay) overlay->Hold_Skip(held);
+}
+
 }  // namespace
 
 CutSceneManager* CutSceneManager::Layout(engine::GameObject* canvas) {
@@ -67,7 +74,9 @@ CutSceneManager* CutSceneManager::Layout(engine::GameObject* canvas) {
   // The dark backdrop takes every tap that is not the continue or skip button.
   engine::Image* dim = UiBuilder::CreateImage(layer, "Dim", engine::Color{0.08f, 0.06f, 0.05f, 0.92f}, {1080.0f, 1920.0f});
   UiBuilder::Fill(UiBuilder::RectOf(dim));
-  engine::Image* frame = UiBuilder::CreateImage(layer, "HanaFrame", engine::Color{0.95f, 0.75f, 0.8f, 1.0f}, {1000.0f, 1320.0f});
+  // Hana's pages stand in a drawn frame whose band shows round the page.
+  engine::Image* frame = UiBuilder::CreateImage(layer, "HanaFrame", engine::Color{0.95f, 0.75f, 0.8f, 1.0f}, {1040.0f, 1360.0f});
+  FramePicture::Dress(frame, "cutscene_frame");
   frame->raycastTarget = false;
   engine::RectTransform* panel = UiBuilder::CreateRect(layer, "Panel", {960.0f, 1280.0f});
   auto* cut = panel->gameObject()->AddComponent<CutScene>();
@@ -140,6 +149,7 @@ void CutSceneManager::Initiate_CutScene(const std::string& code) {
   if (m_cut) m_cut->transform()->parent()->gameObject()->SetActive(true);
   if (m_btnBack) m_btnBack->SetActive(true);
   if (m_skip) m_skip->SetActive(true);
+  HoldTutorialSkip(true);
   m_iIndex = 0;
   m_strCode = code;
   if (m_frame) m_frame->SetActive(false);
@@ -181,6 +191,7 @@ void CutSceneManager::End_CutScene() {
   if (m_cut) m_cut->transform()->parent()->gameObject()->SetActive(false);
   if (m_frame) m_frame->SetActive(false);
   if (m_skip) m_skip->SetActive(false);
+  HoldTutorialSkip(false);
   m_iIndex = 0;
   PayHanaReward();
   if (m_strCode == "Opening") SoundManager::instance()->Play_Audio("sfx_clang", false);

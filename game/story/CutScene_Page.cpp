@@ -8,6 +8,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/ResourceManager.h"
 #include "game/data/TableReader.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -17,6 +18,13 @@ using engine::TextAnchor;
 using engine::UiBuilder;
 
 constexpr engine::Vector2 kPageSize{960.0f, 1280.0f};
+// The pictures of a page end a little over a quarter of its height above its foot; the caption panel
+// fills that strip with a margin on each side.
+constexpr engine::Vector2 kCaptionSize{920.0f, 300.0f};
+constexpr float kCaptionMargin = 16.0f;
+// The panel's drawn edge, which the words keep inside.
+constexpr float kCaptionInset = 30.0f;
+const engine::Color kCaptionFallback{1.0f, 0.97f, 0.9f, 1.0f};
 
 TextAnchor Alignment(const std::string& w, const std::string& h) {
   const int col = w == "1" ? 0 : (w == "3" ? 2 : 1);
@@ -32,14 +40,15 @@ CutScene_Page* CutScene_Page::Create(engine::GameObject* panel, int number) {
   image->raycastTarget = false;
   auto* page = image->gameObject()->AddComponent<CutScene_Page>();
   page->m_image = image;
-  // The four fields stand one under the other on a plain page; the layout table moves them.
+  // The captions of a story page share one drawn panel in the strip the pictures leave free at the
+  // page's foot.
+  engine::Image* captions = FramePicture::Create(image->gameObject(), "Captions", "caption_panel", kCaptionSize, kCaptionFallback);
+  captions->raycastTarget = false;
+  UiBuilder::Place(UiBuilder::RectOf(captions), {0.5f, 0.0f}, {0.0f, kCaptionMargin});
+  page->m_captions = captions->gameObject();
   for (int i = 0; i < 4; ++i) {
-    engine::Image* band = UiBuilder::CreateImage(image->gameObject(), "Band" + std::to_string(i + 1),
-                                                 engine::Color{1.0f, 1.0f, 1.0f, 0.85f}, {900.0f, 130.0f});
-    UiBuilder::Place(UiBuilder::RectOf(band), {0.5f, 0.0f}, {0.0f, 560.0f - 150.0f * static_cast<float>(i)});
-    band->raycastTarget = false;
-    engine::Text* text = UiBuilder::CreateText(band->gameObject(), "Text", "", static_cast<int>(kDefaultFontSize) + 10,
-                                               TextAnchor::MiddleCenter, {880.0f, 120.0f});
+    engine::Text* text = UiBuilder::CreateText(image->gameObject(), "Text" + std::to_string(i + 1), "", static_cast<int>(kDefaultFontSize),
+                                               TextAnchor::MiddleCenter, {kCaptionSize.x - 60.0f, 120.0f});
     text->color = engine::Color{0.15f, 0.1f, 0.08f, 1.0f};
     text->raycastTarget = false;
     page->m_texts[static_cast<size_t>(i)] = text;
@@ -47,8 +56,18 @@ CutScene_Page* CutScene_Page::Create(engine::GameObject* panel, int number) {
   return page;
 }
 
+std::vector<CutScene_Page::Line> CutScene_Page::CaptionLines(int count) {
+  std::vector<Line> lines;
+  if (count <= 0) return lines;
+  // Page coordinates from its centre: the panel's inside less its drawn edge, cut into equal rows.
+  const float top = -kPageSize.y * 0.5f + kCaptionMargin + kCaptionSize.y - kCaptionInset;
+  const float height = (kCaptionSize.y - 2.0f * kCaptionInset) / static_cast<float>(count);
+  for (int i = 0; i < count; ++i) lines.push_back({top - height * (static_cast<float>(i) + 0.5f), height});
+  return lines;
+}
+
 void CutScene_Page::Init(const std::array<std::string, 4>& strContext, const std::string& strImgName,
-                         const std::vector<CutSceneManager::TextPosition>* textPos, bool isHana) {
+                         const std::vector<CutSceneManager::TextPosition>* textPos, bool isHana, bool isTitle) {
   gameObject()->SetActive(true);
   using ATLAS = ResourceManager::ATLAS;
   if (m_image) m_image->sprite = ResourceManager::instance()->Get_Sprite(isHana ? ATLAS::HanaStory : ATLAS::Story, strImgName);
@@ -78,20 +97,33 @@ void CutScene_Page::Init(const std::array<std::string, 4>& strContext, const std
   }
   if (auto* rt = UiBuilder::RectOf(gameObject())) rt->setAnchoredPosition(pagePos);
 
+  int shown = 0;
+  for (const std::string& line : strContext) shown += line.empty() ? 0 : 1;
+  // A title page writes its words where the table puts them, on the title picture's own card; a story
+  // page lays them out one under the other on its caption panel, clear of the pictures.
+  if (m_captions) m_captions->SetActive(!isTitle && shown > 0);
+  const std::vector<Line> lines = CaptionLines(shown);
+  size_t row = 0;
   for (size_t i = 0; i < 4; ++i) {
     engine::Text* field = m_texts[i].get();
     if (!field) continue;
-    engine::GameObject* band = field->transform()->parent()->gameObject();
     if (strContext[i].empty()) {
-      band->SetActive(false);
+      field->gameObject()->SetActive(false);
       continue;
     }
-    band->SetActive(true);
+    field->gameObject()->SetActive(true);
     field->text = strContext[i];
-    if (!slots[i].placed) continue;
-    band->transform()->setLocalPosition(slots[i].pos);
-    field->alignment = slots[i].align;
-    field->fontSize = static_cast<int>(slots[i].size);
+    field->alignment = slots[i].placed ? slots[i].align : TextAnchor::MiddleCenter;
+    field->fontSize = static_cast<int>(slots[i].placed ? slots[i].size : kDefaultFontSize + 10.0f);
+    engine::RectTransform* rt = UiBuilder::RectOf(field);
+    if (isTitle) {
+      rt->setSizeDelta({kCaptionSize.x - 60.0f, 120.0f});
+      rt->setAnchoredPosition({slots[i].pos.x, slots[i].pos.y});
+    } else {
+      rt->setSizeDelta({kCaptionSize.x - 60.0f, lines[row].height});
+      rt->setAnchoredPosition({0.0f, lines[row].y});
+      ++row;
+    }
   }
 }
 

@@ -18,6 +18,7 @@
 #include "game/tutorial/Tutorial_Blocker.h"
 #include "game/tutorial/Tutorial_GuideHand.h"
 #include "game/tutorial/Tuto_HallCustomer.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -85,19 +86,25 @@ GameObject* Blocker(GameObject* root, const std::string& name, std::vector<Tutor
 
 // A bubble side: the box, its tail and its text.
 void BubbleSide(GameObject* bubble, const char* name, Vector2 anchor) {
-  engine::Image* side = UiBuilder::CreateImage(bubble, name, kCard, {410.0f, 120.0f});
+  engine::Image* side = FramePicture::Create(bubble, name, "speech_frame", {410.0f, 120.0f}, kCard);
   side->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(side), anchor, {anchor.x < 0.5f ? 20.0f : -20.0f, 0.0f});
   UiBuilder::RectOf(side)->setPivot(anchor);
+  // The tail hangs from the box's lower edge, its top over the edge's line so the two read as one.
   engine::Image* tail = UiBuilder::CreateImage(side->gameObject(), "tail", kCard, {30.0f, 30.0f});
   tail->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(tail), {0.5f, 0.0f}, {120.0f, -14.0f});
+  if (FramePicture::Dress(tail, "speech_tail")) {
+    tail->type = engine::Image::Type::Simple;
+    UiBuilder::RectOf(tail)->setSizeDelta({40.0f, 34.0f});
+    UiBuilder::RectOf(tail)->setAnchoredPosition({120.0f, -24.0f});
+  }
   Label(side->gameObject(), "MiddleTextNormal", "", 30, {380.0f, 100.0f});
 }
 
 // A fixed chat box: the speaker's head on its left edge and the line.
 GameObject* ChatBox(GameObject* root, int index, float fromTop) {
-  engine::Image* box = UiBuilder::CreatePanel(root, "ChatBox_" + std::to_string(index), {660.0f, 140.0f}, kCard);
+  engine::Image* box = FramePicture::Create(root, "ChatBox_" + std::to_string(index), "speech_frame", {660.0f, 140.0f}, kCard);
   box->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(box), {0.5f, 1.0f}, {60.0f, fromTop});
   engine::Image* head = UiBuilder::CreateImage(box->gameObject(), "head", Color::white(), {150.0f, 150.0f});
@@ -233,7 +240,7 @@ Tutorial* TutorialLayout::Build(GameObject* registry) {
   catcher->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([self] {
     if (self) self->OnClick();
   });
-  engine::Image* next = UiBuilder::CreatePanel(catcher->gameObject(), "Next", {240.0f, 80.0f}, kCard);
+  engine::Image* next = FramePicture::Create(catcher->gameObject(), "Next", "speech_frame", {240.0f, 80.0f}, kCard);
   next->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(next), {0.5f, 0.0f}, {0.0f, 240.0f});
   Label(next->gameObject(), "Text", PopupCalls::Text("tuto_next"), 34, {220.0f, 70.0f});

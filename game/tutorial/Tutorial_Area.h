@@ -78,7 +78,8 @@ class Tutorial_Area : public engine::Component, public HowtoWalkthroughs {
   bool Running(AREA& area) const;
 
   float m_fontSize = 36.0f;
-  float m_emptySpace = 20.0f;
+  // Each side of the widest line: the speech frame's drawn edge and the head over its left end.
+  float m_emptySpace = 50.0f;
   engine::Ref<engine::GameObject> m_title;
   engine::Ref<engine::Text> m_titleText;
   engine::Ref<engine::GameObject> m_tutoTeaShop;

@@ -21,6 +21,7 @@
 #include "game/tutorial/Tutorial_Spin.h"
 #include "game/tutorial/Tutorial_TeaShop.h"
 #include "game/widgets/ButtonPopup.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -89,7 +90,7 @@ void ChatBoxes(GameObject* overlay, const Places& places) {
   GameObject* chat = UiBuilder::CreateRect(overlay, "Chat", {1080.0f, 1920.0f})->gameObject();
   UiBuilder::Fill(UiBuilder::RectOf(chat));
   for (int i = 0; i < kChatBoxes; ++i) {
-    engine::Image* card = UiBuilder::CreatePanel(chat, std::to_string(i + 1), {560.0f, 150.0f}, kCard);
+    engine::Image* card = FramePicture::Create(chat, std::to_string(i + 1), "speech_frame", {560.0f, 150.0f}, kCard);
     card->raycastTarget = false;
     UiBuilder::Place(UiBuilder::RectOf(card), {0.5f, 0.5f}, {0.0f, places[static_cast<size_t>(i)]});
     GameObject* box = card->gameObject();
@@ -97,10 +98,11 @@ void ChatBoxes(GameObject* overlay, const Places& places) {
     engine::Image* head = UiBuilder::CreateImage(box, "head", Color::white(), {150.0f, 150.0f});
     head->raycastTarget = false;
     UiBuilder::Place(UiBuilder::RectOf(head), {0.0f, 0.5f}, {-60.0f, 0.0f});
-    engine::Text* text = UiBuilder::CreateText(box, "MiddleTextNormal", "", 36, engine::TextAnchor::MiddleCenter, {520.0f, 50.0f});
+    // Inside the drawn edge, clear of the head on the left.
+    engine::Text* text = UiBuilder::CreateText(box, "MiddleTextNormal", "", 36, engine::TextAnchor::MiddleCenter, {470.0f, 120.0f});
     text->color = kInk;
     text->raycastTarget = false;
-    UiBuilder::Place(UiBuilder::RectOf(text), {0.5f, 0.5f}, {0.0f, 0.0f});
+    UiBuilder::Place(UiBuilder::RectOf(text), {0.5f, 0.5f}, {20.0f, 0.0f});
     box->SetActive(false);
   }
 }
@@ -237,7 +239,7 @@ Tutorial_Area* Tutorial_AreaLayout::Build(GameObject* parent) {
                                        {&F::m_cotton, "Cotton"}, {&F::m_finishFixDoll, "FinishFixDoll"}});
 
   // The title of step 0 over the overlay; a tap on it reaches the overlay's tap target below.
-  engine::Image* banner = UiBuilder::CreatePanel(root, "Title", {900.0f, 300.0f}, kCard);
+  engine::Image* banner = FramePicture::Create(root, "Title", "popup_bg", {900.0f, 320.0f}, kCard);
   banner->raycastTarget = false;
   area->m_titleText = UiBuilder::CreateText(banner->gameObject(), "TitleText", "", 60, engine::TextAnchor::MiddleCenter, {860.0f, 160.0f});
   area->m_titleText->bold = true;
@@ -246,7 +248,8 @@ Tutorial_Area* Tutorial_AreaLayout::Build(GameObject* parent) {
   engine::Text* hint = UiBuilder::CreateText(banner->gameObject(), "TapHint", PopupCalls::Text("tuto_tap"), 32,
                                              engine::TextAnchor::MiddleCenter, {860.0f, 60.0f});
   hint->color = kInk;
-  UiBuilder::Place(UiBuilder::RectOf(hint), {0.5f, 0.0f}, {0.0f, 60.0f});
+  // Inside the frame's inner line.
+  UiBuilder::Place(UiBuilder::RectOf(hint), {0.5f, 0.0f}, {0.0f, 80.0f});
   for (engine::Text* t : banner->gameObject()->GetComponentsInChildren<engine::Text>(true)) t->raycastTarget = false;
   area->m_title = Hidden(banner->gameObject());
   root->SetActive(false);

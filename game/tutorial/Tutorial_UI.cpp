@@ -18,6 +18,7 @@
 #include "game/core/TextUtil.h"
 #include "game/popup/PopupCalls.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/Item_UI.h"
 #include "game/tutorial/TutorialTargets.h"
 #include "game/tutorial/Tutorial_Chat.h"
@@ -34,6 +35,8 @@ using engine::UiBuilder;
 namespace {
 const engine::Color kCard{1.0f, 0.98f, 0.93f, 0.97f};
 const engine::Color kGuide{1.0f, 0.85f, 0.2f, 0.45f};
+// The speaker's name reads light on its red plate.
+const engine::Color kPlateInk{1.0f, 0.97f, 0.9f, 1.0f};
 
 void SetActive(GameObject* go, bool on) {
   if (go) go->SetActive(on);
@@ -133,11 +136,12 @@ Tutorial_UI* Tutorial_UI::Layout(GameObject* parent) {
     body->setLocalScale({1.25f, 1.25f, 1.0f});
     auto* figure = body->gameObject()->AddComponent<engine::SkeletonGraphic>();
     figure->raycastTarget = false;
-    engine::Image* plate = UiBuilder::CreatePanel(character, "NamePlate", {320.0f, 64.0f}, kCard);
+    engine::Image* plate = FramePicture::Create(character, "NamePlate", "name_plate", {320.0f, 64.0f}, kCard);
     plate->raycastTarget = false;
     UiBuilder::Place(UiBuilder::RectOf(plate), {0.5f, 0.0f}, {0.0f, 40.0f});
-    engine::Text* name = UiBuilder::CreateText(plate->gameObject(), "Name", "", 30, engine::TextAnchor::MiddleCenter, {310.0f, 60.0f});
+    engine::Text* name = UiBuilder::CreateText(plate->gameObject(), "Name", "", 30, engine::TextAnchor::MiddleCenter, {300.0f, 56.0f});
     name->bold = true;
+    name->color = kPlateInk;
     character->SetActive(false);
     (side == 0 ? ui->m_character_L : ui->m_character_R) = character;
     (side == 0 ? ui->m_characterText_L : ui->m_characterText_R) = name;
@@ -146,17 +150,23 @@ Tutorial_UI* Tutorial_UI::Layout(GameObject* parent) {
 
   for (int i = 0; i < kChatLines; ++i) {
     // Lines and bubbles only talk: taps go through them to the shop.
-    engine::Image* panel = UiBuilder::CreatePanel(root, "Chat" + std::to_string(i + 1), {1000.0f, 200.0f}, kCard);
+    engine::Image* panel = FramePicture::Create(root, "Chat" + std::to_string(i + 1), "speech_frame", {1000.0f, 200.0f}, kCard);
     panel->raycastTarget = false;
     GameObject* line = panel->gameObject();
     // Over the empty wall of the halls and the kitchen, clear of the toasts and the money panels.
     UiBuilder::Place(UiBuilder::RectOf(line), {0.5f, 1.0f}, {0.0f, -740.0f + 220.0f * static_cast<float>(i)});
     auto* chat = line->AddComponent<Tutorial_Chat>();
-    chat->m_headImage = UiBuilder::CreateText(line, "Head", "", 30, engine::TextAnchor::MiddleCenter, {320.0f, 60.0f});
-    UiBuilder::Place(UiBuilder::RectOf(chat->m_headImage.get()), {0.0f, 1.0f}, {180.0f, -40.0f});
-    // Two lines of text fit under the speaker's name.
-    chat->m_text = UiBuilder::CreateText(line, "MiddleTextNormal", "", 36, engine::TextAnchor::MiddleCenter, {940.0f, 120.0f});
-    UiBuilder::Place(UiBuilder::RectOf(chat->m_text.get()), {0.5f, 0.5f}, {0.0f, -35.0f});
+    // The speaker's name on a plate astride the box's top edge, over its middle.
+    engine::Image* namePlate = FramePicture::Create(line, "NamePlate", "name_plate", {340.0f, 64.0f}, kCard);
+    namePlate->raycastTarget = false;
+    UiBuilder::Place(UiBuilder::RectOf(namePlate), {0.5f, 1.0f}, {0.0f, 30.0f});
+    chat->m_headImage = UiBuilder::CreateText(namePlate->gameObject(), "Head", "", 30, engine::TextAnchor::MiddleCenter, {320.0f, 56.0f});
+    chat->m_headImage->bold = true;
+    chat->m_headImage->color = kPlateInk;
+    UiBuilder::Place(UiBuilder::RectOf(chat->m_headImage.get()), {0.5f, 0.5f}, {0.0f, 2.0f});
+    // Two lines of text fit under the name plate.
+    chat->m_text = UiBuilder::CreateText(line, "MiddleTextNormal", "", 36, engine::TextAnchor::MiddleCenter, {920.0f, 130.0f});
+    UiBuilder::Place(UiBuilder::RectOf(chat->m_text.get()), {0.5f, 0.5f}, {0.0f, -12.0f});
     line->SetActive(false);
     ui->m_chat.emplace_back(chat);
   }
@@ -182,12 +192,13 @@ Tutorial_UI* Tutorial_UI::Layout(GameObject* parent) {
   UiBuilder::Fill(UiBuilder::RectOf(title));
   title->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([ui] { ui->OnClick_Title(); });
   auto* titleCard = title->gameObject()->AddComponent<Tutorial_Title>();
-  GameObject* card = UiBuilder::CreatePanel(title->gameObject(), "Card", {900.0f, 300.0f}, kCard)->gameObject();
+  GameObject* card = FramePicture::Create(title->gameObject(), "Card", "popup_bg", {900.0f, 320.0f}, kCard)->gameObject();
   titleCard->m_text = UiBuilder::CreateText(card, "TitleText", "", 60, engine::TextAnchor::MiddleCenter, {860.0f, 160.0f});
   titleCard->m_text->bold = true;
   UiBuilder::Place(UiBuilder::RectOf(titleCard->m_text.get()), {0.5f, 0.5f}, {0.0f, 40.0f});
   engine::Text* hint = UiBuilder::CreateText(card, "TapHint", PopupCalls::Text("tuto_tap"), 32, engine::TextAnchor::MiddleCenter, {860.0f, 60.0f});
-  UiBuilder::Place(UiBuilder::RectOf(hint), {0.5f, 0.0f}, {0.0f, 60.0f});
+  // Inside the frame's inner line.
+  UiBuilder::Place(UiBuilder::RectOf(hint), {0.5f, 0.0f}, {0.0f, 80.0f});
   ui->m_title = titleCard;
   title->gameObject()->SetActive(false);
   // Words never take a tap: the buttons' own pictures do.
@@ -289,7 +300,8 @@ void Tutorial_UI::Hide_Characters() {
 }
 
 void Tutorial_UI::InitChatBox(const std::string& text, bool isLeft, float y) {
-  engine::Image* bubble = UiBuilder::CreatePanel(gameObject(), "ChatBox" + std::to_string(m_chatBoxList.size()), {800.0f, 160.0f}, kCard);
+  engine::Image* bubble =
+      FramePicture::Create(gameObject(), "ChatBox" + std::to_string(m_chatBoxList.size()), "speech_frame", {800.0f, 160.0f}, kCard);
   bubble->raycastTarget = false;
   GameObject* box = bubble->gameObject();
   UiBuilder::Place(UiBuilder::RectOf(box), {0.5f, 0.0f}, {isLeft ? 60.0f : -60.0f, 700.0f + y + 30.0f});
@@ -469,7 +481,13 @@ void Tutorial_UI::Destroy_Group(int group) {
 void Tutorial_UI::Show_Buttons(bool showContinue, bool showSkip) {
   if (showContinue || showSkip) gameObject()->SetActive(true);
   SetActive(m_button.get(), showContinue);
-  SetActive(m_skipButton.get(), showSkip);
+  m_skipWanted = showSkip;
+  SetActive(m_skipButton.get(), showSkip && !m_skipHeld);
+}
+
+void Tutorial_UI::Hold_Skip(bool held) {
+  m_skipHeld = held;
+  SetActive(m_skipButton.get(), m_skipWanted && !held);
 }
 
 bool Tutorial_UI::Takes_Pointer(engine::Vector2 point) const {

@@ -89,6 +89,8 @@ class Tutorial_UI : public engine::Component {
   Tutorial_Objects* Group(int group) const;
   static void Show_Ring(engine::GameObject* obj, bool on);
   void Show_Buttons(bool showContinue, bool showSkip);
+  // A cut-scene over the tutorial carries its own skip: the tutorial's waits hidden until it ends.
+  void Hold_Skip(bool held);
   // Whether a shown continue or skip button lies under the screen point: the wheel and the pots,
   // which read the finger themselves, leave such a tap to it.
   bool Takes_Pointer(engine::Vector2 point) const;
@@ -109,6 +111,8 @@ class Tutorial_UI : public engine::Component {
   engine::Ref<Tuto_HallCustomer> m_questMan;
   engine::Ref<engine::GameObject> m_button;
   engine::Ref<engine::GameObject> m_skipButton;
+  bool m_skipWanted = false;
+  bool m_skipHeld = false;
   struct Pointed {
     int group;
     int index;

@@ -20,6 +20,8 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/TogglePicture.h"
 #include "engine/ui/UiBuilder.h"
 
 using namespace engine;
@@ -206,7 +208,9 @@ TEST_F(UiDrawTest, PanelsOfACardsSizeTakeThePanelPicture) {
   };
   const Case cases[] = {
       {"cream card", {900, 700}, Color{1.0f, 0.98f, 0.95f, 1.0f}, true},
+      {"bubble a touch see-through", {1000, 200}, Color{1.0f, 0.98f, 0.93f, 0.97f}, true},
       {"dim", {900, 700}, Color{0, 0, 0, 0.6f}, false},
+      {"dark backdrop", {900, 700}, Color{0.16f, 0.11f, 0.08f, 0.86f}, false},
       {"thin line", {400, 8}, Color::white(), false},
       {"full backdrop", {1080, 1920}, Color::white(), false},
   };
@@ -217,6 +221,33 @@ TEST_F(UiDrawTest, PanelsOfACardsSizeTakeThePanelPicture) {
     EXPECT_EQ(panel->type == Image::Type::Sliced, c.drawn);
   }
   PanelPicture::Set(nullptr);
+}
+
+// A tick box stands on the drawn box with the drawn tick in it; without both pictures it stays a
+// plain square with a coloured mark.
+TEST_F(UiDrawTest, TickBoxesTakeTheDrawnBoxAndTick) {
+  GameObject* canvas = Canvas::CreateRoot("Canvas");
+  auto box = MakeSprite("box", {72, 72});
+  auto tick = MakeSprite("tick", {72, 72});
+  struct Case {
+    const char* what;
+    SpritePtr box, tick;
+    bool drawn;
+  };
+  const Case cases[] = {{"pictures set", box, tick, true}, {"no pictures", nullptr, nullptr, false}, {"tick missing", box, nullptr, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TogglePicture::Set(c.box, c.tick);
+    Toggle* toggle = UiBuilder::CreateToggle(canvas, c.what, "", {90, 90});
+    auto* background = static_cast<Image*>(toggle->targetGraphic.get());
+    auto* mark = static_cast<Image*>(toggle->graphic.get());
+    EXPECT_EQ(background->sprite == box, c.drawn);
+    EXPECT_EQ(mark->sprite == tick, c.drawn);
+    // The drawn tick keeps its own colours; the plain mark is green.
+    EXPECT_EQ(mark->color == Color::white(), c.drawn);
+    toggle->gameObject()->SetActive(false);
+  }
+  TogglePicture::Set(nullptr, nullptr);
 }
 
 TEST_F(UiDrawTest, ImageFillCutsFromItsOrigin) {
