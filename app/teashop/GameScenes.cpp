@@ -213,8 +213,16 @@ void BuildMiniQuest(GameObject* registry, UI_Main* main) {
   mini->m_gettingEffect = GettingEffect::Attach(effect->gameObject());
 }
 
+// What the strip's build hands to screens the registry made, kept as they are made instead of searched for
+// among its thousands of objects.
+struct RegistryScreens {
+  Tutorial_UI* tutorialOverlay = nullptr;
+  InteriorModeUI* interior = nullptr;
+};
+
 // The registry object holds every screen of "Main" as a child; it finds them when it is added.
-void BuildScreenRegistry() {
+RegistryScreens BuildScreenRegistry() {
+  RegistryScreens screens;
   GameObject* registry = GameObject::Create(UIManager::kTypeName);
   UI_Main* main = UI_Main::Layout(registry);
   main->m_adventureUI = UI_Adventure::Layout(main->gameObject())->gameObject();
@@ -240,7 +248,7 @@ void BuildScreenRegistry() {
   MileageShopLayout::Build_DollAcc(registry);
   GameObject::Create("UI_Roasting", registry)->AddComponent<UI_Roasting>();
   GameObject::Create("UI_Spinning", registry)->AddComponent<UI_Spinning>();
-  Tutorial_UI::Layout(registry);
+  screens.tutorialOverlay = Tutorial_UI::Layout(registry);
   // The area walkthroughs the how-to menu starts.
   PopupManager::instance()->m_tuto = Tutorial_AreaLayout::Build(registry)->gameObject();
   // The opening script, only when the player's settings choose it for a first play still to come.
@@ -253,11 +261,12 @@ void BuildScreenRegistry() {
   // list is read before the gift box comes.
   UI_Post::Layout(registry);
   UI_TouchEffectManager::Layout(registry);
-  InteriorModeUI::Layout(registry);
+  screens.interior = InteriorModeUI::Layout(registry);
   registry->AddComponent<UIManager>();
   // A screen that asked for the registry while it was being built brought it up before the opening
   // script stood among its children.
   if (UIManager* ui = UIManager::instance(); !ui->m_UI_Tuto) ui->m_UI_Tuto = registry->GetComponentInChildren<Tutorial>(true);
+  return screens;
 }
 
 // A plain coloured box of the given world size, drawn behind what stands in the area.
@@ -390,7 +399,7 @@ void BuildSeats(Area_Hall* hall, GameObject* hallArea, int firstSeat, Interior_W
 
 // The first tutorial's scripted customer: on seat 0 of the first hall, paying on that seat's coaster;
 // hidden until the tutorial shows him.
-void BuildQuestMan(Area_Hall* hall) {
+void BuildQuestMan(Area_Hall* hall, Tutorial_UI* overlay) {
   Hall_Customer* seat = hall->m_customers[0].get();
   if (!seat) return;
   GameObject* man = GameObject::Create("TutoQuestMan", seat->transform()->parent()->gameObject());
@@ -402,8 +411,7 @@ void BuildQuestMan(Area_Hall* hall) {
   man->SetActive(false);
   auto* quest = man->AddComponent<Tuto_HallCustomer>();
   quest->m_coster = seat->m_coster;
-  if (GameObject* registry = GameObject::Find(UIManager::kTypeName))
-    if (auto* overlay = registry->GetComponentInChildren<Tutorial_UI>(true)) overlay->m_questMan = quest;
+  if (overlay) overlay->m_questMan = quest;
   TutorialLayout::Attach_QuestMan(UIManager::instance()->UI_TUTO(), quest);
 }
 
@@ -411,7 +419,7 @@ void BuildQuestMan(Area_Hall* hall) {
 // first hall holds seats 0 and 1, the second hall seats 2 and 3, the doll workshop the sign board.
 // The view starts on the title area, whose door leads on to the first hall; panels are hidden
 // but for the kitchen's (below).
-void BuildAreaStrip() {
+void BuildAreaStrip(const RegistryScreens& screens) {
   AreaManager* areas = AreaManager::instance();
   UIManager* ui = UIManager::instance();
   using Flag = AreaManager::Area_Flag;
@@ -468,11 +476,9 @@ void BuildAreaStrip() {
   Interior_WallParent* secondWall = Interior_WallParent::Layout(secondHall, "WallParent");
   BuildSeats(hall, hallArea, 0, firstWall);
   BuildSeats(hall, secondHall, 2, secondWall);
-  BuildQuestMan(hall);
+  BuildQuestMan(hall, screens.tutorialOverlay);
   GameObject* layer = GameObject::Create("Interior", hallArea);
-  InteriorModeUI* screen = nullptr;
-  if (GameObject* registry = GameObject::Find(UIManager::kTypeName)) screen = registry->GetComponentInChildren<InteriorModeUI>(true);
-  InteriorManager::instance()->Attach(hall, layer, {firstWall, secondWall}, screen);
+  InteriorManager::instance()->Attach(hall, layer, {firstWall, secondWall}, screens.interior);
   areas->Change_Area(Flag::Title);
 }
 
@@ -627,13 +633,13 @@ void BuildMainScene() {
   // The canvas before the registry: the registry brings up the popup manager, which lives in it.
   GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
   PopupManager::Layout(canvas);
-  BuildScreenRegistry();
+  const RegistryScreens screens = BuildScreenRegistry();
   // The tray stands on the main screen from the start, so the teas a save left on it show at once.
   Inventory::Find();
   UI_Book::Layout(UIManager::instance()->UI_MAIN());
   CutSceneManager::Layout(canvas);
   StoryManager::Layout(canvas);
-  BuildAreaStrip();
+  BuildAreaStrip(screens);
   // The bar takes the locks of the areas the strip opened so far.
   AreaManager::instance()->Set_Navigation(UIManager::instance()->UI_MAIN()->m_navigation.get());
   // After the areas: the quests re-open the areas their features hold.
