@@ -1,7 +1,9 @@
 #include "game/hall/UI_Title.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -9,11 +11,32 @@
 #include "game/hall/TodayMenuController.h"
 #include "game/hall/UI_TodayMenuPopup.h"
 #include "game/hall/UI_TodayMenu_Title.h"
+#include "game/popup/PopupManager.h"
 
 namespace game {
 
 using engine::GameObject;
 using engine::UiBuilder;
+
+namespace {
+
+// The today's-menu button: the menu card's picture over its word, standing under the chalkboard's right
+// foot on the pavement, clear of its legs, the lamp and the flower box, so it reads as the board's own.
+engine::Button* MenuButton(GameObject* layer, const std::string& name, const std::string& code) {
+  const engine::Vector2 size{210.0f, 160.0f};
+  engine::Button* button = UiBuilder::CreateButton(layer, name, PopupManager::instance()->GetOutputContext(code), size);
+  UiBuilder::Place(UiBuilder::RectOf(button), {1.0f, 1.0f}, {-180.0f, -1300.0f});
+  if (auto* word = button->GetComponentInChildren<engine::Text>()) {
+    word->fontSize = 30;
+    UiBuilder::Fill(UiBuilder::RectOf(word), 8.0f, 8.0f, 12.0f, 100.0f);
+  }
+  engine::Image* card = UiBuilder::CreateImage(button->gameObject(), "Picture", engine::Resources::GetSprite("Icon", "icon_todaymenu"), {84.0f, 84.0f});
+  UiBuilder::Place(UiBuilder::RectOf(card), {0.5f, 1.0f}, {0.0f, -14.0f});
+  card->raycastTarget = false;
+  return button;
+}
+
+}  // namespace
 
 UI_Title* UI_Title::Layout(GameObject* registry) {
   GameObject* go = GameObject::Create("UI_Title", registry);
@@ -25,12 +48,9 @@ UI_Title* UI_Title::Layout(GameObject* registry) {
   // Over the area screens, under the popup manager's popups.
   layer->AddComponent<engine::Canvas>()->sortingOrder = 20;
 
-  // Beside the sign, clear of the middle of the screen where the strip is swiped.
-  engine::Button* add = UiBuilder::CreateButton(layer, "AddIcon", "+", {130.0f, 130.0f});
-  UiBuilder::Place(UiBuilder::RectOf(add), {1.0f, 1.0f}, {-60.0f, -420.0f});
+  engine::Button* add = MenuButton(layer, "AddIcon", "button_todaymenu_set");
   add->onClick.AddListener([title] { title->OnClick_Add(); });
-  engine::Button* reset = UiBuilder::CreateButton(layer, "ResetIcon", "~", {130.0f, 130.0f});
-  UiBuilder::Place(UiBuilder::RectOf(reset), {1.0f, 1.0f}, {-60.0f, -420.0f});
+  engine::Button* reset = MenuButton(layer, "ResetIcon", "simplepopup89_title");
   reset->onClick.AddListener([title] { title->OnClick_Add(); });
   title->m_addButton = add->gameObject();
   title->m_resetButton = reset->gameObject();
