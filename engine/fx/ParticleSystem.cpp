@@ -22,7 +22,8 @@ ParticleSystem::ParticleSystem(const ParticleSystem& o)
       emission(o.emission),
       shape(o.shape),
       fadeOut(o.fadeOut),
-      shrink(o.shrink) {}
+      shrink(o.shrink),
+      sprite(o.sprite) {}
 
 template <class F>
 void ParticleSystem::ForTree(bool withChildren, F&& fn) {
@@ -207,7 +208,12 @@ void ParticleSystem::Draw(Painter& painter, const Camera& camera) {
     const float radius = 0.5f * p.size * (shrink ? life : 1.0f) * ppu;
     if (radius < 0.25f) continue;
     const Vector3 world = local ? t->TransformPoint(p.position) : p.position;
-    painter.FillCircle(camera.WorldToScreenPoint(world).xy(), radius, c);
+    const Vector2 at = camera.WorldToScreenPoint(world).xy();
+    if (sprite) {
+      painter.DrawSprite(*sprite, Rect(at.x - radius, at.y - radius, 2.0f * radius, 2.0f * radius), c);
+    } else {
+      painter.FillCircle(at, radius, c);
+    }
   }
 }
 

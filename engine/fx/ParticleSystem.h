@@ -1,5 +1,5 @@
 // A simple particle effect: emits over time and in bursts, moves and ages the particles, and draws
-// them as small circles through the main camera.
+// them through the main camera: each its sprite, tinted by its colour, or a small circle without one.
 #pragma once
 #include <cstdint>
 #include <random>
@@ -7,6 +7,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/resources/Sprite.h"
 #include "engine/render/WorldDrawable.h"
 
 namespace engine {
@@ -56,6 +57,8 @@ class ParticleSystem : public Cloneable<ParticleSystem, WorldDrawable> {
   bool fadeOut = true;
   // Particles shrink to nothing over their life.
   bool shrink = false;
+  // The picture each particle is drawn as, at its size; none: a plain circle.
+  SpritePtr sprite;
 
   ParticleSystem() = default;
   // A copy keeps the settings and starts with no particles.

@@ -1,3 +1,4 @@
+#include "game/core/Pictures.h"
 #include "game/hall/Ghost.h"
 
 #include <array>
@@ -81,6 +82,7 @@ Ghost* Ghost::Create(engine::GameObject* holder) {
   particle->emission.rateOverTime = 0.0f;
   particle->emission.bursts = {engine::ParticleSystem::Burst{0.0f, 1, 1, 0.01f}};
   particle->sortingOrder = 31;
+  particle->sprite = Pictures::Find("Common", "spark");
   burst->SetActive(false);
   ghost->m_particle = particle;
   auto* box = go->AddComponent<engine::BoxCollider2D>();

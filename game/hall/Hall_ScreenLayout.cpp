@@ -1,3 +1,4 @@
+#include "game/core/Pictures.h"
 #include "game/hall/Hall_ScreenLayout.h"
 
 #include <string>
@@ -202,6 +203,7 @@ GameObject* Effect(GameObject* parent, const char* name, Color colour) {
     ps->main.startSize = 0.3f;
     ps->main.startSpeed = 1.5f;
     ps->main.startLifetime = 2.0f;
+    ps->sprite = Pictures::Find("Common", "spark");
   }
   effect->SetActive(false);
   return effect;
