@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/mainscreen/MailGrant.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/NewIcon.h"
 
 namespace game {
@@ -55,11 +56,12 @@ UI_TextMail* UI_TextMail::Layout(GameObject* parent) {
   row->m_saveDateText->color = engine::Color{0.45f, 0.45f, 0.45f, 1.0f};
   UiBuilder::Place(UiBuilder::RectOf(row->m_saveDateText.get()), {1.0f, 0.0f}, {-24.0f, 10.0f});
 
-  engine::Image* dot = UiBuilder::CreateImage(go, "NewIcon", engine::Resources::GetSprite("UI", "badge_pill"), {70.0f, 34.0f});
-  dot->type = engine::Image::Type::Sliced;
+  // The mark on the drawn red plate.
+  engine::Image* dot = UiBuilder::CreateImage(go, "NewIcon", engine::Color{0.9f, 0.2f, 0.2f, 1.0f}, {76.0f, 36.0f});
+  FramePicture::Dress(dot, "name_plate");
   UiBuilder::Place(UiBuilder::RectOf(dot), {0.0f, 1.0f}, {8.0f, -8.0f});
   dot->raycastTarget = false;
-  engine::Text* mark = UiBuilder::CreateText(dot->gameObject(), "Text", "NEW", 22, engine::TextAnchor::MiddleCenter, {70.0f, 34.0f});
+  engine::Text* mark = UiBuilder::CreateText(dot->gameObject(), "Text", "NEW", 22, engine::TextAnchor::MiddleCenter, {76.0f, 34.0f});
   mark->color = engine::Color::white();
   mark->bold = true;
   mark->raycastTarget = false;

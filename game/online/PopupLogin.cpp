@@ -30,7 +30,7 @@ PopupLogin* PopupLogin::Layout(GameObject* parent, bool backdrop) {
     // The dim backdrop takes every touch, so the player answers before anything else is touched.
     panel = UiBuilder::CreatePanel(parent, "LoginPanel", {1080.0f, 1920.0f}, engine::Color{0.0f, 0.0f, 0.0f, 0.45f});
     UiBuilder::Fill(UiBuilder::RectOf(panel));
-    // The same drawn frame as the popups that open over it.
+    // The drawn popup frame, as the popups that open over it have.
     engine::Image* box = UiBuilder::CreateImage(panel->gameObject(), "Login", cream, {900.0f, 760.0f});
     FramePicture::Dress(box, "popup_bg");
     // Below the middle, clear of the toasts the start may show.
@@ -38,6 +38,7 @@ PopupLogin* PopupLogin::Layout(GameObject* parent, bool backdrop) {
     go = box->gameObject();
   } else {
     panel = UiBuilder::CreatePanel(parent, "LoginPanel", {900.0f, 760.0f}, cream);
+    FramePicture::Dress(panel, "popup_bg");
     go = UiBuilder::CreateRect(panel->gameObject(), "Login", {900.0f, 760.0f})->gameObject();
   }
   // Hidden before the component comes, whose showing wants the buttons in place.

@@ -27,6 +27,7 @@
 #include "game/quest/QuestManager.h"
 #include "game/season/MileageShopManager.h"
 #include "game/widgets/NewIcon.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -95,24 +96,31 @@ ButtonQuest* ButtonQuest::Layout(GameObject* parent, const std::string& name, en
   tap->targetGraphic = self;
   tap->onClick.AddListener([entry] { entry->OnClick(); });
 
+  // Every part of an entry takes the drawn card's round shape, its colour set by the quest's state.
   engine::Image* dots = UiBuilder::CreateImage(go, "DotLine", Color{1.0f, 1.0f, 1.0f, 0.35f}, size);
+  FramePicture::Dress(dots, "panel_card", dots->color);
   dots->raycastTarget = false;
   entry->m_dotLine = dots->gameObject();
 
   engine::Image* outline = UiBuilder::CreateImage(go, "Outline", Color{1.0f, 0.75f, 0.25f, 1.0f}, size + engine::Vector2{12.0f, 12.0f});
+  FramePicture::Dress(outline, "panel_card", outline->color);
   outline->raycastTarget = false;
   entry->m_outline = outline;
 
   engine::RectTransform* body = UiBuilder::CreateRect(go, "Body", size);
   entry->m_buttonObject = body->gameObject();
   engine::Image* base = UiBuilder::CreateImage(body->gameObject(), "Base", Color::white(), size);
+  FramePicture::Dress(base, "panel_card");
   base->raycastTarget = false;
   entry->m_base = base;
-  engine::Image* deco = UiBuilder::CreateImage(body->gameObject(), "DecoTop", Hex("#C5CCCA"), {size.x, 12.0f});
-  UiBuilder::Place(UiBuilder::RectOf(deco), {0.5f, 1.0f}, {0.0f, 0.0f});
+  // A band with round ends inside the card's top edge.
+  engine::Image* deco = UiBuilder::CreateImage(body->gameObject(), "DecoTop", Hex("#C5CCCA"), {size.x - 40.0f, 12.0f});
+  FramePicture::Dress(deco, "bar_tint", deco->color);
+  UiBuilder::Place(UiBuilder::RectOf(deco), {0.5f, 1.0f}, {0.0f, -6.0f});
   deco->raycastTarget = false;
   entry->m_decoTop = deco;
   engine::Image* clearDeco = UiBuilder::CreateImage(body->gameObject(), "ClearDeco", Color{1.0f, 0.86f, 0.4f, 0.45f}, size);
+  FramePicture::Dress(clearDeco, "panel_card", clearDeco->color);
   clearDeco->raycastTarget = false;
   entry->m_clearDeco = clearDeco->gameObject();
 

@@ -18,6 +18,7 @@
 #include "game/quest/QuestBookUI.h"
 #include "game/quest/QuestDetailView.h"
 #include "game/widgets/ButtonPopup.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -60,6 +61,7 @@ QuestBookUI* QuestPageLayout::Build(GameObject* page) {
   ui->m_buttonRoot = list;
 
   engine::Image* detailBox = UiBuilder::CreateImage(page, "Detail", kPaper, {kDetailWidth, 1300.0f});
+  FramePicture::Dress(detailBox, "panel_card", kPaper);
   UiBuilder::Place(UiBuilder::RectOf(detailBox), {0.0f, 1.0f}, {kDetailLeft, 0.0f});
   GameObject* detail = detailBox->gameObject();
   // The detail half fills itself through its view, working on the page's objects built here.
@@ -127,6 +129,7 @@ QuestBookUI* QuestPageLayout::Build(GameObject* page) {
 
   // Over everything below the figure when there is no quest to show.
   engine::Image* cover = UiBuilder::CreateImage(detail, "Cover", kPaper, {kDetailWidth, 950.0f});
+  FramePicture::Dress(cover, "panel_card", kPaper);
   UiBuilder::Place(UiBuilder::RectOf(cover), {0.5f, 0.0f}, {0.0f, 0.0f});
   ui->m_coverText = Label(cover->gameObject(), "Text", 32, {kDetailWidth - 60.0f, 300.0f}, {0.0f, -200.0f},
                           engine::TextAnchor::UpperCenter);
