@@ -10,7 +10,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Recorder.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
 #include "engine/render/Screenshot.h"
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Button.h"
@@ -107,7 +106,12 @@ void UI_Main_Sharing::Start() {
 }
 
 void UI_Main_Sharing::Update() {
-  if (engine::Input::GetBackKeyUp()) HidePreview();
+  if (!PreviewShown()) return;
+  PopupManager* popups = PopupManager::instance();
+  if (!popups->BackKeyUp()) return;
+  // The preview takes the press it answers, so the quit question does not open behind it.
+  popups->Take_BackKey();
+  HidePreview();
 }
 
 bool UI_Main_Sharing::InHall() const {

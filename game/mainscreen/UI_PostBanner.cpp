@@ -31,12 +31,13 @@ UI_PostBanner* UI_PostBanner::Layout(GameObject* parent, const std::string& name
   GameObject* go = image->gameObject();
   auto* page = go->AddComponent<UI_PostBanner>();
   page->m_image = image;
-  // The banner's words, on the calm left part its picture leaves for them.
-  engine::Text* words = UiBuilder::CreateText(go, "Words", "", 46, engine::TextAnchor::MiddleCenter, {470.0f, 200.0f});
+  // The banner's words, on the calm left part its picture leaves for them, clear of the mailbox's left
+  // arrow that stands over the banner's edge.
+  engine::Text* words = UiBuilder::CreateText(go, "Words", "", 42, engine::TextAnchor::MiddleCenter, {430.0f, 200.0f});
   words->bold = true;
   words->color = engine::Color{0.35f, 0.23f, 0.16f, 1.0f};
   words->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(words), {0.0f, 0.5f}, {40.0f, 0.0f});
+  UiBuilder::Place(UiBuilder::RectOf(words), {0.0f, 0.5f}, {80.0f, 0.0f});
   words->gameObject()->SetActive(false);
   page->m_words = words;
   auto* button = go->AddComponent<engine::Button>();
