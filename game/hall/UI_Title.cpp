@@ -23,11 +23,11 @@ namespace {
 // The today's-menu button: the menu card's picture over its word, standing under the chalkboard's right
 // foot on the pavement, clear of its legs, the lamp and the flower box, so it reads as the board's own.
 engine::Button* MenuButton(GameObject* layer, const std::string& name, const std::string& code) {
-  const engine::Vector2 size{210.0f, 160.0f};
+  const engine::Vector2 size{250.0f, 160.0f};
   engine::Button* button = UiBuilder::CreateButton(layer, name, PopupManager::instance()->GetOutputContext(code), size);
   UiBuilder::Place(UiBuilder::RectOf(button), {1.0f, 1.0f}, {-180.0f, -1300.0f});
   if (auto* word = button->GetComponentInChildren<engine::Text>()) {
-    word->fontSize = 30;
+    word->fontSize = 27;
     UiBuilder::Fill(UiBuilder::RectOf(word), 8.0f, 8.0f, 12.0f, 100.0f);
   }
   engine::Image* card = UiBuilder::CreateImage(button->gameObject(), "Picture", engine::Resources::GetSprite("Icon", "icon_todaymenu"), {84.0f, 84.0f});

@@ -74,7 +74,8 @@ UI_TodayMenu_Title* UI_TodayMenu_Title::Layout(engine::GameObject* area, engine:
   sign->m_teaImage->sortingOrder = 30;
   picture->transform()->setLocalScale({0.55f, 0.55f, 1.0f});
   sign->m_teaName = Label(go, "TeaName", {0.0f, -0.75f, 0.0f}, 36);
-  sign->m_timeText = Label(go, "Time", {0.0f, 1.0f, 0.0f}, 40);
+  // Small enough that "本日のメニュー" keeps clear of the frame.
+  sign->m_timeText = Label(go, "Time", {0.0f, 1.0f, 0.0f}, 34);
   auto* box = go->AddComponent<engine::BoxCollider>();
   box->size = {3.4f, 2.6f, 1.0f};
   return sign;
