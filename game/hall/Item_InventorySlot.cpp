@@ -34,6 +34,10 @@ namespace {
 constexpr const char* kDishes = "Tea_dishes";
 // The kitchen picture of used dishes, as the coaster shows them.
 constexpr const char* kDishesPicture = "tea_dishes";
+// The name beside the cup: its size, the smallest it shrinks to on one line, the size a long name wraps at.
+constexpr int kLabelSize = 26;
+constexpr int kLabelOneLineMin = 21;
+constexpr int kLabelWrapped = 22;
 }  // namespace
 
 void Item_InventorySlot::Awake() {
@@ -273,6 +277,12 @@ void Item_InventorySlot::Show_Label() {
     label->text = m_dollInfo->m_strDollName;
   else
     label->text.clear();
+  // A short name keeps to one line, a little smaller if it must ("きれいな水" broke after its third
+  // letter); a long one wraps at a size that keeps it to two lines.
+  const float width = engine::UiBuilder::RectOf(label)->sizeDelta().x;
+  label->fontSize = kLabelSize;
+  while (label->fontSize > kLabelOneLineMin && label->preferredWidth() > width) --label->fontSize;
+  if (label->preferredWidth() > width) label->fontSize = kLabelWrapped;
 }
 
 void Item_InventorySlot::Show_Cup() {
