@@ -114,10 +114,12 @@ struct SdlPainter::Impl {
   // what this frame made.
   size_t uploadBudget = 0;
   size_t uploadedThisFrame = 0;
+  bool waited = false;  // a draw this frame waited for its page
 
   // Counts the frame, and now and then lets go of the pages that have not been drawn for a while.
   void NextFrame() {
     uploadedThisFrame = 0;
+    waited = false;
     if (++frameNumber % kPageSweepEvery != 0) return;
     bool sent = false;
     for (auto it = pages.begin(); it != pages.end();) {
@@ -443,6 +445,7 @@ struct SdlPainter::Impl {
           }
           [[fallthrough]];
         default:
+          waited = true;
           if (waiting) *waiting = true;
           return nullptr;
       }
@@ -450,6 +453,7 @@ struct SdlPainter::Impl {
     PageTexture& page = it->second;
     page.lastDrawn = frameNumber;
     if (!page.complete && !MakeBands(*file, page)) {
+      waited = true;
       if (waiting) *waiting = true;
       return nullptr;
     }
@@ -658,6 +662,15 @@ SdlPainter::~SdlPainter() = default;
 void SdlPainter::ForgetImages() { impl_->ForgetImages(); }
 
 void SdlPainter::SetUploadBudget(size_t bytesPerFrame) { impl_->uploadBudget = bytesPerFrame; }
+
+bool SdlPainter::AllDrawn() const { return !impl_->waited; }
+
+bool SdlPainter::MakeReady(const Sprite& s, const Rect& box) {
+  if (!impl_->Shows(box)) return true;
+  bool waiting = false;
+  impl_->Image(s, &waiting);
+  return !waiting;
+}
 
 void SdlPainter::Flush() { impl_->EndFrame(); }
 
