@@ -92,6 +92,7 @@ constexpr long kPageIdleFrames = 180;
 constexpr long kPageSweepEvery = 60;
 // A band of a large page: about a megabyte and a half of rows, so a frame's budget makes two.
 constexpr size_t kBandBytes = 1536 * 1024;
+constexpr int kBandRowStep = 64;
 
 TexturePart PartOf(const AtlasPages::Entry& e) { return {e.texture, e.u0, e.v0, e.u1, e.v1, e.width, e.height, true}; }
 
@@ -490,7 +491,10 @@ struct SdlPainter::Impl {
     t.bandRows = px.height;
     if (uploadBudget > 0 && frame) {
       const size_t rowBytes = static_cast<size_t>(std::max(1, px.width)) * 4;
-      t.bandRows = std::clamp(static_cast<int>(kBandBytes / rowBytes), 1, std::max(1, px.height));
+      // Whole rasterizer tiles of rows: a software GL pads each texture's height to them, and bands of
+      // other heights would each waste a strip of memory.
+      const int rows = std::max(kBandRowStep, static_cast<int>(kBandBytes / rowBytes) / kBandRowStep * kBandRowStep);
+      t.bandRows = std::clamp(rows, 1, std::max(1, px.height));
     }
     return t;
   }
