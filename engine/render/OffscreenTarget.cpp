@@ -89,6 +89,24 @@ Color OffscreenTarget::PixelAt(int x, int y) {
   return ReadPixel(impl_->surface, x, y);
 }
 
+bool OffscreenTarget::CopyFrom(OffscreenTarget& other) {
+  if (!ok() || !other.ok() || other.width_ != width_ || other.height_ != height_) return false;
+  other.impl_->Flush();
+  impl_->Flush();
+  SDL_SetSurfaceBlendMode(other.impl_->surface, SDL_BLENDMODE_NONE);
+  return SDL_BlitSurface(other.impl_->surface, nullptr, impl_->surface, nullptr) == 0;
+}
+
+void OffscreenTarget::ForgetImages() {
+  if (impl_->painter) impl_->painter->ForgetImages();
+}
+
+void OffscreenTarget::SetUploadBudget(size_t bytesPerFrame) {
+  if (impl_->painter) impl_->painter->SetUploadBudget(bytesPerFrame);
+}
+
+bool OffscreenTarget::AllDrawn() const { return impl_->painter && impl_->painter->AllDrawn(); }
+
 bool OffscreenTarget::SavePng(const std::string& path) {
   if (!ok()) return false;
   impl_->Flush();

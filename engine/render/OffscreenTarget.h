@@ -1,6 +1,7 @@
 // A picture in memory that a painter draws on with SDL's software renderer; no display needed.
 // Screenshots and tests draw here and read the pixels back.
 #pragma once
+#include <cstddef>
 #include <future>
 #include <memory>
 #include <optional>
@@ -30,6 +31,14 @@ class OffscreenTarget {
   int height() const { return height_; }
   // Paints in logical points; valid while the target lives.
   Painter& painter();
+  // Takes the picture of another target of the same size; false when the sizes differ.
+  bool CopyFrom(OffscreenTarget& other);
+  // Lets go of the painter's textures (the picture stays).
+  void ForgetImages();
+  // The painter's page textures made a frame (0: no limit), and whether the last picture left out
+  // nothing waiting for its page.
+  void SetUploadBudget(size_t bytesPerFrame);
+  bool AllDrawn() const;
   // The pixel at x, y counted from the lower left of the picture.
   Color PixelAt(int x, int y);
   bool SavePng(const std::string& path);

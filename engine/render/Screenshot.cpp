@@ -6,7 +6,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/OffscreenTarget.h"
+#include "engine/render/DrawBounds.h"
+#include "engine/render/Painter.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/SdlPainter.h"
 #include "engine/resources/SpritePages.h"
 #include "engine/core/Transform.h"
 #include "engine/world/Camera.h"
@@ -60,58 +63,131 @@ bool Screenshot::CaptureRegion(const std::string& pngPath, const Rect& region) {
 
 namespace {
 
-// The world in screen-wide parts side by side, centred on the camera; none when a part cannot be made.
-std::vector<std::unique_ptr<OffscreenTarget>> DrawWorld(Camera& camera, int width, int height) {
-  std::vector<std::unique_ptr<OffscreenTarget>> targets;
-  if (width <= 0 || height <= 0) return targets;
+// Kept between captures, so a capture makes no surfaces or renderers: the one that draws every part
+// (its painter makes each page's texture once for all the parts) and one holding each part's picture.
+struct WorldTargets {
+  std::unique_ptr<OffscreenTarget> drawing;
+  std::vector<std::unique_ptr<OffscreenTarget>> parts;
+};
+WorldTargets& KeptWorld() {
+  static WorldTargets kept;
+  return kept;
+}
+
+OffscreenTarget* Sized(std::unique_ptr<OffscreenTarget>& t, int w, int h) {
+  if (!t || t->width() != w || t->height() != h) t = std::make_unique<OffscreenTarget>(w, h);
+  return t->ok() ? t.get() : nullptr;
+}
+
+// Draws nothing: each sprite drawn on it has its page read and made on the painter it stands for, so a
+// capture's pages are made ready over frames without the cost of drawing the world each time.
+class PageWarmer : public Painter {
+ public:
+  explicit PageWarmer(SdlPainter& painter) : painter_(painter) {}
+  void FillRect(const Rect&, const Color&, float) override {}
+  void StrokeRect(const Rect&, const Color&, float) override {}
+  void FillCircle(Vector2, float, const Color&) override {}
+  void DrawSprite(const Sprite& s, const Rect& r, const Color&, float degrees, const SpriteDrawOptions&) override {
+    painter_.MakeReady(s, DrawBounds::Rotated(DrawBounds::Normalized(r), degrees));
+  }
+  void DrawRadial(const Sprite& s, const Rect& r, const Color&, float) override { painter_.MakeReady(s, r); }
+  void DrawText(const TextLayoutResult&, Vector2, const TextStyle&, float, float, Vector2) override {}
+  void PushClip(const Rect&) override {}
+  void PopClip() override {}
+  void Clear(const Color& c) override { painter_.Clear(c); }
+  void DrawSpriteRegion(const Sprite& s, const Rect& r, const Rect&, const Color&) override {
+    painter_.MakeReady(s, DrawBounds::Normalized(r));
+  }
+  void DrawSpriteSliced(const Sprite& s, const Rect& r, const Color&, float) override { painter_.MakeReady(s, r); }
+
+ private:
+  SdlPainter& painter_;
+};
+
+// The page textures a preparing call makes: about three milliseconds' worth on the main thread.
+constexpr size_t kPreparedBytesPerCall = 3 << 20;
+
+// The world in screen-wide parts side by side, centred on the camera, scale pixels a screen point; none
+// when a part cannot be made. Preparing: drawn only to make textures, within the budget, answering in
+// ready whether every part drew everything; the pictures are then not kept.
+std::vector<OffscreenTarget*> DrawWorld(Camera& camera, int width, int height, float scale, bool preparing = false,
+                                        bool* ready = nullptr) {
+  if (width <= 0 || height <= 0 || scale <= 0.0f) return {};
   const int parts = std::max(1, (width + kScreenWidth - 1) / kScreenWidth);
   const float step = 2.0f * camera.halfWidth();
   const Vector3 home = camera.transform()->position();
+  const auto pixels = [scale](int points) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(points) * scale)));
+  };
+  WorldTargets& kept = KeptWorld();
+  kept.parts.resize(static_cast<size_t>(parts));
+  std::vector<OffscreenTarget*> tiles;
   for (int k = 0; k < parts; ++k) {
-    const int w = k + 1 < parts ? kScreenWidth : width - kScreenWidth * (parts - 1);
-    auto target = std::make_unique<OffscreenTarget>(w, height);
-    if (!target->ok()) {
+    const int w = pixels(k + 1 < parts ? kScreenWidth : width - kScreenWidth * (parts - 1));
+    const int h = pixels(height);
+    OffscreenTarget* drawing = Sized(kept.drawing, w, h);
+    OffscreenTarget* part = Sized(kept.parts[static_cast<size_t>(k)], w, h);
+    if (!drawing || !part) {
       camera.transform()->setPosition(home);
       return {};
     }
     camera.transform()->setPosition({home.x + (static_cast<float>(k) - static_cast<float>(parts - 1) / 2.0f) * step, home.y, home.z});
-    const long missed = SpritePages::missedCount();
-    SceneRenderer::RenderWorld(target->painter(), camera);
-    if (SpritePages::missedCount() != missed && SpritePages::WaitIdle(kPageWaitMs)) {
-      SceneRenderer::RenderWorld(target->painter(), camera);
+    drawing->SetUploadBudget(preparing ? kPreparedBytesPerCall : 0);
+    if (preparing) {
+      if (auto* sdl = dynamic_cast<SdlPainter*>(&drawing->painter())) {
+        PageWarmer warmer(*sdl);
+        SceneRenderer::RenderWorld(warmer, camera);
+      }
+      if (ready && !drawing->AllDrawn()) *ready = false;
+      continue;
     }
-    targets.push_back(std::move(target));
+    const long missed = SpritePages::missedCount();
+    SceneRenderer::RenderWorld(drawing->painter(), camera);
+    if (SpritePages::missedCount() != missed && SpritePages::WaitIdle(kPageWaitMs)) {
+      SceneRenderer::RenderWorld(drawing->painter(), camera);
+    }
+    part->CopyFrom(*drawing);
+    tiles.push_back(part);
   }
   camera.transform()->setPosition(home);
-  return targets;
-}
-
-std::vector<OffscreenTarget*> Tiles(const std::vector<std::unique_ptr<OffscreenTarget>>& targets) {
-  std::vector<OffscreenTarget*> tiles;
-  for (const auto& t : targets) tiles.push_back(t.get());
+  if (preparing) return {};
+  // The pages' textures go with the capture: the window holds its own, and a picture is taken seldom.
+  kept.drawing->ForgetImages();
   return tiles;
 }
 
 }  // namespace
 
-bool Screenshot::CaptureWorld(const std::string& pngPath, Camera& camera, int width, int height) {
-  const auto targets = DrawWorld(camera, width, height);
-  if (targets.empty() || !OffscreenTarget::SavePngSideBySide(pngPath, Tiles(targets))) return false;
+bool Screenshot::CaptureWorld(const std::string& pngPath, Camera& camera, int width, int height, float scale) {
+  const auto tiles = DrawWorld(camera, width, height, scale);
+  if (tiles.empty() || !OffscreenTarget::SavePngSideBySide(pngPath, tiles)) return false;
   Log::Info("Screenshot: wrote " + pngPath);
   return true;
 }
 
-std::future<bool> Screenshot::CaptureWorldLater(const std::string& pngPath, Camera& camera, int width, int height) {
-  const auto targets = DrawWorld(camera, width, height);
-  if (targets.empty()) return {};
-  if (BackgroundWrites()) return OffscreenTarget::SavePngSideBySideLater(pngPath, Tiles(targets));
+std::future<bool> Screenshot::CaptureWorldLater(const std::string& pngPath, Camera& camera, int width, int height,
+                                                float scale) {
+  const auto tiles = DrawWorld(camera, width, height, scale);
+  if (tiles.empty()) return {};
+  if (BackgroundWrites()) return OffscreenTarget::SavePngSideBySideLater(pngPath, tiles);
   std::promise<bool> written;
-  written.set_value(OffscreenTarget::SavePngSideBySide(pngPath, Tiles(targets)));
+  written.set_value(OffscreenTarget::SavePngSideBySide(pngPath, tiles));
   return written.get_future();
 }
 
 void Screenshot::SetWriteInBackground(bool background) { BackgroundWrites() = background; }
 
-void Screenshot::Release() { Shared().reset(); }
+bool Screenshot::PrepareWorld(Camera& camera, int width, int height, float scale) {
+  // Headless and scripted runs take the picture at once, waiting for its pages, as they always did.
+  if (!BackgroundWrites()) return true;
+  bool ready = true;
+  DrawWorld(camera, width, height, scale, true, &ready);
+  return ready;
+}
+
+void Screenshot::Release() {
+  Shared().reset();
+  KeptWorld() = {};
+}
 
 }  // namespace engine

@@ -15,17 +15,23 @@ class Screenshot {
   static bool Capture(const std::string& pngPath, int width = 1080, int height = 1920);
   // A part of the logical screen (points, origin lower left) at one pixel per point.
   static bool CaptureRegion(const std::string& pngPath, const Rect& region);
-  // The world alone as the camera sees it, width x height pixels at one pixel per screen point: a
+  // The world alone as the camera sees it, width x height screen points at scale pixels a point: a
   // picture wider than the screen is drawn in screen-wide parts side by side, centred on the camera.
-  static bool CaptureWorld(const std::string& pngPath, Camera& camera, int width, int height);
+  static bool CaptureWorld(const std::string& pngPath, Camera& camera, int width, int height, float scale = 1.0f);
   // The same picture, drawn now and written to the file on a worker thread, so the frame does not wait
   // for the compression and the disk; the future answers whether the file was written (an invalid future:
   // nothing could be drawn).
   // Written at once (a ready future) unless writing in the background is on: a window turns it on, where
   // frames must keep their pace; headless and scripted runs keep the file there by the next frame.
-  static std::future<bool> CaptureWorldLater(const std::string& pngPath, Camera& camera, int width, int height);
+  static std::future<bool> CaptureWorldLater(const std::string& pngPath, Camera& camera, int width, int height,
+                                             float scale = 1.0f);
   static void SetWriteInBackground(bool background);
-  // Frees the off-screen surface and the textures kept between captures.
+  // Makes ready, a few pages a call, the textures the world picture of the same arguments draws with:
+  // true once nothing is left to read or make, so the capture itself is one frame's drawing. A caller
+  // with frames to keep calls it once a frame until it answers true. True at once where writing in
+  // the background is off (headless and scripted runs take the picture at once, as before).
+  static bool PrepareWorld(Camera& camera, int width, int height, float scale = 1.0f);
+  // Frees the off-screen surfaces and the textures kept between captures.
   static void Release();
 };
 

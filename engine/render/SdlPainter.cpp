@@ -92,6 +92,7 @@ constexpr long kPageIdleFrames = 180;
 constexpr long kPageSweepEvery = 60;
 // A band of a large page: about a megabyte and a half of rows, so a frame's budget makes two.
 constexpr size_t kBandBytes = 1536 * 1024;
+constexpr int kBandRowStep = 64;
 
 TexturePart PartOf(const AtlasPages::Entry& e) { return {e.texture, e.u0, e.v0, e.u1, e.v1, e.width, e.height, true}; }
 
@@ -114,10 +115,12 @@ struct SdlPainter::Impl {
   // what this frame made.
   size_t uploadBudget = 0;
   size_t uploadedThisFrame = 0;
+  bool waited = false;  // a draw this frame waited for its page
 
   // Counts the frame, and now and then lets go of the pages that have not been drawn for a while.
   void NextFrame() {
     uploadedThisFrame = 0;
+    waited = false;
     if (++frameNumber % kPageSweepEvery != 0) return;
     bool sent = false;
     for (auto it = pages.begin(); it != pages.end();) {
@@ -456,6 +459,7 @@ struct SdlPainter::Impl {
           }
           [[fallthrough]];
         default:
+          waited = true;
           if (waiting) *waiting = true;
           return nullptr;
       }
@@ -463,6 +467,7 @@ struct SdlPainter::Impl {
     PageTexture& page = it->second;
     page.lastDrawn = frameNumber;
     if (!page.complete && !MakeBands(*file, page)) {
+      waited = true;
       if (waiting) *waiting = true;
       return nullptr;
     }
@@ -499,7 +504,10 @@ struct SdlPainter::Impl {
     t.bandRows = px.height;
     if (uploadBudget > 0 && frame) {
       const size_t rowBytes = static_cast<size_t>(std::max(1, px.width)) * 4;
-      t.bandRows = std::clamp(static_cast<int>(kBandBytes / rowBytes), 1, std::max(1, px.height));
+      // Whole rasterizer tiles of rows: a software GL pads each texture's height to them, and bands of
+      // other heights would each waste a strip of memory.
+      const int rows = std::max(kBandRowStep, static_cast<int>(kBandBytes / rowBytes) / kBandRowStep * kBandRowStep);
+      t.bandRows = std::clamp(rows, 1, std::max(1, px.height));
     }
     return t;
   }
@@ -671,6 +679,15 @@ SdlPainter::~SdlPainter() = default;
 void SdlPainter::ForgetImages() { impl_->ForgetImages(); }
 
 void SdlPainter::SetUploadBudget(size_t bytesPerFrame) { impl_->uploadBudget = bytesPerFrame; }
+
+bool SdlPainter::AllDrawn() const { return !impl_->waited; }
+
+bool SdlPainter::MakeReady(const Sprite& s, const Rect& box) {
+  if (!impl_->Shows(box)) return true;
+  bool waiting = false;
+  impl_->Image(s, &waiting);
+  return !waiting;
+}
 
 void SdlPainter::Flush() { impl_->EndFrame(); }
 

@@ -41,6 +41,11 @@ class SdlPainter : public Painter {
   // whose page is not made yet draws nothing until it is, a frame or two later. A batched painter then
   // makes a large page in bands of rows.
   void SetUploadBudget(size_t bytesPerFrame);
+  // Whether every draw since the last clear was drawn: none waited for its page to be read or made.
+  bool AllDrawn() const;
+  // Reads and makes, within the frame's budget, the page a sprite drawn over box would be drawn from,
+  // drawing nothing; true when it is ready (or the sprite has no page, or box does not show).
+  bool MakeReady(const Sprite& s, const Rect& box);
   // Forgets loaded pictures, so changed files are read again.
   void ForgetImages();
   // Hands what a batched painter holds to the renderer; before presenting or reading pixels.

@@ -35,6 +35,8 @@ using Flag = AreaManager::Area_Flag;
 // Over the money (40) and the shops, under the popups' toasts.
 constexpr int kPreviewOrder = 45;
 constexpr engine::Vector2 kPreviewBox{960.0f, 1300.0f};
+// At most this many frames making the picture's pages ready before it is taken with what there is.
+constexpr int kPrepareFrames = 180;
 
 std::string Word(const char* code) { return PopupManager::instance()->GetOutputContext(code); }
 
@@ -144,14 +146,23 @@ engine::Routine UI_Main_Sharing::Init_ScreenShot() {
   cam->SetActive(true);
   Picture picture;
   const Area* hall = InHall() ? nullptr : FirstHall();
-  picture.width = hall ? CaptureWidth(true, SecondHallBeside(hall) ? AddHallCount() : 0) : CaptureWidth(InHall(), AddHallCount());
-  picture.height = kHeight;
+  const int points = hall ? CaptureWidth(true, SecondHallBeside(hall) ? AddHallCount() : 0) : CaptureWidth(InHall(), AddHallCount());
+  picture.width = static_cast<int>(std::lround(static_cast<float>(points) * kCaptureScale));
+  picture.height = static_cast<int>(std::lround(static_cast<float>(kHeight) * kCaptureScale));
   // Each capture gets a file of its own: the preview's picture is cached by its file.
   picture.path = (std::filesystem::path(engine::Application::persistentDataPath()) /
                   ("ShareCapture_" + std::to_string(++m_captureCount) + ".png"))
                      .string();
-  // Drawn now; the file is written on a worker while the frames go on, and the preview shows it once written.
-  std::future<bool> writing = engine::Screenshot::CaptureWorldLater(picture.path, *m_CamSharing, picture.width, picture.height);
+  // The pages the picture draws with are read and made a few a frame first; then it is drawn in one
+  // frame and the file written on a worker while the frames go on, and the preview shows it once written.
+  for (int frame = 0; frame < kPrepareFrames && !engine::Screenshot::PrepareWorld(*m_CamSharing, points, kHeight, kCaptureScale);
+       ++frame) {
+    cam->SetActive(false);
+    co_await engine::WaitFrames(1);
+    if (!m_CamSharing) co_return;
+    cam->SetActive(true);
+  }
+  std::future<bool> writing = engine::Screenshot::CaptureWorldLater(picture.path, *m_CamSharing, points, kHeight, kCaptureScale);
   SetX(m_CamSharing->transform(), 0.0f);
   cam->SetActive(false);
   while (writing.valid() && writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {

@@ -28,12 +28,15 @@ class UI_Main_Sharing : public engine::Component {
   };
   static constexpr int kHeight = 1920;
   static constexpr int kHallWidth = 1080;
+  // The picture's pixels a screen point: the preview shows it at most about this size, and a picture
+  // drawn smaller costs the frame that takes it a third of the full one.
+  static constexpr float kCaptureScale = 0.6f;
   // Where the camera stands for a hall picture of both halls.
   static constexpr float kHallCameraX = 5.4f;
 
   // The preview over every screen under parent; the component goes on the share button.
   static UI_Main_Sharing* Layout(engine::GameObject* shareButton, engine::GameObject* parent);
-  // The picture's width: 1080, or in a hall 1080 for each hall owned.
+  // The picture's width in screen points: 1080, or in a hall 1080 for each hall owned.
   static int CaptureWidth(bool inHall, int addHallCount);
 
   // Finds the camera tagged "SharingCam" and switches it off; wires the buttons and labels.

@@ -83,7 +83,7 @@ TEST_F(MainScreenTouchShareTest, ACaptureShowsThePreviewAndSendingWritesTheShare
   EXPECT_TRUE(sharing->PreviewShown());
   EXPECT_FLOAT_EQ(cam->transform()->position().x, 0.0f);
   const std::string first = sharing->m_screenTex.path;
-  EXPECT_EQ(engine::OffscreenTarget::ReadPngSize(first), (std::pair<int, int>{1080, 1920}));
+  EXPECT_EQ(engine::OffscreenTarget::ReadPngSize(first), (std::pair<int, int>{648, 1152}));
   EXPECT_EQ(engine::Recorder::Get().Count("ServerManager", "Analytics"), 1);
 
   // A second capture leaves only the second picture.
@@ -95,7 +95,7 @@ TEST_F(MainScreenTouchShareTest, ACaptureShowsThePreviewAndSendingWritesTheShare
   sharing->Send();
   Frames(2);
   EXPECT_FALSE(sharing->PreviewShown());
-  EXPECT_EQ(engine::OffscreenTarget::ReadPngSize(game::SharingManager::ShareImagePath()), (std::pair<int, int>{1080, 1920}));
+  EXPECT_EQ(engine::OffscreenTarget::ReadPngSize(game::SharingManager::ShareImagePath()), (std::pair<int, int>{648, 1152}));
 }
 
 }  // namespace
