@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Recorder.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -67,7 +68,9 @@ CutSceneManager* CutSceneManager::Layout(engine::GameObject* canvas) {
   // The dark backdrop takes every tap that is not the continue or skip button.
   engine::Image* dim = UiBuilder::CreateImage(layer, "Dim", engine::Color{0.08f, 0.06f, 0.05f, 0.92f}, {1080.0f, 1920.0f});
   UiBuilder::Fill(UiBuilder::RectOf(dim));
-  engine::Image* frame = UiBuilder::CreateImage(layer, "HanaFrame", engine::Color{0.95f, 0.75f, 0.8f, 1.0f}, {1000.0f, 1320.0f});
+  // Hana's pages stand in a pink frame with a flower at each corner.
+  engine::Image* frame = UiBuilder::CreateImage(layer, "HanaFrame", engine::Resources::GetSprite("UI", "frame_hana"), {1000.0f, 1320.0f});
+  frame->type = engine::Image::Type::Sliced;
   frame->raycastTarget = false;
   engine::RectTransform* panel = UiBuilder::CreateRect(layer, "Panel", {960.0f, 1280.0f});
   auto* cut = panel->gameObject()->AddComponent<CutScene>();

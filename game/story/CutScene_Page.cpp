@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/TextStyle.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -34,8 +35,11 @@ CutScene_Page* CutScene_Page::Create(engine::GameObject* panel, int number) {
   page->m_image = image;
   // The four fields stand one under the other on a plain page; the layout table moves them.
   for (int i = 0; i < 4; ++i) {
+    // A paper card, a little see-through, so the page's scene shows round the words.
     engine::Image* band = UiBuilder::CreateImage(image->gameObject(), "Band" + std::to_string(i + 1),
-                                                 engine::Color{1.0f, 1.0f, 1.0f, 0.85f}, {900.0f, 130.0f});
+                                                 engine::Resources::GetSprite("UI", "panel_card"), {900.0f, 130.0f});
+    band->type = engine::Image::Type::Sliced;
+    band->color = engine::Color{1.0f, 1.0f, 1.0f, 0.9f};
     UiBuilder::Place(UiBuilder::RectOf(band), {0.5f, 0.0f}, {0.0f, 560.0f - 150.0f * static_cast<float>(i)});
     band->raycastTarget = false;
     engine::Text* text = UiBuilder::CreateText(band->gameObject(), "Text", "", static_cast<int>(kDefaultFontSize) + 10,
