@@ -1,5 +1,6 @@
 // The check-in popups' layouts: a dim backdrop, a card with the title ribbon, the date lines, the
 // calendar, the form's own parts and the confirm button at the bottom.
+#include "engine/resources/Resources.h"
 #include "game/events/DailyCheckLayout.h"
 
 #include <algorithm>
@@ -36,7 +37,6 @@ using engine::UiBuilder;
 using engine::Vector2;
 
 namespace {
-constexpr Color kCream{1.0f, 0.98f, 0.94f, 1.0f};
 const Vector2 kTop{0.5f, 1.0f}, kBottom{0.5f, 0.0f}, kCentre{0.5f, 0.5f};
 constexpr float kCellW = 128.0f, kCellH = 160.0f, kGap = 6.0f;
 
@@ -65,10 +65,13 @@ T* Card(GameObject* parent, const std::string& objectName, GameObject** cardOut)
   go->SetActive(false);
   auto* popup = go->AddComponent<T>();
   UiBuilder::CreateImage(go, "Dim", Color{0.0f, 0.0f, 0.0f, 0.45f}, {1080.0f, 1920.0f});
-  engine::Image* base = UiBuilder::CreateImage(go, "Base", kCream, {1000.0f, 1800.0f});
+  // The popups' drawn frame and title ribbon.
+  engine::Image* base = UiBuilder::CreateImage(go, "Base", engine::Resources::GetSprite("UI", "popup_bg"), {1000.0f, 1800.0f});
+  base->type = engine::Image::Type::Sliced;
   UiBuilder::Place(UiBuilder::RectOf(base), kCentre, {0.0f, -30.0f});
   GameObject* card = base->gameObject();
-  engine::Image* ribbon = UiBuilder::CreateImage(card, "Ribbon", Color{0.93f, 0.55f, 0.42f, 1.0f}, {1000.0f, 120.0f});
+  engine::Image* ribbon = UiBuilder::CreateImage(card, "Ribbon", engine::Resources::GetSprite("UI", "panel_title"), {1000.0f, 120.0f});
+  ribbon->type = engine::Image::Type::Sliced;
   UiBuilder::Place(UiBuilder::RectOf(ribbon), kTop, {0.0f, -60.0f});
   popup->m_title = Label(ribbon->gameObject(), "Title", 46, {800.0f, 100.0f}, kCentre, {});
   popup->m_title->bold = true;

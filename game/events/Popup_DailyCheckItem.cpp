@@ -1,3 +1,4 @@
+#include "engine/resources/Resources.h"
 #include "game/events/Popup_DailyCheckItem.h"
 
 #include "engine/core/GameObject.h"
@@ -16,7 +17,10 @@ namespace game {
 using engine::UiBuilder;
 
 Popup_DailyCheckItem* Popup_DailyCheckItem::Layout(engine::GameObject* parent, const std::string& name) {
-  engine::Image* bg = UiBuilder::CreateImage(parent, name, Constant::Convert_HexToColor("FFF0E7"), {140.0f, 150.0f});
+  // A drawn card, tinted the day's colour.
+  engine::Image* bg = UiBuilder::CreateImage(parent, name, engine::Resources::GetSprite("UI", "panel_card"), {140.0f, 150.0f});
+  bg->type = engine::Image::Type::Sliced;
+  bg->color = Constant::Convert_HexToColor("FFF0E7");
   engine::GameObject* go = bg->gameObject();
   auto* cell = go->AddComponent<Popup_DailyCheckItem>();
   cell->m_dateText = EventLayout::Label(go, "Date", 24, {130.0f, 30.0f}, {0.5f, 1.0f}, {0.0f, -16.0f});

@@ -1,3 +1,4 @@
+#include "engine/resources/Resources.h"
 #include "game/events/Popup_DailyCheckSlot.h"
 
 #include "engine/core/GameObject.h"
@@ -48,7 +49,10 @@ void Popup_DailyCheckSlot::ShowItem(Item_UI* item, engine::Text* countText, int 
 }
 
 Popup_DailyCheckSlot* Popup_DailyCheckSlot::Layout(engine::GameObject* parent, const std::string& name) {
-  engine::Image* bg = UiBuilder::CreateImage(parent, name, Constant::Convert_HexToColor("FFF0E7"), {128.0f, 160.0f});
+  // A drawn card, tinted the day's colour.
+  engine::Image* bg = UiBuilder::CreateImage(parent, name, engine::Resources::GetSprite("UI", "panel_card"), {128.0f, 160.0f});
+  bg->type = engine::Image::Type::Sliced;
+  bg->color = Constant::Convert_HexToColor("FFF0E7");
   engine::GameObject* go = bg->gameObject();
   auto* cell = go->AddComponent<Popup_DailyCheckSlot>();
   cell->m_background = bg;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/core/Constant.h"
+#include "game/core/ResourceManager.h"
 #include "game/hall/BillChatBox.h"
 #include "game/hall/BillPopup_Tea.h"
 #include "game/hall/ButtonHint.h"
@@ -69,9 +71,12 @@ engine::Text* Label(GameObject* parent, const std::string& name, int size, Vecto
   return text;
 }
 
-// A red "N" badge at the bill's upper right.
+// A drawn bar of the UI atlas (a gauge's track or fill), stretched with its round ends kept.
+engine::SpritePtr Bar(const char* name) { return engine::Resources::GetSprite("UI", name); }
+
+// A round red "N" badge at the bill's upper right.
 void Badge(GameObject* bill) {
-  engine::Image* badge = UiBuilder::CreateImage(bill, "New", Constant::g_colRed, {44.0f, 44.0f});
+  engine::Image* badge = UiBuilder::CreateImage(bill, "New", ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "badge_new"), {44.0f, 44.0f});
   badge->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(badge), {1.0f, 1.0f}, {-6.0f, -6.0f});
   Label(badge->gameObject(), "Text", 28, {44.0f, 44.0f}, Color::white())->text = "N";
@@ -151,9 +156,12 @@ void FeverGauge(UI_Hall* screen, GameObject* root) {
   RectTransform* rt = UiBuilder::CreateRect(root, "PeverGauge", {kWidth, 56.0f});
   Centre(rt, {630.0f, kGaugeY});
   GameObject* gauge = rt->gameObject();
-  UiBuilder::CreateImage(gauge, "Background", Color{0.3f, 0.27f, 0.25f, 0.85f}, {kWidth, 56.0f})->raycastTarget = false;
+  engine::Image* back = UiBuilder::CreateImage(gauge, "Background", Bar("bar_bg"), {kWidth, 56.0f});
+  back->type = engine::Image::Type::Sliced;
+  back->raycastTarget = false;
   RectTransform* area = UiBuilder::CreateRect(gauge, "Fill Area", {kWidth - 20.0f, 40.0f});
-  engine::Image* fill = UiBuilder::CreateImage(area->gameObject(), "Fill", Constant::g_gaugeGreen, {0.0f, 40.0f});
+  engine::Image* fill = UiBuilder::CreateImage(area->gameObject(), "Fill", Bar("bar_fill"), {0.0f, 40.0f});
+  fill->type = engine::Image::Type::Sliced;
   fill->raycastTarget = false;
   UiBuilder::Fill(UiBuilder::RectOf(fill));
   auto* slider = gauge->AddComponent<engine::Slider>();
@@ -213,9 +221,11 @@ Hall_CloseSwitch* CloseSwitch(GameObject* root, const char* name, float x) {
   RectTransform* rt = UiBuilder::CreateRect(root, name, {130.0f, 56.0f});
   Centre(rt, {x, kSwitchY});
   GameObject* go = rt->gameObject();
-  UiBuilder::CreateImage(go, "Background", Color{0.55f, 0.5f, 0.47f, 1.0f}, {130.0f, 56.0f});
+  UiBuilder::CreateImage(go, "Background", Bar("bar_bg"), {130.0f, 56.0f})->type = engine::Image::Type::Sliced;
   RectTransform* area = UiBuilder::CreateRect(go, "Fill Area", {130.0f, 56.0f});
-  engine::Image* fill = UiBuilder::CreateImage(area->gameObject(), "Fill", Constant::g_colRed, {0.0f, 56.0f});
+  engine::Image* fill = UiBuilder::CreateImage(area->gameObject(), "Fill", Bar("bar_tint"), {0.0f, 56.0f});
+  fill->type = engine::Image::Type::Sliced;
+  fill->color = Constant::g_colRed;
   fill->raycastTarget = false;
   UiBuilder::Fill(UiBuilder::RectOf(fill));
   auto* slider = go->AddComponent<engine::Slider>();

@@ -57,7 +57,8 @@ engine::Ref<GameObject> HudButton(GameObject* parent, const char* name, engine::
                                   engine::Vector2 size) {
   engine::Button* button = UiBuilder::CreateButton(parent, name, "", size);
   UiBuilder::Place(UiBuilder::RectOf(button), anchor, at);
-  if (auto* label = button->gameObject()->GetComponentInChildren<engine::Text>(true)) label->fontSize = 34;
+  // Small enough that a four-kana label keeps clear of the button's round ends.
+  if (auto* label = button->gameObject()->GetComponentInChildren<engine::Text>(true)) label->fontSize = 30;
   return engine::Ref<GameObject>(button->gameObject());
 }
 
