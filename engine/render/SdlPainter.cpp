@@ -21,7 +21,9 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Outlines.h"
 #include "engine/render/RetainedFrame.h"
+#include "engine/render/RunTextures.h"
 #include "engine/render/ShapeMasks.h"
+#include "engine/render/SpritePageTextures.h"
 #include "engine/resources/PlaceholderLabel.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SpritePages.h"
@@ -31,7 +33,6 @@ namespace engine {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr size_t kRunCacheLimit = 1500;
 constexpr float kOpaqueArea = 256.0f * 256.0f;
 // A batched painter draws colours up to this area from a page's white texel, joining the text around
 // them; larger ones stay plain fills, which a software GL rasterizes for less than a texture read.
@@ -42,16 +43,7 @@ SDL_Color ToSdl(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b),
 
 float Luminance(const Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
 
-struct RunTexture {
-  SDL_Texture* texture = nullptr;
-  int width = 0;
-  int height = 0;
-  std::list<std::string>::iterator age;
-};
-
 // What a draw reads: a whole texture, or a picture's part of an atlas page (uv origin top left).
-struct PageTexture;
-
 struct TexturePart {
   SDL_Texture* texture = nullptr;
   float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
@@ -61,38 +53,6 @@ struct TexturePart {
   // A part of a sprite page cut into bands: texture is then null and u, v are over the whole page.
   const PageTexture* bands = nullptr;
 };
-
-// A sprite page's texture. With an upload budget a large page is cut into bands of rows, each its own
-// texture, made a few a frame: a software GL zeroes and fills every new texture on the main thread,
-// and a room's page in one piece would take a frame's whole time.
-struct PageTexture {
-  struct Band {
-    SDL_Texture* texture = nullptr;
-    int y = 0;
-    int rows = 0;
-  };
-  std::vector<Band> bands;  // top first
-  int width = 0;
-  int height = 0;
-  int bandRows = 0;
-  bool complete = false;  // every band made; drawn only then
-  long lastDrawn = 0;     // the painter's frame
-
-  SDL_Texture* texture() const { return bands.empty() ? nullptr : bands.front().texture; }
-  void Destroy() {
-    for (Band& b : bands) SDL_DestroyTexture(b.texture);
-    bands.clear();
-  }
-};
-
-// A page not drawn for this many frames (about three seconds) gives its texture back: a screen closed,
-// or a room of the strip passed on the way, holds no memory for long, and is read again off the main
-// thread when it shows (a room's page is the size of the screen, so one kept for nothing is costly).
-constexpr long kPageIdleFrames = 180;
-constexpr long kPageSweepEvery = 60;
-// A band of a large page: about a megabyte and a half of rows, so a frame's budget makes two.
-constexpr size_t kBandBytes = 1536 * 1024;
-constexpr int kBandRowStep = 64;
 
 TexturePart PartOf(const AtlasPages::Entry& e) { return {e.texture, e.u0, e.v0, e.u1, e.v1, e.width, e.height, true}; }
 
@@ -105,38 +65,15 @@ struct SdlPainter::Impl {
   std::vector<SDL_Rect> clips;
   // The part of the screen a draw can still change: the innermost clip, else the whole screen (y up).
   Rect visible;
-  std::unordered_map<std::string, RunTexture> runs;
-  std::list<std::string> runAges;  // most recently used first
+  // The plain painter's text runs (a batched one packs them onto its pages).
+  std::unique_ptr<RunTextures> runs;
   // The sprite pages' textures by file, made as each page is first drawn.
-  std::unordered_map<std::string, PageTexture> pages;
+  std::unique_ptr<SpritePageTextures> pages;
   TexturePart part;
-  long frameNumber = 0;
-  // The bytes of page textures a frame may make (0: no limit, every page in one piece at once) and
-  // what this frame made.
-  size_t uploadBudget = 0;
-  size_t uploadedThisFrame = 0;
-  bool waited = false;  // a draw this frame waited for its page
 
   // Counts the frame, and now and then lets go of the pages that have not been drawn for a while.
   void NextFrame() {
-    uploadedThisFrame = 0;
-    waited = false;
-    if (++frameNumber % kPageSweepEvery != 0) return;
-    bool sent = false;
-    for (auto it = pages.begin(); it != pages.end();) {
-      if (frameNumber - it->second.lastDrawn <= kPageIdleFrames) {
-        ++it;
-        continue;
-      }
-      if (!sent) {
-        BeforeDestroying();
-        sent = true;
-      }
-      if (!it->second.complete) SpritePages::Release(it->first);
-      it->second.Destroy();
-      it = pages.erase(it);
-    }
-    if (sent) lastTexture = nullptr;
+    if (pages->NextFrame()) lastTexture = nullptr;
   }
   // Batched painters pack text runs, small pictures and plain colours into shared pages.
   std::unique_ptr<AtlasPages> atlas;
@@ -156,17 +93,12 @@ struct SdlPainter::Impl {
 
   ~Impl() {
     frame.reset();  // what it holds is not drawn, and its pictures go first
-    for (auto& [k, t] : runs) SDL_DestroyTexture(t.texture);
+    runs.reset();
     DropImages();
   }
   // The sprite pages' textures; the packed pages keep what they hold.
   void DropImages() {
-    BeforeDestroying();
-    for (auto& [k, t] : pages) {
-      if (!t.complete) SpritePages::Release(k);
-      t.Destroy();
-    }
-    pages.clear();
+    if (pages) pages->Clear();
   }
   void ForgetImages() {
     DropImages();
@@ -314,27 +246,9 @@ struct SdlPainter::Impl {
     // A point's row on the page; uv.y grows upwards, the page's rows downwards.
     auto row = [&](Vector2 uv) { return (part.v0 + (part.v1 - part.v0) * (1.0f - uv.y)) * ph; };
     std::vector<Vector2> p0, u0, p1, u1;
-    // Keeps the side of the polygon where keep(row) holds, cutting the edges that cross limit.
-    auto cut = [&](const std::vector<Vector2>& ps, const std::vector<Vector2>& us, float limit, bool below,
-                   std::vector<Vector2>& po, std::vector<Vector2>& uo) {
-      po.clear();
-      uo.clear();
-      for (size_t i = 0; i < ps.size(); ++i) {
-        const size_t j = (i + 1) % ps.size();
-        const float ri = row(us[i]), rj = row(us[j]);
-        const bool in = below ? ri >= limit : ri <= limit;
-        const bool inNext = below ? rj >= limit : rj <= limit;
-        if (in) po.push_back(ps[i]), uo.push_back(us[i]);
-        if (in != inNext) {
-          const float t = (limit - ri) / (rj - ri);
-          po.push_back(ps[i] + (ps[j] - ps[i]) * t);
-          uo.push_back(us[i] + (us[j] - us[i]) * t);
-        }
-      }
-    };
     for (const PageTexture::Band& b : page.bands) {
-      cut(pts, uvs, static_cast<float>(b.y), true, p0, u0);
-      cut(p0, u0, static_cast<float>(b.y + b.rows), false, p1, u1);
+      Outlines::KeepSide(pts, uvs, row, static_cast<float>(b.y), true, p0, u0);
+      Outlines::KeepSide(p0, u0, row, static_cast<float>(b.y + b.rows), false, p1, u1);
       if (p1.size() < 3) continue;
       // The band's texture over its rows, in the part's own uv (origin lower left).
       TexturePart slice = part;
@@ -447,31 +361,9 @@ struct SdlPainter::Impl {
       fileKey = path.string();
       file = &fileKey;
     }
-    auto it = pages.find(*file);
-    if (it == pages.end()) {
-      switch (SpritePages::Get(*file)) {
-        case SpritePages::State::Failed:
-          return nullptr;
-        case SpritePages::State::Ready:
-          if (const SpritePages::Pixels* px = SpritePages::Ready(*file)) {
-            it = pages.emplace(*file, NewPage(*px)).first;
-            break;
-          }
-          [[fallthrough]];
-        default:
-          waited = true;
-          if (waiting) *waiting = true;
-          return nullptr;
-      }
-    }
-    PageTexture& page = it->second;
-    page.lastDrawn = frameNumber;
-    if (!page.complete && !MakeBands(*file, page)) {
-      waited = true;
-      if (waiting) *waiting = true;
-      return nullptr;
-    }
-    if (!page.texture()) return nullptr;
+    const PageTexture* found = pages->Find(*file, waiting);
+    if (!found) return nullptr;
+    const PageTexture& page = *found;
     const Rect& r = s.pageRect;
     const bool whole = r.width <= 0.0f || r.height <= 0.0f;
     const float pw = static_cast<float>(page.width), ph = static_cast<float>(page.height);
@@ -496,49 +388,6 @@ struct SdlPainter::Impl {
     return &part;
   }
 
-  // A page's texture entry from its decoded pixels, cut into bands when uploads are budgeted.
-  PageTexture NewPage(const SpritePages::Pixels& px) {
-    PageTexture t;
-    t.width = px.width;
-    t.height = px.height;
-    t.bandRows = px.height;
-    if (uploadBudget > 0 && frame) {
-      const size_t rowBytes = static_cast<size_t>(std::max(1, px.width)) * 4;
-      // Whole rasterizer tiles of rows: a software GL pads each texture's height to them, and bands of
-      // other heights would each waste a strip of memory.
-      const int rows = std::max(kBandRowStep, static_cast<int>(kBandBytes / rowBytes) / kBandRowStep * kBandRowStep);
-      t.bandRows = std::clamp(rows, 1, std::max(1, px.height));
-    }
-    return t;
-  }
-
-  // Makes the page's next bands while the frame's budget lasts (always one when the frame has made
-  // none); true once every band is made, and the decoded pixels are then let go.
-  bool MakeBands(const std::string& file, PageTexture& page) {
-    const SpritePages::Pixels* px = SpritePages::Ready(file);
-    if (!px || px->width != page.width || px->height != page.height) return false;
-    const size_t rowBytes = static_cast<size_t>(page.width) * 4;
-    for (int y = page.bands.empty() ? 0 : page.bands.back().y + page.bands.back().rows; y < page.height;) {
-      const int rows = std::min(page.bandRows, page.height - y);
-      const size_t bytes = rowBytes * static_cast<size_t>(rows);
-      if (uploadBudget > 0 && uploadedThisFrame > 0 && uploadedThisFrame + bytes > uploadBudget) return false;
-      uploadedThisFrame += bytes;
-      SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, page.width, rows);
-      if (!texture) {
-        Log::Warning(std::string("Render: cannot make a texture of a sprite page: ") + SDL_GetError());
-        page.Destroy();
-        break;
-      }
-      SDL_UpdateTexture(texture, nullptr, px->rgba.data() + rowBytes * static_cast<size_t>(y), static_cast<int>(rowBytes));
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-      page.bands.push_back({texture, y, rows});
-      y += rows;
-    }
-    page.complete = true;
-    SpritePages::Release(file);
-    return true;
-  }
-
   static std::string RunKey(const TextRun& run) {
     return std::to_string(run.fontSize) + (run.bold ? "b|" : "r|") + run.text;
   }
@@ -549,10 +398,7 @@ struct SdlPainter::Impl {
     if (atlas) {
       if (const AtlasPages::Entry* e = atlas->Find(key)) return PartOf(*e);
     }
-    if (auto it = runs.find(key); it != runs.end()) {
-      runAges.splice(runAges.begin(), runAges, it->second.age);
-      return TexturePart{it->second.texture, 0, 0, 1, 1, it->second.width, it->second.height, false};
-    }
+    if (const RunTextures::Entry* e = runs->Find(key)) return TexturePart{e->texture, 0, 0, 1, 1, e->width, e->height, false};
     TTF_Font* font = FontLibrary::Get().Font(run.fontSize, run.bold);
     if (!font) return std::nullopt;
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
@@ -561,24 +407,10 @@ struct SdlPainter::Impl {
       SDL_FreeSurface(surface);
       return PartOf(*e);
     }
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, surface);
-    RunTexture rt{tex, surface->w, surface->h, {}};
+    const RunTextures::Entry* e = runs->Add(key, surface);
     SDL_FreeSurface(surface);
-    if (!tex) return std::nullopt;
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    while (runs.size() >= kRunCacheLimit && !runAges.empty()) {
-      auto old = runs.find(runAges.back());
-      if (old != runs.end()) {
-        BeforeDestroying();
-        SDL_DestroyTexture(old->second.texture);
-        runs.erase(old);
-      }
-      runAges.pop_back();
-    }
-    runAges.push_front(key);
-    rt.age = runAges.begin();
-    runs.emplace(key, rt);
-    return TexturePart{tex, 0, 0, 1, 1, rt.width, rt.height, false};
+    if (!e) return std::nullopt;
+    return TexturePart{e->texture, 0, 0, 1, 1, e->width, e->height, false};
   }
 
   void DrawRunTexture(const TexturePart& rt, float x, float yBottom, const Color& c, float rotation, Vector2 pivot) {
@@ -657,6 +489,8 @@ struct SdlPainter::Impl {
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, float screenHeight, bool batched) : impl_(std::make_unique<Impl>()) {
   impl_->renderer = renderer;
+  impl_->pages = std::make_unique<SpritePageTextures>(renderer, [impl = impl_.get()] { impl->BeforeDestroying(); });
+  impl_->runs = std::make_unique<RunTextures>(renderer, [impl = impl_.get()] { impl->BeforeDestroying(); });
   if (batched) {
     impl_->atlas = std::make_unique<AtlasPages>(renderer);
     if (!impl_->atlas->ok()) impl_->atlas.reset();
@@ -678,9 +512,9 @@ SdlPainter::~SdlPainter() = default;
 
 void SdlPainter::ForgetImages() { impl_->ForgetImages(); }
 
-void SdlPainter::SetUploadBudget(size_t bytesPerFrame) { impl_->uploadBudget = bytesPerFrame; }
+void SdlPainter::SetUploadBudget(size_t bytesPerFrame) { impl_->pages->SetUploadBudget(bytesPerFrame, impl_->frame != nullptr); }
 
-bool SdlPainter::AllDrawn() const { return !impl_->waited; }
+bool SdlPainter::AllDrawn() const { return !impl_->pages->waited(); }
 
 bool SdlPainter::MakeReady(const Sprite& s, const Rect& box) {
   if (!impl_->Shows(box)) return true;
