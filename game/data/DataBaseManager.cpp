@@ -146,7 +146,7 @@ bool DataBaseManager::GetCustomersDataFromJson(LanguageManager::Language) {
 
 bool DataBaseManager::GetCustomerDataFromJson(CustomerTable& _dict, CUSTOMERS _customer) {
   const std::string table = "Json_" + Name(_customer) + ".json";
-  std::optional<std::vector<TableReader::Row>> rows = TableReader::Read(table);
+  const std::vector<TableReader::Row>* rows = TableReader::Read(table);
   if (!rows) return Stop(table, "cannot be read");
   OutputManager* output = OutputManager::instance();
   ItemManager* items = ItemManager::instance();
@@ -216,7 +216,7 @@ bool DataBaseManager::GetCustomerChatDataFromJson(StoryTable& _dict, CUSTOMERS _
 }
 
 bool DataBaseManager::LoadStoryTable(StoryTable& dict, const std::string& fileName, bool required) {
-  std::optional<std::vector<TableReader::Row>> rows = TableReader::Read(fileName);
+  const std::vector<TableReader::Row>* rows = TableReader::Read(fileName);
   if (!rows) return required ? Stop(fileName, "cannot be read") : true;
   for (const TableReader::Row& row : *rows) {
     StoryCommonData data = StoryCommonData::FromRow(row.cells);
@@ -235,7 +235,7 @@ bool DataBaseManager::LoadStoryTable(StoryTable& dict, const std::string& fileNa
 bool DataBaseManager::GetCustomerInfoDataFromJson(OrderedDict<CustomerInfoData>& _dict,
                                                   LanguageManager::Language _language) {
   const std::string table = "JsonCustomerInfo_" + LanguageName(_language) + ".json";
-  std::optional<std::vector<TableReader::Row>> rows = TableReader::Read(table);
+  const std::vector<TableReader::Row>* rows = TableReader::Read(table);
   if (!rows) return Stop(table, "cannot be read");
   for (const TableReader::Row& row : *rows) {
     CustomerInfoData data = CustomerInfoData::FromRow(row.cells);
@@ -254,7 +254,7 @@ bool DataBaseManager::GetHanaDataFromJson(OrderedDict<webtoonData>& _dict, Langu
 }
 
 bool DataBaseManager::LoadWebtoonTable(OrderedDict<webtoonData>& dict, const std::string& fileName) {
-  std::optional<std::vector<TableReader::Row>> rows = TableReader::Read(fileName);
+  const std::vector<TableReader::Row>* rows = TableReader::Read(fileName);
   if (!rows) return Stop(fileName, "cannot be read");
   for (const TableReader::Row& row : *rows) {
     webtoonData data = webtoonData::FromRow(row.cells);
@@ -272,7 +272,7 @@ bool DataBaseManager::GetPostprocessDataFromJson() {
 }
 
 bool DataBaseManager::GetPostprocessData(OrderedDict<PostProcessInfo>& _dict, const std::string& _type) {
-  std::optional<std::vector<TableReader::Row>> rows = TableReader::Read(kPostProcessTable);
+  const std::vector<TableReader::Row>* rows = TableReader::Read(kPostProcessTable);
   if (!rows) return Stop(kPostProcessTable, "cannot be read");
   ItemManager* items = ItemManager::instance();
   for (const TableReader::Row& row : *rows) {
@@ -308,7 +308,7 @@ bool DataBaseManager::GetPostprocessData(OrderedDict<PostProcessInfo>& _dict, co
 }
 
 bool DataBaseManager::GetAdventureDataFromJson(OrderedDict<AdventureData>& _dict) {
-  std::optional<std::vector<TableReader::Row>> rows = TableReader::Read(kAdventureTable);
+  const std::vector<TableReader::Row>* rows = TableReader::Read(kAdventureTable);
   if (!rows) return Stop(kAdventureTable, "cannot be read");
   for (const TableReader::Row& row : *rows) {
     AdventureData data = AdventureData::FromRow(row.cells);

@@ -14,7 +14,7 @@ std::string TableName(const std::string& prefix, LanguageManager::Language langu
 // leaves the dictionary as it was.
 void LoadPairs(OrderedDict<std::string>& dict, const std::string& fileName,
                std::initializer_list<std::pair<const char*, const char*>> columns) {
-  std::optional<std::vector<TableReader::Row>> rows = TableReader::Read(fileName);
+  const std::vector<TableReader::Row>* rows = TableReader::Read(fileName);
   if (!rows) return;
   for (const TableReader::Row& row : *rows) {
     for (const auto& [key, text] : columns) {

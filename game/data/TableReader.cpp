@@ -150,17 +150,17 @@ std::optional<std::vector<TableReader::Row>> RowsOf(const std::string& fileName,
 
 }  // namespace
 
-std::optional<std::vector<TableReader::Row>> TableReader::Read(const std::string& fileName) {
+const std::vector<TableReader::Row>* TableReader::Read(const std::string& fileName) {
   JsonManager* json = JsonManager::instance();
   TableCache::Table* table =
       TableCache::Current().Get(TableCache::ResourceOf(json->m_strPath, fileName), json->CommonDataKey(), true);
-  if (!table) return std::nullopt;
+  if (!table) return nullptr;
   if (!table->rows) {
     table->rows = RowsOf(fileName, *table);
     // The rows hold what the check needed; the text is not read again.
     std::string().swap(table->plain);
   }
-  return *table->rows;
+  return *table->rows ? &**table->rows : nullptr;
 }
 
 std::string TableReader::Text(const JsonNode& row, const char* column) { return row[column].Value(); }

@@ -16,11 +16,13 @@ class TableReader {
     JsonNode cells;
   };
 
-  // The rows of a table in JsonManager's table folder, decrypted; nothing when the table is missing,
+  // The rows of a table in JsonManager's table folder, decrypted; null when the table is missing,
   // cannot be read or is not an object of rows. A row key that appears twice keeps its first row
   // (the JSON reader alone would keep the last) and is logged. The rows are built once per engine
-  // (TableCache) and their cells share one document: read them, never change them.
-  static std::optional<std::vector<Row>> Read(const std::string& fileName);
+  // (TableCache) and their cells share one document: read them, never change them. The rows stay
+  // the cache's (no copy per reader), valid until the engine ends or the cache is cleared: keep
+  // what you need of them, never the pointer.
+  static const std::vector<Row>* Read(const std::string& fileName);
 
   // A cell as text: a text itself, a number's decimal text; the empty text for a missing column.
   static std::string Text(const JsonNode& row, const char* column);

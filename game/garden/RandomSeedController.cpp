@@ -25,7 +25,7 @@ const RandomSeedController::SeedData& Pick(const std::vector<RandomSeedControlle
 
 void RandomSeedController::Load_JsonData_RandomSeed() {
   if (!m_randomSeedGetItemDict.empty()) return;
-  std::optional<std::vector<TableReader::Row>> rows = TableReader::Read(kTable);
+  const std::vector<TableReader::Row>* rows = TableReader::Read(kTable);
   if (!rows) {
     engine::Log::Warning(std::string("RandomSeedController: ") + kTable + " cannot be read");
     return;

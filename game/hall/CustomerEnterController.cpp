@@ -31,7 +31,7 @@ void CustomerEnterController::Clear_EnterData() {
 }
 
 bool CustomerEnterController::GetEnterDataFromJson() {
-  std::optional<std::vector<TableReader::Row>> rows = TableReader::Read(kTable);
+  const std::vector<TableReader::Row>* rows = TableReader::Read(kTable);
   if (!rows) {
     engine::Log::Error(std::string("CustomerEnter: ") + kTable + " cannot be read");
     return false;

@@ -119,7 +119,7 @@ Hall_Customer* Hall_BillPopupUI::Customer() const {
 }
 
 void Hall_BillPopupUI::Load_JsonData() {
-  std::optional<std::vector<TableReader::Row>> rows = TableReader::Read("JsonRecipeData.json");
+  const std::vector<TableReader::Row>* rows = TableReader::Read("JsonRecipeData.json");
   if (!rows) {
     engine::Log::Error("Hall_BillPopupUI: recipe table unreadable");
     return;

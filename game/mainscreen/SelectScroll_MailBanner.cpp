@@ -55,7 +55,7 @@ void SelectScroll_MailBanner::Awake() {
 }
 
 void SelectScroll_MailBanner::Load_JsonData() {
-  std::optional<std::vector<TableReader::Row>> rows = TableReader::Read(kTable);
+  const std::vector<TableReader::Row>* rows = TableReader::Read(kTable);
   if (!rows) {
     engine::Log::Error(std::string("MailBanner: ") + kTable + " cannot be read");
     return;

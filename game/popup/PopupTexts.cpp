@@ -19,7 +19,7 @@ void PopupTexts::Clear() {
 void PopupTexts::LoadOutput(LanguageManager::Language language) {
   if (!m_outputData.empty()) return;
   const std::string file = "JsonOutput_" + LanguageManager::Name(language) + ".json";
-  std::optional<std::vector<TableReader::Row>> rows = TableReader::Read(file);
+  const std::vector<TableReader::Row>* rows = TableReader::Read(file);
   if (!rows) {
     if (std::find(m_missingOutput.begin(), m_missingOutput.end(), language) == m_missingOutput.end()) {
       engine::Log::Error("PopupManager: " + file + " is missing or unreadable; texts show their codes");
@@ -58,7 +58,7 @@ namespace {
 
 // The rows of a popup table, or none (and a log line) when it cannot be read.
 std::vector<TableReader::Row> PopupTable(const std::string& file) {
-  std::optional<std::vector<TableReader::Row>> rows = TableReader::Read(file);
+  const std::vector<TableReader::Row>* rows = TableReader::Read(file);
   if (!rows) engine::Log::Error("PopupManager: " + file + " is missing or unreadable");
   return rows ? std::move(*rows) : std::vector<TableReader::Row>{};
 }

@@ -13,7 +13,7 @@ namespace game {
 
 void RandomRewardList::Load() {
   if (!m_randomDataList.empty()) return;
-  std::optional<std::vector<TableReader::Row>> rows = TableReader::Read("JsonRandomReward.json");
+  const std::vector<TableReader::Row>* rows = TableReader::Read("JsonRandomReward.json");
   if (!rows) {
     engine::Log::Error("PopupManager: JsonRandomReward.json is missing or unreadable");
     return;

@@ -69,7 +69,7 @@ engine::Button* Labelled(engine::GameObject* parent, const std::string& name, co
 std::vector<PopupSeasonPass::Stage> PopupSeasonPass::Get_SeasonPassData(const std::string& seasonCode) {
   std::vector<Stage> stages;
   if (seasonCode.empty()) return stages;
-  std::optional<std::vector<TableReader::Row>> rows = TableReader::Read("JsonSeasonPass.json");
+  const std::vector<TableReader::Row>* rows = TableReader::Read("JsonSeasonPass.json");
   if (!rows) return stages;
   for (const TableReader::Row& row : *rows) {
     if (!TableReader::Text(row.cells, "Code").starts_with(seasonCode)) continue;
@@ -88,7 +88,7 @@ std::vector<PopupSeasonPass::Stage> PopupSeasonPass::Get_SeasonPassData(const st
 }
 
 std::string PopupSeasonPass::Get_SeasonName(const std::string& seasonCode) {
-  std::optional<std::vector<TableReader::Row>> rows = TableReader::Read("JsonSeasonPassVote.json");
+  const std::vector<TableReader::Row>* rows = TableReader::Read("JsonSeasonPassVote.json");
   if (!rows || seasonCode.empty()) return {};
   std::string title;
   for (const TableReader::Row& row : *rows)
@@ -277,7 +277,7 @@ void PopupSeasonPass::Set_Text() {
   if (m_title) m_title->text = Get_SeasonName(season->m_currentSeasonCode);
   if (m_icon) {
     std::string image;
-    if (std::optional<std::vector<TableReader::Row>> rows = TableReader::Read("JsonSeasonPassVote.json"))
+    if (const std::vector<TableReader::Row>* rows = TableReader::Read("JsonSeasonPassVote.json"))
       for (const TableReader::Row& row : *rows)
         if (TableReader::Text(row.cells, "SessonCode") == season->m_currentSeasonCode) image = TableReader::Text(row.cells, "Image");
     m_icon->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "icon_" + image);

@@ -101,7 +101,7 @@ void PopupVote::Display() {
 
 std::vector<PopupVote::Candidate> PopupVote::Candidates(const std::string& seasonCode) {
   std::vector<Candidate> list;
-  std::optional<std::vector<TableReader::Row>> rows = TableReader::Read("JsonSeasonPassVote.json");
+  const std::vector<TableReader::Row>* rows = TableReader::Read("JsonSeasonPassVote.json");
   if (!rows || seasonCode.empty()) return list;
   for (const TableReader::Row& row : *rows) {
     if (TableReader::Text(row.cells, "state") != seasonCode) continue;

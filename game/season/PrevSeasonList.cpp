@@ -57,7 +57,7 @@ PrevSeasonList* PrevSeasonList::Layout(engine::GameObject* parent) {
 
 std::vector<PrevSeasonList::Season> PrevSeasonList::Seasons(const std::string& currentCode) {
   std::vector<Season> seasons;
-  std::optional<std::vector<TableReader::Row>> rows = TableReader::Read("JsonSeasonPassVote.json");
+  const std::vector<TableReader::Row>* rows = TableReader::Read("JsonSeasonPassVote.json");
   if (!rows) return seasons;
   for (const TableReader::Row& row : *rows) {
     const std::string code = TableReader::Text(row.cells, "SessonCode");

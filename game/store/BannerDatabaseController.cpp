@@ -33,7 +33,7 @@ bool BannerDatabaseController::Init_Database() {
 
 bool BannerDatabaseController::Init_BannerPlaceData() {
   m_bannerDataDict = {};
-  std::optional<std::vector<TableReader::Row>> rows = TableReader::Read(kPlaceTable);
+  const std::vector<TableReader::Row>* rows = TableReader::Read(kPlaceTable);
   if (!rows) {
     engine::Log::Error(std::string("BannerDatabase: ") + kPlaceTable + " cannot be read");
     return false;
@@ -49,7 +49,7 @@ bool BannerDatabaseController::Init_BannerPlaceData() {
 bool BannerDatabaseController::Init_BannerOutput(LanguageManager::Language language) {
   if (!m_bannerOutput.empty()) return true;
   const std::string table = "JsonBannerOutput_" + LanguageManager::Name(language) + ".json";
-  std::optional<std::vector<TableReader::Row>> rows = TableReader::Read(table);
+  const std::vector<TableReader::Row>* rows = TableReader::Read(table);
   if (!rows) {
     engine::Log::Error("BannerDatabase: " + table + " cannot be read");
     return false;

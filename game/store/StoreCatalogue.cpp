@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kIosSuffix = "_IOS";
 
-std::optional<std::vector<TableReader::Row>> Rows(const char* file) {
+const std::vector<TableReader::Row>* Rows(const char* file) {
   auto rows = TableReader::Read(file);
   if (!rows) engine::Log::Error(std::string("StoreCatalogue: the table ") + file + " cannot be read");
   return rows;

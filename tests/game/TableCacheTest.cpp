@@ -42,7 +42,7 @@ class TableCacheTest : public tables_test::DataBaseTestFixture {
   }
   // The first cell of a table's row as every reader sees it.
   static std::string ReaderCell(const std::string& file, const std::string& row, const char* column) {
-    std::optional<std::vector<TableReader::Row>> rows = TableReader::Read(file);
+    const std::vector<TableReader::Row>* rows = TableReader::Read(file);
     if (!rows) return "<no rows>";
     for (const TableReader::Row& r : *rows) {
       if (r.id == row) return TableReader::Text(r.cells, column);
@@ -58,7 +58,7 @@ TEST_F(TableCacheTest, EveryTableOfTheStartIsDecryptedOnceAndServesLaterReaders)
   db->Get_DryItemCode();
   for (const char* file : {"JsonPostProcess.json", "JsonItemData.json", "Json_customer7.json", "JsonItemName_kor.json",
                            "JsonCustomer7_kor.json"}) {
-    EXPECT_TRUE(TableReader::Read(file).has_value()) << file;
+    EXPECT_NE(TableReader::Read(file), nullptr) << file;
     EXPECT_TRUE(JsonManager::instance()->Get_JsonData(file, true).IsObject()) << file;
     EXPECT_EQ(Cache().Loads(file), 1) << file;
   }
@@ -76,6 +76,20 @@ TEST_F(TableCacheTest, RepeatedRowsKeepTheirFirstRowOnEveryRead) {
   EXPECT_EQ(JsonManager::instance()->Get_JsonData("JsonRepeat.json", true)["a"]["v"].Value(), "last");
   EXPECT_TRUE(engine::Log::Contains("names row \"a\" twice"));
   EXPECT_EQ(Cache().Loads("JsonRepeat.json"), 1);
+}
+
+// Readers share the cache's rows: a table that is no object of rows stays null on every read,
+// not only the first, and a good table gives every reader its rows.
+TEST_F(TableCacheTest, EveryReadOfATableAnswersAsTheFirstDid) {
+  PutTable("JsonList.json", "[1, 2]");
+  PutTable("JsonRows.json", R"({"a": {"v": "x"}})");
+  Start();
+  for (int read = 0; read < 2; ++read) {
+    EXPECT_EQ(TableReader::Read("JsonList.json"), nullptr) << read;
+    EXPECT_EQ(TableReader::Read("JsonMissing.json"), nullptr) << read;
+    EXPECT_EQ(ReaderCell("JsonRows.json", "a", "v"), "x") << read;
+  }
+  EXPECT_EQ(Cache().Loads("JsonList.json"), 1);
 }
 
 TEST_F(TableCacheTest, AMalformedTableIsReadOnceAndStaysNeutral) {
