@@ -20,6 +20,7 @@
 #include "engine/render/DrawBounds.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Outlines.h"
+#include "engine/render/PlaceholderText.h"
 #include "engine/render/RetainedFrame.h"
 #include "engine/render/RunTextures.h"
 #include "engine/render/ShapeMasks.h"
@@ -40,8 +41,6 @@ constexpr float kLargestPackedFill = 300.0f * 300.0f;
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color ToSdl(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
-
-float Luminance(const Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
 
 // What a draw reads: a whole texture, or a picture's part of an atlas page (uv origin top left).
 struct TexturePart {
@@ -681,23 +680,9 @@ void SdlPainter::DrawSprite(const Sprite& s, const Rect& r, const Color& tint, f
   if (!options.showLabel) return;
   const std::string label = PlaceholderLabel::Of(s);
   if (label.empty() || box.width < 12.0f || box.height < 10.0f || fill.a <= 0.02f) return;
-  TextStyle style;
-  style.bold = true;
-  style.richText = false;
-  style.wrap = true;
-  style.alignment = TextAnchor::MiddleCenter;
-  style.color = Luminance(fill) < 0.4f ? Color(0.97f, 0.97f, 0.97f, 1.0f) : Color(0.12f, 0.12f, 0.14f, 1.0f);
-  Vector2 inner{box.width * 0.92f, box.height * 0.9f};
-  int size = std::clamp(static_cast<int>(box.height * 0.22f), 10, 26);  // small, so real text on top still reads
-  TextLayoutResult text;
-  for (;; size = std::max(10, size * 4 / 5)) {
-    style.fontSize = size;
-    text = TextLayout::Layout(label, style, inner);
-    if ((text.size.x <= inner.x && text.size.y <= inner.y) || size <= 10) break;
-  }
-  Vector2 origin{box.center().x - inner.x * 0.5f, box.center().y - inner.y * 0.5f};
+  const PlaceholderText words = PlaceholderText::Fit(label, box, fill);
   // A little faded, so a widget's own text drawn over the picture stays the one that reads.
-  impl_->DrawLayout(text, origin, style, fill.a * 0.7f, rotationDegrees, pivot);
+  impl_->DrawLayout(words.text, words.origin, words.style, fill.a * 0.7f, rotationDegrees, pivot);
 }
 
 void SdlPainter::DrawSpriteRegion(const Sprite& s, const Rect& r, const Rect& uv, const Color& tint) {
