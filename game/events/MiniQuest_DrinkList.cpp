@@ -14,6 +14,7 @@
 #include "game/hall/AreaManager.h"
 #include "game/kitchen/Area_Kitchen.h"
 #include "game/popup/PopupManager.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -29,19 +30,21 @@ MiniQuest_DrinkList* MiniQuest_DrinkList::Layout(engine::GameObject* parent) {
   close->onClick.AddListener([list] { list->Close(); });
   list->m_lightBox = dim->gameObject();
   engine::Image* card = UiBuilder::CreateImage(go, "Card", Color{1.0f, 0.98f, 0.94f, 1.0f}, {860.0f, 980.0f});
+  FramePicture::Dress(card, "popup_bg");
   list->m_title = UiBuilder::CreateText(card->gameObject(), "Title", "", 38, engine::TextAnchor::MiddleCenter, {780.0f, 80.0f});
   list->m_title->color = Color{0.35f, 0.27f, 0.23f, 1.0f};
-  UiBuilder::Place(UiBuilder::RectOf(list->m_title.get()), {0.5f, 1.0f}, {0.0f, -30.0f});
+  UiBuilder::Place(UiBuilder::RectOf(list->m_title.get()), {0.5f, 1.0f}, {0.0f, -62.0f});
   for (int i = 0; i < kCells; ++i) {
     engine::RectTransform* cell = UiBuilder::CreateRect(card->gameObject(), "Drink" + std::to_string(i), {240.0f, 250.0f});
-    UiBuilder::Place(cell, {0.5f, 1.0f}, {-260.0f + 260.0f * static_cast<float>(i % 3), -130.0f - 260.0f * static_cast<float>(i / 3)});
+    UiBuilder::Place(cell, {0.5f, 1.0f}, {-260.0f + 260.0f * static_cast<float>(i % 3), -205.0f - 255.0f * static_cast<float>(i / 3)});
     Drink drink;
     drink.m_cell = cell->gameObject();
     drink.m_tea = UiBuilder::CreateImage(cell->gameObject(), "Tea", Color::white(), {170.0f, 170.0f});
     UiBuilder::Place(UiBuilder::RectOf(drink.m_tea.get()), {0.5f, 1.0f}, {0.0f, -5.0f});
-    drink.m_name = UiBuilder::CreateText(cell->gameObject(), "Name", "", 26, engine::TextAnchor::MiddleCenter, {240.0f, 50.0f});
+    // Two lines under the tea, for the longer Japanese names.
+    drink.m_name = UiBuilder::CreateText(cell->gameObject(), "Name", "", 24, engine::TextAnchor::MiddleCenter, {250.0f, 72.0f});
     drink.m_name->color = Color{0.35f, 0.27f, 0.23f, 1.0f};
-    UiBuilder::Place(UiBuilder::RectOf(drink.m_name.get()), {0.5f, 0.0f}, {0.0f, 25.0f});
+    UiBuilder::Place(UiBuilder::RectOf(drink.m_name.get()), {0.5f, 0.0f}, {0.0f, 0.0f});
     cell->gameObject()->SetActive(false);
     list->m_drinks.push_back(drink);
   }

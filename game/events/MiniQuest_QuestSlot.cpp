@@ -31,6 +31,8 @@ MiniQuest_QuestSlot* MiniQuest_QuestSlot::Layout(engine::GameObject* parent, con
   engine::GameObject* go = card->gameObject();
   auto* slot = go->AddComponent<MiniQuest_QuestSlot>();
   slot->m_packImage = UiBuilder::CreateImage(go, "Pack", Color::white(), {130.0f, 130.0f});
+  // The reward's round well, tinted by the quest's colour.
+  FramePicture::Dress(slot->m_packImage.get(), "slot_well");
   slot->m_packImage->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(slot->m_packImage.get()), {0.0f, 0.5f}, {10.0f, 0.0f});
   slot->m_itemUI = Item_UI::Layout(slot->m_packImage->gameObject(), "Reward", {110.0f, 110.0f});

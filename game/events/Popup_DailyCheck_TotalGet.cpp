@@ -18,6 +18,7 @@
 #include "game/events/Popup_DailyCheck.h"
 #include "game/events/Popup_DailyCheck_TotalGetSlot.h"
 #include "game/popup/PopupManager.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -36,7 +37,9 @@ int Count(const std::string& text) {
 }  // namespace
 
 Popup_DailyCheck_TotalGet* Popup_DailyCheck_TotalGet::Layout(engine::GameObject* parent) {
+  // The drawn card and round wells, tinted as the cycle goes (the colours below tint the pictures).
   engine::Image* base = UiBuilder::CreateImage(parent, "TotalGet", Constant::g_colLightGrey, {900.0f, 200.0f});
+  FramePicture::Dress(base, "panel_card", base->color);
   engine::GameObject* go = base->gameObject();
   auto* panel = go->AddComponent<Popup_DailyCheck_TotalGet>();
   panel->m_baseImage = base;
@@ -44,6 +47,7 @@ Popup_DailyCheck_TotalGet* Popup_DailyCheck_TotalGet::Layout(engine::GameObject*
   panel->m_text->color = engine::Color::white();
   for (int i = 0; i < 3; ++i) {
     engine::Image* mark = UiBuilder::CreateImage(go, "Mark" + std::to_string(i + 1), Constant::g_colLightGrey, {80.0f, 80.0f});
+    FramePicture::Dress(mark, "slot_well", mark->color);
     UiBuilder::Place(UiBuilder::RectOf(mark), {0.0f, 0.0f}, {60.0f + 110.0f * static_cast<float>(i), 30.0f});
     auto* slot = mark->gameObject()->AddComponent<Popup_DailyCheck_TotalGetSlot>();
     slot->m_image = mark;

@@ -13,6 +13,7 @@
 #include "game/events/Popup_DailyCheck_ResetEvent.h"
 #include "game/popup/PopupManager.h"
 #include "game/store/StoreManager.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ std::string Text(const std::string& code) { return PopupManager::instance()->Get
 
 Popup_DailyCheck_TotalGetPack* Popup_DailyCheck_TotalGetPack::Layout(engine::GameObject* parent, Popup_DailyCheck_ResetEvent* popup, int hint) {
   engine::Image* base = UiBuilder::CreateImage(parent, "RewardPack" + std::to_string(hint), Constant::g_colLightGrey, {300.0f, 300.0f});
+  FramePicture::Dress(base, "panel_card", base->color);
   engine::GameObject* go = base->gameObject();
   auto* pack = go->AddComponent<Popup_DailyCheck_TotalGetPack>();
   pack->m_resetEvent = popup;

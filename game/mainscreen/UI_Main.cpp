@@ -43,6 +43,7 @@ using engine::UiBuilder;
 constexpr int kSortingOrder = 22;
 // From a counter's foot to the middle of the first gain under it: half a toast and a little air.
 constexpr float kGainGap = 50.0f;
+constexpr int kGainRows = 1;
 
 void Show(const engine::Ref<GameObject>& go, bool on) {
   if (go) go->SetActive(on);
@@ -336,7 +337,9 @@ void UI_Main::Instantiate_Toast(const std::string& currency, int amount) {
   // With the counters hidden (a screen owns the view) there is nothing for the gain to float under;
   // a toast made there would wait unseen and show once the counters came back.
   if (!layer->activeInHierarchy()) return;
-  GetToastEffect::Instantiate_At(nullptr, layer, at)->Init_Toast(currency, amount);
+  // One row under each counter: the areas' name plates stand just below it, and a second row would
+  // lie over them. A quicker gain takes the place of the one showing.
+  GetToastEffect::Instantiate_At(nullptr, layer, at, kGainRows)->Init_Toast(currency, amount);
 }
 
 void UI_Main::Init_EventWidget(const std::string& image, AreaManager::Area_Flag area, bool saving, const std::string& colour) {

@@ -77,8 +77,14 @@ void OnTap(engine::Button* button, UI_Option* option, F action) {
   });
 }
 
-// An arrow's glyph on its disc: a symbol, not a word, so it needs no text table.
+// An arrow on its disc: the drawn round arrow button, else a glyph (a symbol, not a word, so it needs no
+// text table) on the plain disc.
 void Glyph(engine::Image* disc, bool right) {
+  if (FramePicture::Dress(disc, right ? "btn_arrow_right" : "btn_arrow_left")) {
+    disc->type = engine::Image::Type::Simple;
+    disc->preserveAspect = true;
+    return;
+  }
   engine::Text* glyph = UiBuilder::CreateText(disc->gameObject(), "Glyph", right ? "\u25B6" : "\u25C0", 40,
                                               TextAnchor::MiddleCenter, {80.0f, 80.0f});
   glyph->color = Constant::g_colRealWhite;

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/mainscreen/UI_TouchEffect.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -21,6 +22,8 @@ UI_TouchEffectManager* UI_TouchEffectManager::Layout(GameObject* parent) {
   auto* manager = layer->AddComponent<UI_TouchEffectManager>();
   engine::Image* ring = UiBuilder::CreateImage(layer, "TouchEffect", UiBuilder::PlainDisc(), {56.0f, 56.0f});
   ring->color = engine::Color{1.0f, 1.0f, 1.0f, 0.55f};
+  // The drawn ring, see-through as the plain one was.
+  if (FramePicture::Dress(ring, "touch_ring", ring->color)) ring->type = engine::Image::Type::Simple;
   ring->raycastTarget = false;
   ring->gameObject()->AddComponent<UI_TouchEffect>();
   ring->gameObject()->SetActive(false);

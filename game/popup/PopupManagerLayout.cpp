@@ -26,6 +26,7 @@
 #include "game/popup/Popup_ServerNotice.h"
 #include "game/popup/Popup_Typing_Remove.h"
 #include "game/popup/SimplePopupController.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/RandomScrollEffect.h"
 
 namespace game {
@@ -61,7 +62,8 @@ PopupManager* PopupManagerLayout::Build(GameObject* parent) {
   engine::Image* loading = UiBuilder::CreatePanel(go, "Loading", {1080.0f, 1920.0f}, engine::Color{0.0f, 0.0f, 0.0f, 0.5f});
   UiBuilder::Fill(UiBuilder::RectOf(loading));
   loading->gameObject()->AddComponent<engine::Button>()->targetGraphic = loading;
-  UiBuilder::CreatePanel(loading->gameObject(), "Mark", {96.0f, 96.0f}, engine::Color{1.0f, 1.0f, 1.0f, 0.85f});
+  engine::Image* mark = UiBuilder::CreatePanel(loading->gameObject(), "Mark", {96.0f, 96.0f}, engine::Color{1.0f, 1.0f, 1.0f, 0.85f});
+  if (FramePicture::Dress(mark, "loading_mark")) mark->type = engine::Image::Type::Simple;
   loading->gameObject()->SetActive(false);
   manager->m_loading = loading->gameObject();
   // A popup's layout that asked for the manager before it existed got a bare one made on first

@@ -27,6 +27,7 @@
 #include "game/popup/Popup_Notice_ItemList.h"
 #include "game/widgets/ButtonPopup.h"
 #include "game/widgets/CloseButton.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/Item_UI.h"
 
 namespace game {
@@ -68,9 +69,15 @@ PopupNotice* PopupNotice::Layout(GameObject* parent) {
   engine::Image* card = UiBuilder::CreatePanel(parent, "PopupNotice", {920.0f, 1400.0f}, engine::Color{1.0f, 0.98f, 0.95f, 1.0f});
   GameObject* go = card->gameObject();
   auto* p = go->AddComponent<PopupNotice>();
-  UiBuilder::CreateImage(go, "Effect_Halo", engine::Color{1.0f, 0.95f, 0.7f, 0.35f}, {700.0f, 700.0f});
-  engine::Image* glitter = UiBuilder::CreateImage(go, "ItemGlitter", engine::Color{1.0f, 1.0f, 0.8f, 0.25f}, {500.0f, 500.0f});
-  UiBuilder::Place(UiBuilder::RectOf(glitter), {0.5f, 0.5f}, {0.0f, 150.0f});
+  // A soft drawn glow and sparkles behind what was won, tinted warm.
+  engine::Image* halo = UiBuilder::CreateImage(go, "Effect_Halo", engine::Color{1.0f, 0.9f, 0.55f, 0.75f}, {700.0f, 700.0f});
+  UiBuilder::Place(UiBuilder::RectOf(halo), {0.5f, 0.5f}, {0.0f, 200.0f});
+  engine::Image* glitter = UiBuilder::CreateImage(go, "ItemGlitter", engine::Color{1.0f, 0.95f, 0.7f, 0.9f}, {500.0f, 500.0f});
+  UiBuilder::Place(UiBuilder::RectOf(glitter), {0.5f, 0.5f}, {0.0f, 200.0f});
+  for (engine::Image* shine : {halo, glitter}) {
+    shine->raycastTarget = false;
+    if (FramePicture::Dress(shine, shine == halo ? "glow_halo" : "glitter", shine->color)) shine->type = engine::Image::Type::Simple;
+  }
   p->m_titleText = UiBuilder::CreateText(go, "Title", "", 54, engine::TextAnchor::MiddleCenter, {840.0f, 100.0f});
   p->m_titleText->bold = true;
   UiBuilder::Place(UiBuilder::RectOf(p->m_titleText.get()), {0.5f, 1.0f}, {0.0f, -80.0f});
@@ -100,6 +107,7 @@ PopupNotice* PopupNotice::Layout(GameObject* parent) {
     if (i == 1) {
       // The name's plate, under the name label below the doll, not over the doll's face.
       engine::Image* plate = UiBuilder::CreateImage(holder, "Text_Title", engine::Color{0.31f, 0.475f, 0.416f, 0.2f}, {420.0f, 70.0f});
+      FramePicture::Dress(plate, "panel_card", engine::Color{0.86f, 0.93f, 0.89f, 1.0f});
       UiBuilder::Place(UiBuilder::RectOf(plate), {0.5f, 0.0f}, {0.0f, -20.0f});
     }
     holder->SetActive(false);
@@ -115,8 +123,11 @@ PopupNotice* PopupNotice::Layout(GameObject* parent) {
 
   GameObject* gauge = UiBuilder::CreateRect(go, "Gauge", {700.0f, 120.0f})->gameObject();
   UiBuilder::Place(UiBuilder::RectOf(gauge), {0.5f, 0.5f}, {0.0f, -40.0f});
-  GameObject* sliderGo = UiBuilder::CreateImage(gauge, "Slider", engine::Color{0.85f, 0.84f, 0.8f, 1.0f}, {500.0f, 36.0f})->gameObject();
+  engine::Image* groove = UiBuilder::CreateImage(gauge, "Slider", engine::Color{0.85f, 0.84f, 0.8f, 1.0f}, {500.0f, 36.0f});
+  FramePicture::Dress(groove, "bar_bg");
+  GameObject* sliderGo = groove->gameObject();
   engine::Image* fill = UiBuilder::CreateImage(sliderGo, "Fill", engine::Color{0.48f, 0.62f, 0.45f, 1.0f}, {0.0f, 36.0f});
+  FramePicture::Dress(fill, "bar_fill");
   UiBuilder::Fill(UiBuilder::RectOf(fill));
   auto* slider = sliderGo->AddComponent<engine::Slider>();
   slider->setFillRect(UiBuilder::RectOf(fill));

@@ -35,6 +35,18 @@ namespace {
 constexpr Color kWindow{1.0f, 0.976f, 0.937f, 1.0f};
 constexpr Color kFrame{0.55f, 0.39f, 0.28f, 1.0f};
 constexpr Color kInk{0.29f, 0.2f, 0.15f, 1.0f};
+constexpr float kShortHeight = 1000.0f;
+constexpr float kLongHeight = 1500.0f;
+// A long popup's picture place, and the text under it.
+constexpr engine::Vector2 kLongBanner{820.0f, 700.0f};
+constexpr float kLongBannerY = 230.0f;
+constexpr engine::Vector2 kLongContent{820.0f, 300.0f};
+constexpr float kLongContentY = -300.0f;
+// From the window's foot to the top of its buttons.
+constexpr float kButtonsTop = 180.0f;
+// The calm left part a drawn banner leaves for its words, as parts of the banner's width and height.
+constexpr float kWordsLeft = 0.06f;
+constexpr engine::Vector2 kWordsSize{0.48f, 0.66f};
 
 
 void Show(GameObject* go, bool on) {
@@ -109,7 +121,7 @@ PopupSimple* PopupSimple::Layout(GameObject* parent, const std::string& name, bo
   auto* dimButton = dim->gameObject()->AddComponent<engine::Button>();
   dimButton->targetGraphic = dim;
 
-  const float height = isLong ? 1500.0f : 1000.0f;
+  const float height = isLong ? kLongHeight : kShortHeight;
   engine::Image* frame = UiBuilder::CreatePanel(go, "Frame", {916.0f, height + 16.0f}, kFrame);
   frame->raycastTarget = true;  // a tap on the window is not a tap on the background
   engine::Image* window = UiBuilder::CreatePanel(frame->gameObject(), "Window", {900.0f, height}, kWindow);
@@ -121,10 +133,18 @@ PopupSimple* PopupSimple::Layout(GameObject* parent, const std::string& name, bo
   title->color = kInk;
   UiBuilder::Place(UiBuilder::RectOf(title), {0.5f, 0.5f}, {0.0f, top - 90.0f});
 
-  engine::Image* banner = UiBuilder::CreateImage(w, "Banner", Color::white(), {820.0f, isLong ? 700.0f : 300.0f});
+  engine::Image* banner = UiBuilder::CreateImage(w, "Banner", Color::white(), {820.0f, isLong ? kLongBanner.y : 300.0f});
   banner->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(banner), {0.5f, 0.5f}, {0.0f, isLong ? 230.0f : 180.0f});
+  UiBuilder::Place(UiBuilder::RectOf(banner), {0.5f, 0.5f}, {0.0f, isLong ? kLongBannerY : 180.0f});
   banner->gameObject()->SetActive(false);
+  if (isLong) {
+    // A notice's title, written on the calm part of its drawn banner (the picture carries no words).
+    engine::Text* words = UiBuilder::CreateText(banner->gameObject(), "Words", "", 46, TextAnchor::MiddleCenter, {390.0f, 190.0f});
+    words->bold = true;
+    words->color = kInk;
+    words->raycastTarget = false;
+    words->gameObject()->SetActive(false);
+  }
 
   engine::Image* itemBase = UiBuilder::CreatePanel(w, "ItemBase", {250.0f, 250.0f}, Color{0.95f, 0.89f, 0.8f, 1.0f});
   itemBase->raycastTarget = false;
@@ -141,10 +161,10 @@ PopupSimple* PopupSimple::Layout(GameObject* parent, const std::string& name, bo
   item->gameObject()->SetActive(false);
   itemBase->gameObject()->SetActive(false);
 
-  engine::Text* content = UiBuilder::CreateText(w, "Content", "", 40, TextAnchor::MiddleCenter, {820.0f, isLong ? 300.0f : 220.0f});
+  engine::Text* content = UiBuilder::CreateText(w, "Content", "", 40, TextAnchor::MiddleCenter, {820.0f, isLong ? kLongContent.y : 220.0f});
   content->color = kInk;
   content->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(content), {0.5f, 0.5f}, {0.0f, isLong ? -300.0f : -20.0f});
+  UiBuilder::Place(UiBuilder::RectOf(content), {0.5f, 0.5f}, {0.0f, isLong ? kLongContentY : -20.0f});
 
   MoneyArea(w, "Money", -top + 300.0f)->SetActive(false);
   MoneyArea(w, "Money2", -top + 230.0f)->SetActive(false);
@@ -325,7 +345,60 @@ void PopupSimple::Init_long(const SimplePopupData& row, Click_Func left, Click_F
   } else {
     Show(m_imgBanner, false);
   }
+  Lay_Out_Long(row.titlecode);
   Buttons(row);
+}
+
+void PopupSimple::Lay_Out_Long(const std::string& title) {
+  GameObject* frame = Child(gameObject(), "Frame");
+  GameObject* window = Child(gameObject(), "Frame/Window");
+  if (!frame || !window || !m_imgBanner || !m_textItemContent) return;
+  engine::Image* banner = m_imgBanner.get();
+  engine::RectTransform* bannerRect = UiBuilder::RectOf(banner);
+  engine::RectTransform* contentRect = UiBuilder::RectOf(m_textItemContent.get());
+  engine::Text* words = TextUnder(banner->gameObject(), "Words");
+  // A drawn banner of its own (not a shop's card, which carries its words) makes the popup a notice:
+  // the window takes the banner's height, the title goes on the banner and the text fills what is left.
+  const bool notice = !m_bannerPrefab && banner->gameObject()->activeSelf() && banner->enabled() && banner->sprite &&
+                      banner->sprite->hasPicture() && !title.empty();
+  if (words) {
+    words->gameObject()->SetActive(notice);
+    words->text = notice ? title : std::string();
+  }
+  if (!notice) {
+    UiBuilder::RectOf(frame)->setSizeDelta({916.0f, kLongHeight + 16.0f});
+    UiBuilder::RectOf(window)->setSizeDelta({900.0f, kLongHeight});
+    contentRect->setSizeDelta(kLongContent);
+    contentRect->setAnchoredPosition({0.0f, kLongContentY});
+    if (!m_bannerPrefab) {
+      banner->transform()->setLocalScale({1.0f, 1.0f, 1.0f});
+      bannerRect->setAnchoredPosition({0.0f, kLongBannerY});
+    }
+    return;
+  }
+  // The banner fitted to the picture place's width, at the window's top.
+  const engine::Vector2 native = bannerRect->sizeDelta();
+  const float fit = native.x > kLongBanner.x ? kLongBanner.x / native.x : 1.0f;
+  const engine::Vector2 size{native.x * fit, native.y * fit};
+  banner->transform()->setLocalScale({1.0f, 1.0f, 1.0f});
+  bannerRect->setSizeDelta(size);
+  const float height = kShortHeight;
+  const float top = height / 2.0f;
+  const float bannerY = top - 50.0f - size.y / 2.0f;
+  bannerRect->setAnchoredPosition({0.0f, bannerY});
+  if (words) {
+    engine::RectTransform* wordsRect = UiBuilder::RectOf(words);
+    UiBuilder::Place(wordsRect, {0.0f, 0.5f}, {size.x * kWordsLeft, 0.0f});
+    wordsRect->setSizeDelta({size.x * kWordsSize.x, size.y * kWordsSize.y});
+  }
+  UiBuilder::RectOf(frame)->setSizeDelta({916.0f, height + 16.0f});
+  UiBuilder::RectOf(window)->setSizeDelta({900.0f, height});
+  // The text in the middle of what lies between the banner and the buttons.
+  const float above = bannerY - size.y / 2.0f - 20.0f;
+  const float below = -top + kButtonsTop + 20.0f;
+  contentRect->setSizeDelta({kLongContent.x, std::max(0.0f, above - below)});
+  contentRect->setAnchoredPosition({0.0f, (above + below) / 2.0f});
+  m_textItemContent->alignment = TextAnchor::MiddleCenter;
 }
 
 void PopupSimple::Init(const SimplePopupData& row, Click_Func left, Click_Func right, ATLAS atlas,
@@ -386,6 +459,8 @@ void PopupSimple::ItemIcon(const SimplePopupData& row, const ItemManager::ItemIn
     if (m_itemUI->m_sprite) m_itemUI->m_sprite->transform()->setLocalScale({1.0f, 1.0f, 1.0f});
   } else if (!row.iconimage.empty()) {
     RowIcon(row, atlas);
+  } else if (item && DrawsItself(*item)) {
+    // The row names no picture, but the item has a drawn one of its own (the season's pass).
   } else {
     Show(m_itemUI, false);
     // Nothing to picture: the card names the item, or there is no card at all.
@@ -405,6 +480,15 @@ void PopupSimple::ItemIcon(const SimplePopupData& row, const ItemManager::ItemIn
       Show(m_imgItemBase, false);
     }
   }
+}
+
+bool PopupSimple::DrawsItself(const ItemManager::ItemInfo& item) {
+  if (!m_itemUI || !m_itemUI->Initialize(item.m_iItemCode)) return false;
+  engine::Image* picture = m_itemUI->m_sprite.get();
+  if (!picture || !picture->sprite || !picture->sprite->hasPicture()) return false;
+  if (engine::Image* image = IconImage()) image->gameObject()->SetActive(false);
+  picture->transform()->setLocalScale({1.0f, 1.0f, 1.0f});
+  return true;
 }
 
 void PopupSimple::ItemPrice(const ItemManager::ItemInfo* item, const std::string& priceType, int price) {

@@ -103,11 +103,16 @@ class PopupSimple : public engine::Cloneable<PopupSimple> {
   void Buttons(const SimplePopupData& row);
   void RowIcon(const SimplePopupData& row, ATLAS atlas);
   void Banner(const SimplePopupData& row);
+  // A long popup laid out for what it shows: a notice's drawn banner with the title on it, at the top of
+  // a window its size; else the tall picture place.
+  void Lay_Out_Long(const std::string& title);
   // Shows a price area with the icon of the Icon atlas (none hides it) and the amount.
   void Price(engine::GameObject* area, const std::string& icon, const std::string& amount);
   void ItemPrice(const ItemManager::ItemInfo* item, const std::string& priceType, int price);
   void ListPrice(const ItemManager::ItemInfo* item, const std::string& priceType, const std::vector<std::string>& prices);
   void ItemIcon(const SimplePopupData& row, const ItemManager::ItemInfo* item, ATLAS atlas, bool braceOnly);
+  // Draws the item on its card by its own picture, as the item cells do; false when it has none drawn.
+  bool DrawsItself(const ItemManager::ItemInfo& item);
   void SetTitle(const std::string& text);
   void SetContent(const std::string& text);
   engine::Image* IconImage() const;

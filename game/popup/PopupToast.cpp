@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/popup/ToastKeepClear.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -48,6 +49,8 @@ bool ControlAt(engine::Vector2 point, const engine::Rect& band) {
 
 PopupToast* PopupToast::Layout(engine::GameObject* parent) {
   engine::Image* band = UiBuilder::CreatePanel(parent, "PopupToast", kSize, engine::Color{0.16f, 0.11f, 0.08f, 0.86f});
+  // The drawn dark band, its round ends kept as it stretches.
+  FramePicture::Dress(band, "toast_band");
   band->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(band), {0.5f, 0.5f}, {0.0f, kCentreY});
   engine::Text* text = UiBuilder::CreateText(band->gameObject(), "Text", "", 36, engine::TextAnchor::MiddleCenter, {860.0f, 96.0f});

@@ -12,6 +12,7 @@
 #include "game/core/TextFormat.h"
 #include "game/popup/PopupCalls.h"
 #include "game/popup/Popup_FirstTopupReward.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/Item_UI.h"
 
 namespace game {
@@ -39,6 +40,8 @@ Popup_FirstTopupReward_DayItems* Popup_FirstTopupReward_DayItems::Layout(GameObj
   d->m_itemTemplate->transform()->setLocalScale({0.7f, 0.7f, 1.0f});
   d->m_itemTemplate->gameObject()->SetActive(false);
   engine::Image* done = UiBuilder::CreatePanel(go, "Complete", {820.0f, 200.0f}, engine::Color{0.3f, 0.3f, 0.3f, 0.45f});
+  // The shade of a sent day takes its card's round corners.
+  FramePicture::Dress(done, "panel_card", done->color);
   d->m_completeObj = done->gameObject();
   // Over the claimed mark, so a sent day still reads what it gave and that it was sent.
   d->m_giftText = UiBuilder::CreateText(go, "GiftText", "", 28, engine::TextAnchor::MiddleLeft, {360.0f, 44.0f});

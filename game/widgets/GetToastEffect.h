@@ -21,9 +21,9 @@ class GetToastEffect : public engine::Cloneable<GetToastEffect> {
   static GetToastEffect* Layout(engine::GameObject* parent, const std::string& name = "Toast");
 
   // A shown copy of the template (a fresh toast when there is none) under parent, at a screen point,
-  // or below the toasts still showing there.
+  // or below the toasts still showing there; at most rows deep, past which the older toasts there go.
   static GetToastEffect* Instantiate_At(const GetToastEffect* templ, engine::GameObject* parent,
-                                        const engine::Vector3& screenPoint);
+                                        const engine::Vector3& screenPoint, int rows = kMaxRows);
 
   void RemapReferences(const engine::CloneMap& map) override;
   // Deactivating the toast (its screen closing) destroys it at once.
@@ -38,6 +38,7 @@ class GetToastEffect : public engine::Cloneable<GetToastEffect> {
   // The icon-less form: a count with its sign.
   void Init_Toast_Count(int _amount);
 
+  engine::Ref<engine::Image> m_plate;
   engine::Ref<engine::Image> m_icon;
   engine::Ref<engine::Text> m_signText;
   engine::Ref<engine::Text> m_amountText;
@@ -45,9 +46,13 @@ class GetToastEffect : public engine::Cloneable<GetToastEffect> {
  private:
   static constexpr float kHeight = 80.0f;
   static constexpr int kMaxRows = 8;
+  static constexpr float kPlateMinWidth = 200.0f;
+  static constexpr float kPlatePadding = 26.0f;
 
   // The point, moved a row down past every other shown toast of the parent that covers it.
-  static engine::Vector3 FreePlace(const GetToastEffect* toast, engine::Vector3 at);
+  static engine::Vector3 FreePlace(const GetToastEffect* toast, engine::Vector3 at, int rows);
+  // Stretches the plate to end just past the amount's words.
+  void Fit_Plate();
   void StartTimer();
   bool m_filledWhileHidden = false;
   engine::Routine DestroyLater();

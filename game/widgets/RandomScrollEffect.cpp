@@ -16,6 +16,7 @@
 #include "game/core/UIManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/widgets/IRoulettePrize.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/Item_UI.h"
 #include "game/widgets/RandomScrollItems.h"
 
@@ -45,9 +46,12 @@ int ParseInt(const std::string& text) {
 RandomScrollEffect* RandomScrollEffect::Layout(engine::GameObject* parent, const std::string& name) {
   engine::RectTransform* root = UiBuilder::CreateRect(parent, name, {1000.0f, 360.0f});
   engine::GameObject* go = root->gameObject();
+  // The reel turns inside the drawn frame: its cells are cut at the frame's inner edge, not over it.
   engine::Image* window = UiBuilder::CreateImage(go, "Window", engine::Color{1.0f, 0.984f, 0.973f, 1.0f}, {1000.0f, 300.0f});
-  window->gameObject()->AddComponent<engine::RectMask2D>();
-  engine::RectTransform* strip = UiBuilder::CreateRect(window->gameObject(), "Items", {kCellWidth * kCellCount, 260.0f});
+  FramePicture::Dress(window, "popup_bg");
+  engine::RectTransform* view = UiBuilder::CreateRect(window->gameObject(), "View", {940.0f, 240.0f});
+  view->gameObject()->AddComponent<engine::RectMask2D>();
+  engine::RectTransform* strip = UiBuilder::CreateRect(view->gameObject(), "Items", {kCellWidth * kCellCount, 260.0f});
   // Cell i sits (i - 11) cells from the strip's centre; the strip ends with the prize cell centred.
   const float startX = kCellWidth * static_cast<float>(kPrizeCell - kCellCount / 2);
   strip->setLocalPosition({startX, 0.0f, 0.0f});

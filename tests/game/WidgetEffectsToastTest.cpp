@@ -116,6 +116,31 @@ TEST_F(ToastTest, QuickGainsAtOnePointStackInsteadOfCoveringEachOther) {
   EXPECT_FLOAT_EQ(GetToastEffect::Instantiate_At(nullptr, canvas_, at)->transform()->position().y, 1600.0f);
 }
 
+TEST_F(ToastTest, APlaceOfFewRowsMakesWayForTheNewestGain) {
+  // Two rows allowed: the third gain takes the first row and the two before it go.
+  const engine::Vector3 at{300.0f, 1640.0f, 0.0f};
+  engine::Ref<engine::GameObject> first = GetToastEffect::Instantiate_At(nullptr, canvas_, at, 2)->gameObject();
+  engine::Ref<engine::GameObject> second = GetToastEffect::Instantiate_At(nullptr, canvas_, at, 2)->gameObject();
+  EXPECT_FLOAT_EQ(second->transform()->position().y, 1560.0f);
+  GetToastEffect* third = GetToastEffect::Instantiate_At(nullptr, canvas_, at, 2);
+  Step();
+  EXPECT_FALSE(first);
+  EXPECT_FALSE(second);
+  EXPECT_FLOAT_EQ(third->transform()->position().y, 1640.0f);
+}
+
+TEST_F(ToastTest, ThePlateEndsJustPastTheAmount) {
+  // A long amount widens the plate to cover it; a short one keeps it small, so it reaches no further.
+  toast_->Init_Toast("Dollar", 12345600);
+  const float wide = engine::UiBuilder::RectOf(toast_->m_plate.get())->sizeDelta().x;
+  engine::RectTransform* amount = engine::UiBuilder::RectOf(toast_->m_amountText.get());
+  EXPECT_GE(wide, amount->anchoredPosition().x + toast_->m_amountText->preferredWidth());
+  toast_->Init_Toast("Heart", 3);
+  const float narrow = engine::UiBuilder::RectOf(toast_->m_plate.get())->sizeDelta().x;
+  EXPECT_LT(narrow, wide);
+  EXPECT_LE(narrow, 240.0f);
+}
+
 TEST_F(ToastTest, GettingEffectSpreadsPiecesAtWholeDegreeAngles) {
   // The picture is a child of the effect's object: hiding it must not stop the effect's timer.
   engine::GameObject* holder = engine::UiBuilder::CreateRect(canvas_, "Effect", {100.0f, 100.0f})->gameObject();
