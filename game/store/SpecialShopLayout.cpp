@@ -2,6 +2,7 @@
 #include "game/store/SpecialShopLayout.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/core/Pictures.h"
 #include "game/core/ResourceManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/store/Button_SpecialStoreItem.h"
@@ -19,6 +21,7 @@
 #include "game/store/SpecialShop_CategoryButton.h"
 #include "game/store/StoreManager.h"
 #include "game/widgets/ButtonPopup.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/NewIcon.h"
 
 namespace game {
@@ -61,6 +64,7 @@ Item_UI* CardItem(GameObject* card) {
 // The dark cover of a card that can no longer be taken, with its line.
 GameObject* Cover(GameObject* card, engine::Text** line) {
   engine::Image* cover = UiBuilder::CreateImage(card, "SoldOut", kCover, kCardSize);
+  FramePicture::Dress(cover, "panel_card", kCover);
   UiBuilder::Fill(UiBuilder::RectOf(cover));
   *line = Label(cover->gameObject(), "Text", 40, {kCardSize.x - 20.0f, 120.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
   (*line)->color = Color::white();
@@ -73,6 +77,7 @@ GameObject* Cover(GameObject* card, engine::Text** line) {
 template <class T>
 T* Card(GameObject* parent, const std::string& name, Vector2 at) {
   engine::Image* body = UiBuilder::CreateImage(parent, name, kCard, kCardSize);
+  FramePicture::Dress(body, "panel_card", kCard);
   UiBuilder::Place(UiBuilder::RectOf(body), {0.5f, 0.5f}, at);
   GameObject* go = body->gameObject();
   go->AddComponent<engine::Button>()->targetGraphic = body;
@@ -135,6 +140,7 @@ Button_SpecialStoreItem_AD* AdCard(GameObject* panel, Vector2 at) {
 SpecialShop_CategoryButton* Tab(GameObject* root, CATEGORY category, const char* nameCode, float x) {
   const Vector2 size{225.0f, 130.0f};
   engine::Image* body = UiBuilder::CreateImage(root, "Tab_" + SpecialShop_CategoryButton::Name(category), kCard, size);
+  FramePicture::Dress(body, "tab_on", kCard);
   UiBuilder::Place(UiBuilder::RectOf(body), {0.5f, 0.5f}, {x, 0.0f});
   GameObject* go = body->gameObject();
   auto* button = go->AddComponent<engine::Button>();
@@ -149,6 +155,7 @@ SpecialShop_CategoryButton* Tab(GameObject* root, CATEGORY category, const char*
   select->raycastTarget = false;
   select->gameObject()->SetActive(false);
   engine::Image* cover = UiBuilder::CreateImage(go, "Select (2)", Color{0.2f, 0.2f, 0.2f, 0.35f}, size);
+  FramePicture::Dress(cover, "tab_on", cover->color);
   UiBuilder::Fill(UiBuilder::RectOf(cover));
   cover->raycastTarget = false;
   tab->m_timeText = Label(go, "Time", 28, {size.x - 10.0f, 44.0f}, {0.5f, 0.0f}, {0.0f, 22.0f});
@@ -195,7 +202,9 @@ std::shared_ptr<engine::AnimatorController> RowsController() {
 SpecialShopUI* SpecialShopLayout::Build(GameObject* screen) {
   engine::Image* dim = UiBuilder::CreateImage(screen, "Dim", Color{0.0f, 0.0f, 0.0f, 0.55f}, {1080.0f, 1920.0f});
   UiBuilder::Fill(UiBuilder::RectOf(dim));
+  // The window's drawn card; each category tints it.
   engine::Image* base = UiBuilder::CreateImage(screen, "Base", Color::white(), {1020.0f, 1640.0f});
+  FramePicture::Dress(base, "panel_card");
   UiBuilder::Place(UiBuilder::RectOf(base), {0.5f, 0.5f}, {0.0f, -80.0f});
   GameObject* panel = base->gameObject();
   auto* ui = screen->AddComponent<SpecialShopUI>();
@@ -210,9 +219,14 @@ SpecialShopUI* SpecialShopLayout::Build(GameObject* screen) {
   // The shopkeeper and the line it says.
   engine::Image* keeper = UiBuilder::CreateImage(panel, "Penguin", Color{0.22f, 0.27f, 0.34f, 1.0f}, {130.0f, 130.0f});
   keeper->sprite = UiBuilder::PlainDisc();
+  if (engine::SpritePtr penguin = Pictures::Find("Figure", "shop_penguin")) {
+    keeper->sprite = std::move(penguin);
+    keeper->color = Color::white();
+  }
   keeper->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(keeper), {0.0f, 1.0f}, {50.0f, -155.0f});
   engine::Image* bubble = UiBuilder::CreateImage(panel, "Bubble", kCard, {780.0f, 140.0f});
+  FramePicture::Dress(bubble, "speech_frame");
   UiBuilder::Place(UiBuilder::RectOf(bubble), {0.0f, 1.0f}, {200.0f, -150.0f});
   bubble->raycastTarget = false;
   ui->m_penguinContextText = Label(bubble->gameObject(), "Line", 32, {740.0f, 124.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
