@@ -14,6 +14,7 @@
 #include "game/events/SetCount_EventTrigger_Yarnbowl.h"
 #include "game/events/UI_Yarnbowl.h"
 #include "game/events/UI_Yarnbowl_Scroll.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/Item_UI.h"
 
 namespace game {
@@ -23,6 +24,7 @@ using engine::UiBuilder;
 
 Item_UI_Yarnbowl* Item_UI_Yarnbowl::Build(GameObject* parent, const std::string& name) {
   engine::Image* card = UiBuilder::CreateImage(parent, name, engine::Color{1.0f, 0.97f, 0.92f, 1.0f}, {190.0f, 250.0f});
+  FramePicture::Dress(card, "panel_card", card->color);
   GameObject* go = card->gameObject();
   auto* entry = go->AddComponent<Item_UI_Yarnbowl>();
   entry->m_itemUI = Item_UI::Layout(go, "Item", {150.0f, 150.0f});

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/ItemManager.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/Item_UI.h"
 
 namespace game {
@@ -32,6 +33,7 @@ MiniQuest_ThemeItemSlot* MiniQuest_ThemeItemSlot::Layout(engine::GameObject* par
   slot->m_itemName->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(slot->m_itemName.get()), {0.5f, 0.0f}, {0.0f, 28.0f});
   engine::Image* tail = UiBuilder::CreateImage(go, "Tail", engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, {40.0f, 30.0f});
+  if (FramePicture::Dress(tail, "speech_tail")) tail->type = engine::Image::Type::Simple;
   tail->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(tail), {0.5f, 0.0f}, {0.0f, -15.0f});
   slot->m_chatTail = tail->gameObject();

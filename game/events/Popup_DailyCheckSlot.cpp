@@ -19,6 +19,7 @@
 #include "game/events/EventLayout.h"
 #include "game/events/Popup_DailyCheck.h"
 #include "game/popup/PopupManager.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/Item_UI.h"
 
 namespace game {
@@ -64,6 +65,7 @@ Popup_DailyCheckSlot* Popup_DailyCheckSlot::Layout(engine::GameObject* parent, c
   engine::Ref<Popup_DailyCheckSlot> self(cell);
   cell->m_item->Set_ClickFunc([self](int) { if (self) self->OnClick(); });
   cell->m_shadow = UiBuilder::CreateImage(go, "Shadow", Color{0.0f, 0.0f, 0.0f, 0.3f}, {128.0f, 160.0f});
+  FramePicture::Dress(cell->m_shadow.get(), "panel_card", cell->m_shadow->color);
   cell->m_shadow->raycastTarget = false;
   ResourceManager* res = ResourceManager::instance();
   cell->m_stamp_check = res->Get_Sprite(ResourceManager::ATLAS::Icon, "dailycheck_stamp_check");

@@ -13,6 +13,7 @@
 #include "game/events/DailyCheckReproduct.h"
 #include "game/events/EventLayout.h"
 #include "game/popup/PopupManager.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ std::string Text(const std::string& code) { return PopupManager::instance()->Get
 
 Popup_DailyCheck_Season* Popup_DailyCheck_Season::Layout(engine::GameObject* parent) {
   engine::Image* bg = UiBuilder::CreateImage(parent, "SeasonPanel", Color{0.93f, 0.89f, 0.97f, 1.0f}, {900.0f, 300.0f});
+  FramePicture::Dress(bg, "panel_card", bg->color);
   engine::GameObject* go = bg->gameObject();
   auto* panel = go->AddComponent<Popup_DailyCheck_Season>();
   panel->m_backGround = bg;

@@ -1,4 +1,5 @@
 #include "game/mainscreen/UI_DisplayMail.h"
+#include "game/widgets/FramePicture.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -28,6 +29,7 @@ UI_DisplayMail* UI_DisplayMail::Layout(GameObject* parent) {
   GameObject* go = UiBuilder::CreateRect(parent, "UI_DisplayMail", {kStep * 5 + 8.0f, kIcon + 12.0f})->gameObject();
   auto* display = go->AddComponent<UI_DisplayMail>();
   engine::Image* tray = UiBuilder::CreatePanel(go, "MailIcons", {kStep * 5 + 8.0f, kIcon + 12.0f}, engine::Color{1.0f, 1.0f, 1.0f, 0.75f});
+  FramePicture::Dress(tray, "panel_card", tray->color);
   for (size_t i = 0; i < kMaxIcons; ++i) {
     engine::Image* icon = UiBuilder::CreateImage(tray->gameObject(), "Icon" + std::to_string(i + 1), engine::SpritePtr{}, {kIcon, kIcon});
     UiBuilder::Place(UiBuilder::RectOf(icon), {0.0f, 0.5f}, {6.0f + static_cast<float>(i) * kStep, 0.0f});

@@ -17,6 +17,7 @@
 #include "game/popup/PopupManager.h"
 #include "game/quest/QuestManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -66,6 +67,7 @@ UI_Main_EventWidgetManager* UI_Main_EventWidgetManager::Layout(GameObject* paren
   widget->m_widgetBase = go->GetComponent<engine::Image>();
   widget->m_widgetBase->color = engine::Color{0.98f, 0.96f, 0.9f, 1.0f};
   engine::Image* inner = UiBuilder::CreateImage(go, "Image", engine::Color{0.98f, 0.96f, 0.9f, 1.0f}, {kWidgetSize.x - 20.0f, kWidgetSize.y - 20.0f});
+  FramePicture::Dress(inner, "panel_card", inner->color);
   inner->raycastTarget = false;
   engine::Image* picture = UiBuilder::CreateImage(go, "Context", Sprite(ATLAS::Icon, "icon_event"), {70.0f, 70.0f});
   picture->raycastTarget = false;

@@ -22,6 +22,7 @@
 #include "game/quest/QuestBookUI.h"
 #include "game/quest/QuestManager.h"
 #include "game/story/UI_Book.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/TextCalculater.h"
 
 namespace game {
@@ -37,9 +38,11 @@ constexpr const char* kLabel = "MiddleTextNormal";
 // One shape of the bubble: the box (the tap area), its tail under it and its label.
 void Shape(engine::GameObject* bubble, const char* name, engine::Vector2 anchor) {
   engine::Image* box = UiBuilder::CreateImage(bubble, name, kPaper, {410.0f, 120.0f});
+  FramePicture::Dress(box, "speech_frame");
   // A little above the row's line, so the bubble clears the customer's head.
   UiBuilder::Place(UiBuilder::RectOf(box), anchor, {0.0f, 40.0f});
   engine::Image* tail = UiBuilder::CreateImage(box->gameObject(), "tail", kPaper, {30.0f, 30.0f});
+  if (FramePicture::Dress(tail, "speech_tail")) tail->type = engine::Image::Type::Simple;
   tail->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(tail), {0.5f, 0.0f}, {60.0f, -20.0f});
   engine::Text* label = UiBuilder::CreateText(box->gameObject(), kLabel, "", 30, engine::TextAnchor::MiddleLeft, {380.0f, 100.0f});

@@ -114,6 +114,7 @@ QuestBookUI* QuestPageLayout::Build(GameObject* page) {
   ui->m_howtoButton = howto->gameObject();
 
   engine::Image* chat = UiBuilder::CreateImage(detail, "GiveItemChat", Color::white(), {kDetailWidth - 60.0f, 90.0f});
+  FramePicture::Dress(chat, "speech_frame");
   UiBuilder::Place(UiBuilder::RectOf(chat), {0.5f, 1.0f}, {0.0f, -490.0f});
   chat->gameObject()->SetActive(false);
   ui->m_giveItemChat = chat->gameObject();

@@ -27,6 +27,7 @@
 #include "game/season/SeasonShopLayout.h"
 #include "game/widgets/ButtonBack.h"
 #include "game/widgets/ButtonPopup.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/GetToastEffect.h"
 #include "game/widgets/Item_UI.h"
 
@@ -52,7 +53,7 @@ MileageShopItem* Slot(engine::Transform* root) {
                    {(static_cast<float>(index % 3) - 1.0f) * (kSlotW + 20.0f), -static_cast<float>(index / 3) * (kSlotH + 16.0f)});
   GameObject* go = rt->gameObject();
   auto* slot = go->AddComponent<MileageShopItem>();
-  UiBuilder::CreateImage(go, "Back", L::kPaper, {kSlotW, kSlotH});
+  FramePicture::Dress(UiBuilder::CreateImage(go, "Back", L::kPaper, {kSlotW, kSlotH}), "panel_card", L::kPaper);
   slot->m_item = Item_UI::Layout(go, "Item", {170.0f, 170.0f});
   UiBuilder::Place(UiBuilder::RectOf(slot->m_item.get()), {0.5f, 1.0f}, {0.0f, -18.0f});
   if (slot->m_item->m_textCount) slot->m_item->m_textCount->gameObject()->SetActive(false);
@@ -61,7 +62,9 @@ MileageShopItem* Slot(engine::Transform* root) {
   UiBuilder::Place(UiBuilder::RectOf(slot->m_currencyImage.get()), {0.5f, 0.0f}, {-40.0f, 6.0f});
   slot->m_currencyImage->raycastTarget = false;
   slot->m_priceCount = L::Label(go, "Price", 32, {120.0f, 46.0f}, {0.5f, 0.0f}, {30.0f, 6.0f});
-  slot->m_selectObject = UiBuilder::CreateImage(go, "Select", Color{1.0f, 0.85f, 0.3f, 0.35f}, {kSlotW, kSlotH})->gameObject();
+  engine::Image* select = UiBuilder::CreateImage(go, "Select", Color{1.0f, 0.85f, 0.3f, 0.35f}, {kSlotW, kSlotH});
+  FramePicture::Dress(select, "panel_card", select->color);
+  slot->m_selectObject = select->gameObject();
   slot->m_soldOut = L::Cover(go, "SoldOut", {kSlotW, kSlotH}, "system_0519");
   auto* tap = go->AddComponent<engine::Button>();
   engine::Ref<MileageShopItem> self(slot);
@@ -111,7 +114,7 @@ MileageShopItem_DollAcc* DollAccSlot(GameObject* root, int index) {
                    {(static_cast<float>(index % 3) - 1.0f) * (kSlotW + 20.0f), -static_cast<float>(index / 3) * (kSlotH + 16.0f)});
   GameObject* go = rt->gameObject();
   auto* slot = go->AddComponent<MileageShopItem_DollAcc>();
-  UiBuilder::CreateImage(go, "Back", L::kPaper, {kSlotW, kSlotH});
+  FramePicture::Dress(UiBuilder::CreateImage(go, "Back", L::kPaper, {kSlotW, kSlotH}), "panel_card", L::kPaper);
   slot->m_item = Item_UI::Layout(go, "Item", {170.0f, 170.0f});
   UiBuilder::Place(UiBuilder::RectOf(slot->m_item.get()), {0.5f, 1.0f}, {0.0f, -18.0f});
   if (slot->m_item->m_textCount) slot->m_item->m_textCount->gameObject()->SetActive(false);
@@ -121,7 +124,9 @@ MileageShopItem_DollAcc* DollAccSlot(GameObject* root, int index) {
   UiBuilder::Place(UiBuilder::RectOf(tag), {0.5f, 0.0f}, {-40.0f, 6.0f});
   tag->raycastTarget = false;
   slot->m_priceCount = L::Label(go, "Price", 32, {120.0f, 46.0f}, {0.5f, 0.0f}, {30.0f, 6.0f});
-  slot->m_selectObject = UiBuilder::CreateImage(go, "Select", Color{1.0f, 0.85f, 0.3f, 0.35f}, {kSlotW, kSlotH})->gameObject();
+  engine::Image* select = UiBuilder::CreateImage(go, "Select", Color{1.0f, 0.85f, 0.3f, 0.35f}, {kSlotW, kSlotH});
+  FramePicture::Dress(select, "panel_card", select->color);
+  slot->m_selectObject = select->gameObject();
   slot->m_soldOut = L::Cover(go, "SoldOut", {kSlotW, kSlotH}, "system_0519");
   engine::Ref<MileageShopItem_DollAcc> self(slot);
   go->AddComponent<engine::Button>()->onClick.AddListener([self] { if (self) self->OnClick(); });

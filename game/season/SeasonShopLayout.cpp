@@ -10,6 +10,7 @@
 #include "game/popup/PopupManager.h"
 #include "game/widgets/ButtonPopup.h"
 #include "game/widgets/CloseButton.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -31,6 +32,7 @@ GameObject* SeasonShopLayout::Window(GameObject* parent, const std::string& name
 
 GameObject* SeasonShopLayout::Card(GameObject* window, Vector2 size) {
   engine::Image* card = UiBuilder::CreateImage(window, "Card", kCream, size);
+  FramePicture::Dress(card, "popup_bg");
   // Below the money panels, which stand over every window.
   UiBuilder::Place(UiBuilder::RectOf(card), {0.5f, 0.5f}, {0.0f, -100.0f});
   return card->gameObject();
@@ -57,6 +59,7 @@ ButtonPopup* SeasonShopLayout::Button(GameObject* parent, const char* name, Vect
 
 GameObject* SeasonShopLayout::Cover(GameObject* parent, const char* name, Vector2 size, const std::string& code) {
   engine::Image* cover = UiBuilder::CreateImage(parent, name, Color{0.1f, 0.08f, 0.06f, 0.6f}, size);
+  FramePicture::Dress(cover, "panel_card", cover->color);
   engine::Text* word = Label(cover->gameObject(), "Word", 40, size, {0.5f, 0.5f}, {0.0f, 0.0f});
   word->text = Word(code);
   word->color = Color::white();

@@ -1,3 +1,4 @@
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/RecycleScrollRect.h"
 
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@ using engine::UiBuilder;
 RecycleScrollRect* RecycleScrollRect::Layout(GameObject* parent, const std::string& name, engine::Vector2 size,
                                              GameObject* cellPrefab, EScrollDir direction) {
   engine::Image* back = UiBuilder::CreateImage(parent, name, engine::Color{0.95f, 0.93f, 0.9f, 1.0f}, size);
+  FramePicture::Dress(back, "panel_card", back->color);
   GameObject* go = back->gameObject();
   engine::RectTransform* viewport = UiBuilder::CreateRect(go, "Viewport", size);
   UiBuilder::Fill(viewport);

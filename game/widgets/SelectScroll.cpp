@@ -1,3 +1,4 @@
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/SelectScroll.h"
 
 #include <cmath>
@@ -69,6 +70,7 @@ void SelectScroll::BuildTree(GameObject* go) {
   empty->GetComponent<engine::Image>()->color = engine::Color{0.0f, 0.0f, 0.0f, 0.25f};
   GameObject::Destroy(empty->transform()->Require("Text").gameObject());
   engine::Image* back = UiBuilder::CreateImage(go, "Back", engine::Color{1.0f, 0.98f, 0.95f, 1.0f}, {kStripWidth, kStripHeight});
+  FramePicture::Dress(back, "panel_card", back->color);
   (void)back;
 
   GameObject* scroll = UiBuilder::CreateRect(go, "Scroll", {kStripWidth, kStripHeight})->gameObject();
