@@ -22,6 +22,7 @@
 #include "game/popup/PopupManager.h"
 #include "game/widgets/ButtonShelf.h"
 #include "game/widgets/CloseButton.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/NewIcon.h"
 #include "game/widgets/HowtoButton.h"
 
@@ -89,6 +90,7 @@ engine::Button* MakeWantButton(GameObject* root) {
 // A hidden panel standing for a workshop screen another part of the game fills.
 GameObject* Panel(GameObject* root, const char* name) {
   engine::Image* panel = UiBuilder::CreateImage(root, name, kPaper, {1000.0f, 1300.0f});
+  FramePicture::Dress(panel, "popup_bg");
   Centre(UiBuilder::RectOf(panel), {540.0f, 1020.0f});
   panel->gameObject()->SetActive(false);
   return panel->gameObject();
@@ -96,6 +98,7 @@ GameObject* Panel(GameObject* root, const char* name) {
 
 GameObject* ShelfScreen(UI_Doll* screen, GameObject* root) {
   engine::Image* panel = UiBuilder::CreateImage(root, "DollShelfUI", kPaper, {1000.0f, 1240.0f});
+  FramePicture::Dress(panel, "popup_bg");
   Centre(UiBuilder::RectOf(panel), {540.0f, 1060.0f});
   GameObject* go = panel->gameObject();
   go->SetActive(false);

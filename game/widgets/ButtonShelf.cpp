@@ -14,6 +14,14 @@ namespace game {
 
 using engine::UiBuilder;
 
+namespace {
+
+// The well's warm tones for a tab at rest and one not yet bought; the chosen tab's is the game's green.
+constexpr engine::Color kRestingWell{0.70f, 0.53f, 0.38f, 1.0f};
+constexpr engine::Color kLockedWell{0.80f, 0.72f, 0.62f, 0.85f};
+
+}  // namespace
+
 ButtonShelf* ButtonShelf::Layout(engine::GameObject* parent, const std::string& name, engine::Vector2 size) {
   engine::Image* body = UiBuilder::CreateImage(parent, name, engine::Color::white(), size);
   engine::GameObject* go = body->gameObject();
@@ -91,15 +99,15 @@ void ButtonShelf::Set_ButtonState(MODE _mode) {
   bool addIcon = false;
   switch (_mode) {
     case MODE::DISABLE:
+      // A tab not yet bought: its well a faded wood, so it reads as a drawn tab waiting for its "+".
       sprite = m_sprDisable;
-      picture = Constant::g_colMain;
-      picture.a = 0.5f;
+      picture = kLockedWell;
       label = Constant::g_colGrey;
       addIcon = true;
       break;
     case MODE::UNCHOOSE:
       sprite = m_sprUnChoose;
-      picture = Constant::g_colGrey;
+      picture = kRestingWell;
       label = Constant::g_colRealWhite;
       break;
     case MODE::CHOOSE:
