@@ -19,6 +19,7 @@
 #include "game/tutorial/Tutorial_GuideHand.h"
 #include "game/tutorial/Tuto_HallCustomer.h"
 #include "game/widgets/FramePicture.h"
+#include "game/widgets/GuideHandPicture.h"
 
 namespace game {
 
@@ -63,6 +64,7 @@ GameObject* Hand(GameObject* root, const std::string& name) {
   finger->color = Color{1.0f, 0.95f, 0.9f, 1.0f};
   finger->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(hand), {0.5f, 0.5f});
+  GuideHandPicture::Dress(hand, finger);
   hand->gameObject()->AddComponent<Tutorial_GuideHand>();
   hand->gameObject()->SetActive(false);
   return hand->gameObject();
