@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/Constant.h"
+#include "game/core/Pictures.h"
 #include "game/doll/DollShelf.h"
 #include "game/doll/Item_Doll.h"
 #include "game/doll/UI_Doll.h"
@@ -79,10 +80,16 @@ engine::Button* MakeWantButton(GameObject* root) {
   if (engine::Transform* text = button->transform()->Find("Text")) {
     if (auto* t = text->gameObject()->GetComponent<engine::Text>()) t->fontSize = 30;
   }
+  // The three marks stand on one place; the drawn padlock shows on the last, the two under it see-through.
+  const engine::SpritePtr padlock = Pictures::Find("Icon", "icon_lock");
   for (const char* lock : {"lock_base", "lock_tail", "lock"}) {
     engine::Image* mark = UiBuilder::CreateImage(button->gameObject(), lock, Constant::g_colGrey, {50.0f, 50.0f});
     mark->raycastTarget = false;
     UiBuilder::Place(UiBuilder::RectOf(mark), {0.5f, 1.0f}, {0.0f, -40.0f});
+    if (!padlock) continue;
+    mark->sprite = padlock;
+    mark->preserveAspect = true;
+    mark->color = std::string(lock) == "lock" ? Color::white() : Color::clear();
   }
   return button;
 }
