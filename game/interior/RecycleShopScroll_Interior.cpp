@@ -15,7 +15,6 @@
 #include "game/interior/InteriorShopRules.h"
 #include "game/store/ButtonCategory.h"
 #include "game/store/ButtonSubCategory.h"
-#include "game/widgets/FramePicture.h"
 #include "game/widgets/NewIcon.h"
 #include "game/store/ButtonStoreItem.h"
 #include "game/store/Item_Store.h"
@@ -80,8 +79,6 @@ RecycleShopScroll_Interior* RecycleShopScroll_Interior::Layout(GameObject* paren
   GameObject* templateCell = templateButton->gameObject();
   RecycleScrollRect* scroll = RecycleScrollRect::Layout(go, "List", size, templateCell);
   GameObject::Destroy(holder);
-  // The shop's tray of tiles stands on the drawn card, its light colour kept.
-  if (auto* back = scroll->GetComponent<engine::Image>()) FramePicture::Dress(back, "panel_card", back->color);
   UiBuilder::Place(UiBuilder::RectOf(scroll), {0.5f, 0.5f}, {0.0f, 0.0f});
   scroll->IsGrid = true;
   scroll->Segment = 4;

@@ -44,13 +44,19 @@ ButtonShelf* ButtonShelf::Layout(engine::GameObject* parent, const std::string& 
 
 void ButtonShelf::Awake() {
   engine::Button::Awake();
-  ResourceManager* resources = ResourceManager::instance();
-  m_sprDisable = resources->Get_Sprite(ResourceManager::ATLAS::UIButton, m_spriteDisable);
-  m_sprUnChoose = resources->Get_Sprite(ResourceManager::ATLAS::UIButton, m_spriteUnChoose);
-  m_sprChoose = resources->Get_Sprite(ResourceManager::ATLAS::UIButton, m_spriteChoose);
-  m_image = GetComponent<engine::Image>();
-  if (m_image) m_image->type = engine::Image::Type::Sliced;  // the tab picture keeps its corners at any width
+  FindPictures();
   m_text = gameObject()->GetComponentInChildren<engine::Text>(true);
+}
+
+void ButtonShelf::FindPictures() {
+  if (!m_sprChoose) {
+    ResourceManager* resources = ResourceManager::instance();
+    m_sprDisable = resources->Get_Sprite(ResourceManager::ATLAS::UIButton, m_spriteDisable);
+    m_sprUnChoose = resources->Get_Sprite(ResourceManager::ATLAS::UIButton, m_spriteUnChoose);
+    m_sprChoose = resources->Get_Sprite(ResourceManager::ATLAS::UIButton, m_spriteChoose);
+  }
+  if (!m_image) m_image = GetComponent<engine::Image>();
+  if (m_image) m_image->type = engine::Image::Type::Sliced;  // the tab picture keeps its corners at any width
 }
 
 void ButtonShelf::RemapReferences(const engine::CloneMap& map) {
@@ -93,6 +99,7 @@ void ButtonShelf::Set_Text(const std::string& _index) {
 
 void ButtonShelf::Set_ButtonState(MODE _mode) {
   m_mode = _mode;
+  FindPictures();
   engine::SpritePtr sprite;
   engine::Color picture;
   engine::Color label;
@@ -127,7 +134,7 @@ void ButtonShelf::Set_ButtonState(MODE _mode) {
 }
 
 void ButtonShelf::Mode(MODE mode) {
-  if (!m_image) m_image = GetComponent<engine::Image>();
+  FindPictures();
   if (!m_image) return;
   switch (mode) {
     case MODE::DISABLE: m_image->sprite = m_sprDisable; break;
