@@ -1,5 +1,7 @@
 #include "game/doll/Item_Doll.h"
 
+#include <utility>
+
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/Constant.h"
 #include "game/core/InputManager.h"
+#include "game/core/Pictures.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundManager.h"
 #include "game/data/CurrencyShopData.h"
@@ -25,6 +28,7 @@
 #include "game/quest/QuestManager.h"
 #include "game/store/StoreManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -64,6 +68,7 @@ GameObject* LockSwitch(GameObject* slot) {
   engine::RectTransform* track = UiBuilder::CreateRect(go, "Slider", {120.0f, 52.0f});
   engine::RectTransform* area = UiBuilder::CreateRect(track->gameObject(), "Fill Area", {120.0f, 52.0f});
   engine::Image* fill = UiBuilder::CreateImage(area->gameObject(), "Fill", Constant::g_colMain, {0.0f, 52.0f});
+  FramePicture::Dress(fill, "bar_tint", Constant::g_colMain);
   fill->raycastTarget = false;
   UiBuilder::Fill(UiBuilder::RectOf(fill));
   auto* slider = track->gameObject()->AddComponent<engine::Slider>();
@@ -81,15 +86,22 @@ GameObject* LockSwitch(GameObject* slot) {
 
 Item_Doll* Item_Doll::Layout(GameObject* parent, const std::string& name, Vector2 size) {
   engine::Image* backing = UiBuilder::CreateImage(parent, name, Color{0.98f, 0.93f, 0.88f, 1.0f}, size);
+  FramePicture::Dress(backing, "panel_card", backing->color);
   GameObject* go = backing->gameObject();
   auto* slot = go->AddComponent<Item_Doll>();
   engine::Ref<Item_Doll> self(slot);
   engine::Image* base = UiBuilder::CreateImage(go, "Base", Color{0.90f, 0.82f, 0.74f, 1.0f}, {size.x - 90.0f, 26.0f});
   base->raycastTarget = false;
+  // The doll stands on a short length of the shelf's own wooden board.
+  if (engine::SpritePtr board = Pictures::Find("Scene", "doll_shelf_board")) {
+    base->sprite = std::move(board);
+    base->color = Color::white();
+  }
   UiBuilder::Place(UiBuilder::RectOf(base), {0.5f, 0.0f}, {0.0f, 34.0f});
   slot->m_baseImage = base->gameObject();
   // The selection lies behind the doll, so the doll keeps its colours.
   engine::Image* select = UiBuilder::CreateImage(go, "Select", Color{0.95f, 0.62f, 0.35f, 0.45f}, size);
+  FramePicture::Dress(select, "panel_card", select->color);
   select->raycastTarget = false;
   select->gameObject()->SetActive(false);
   slot->m_select = select->gameObject();
@@ -99,6 +111,11 @@ Item_Doll* Item_Doll::Layout(GameObject* parent, const std::string& name, Vector
   view->gameObject()->SetActive(false);
   slot->m_dollSpine = view->gameObject();
   engine::Image* lock = UiBuilder::CreateImage(go, "Lock", Constant::g_colMain, {40.0f, 40.0f});
+  if (engine::SpritePtr padlock = Pictures::Find("Icon", "icon_lock")) {
+    lock->sprite = std::move(padlock);
+    lock->color = Color::white();
+    lock->preserveAspect = true;
+  }
   lock->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(lock), {1.0f, 0.0f}, {-30.0f, 30.0f});
   lock->gameObject()->SetActive(false);

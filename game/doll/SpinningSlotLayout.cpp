@@ -1,6 +1,7 @@
 #include "game/doll/SpinningSlotLayout.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/Constant.h"
+#include "game/core/Pictures.h"
 #include "game/doll/Button_BuffDollAdd.h"
 #include "game/doll/Button_SpinnDollAdd.h"
 #include "game/doll/Button_SpinningAdd.h"
@@ -18,6 +20,7 @@
 #include "game/doll/UI_Spinning.h"
 #include "game/kitchen/KitchenLayout.h"
 #include "game/popup/PopupManager.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/Item_UI.h"
 #include "game/widgets/Item_UI_Doll.h"
 #include "game/widgets/SelectScroll_Item.h"
@@ -55,6 +58,7 @@ engine::Text* Caption(GameObject* box, const std::string& name, const std::strin
 // A slot's box: a light panel with a button over it.
 engine::Button* Box(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size) {
   engine::Image* panel = UiBuilder::CreateImage(parent, name, Color{1.0f, 0.98f, 0.95f, 0.92f}, size);
+  FramePicture::Dress(panel, "panel_card");
   KitchenLayout::At(panel, centre);
   auto* button = panel->gameObject()->AddComponent<engine::Button>();
   button->targetGraphic = panel;
@@ -142,12 +146,17 @@ void SpinningSlotLayout::Build_DollSlots(UI_Spinning* screen, GameObject* root) 
 
   // The small shelf: the buff-doll slot until a buff doll sits on it.
   engine::Image* shelf = UiBuilder::CreateImage(root, "BuffShelf", Color{1.0f, 0.98f, 0.95f, 0.92f}, kDollBox);
+  FramePicture::Dress(shelf, "panel_card");
   KitchenLayout::At(shelf, {810.0f, 740.0f});
   GameObject* shelfBox = shelf->gameObject();
   screen->m_shelf = shelfBox;
   Caption(shelfBox, "Caption", Word("label_spin_buff"), 32.0f);
   engine::Image* glitter = UiBuilder::CreateImage(shelfBox, "Glitter", Color{1.0f, 0.93f, 0.55f, 0.6f}, {190.0f, 190.0f});
   glitter->raycastTarget = false;
+  if (engine::SpritePtr sparkle = Pictures::Find("Scene", "spin_glitter")) {
+    glitter->sprite = std::move(sparkle);
+    glitter->color = Color::white();
+  }
   UiBuilder::Place(UiBuilder::RectOf(glitter), {0.5f, 0.5f}, {0.0f, -20.0f});
   glitter->gameObject()->SetActive(false);
   screen->m_buffGlitter = glitter->gameObject();

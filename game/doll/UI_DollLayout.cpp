@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/Constant.h"
+#include "game/core/Pictures.h"
 #include "game/doll/DollShelf.h"
 #include "game/doll/Item_Doll.h"
 #include "game/doll/UI_Doll.h"
@@ -22,6 +23,7 @@
 #include "game/popup/PopupManager.h"
 #include "game/widgets/ButtonShelf.h"
 #include "game/widgets/CloseButton.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/NewIcon.h"
 #include "game/widgets/HowtoButton.h"
 
@@ -78,10 +80,16 @@ engine::Button* MakeWantButton(GameObject* root) {
   if (engine::Transform* text = button->transform()->Find("Text")) {
     if (auto* t = text->gameObject()->GetComponent<engine::Text>()) t->fontSize = 30;
   }
+  // The three marks stand on one place; the drawn padlock shows on the last, the two under it see-through.
+  const engine::SpritePtr padlock = Pictures::Find("Icon", "icon_lock");
   for (const char* lock : {"lock_base", "lock_tail", "lock"}) {
     engine::Image* mark = UiBuilder::CreateImage(button->gameObject(), lock, Constant::g_colGrey, {50.0f, 50.0f});
     mark->raycastTarget = false;
     UiBuilder::Place(UiBuilder::RectOf(mark), {0.5f, 1.0f}, {0.0f, -40.0f});
+    if (!padlock) continue;
+    mark->sprite = padlock;
+    mark->preserveAspect = true;
+    mark->color = std::string(lock) == "lock" ? Color::white() : Color::clear();
   }
   return button;
 }
@@ -89,6 +97,7 @@ engine::Button* MakeWantButton(GameObject* root) {
 // A hidden panel standing for a workshop screen another part of the game fills.
 GameObject* Panel(GameObject* root, const char* name) {
   engine::Image* panel = UiBuilder::CreateImage(root, name, kPaper, {1000.0f, 1300.0f});
+  FramePicture::Dress(panel, "popup_bg");
   Centre(UiBuilder::RectOf(panel), {540.0f, 1020.0f});
   panel->gameObject()->SetActive(false);
   return panel->gameObject();
@@ -96,6 +105,7 @@ GameObject* Panel(GameObject* root, const char* name) {
 
 GameObject* ShelfScreen(UI_Doll* screen, GameObject* root) {
   engine::Image* panel = UiBuilder::CreateImage(root, "DollShelfUI", kPaper, {1000.0f, 1240.0f});
+  FramePicture::Dress(panel, "popup_bg");
   Centre(UiBuilder::RectOf(panel), {540.0f, 1060.0f});
   GameObject* go = panel->gameObject();
   go->SetActive(false);

@@ -29,6 +29,7 @@
 #include "game/popup/PopupManager.h"
 #include "game/quest/ButtonQuestChat.h"
 #include "game/widgets/ButtonPopup.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/NewIcon.h"
 
 namespace game {
@@ -123,12 +124,17 @@ Hall_BillButton* BillButton(GameObject* root, const char* name, float x) {
 
 // A bubble side: the box, its tail and its text.
 void BubbleSide(GameObject* bubble, const char* name, Vector2 anchor) {
-  engine::Image* side = UiBuilder::CreateImage(bubble, name, kBubble, {410.0f, 120.0f});
+  engine::Image* side = FramePicture::Create(bubble, name, "speech_frame", {410.0f, 120.0f}, kBubble);
   side->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(side), anchor);
   engine::Image* tail = UiBuilder::CreateImage(side->gameObject(), "tail", kBubble, {30.0f, 30.0f});
   tail->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(tail), {0.5f, 0.0f}, {60.0f, -20.0f});
+  // The drawn tail hangs from the frame's lower edge at its own size.
+  if (FramePicture::Dress(tail, "speech_tail")) {
+    tail->type = engine::Image::Type::Simple;
+    UiBuilder::RectOf(tail)->setSizeDelta({40.0f, 34.0f});
+  }
   Label(side->gameObject(), "MiddleTextNormal", 30, {380.0f, 100.0f});
 }
 
@@ -252,6 +258,7 @@ void BillPopup(UI_Hall* screen, GameObject* root) {
   dim->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([self]() { if (self) self->OnClick_Empty(); });
 
   engine::Image* panel = UiBuilder::CreateImage(popupGo, "Panel", kPaper, {940.0f, 1080.0f});
+  FramePicture::Dress(panel, "popup_bg");
   UiBuilder::Place(UiBuilder::RectOf(panel), {0.5f, 0.5f}, {0.0f, 60.0f});
   GameObject* p = panel->gameObject();
 
@@ -271,15 +278,24 @@ void BillPopup(UI_Hall* screen, GameObject* root) {
   column->childAlignment = engine::TextAnchor::UpperLeft;
 
   engine::Image* line = UiBuilder::CreateImage(p, "ChatX", Color::white(), {410.0f, 110.0f});
+  FramePicture::Dress(line, "speech_frame");
   line->raycastTarget = false;
   engine::Image* tail = UiBuilder::CreateImage(line->gameObject(), "Chattail", Color::white(), {26.0f, 26.0f});
   tail->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(tail), {0.0f, 0.5f}, {-10.0f, 0.0f});
+  // The drawn tail, turned to point at the customer's head on the left.
+  if (FramePicture::Dress(tail, "speech_tail")) {
+    tail->type = engine::Image::Type::Simple;
+    UiBuilder::RectOf(tail)->setSizeDelta({40.0f, 34.0f});
+    UiBuilder::RectOf(tail)->setAnchoredPosition({-22.0f, 0.0f});
+    tail->transform()->setLocalRotationZ(-90.0f);
+  }
   engine::Text* lineText = Label(line->gameObject(), "MiddleTextNormal", 30, {380.0f, 100.0f});
   lineText->alignment = engine::TextAnchor::MiddleLeft;
   line->gameObject()->SetActive(false);
 
   engine::Image* hintBox = UiBuilder::CreateImage(chatRoot->gameObject(), "ChatHint", kHint, {300.0f, 100.0f});
+  FramePicture::Dress(hintBox, "btn_orange");
   auto* hint = hintBox->gameObject()->AddComponent<ButtonHint>();
   hint->m_billPopupUI = popup;
   engine::Ref<ButtonHint> hintRef(hint);

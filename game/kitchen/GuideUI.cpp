@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/widgets/GuideHandPicture.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ GuideUI* GuideUI::Layout(engine::GameObject* parent, float side) {
   engine::Image* finger = UiBuilder::CreateImage(shown, "Finger", engine::Color{1.0f, 0.93f, 0.8f, 0.95f}, {70.0f, 70.0f});
   finger->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(finger), {1.0f, 0.5f});
+  GuideHandPicture::Dress(finger);
   engine::RectTransform* end = UiBuilder::CreateRect(shown, "EndPos", {1.0f, 1.0f});
   guide->m_guideUI = shown;
   guide->m_center = centre->gameObject();

@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonPicture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -35,6 +36,7 @@
 #include "game/kitchen/UI_Roasting_Pot.h"
 #include "game/kitchen/UI_Roasting_SetCount.h"
 #include "game/popup/PopupManager.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -209,6 +211,8 @@ void RoastingLayout::Build_Pot(UI_Roasting* screen, GameObject* root) {
 
 void RoastingLayout::Build_Basket(UI_Roasting* screen, GameObject* root) {
   engine::Image* box = UiBuilder::CreateImage(root, "BtnAdd", Color{1.0f, 1.0f, 1.0f, 0.9f}, {200.0f, 200.0f});
+  box->sprite = engine::ButtonPicture::Get();
+  box->type = engine::Image::Type::Sliced;
   KitchenLayout::At(box, {180.0f, 390.0f});
   auto* add = box->gameObject()->AddComponent<Button_RoastingAdd>();
   auto* button = box->gameObject()->AddComponent<engine::Button>();
@@ -283,6 +287,7 @@ void RoastingLayout::Build_Machine(UI_Roasting* screen, GameObject* root) {
   screen->m_buttonUpgarde = upgrade->gameObject();
 
   engine::Image* panel = UiBuilder::CreateImage(root, "Machine", Color{1.0f, 1.0f, 1.0f, 0.9f}, {280.0f, 270.0f});
+  FramePicture::Dress(panel, "panel_card");
   KitchenLayout::At(panel, {900.0f, 390.0f});
   auto* machine = panel->gameObject()->AddComponent<UI_Roasting_Machine>();
   machine->m_ui = screen;

@@ -1,5 +1,7 @@
 #include "game/story/ButtonBookItem.h"
 
+#include <utility>
+
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/Constant.h"
 #include "game/core/ItemManager.h"
+#include "game/core/Pictures.h"
 #include "game/core/ResourceManager.h"
 #include "game/data/TableReader.h"
 #include "game/core/UIManager.h"
@@ -24,6 +27,7 @@
 #include "game/story/DollBookUI.h"
 #include "game/story/ItemPopupSlots.h"
 #include "game/story/ItemPopupUI.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/NewIcon.h"
 
 namespace game {
@@ -321,10 +325,23 @@ engine::Image* Picture(engine::GameObject* parent, const std::string& name, engi
   return image;
 }
 
-// A grey round stand-in with a question mark: something not found yet.
-engine::GameObject* Unknown(engine::GameObject* parent, const std::string& name) {
+// A card of the drawn card picture in the colour; a plain box when the picture is missing.
+engine::Image* Card(engine::GameObject* parent, const std::string& name, engine::Color colour, engine::Vector2 size) {
+  engine::Image* card = Picture(parent, name, colour, size);
+  FramePicture::Dress(card, "panel_card", colour);
+  return card;
+}
+
+// A stand-in with a question mark: something not found yet, drawn as the kind's grey silhouette (a cup,
+// a doll), or a grey round one when the silhouette is missing.
+engine::GameObject* Unknown(engine::GameObject* parent, const std::string& name, const char* silhouette) {
   engine::Image* disc = Picture(parent, name, engine::Color{0.80f, 0.78f, 0.74f, 1.0f}, {150.0f, 150.0f});
   disc->sprite = engine::UiBuilder::PlainDisc();
+  if (engine::SpritePtr drawn = Pictures::Find("Icon", silhouette)) {
+    disc->sprite = std::move(drawn);
+    disc->color = engine::Color::white();
+    disc->preserveAspect = true;
+  }
   engine::Text* mark = engine::UiBuilder::CreateText(disc->gameObject(), "Mark", "?", 80, engine::TextAnchor::MiddleCenter, {150.0f, 150.0f});
   mark->color = engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
   mark->raycastTarget = false;
@@ -341,8 +358,8 @@ engine::GameObject* ButtonBookItem::CellTemplate() {
   engine::GameObject* cell = rt->gameObject();
   cell->AddComponent<engine::Image>()->color = engine::Color{0.0f, 0.0f, 0.0f, 0.0f};
   cell->AddComponent<engine::Button>();
-  engine::Image* favourite = Picture(cell, "Favorite", Constant::g_colYellow, size);
-  Picture(cell, "Paper", engine::Color{1.0f, 0.98f, 0.93f, 1.0f}, {size.x - 16.0f, size.y - 16.0f});
+  engine::Image* favourite = Card(cell, "Favorite", Constant::g_colYellow, size);
+  Card(cell, "Paper", engine::Color{1.0f, 0.98f, 0.93f, 1.0f}, {size.x - 16.0f, size.y - 16.0f});
 
   engine::GameObject* note = UiBuilder::CreateRect(cell, "Note", size)->gameObject();
   engine::GameObject* teaGroup = UiBuilder::CreateRect(note, "Tea", size)->gameObject();
@@ -361,9 +378,15 @@ engine::GameObject* ButtonBookItem::CellTemplate() {
   add->sprite = UiBuilder::PlainDisc();
   engine::Text* plus = UiBuilder::CreateText(add->gameObject(), "Plus", "+", 90, engine::TextAnchor::MiddleCenter, {110.0f, 110.0f});
   plus->raycastTarget = false;
+  // The drawn add mark in place of the round stand-in and its "+".
+  if (engine::SpritePtr mark = Pictures::Find("Icon", "icon_add")) {
+    add->sprite = std::move(mark);
+    add->color = engine::Color::white();
+    plus->gameObject()->SetActive(false);
+  }
   add->gameObject()->SetActive(false);
 
-  engine::Image* marker = Picture(cell, "Marker", engine::Color{1.0f, 0.55f, 0.2f, 0.35f}, size);
+  engine::Image* marker = Card(cell, "Marker", engine::Color{1.0f, 0.55f, 0.2f, 0.35f}, size);
   marker->gameObject()->SetActive(false);
   engine::Image* badge = Picture(cell, "NewIcon", engine::Color{0.9f, 0.2f, 0.2f, 1.0f}, {34.0f, 34.0f});
   badge->sprite = UiBuilder::PlainDisc();
@@ -378,8 +401,8 @@ engine::GameObject* ButtonBookItem::CellTemplate() {
   button->m_marker = marker->gameObject();
   button->m_dollSilhouette = silhouette;
   button->m_dollUI = dollView;
-  button->m_unknownUI_tea = Unknown(note, "UnknownTea");
-  button->m_unknownUI_doll = Unknown(note, "UnknownDoll");
+  button->m_unknownUI_tea = Unknown(note, "UnknownTea", "cup_silhouette");
+  button->m_unknownUI_doll = Unknown(note, "UnknownDoll", "doll_silhouette");
   button->m_baseColor = favourite->gameObject();
   favourite->gameObject()->SetActive(false);
   cell->SetActive(false);

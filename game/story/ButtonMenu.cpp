@@ -1,8 +1,11 @@
 #include "game/story/ButtonMenu.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/core/Pictures.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UIManager.h"
 #include "game/story/UI_Book.h"
@@ -22,7 +25,15 @@ void ButtonMenu::OnClick() {
 
 void ButtonMenu::Set_Select(bool active) {
   if (m_select) m_select->SetActive(active);
-  if (m_icon) m_icon->color = active ? engine::Color{1.0f, 0.85f, 0.25f, 1.0f} : engine::Color{0.6196079f, 0.6627451f, 0.6470588f, 0.8f};
+  if (!m_icon) return;
+  // The drawn tab pictures, the chosen one bright; without them the plain button is tinted gold or grey.
+  if (engine::SpritePtr tab = Pictures::Find("UIButton", active ? "button_inven_base_3" : "button_inven_base_2")) {
+    m_icon->sprite = std::move(tab);
+    m_icon->type = engine::Image::Type::Sliced;
+    m_icon->color = engine::Color::white();
+    return;
+  }
+  m_icon->color = active ? engine::Color{1.0f, 0.85f, 0.25f, 1.0f} : engine::Color{0.6196079f, 0.6627451f, 0.6470588f, 0.8f};
 }
 
 }  // namespace game

@@ -8,6 +8,8 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/Constant.h"
 #include "game/core/ResourceManager.h"
+#include "game/core/TextUtil.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -58,10 +60,12 @@ CustomerButtonUI* CustomerButtonUI::Layout(engine::GameObject* parent, const std
   UiBuilder::Place(UiBuilder::RectOf(gaze), {1.0f, 0.5f}, {-20.0f, 22.0f});
   button->m_gazeText = gaze;
   engine::Image* back = UiBuilder::CreateImage(go, "GaugeBack", kGaugeBack, {kGaugeWidth, 18.0f});
+  FramePicture::Dress(back, "bar_tint", kGaugeBack);
   UiBuilder::Place(UiBuilder::RectOf(back), {1.0f, 0.5f}, {-20.0f, -30.0f});
   back->raycastTarget = false;
   engine::Image* fill = UiBuilder::CreateImage(back->gameObject(), "Gauge", kGaugeFill, {kGaugeWidth, 18.0f});
   UiBuilder::Fill(UiBuilder::RectOf(fill));
+  FramePicture::Dress(fill, "bar_tint", kGaugeFill);
   fill->type = engine::Image::Type::Filled;
   fill->fillMethod = engine::Image::FillMethod::Horizontal;
   fill->fillOrigin = engine::Image::OriginLeft;
@@ -93,7 +97,9 @@ void CustomerButtonUI::SetCutomerInfo(const CustomerInfo& info, bool isFounded) 
   m_info = info;
   m_isFounded = isFounded;
   if (m_customerImage) {
-    m_customerImage->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Customer, info.m_customerCode);
+    // The table writes the animals' codes capitalised ("Animal_1"); their pictures are named in lower case.
+    m_customerImage->sprite =
+        ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Customer, TextUtil::ToLower(info.m_customerCode));
     m_customerImage->SetNativeSize();
     // Native size, kept inside the card.
     engine::RectTransform* rt = engine::UiBuilder::RectOf(m_customerImage.get());

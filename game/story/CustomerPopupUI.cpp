@@ -16,6 +16,7 @@
 #include "game/story/StoryChatBox.h"
 #include "game/story/StoryManager.h"
 #include "game/widgets/CloseButton.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -49,6 +50,7 @@ CustomerPopupUI* CustomerPopupUI::Layout(GameObject* parent, engine::Vector2 siz
 
   // The still figure on a frame at the upper left.
   engine::Image* frame = UiBuilder::CreateImage(go, "FigureFrame", kFrame, {kFigureWidth, kHeaderHeight - 40.0f});
+  FramePicture::Dress(frame, "panel_card", kFrame);
   UiBuilder::Place(UiBuilder::RectOf(frame), {0.0f, 1.0f}, {20.0f, -20.0f});
   GameObject* figure = UiBuilder::CreateRect(frame->gameObject(), "Spine", {kFigureWidth, kHeaderHeight - 40.0f})->gameObject();
   UiBuilder::Place(UiBuilder::RectOf(figure), {0.5f, 0.0f}, {0.0f, 10.0f});

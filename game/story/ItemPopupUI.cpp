@@ -22,6 +22,7 @@
 #include "game/story/FavoriteMarker.h"
 #include "game/story/ItemPopupSlots.h"
 #include "game/story/UI_Book.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/Item_UI.h"
 
 namespace game {
@@ -64,6 +65,7 @@ engine::Button* TextButton(engine::GameObject* parent, const std::string& name, 
 
 ItemPopupUI* ItemPopupUI::Layout(engine::GameObject* parent, engine::Vector2 size) {
   engine::Image* panel = UiBuilder::CreateImage(parent, "ItemPopup", kPanel, size);
+  FramePicture::Dress(panel, "panel_card", kPanel);
   UiBuilder::Place(UiBuilder::RectOf(panel), {0.5f, 0.0f}, {0.0f, 0.0f});
   engine::GameObject* go = panel->gameObject();
   auto* popup = go->AddComponent<ItemPopupUI>();
@@ -106,6 +108,7 @@ ItemPopupUI* ItemPopupUI::Layout(engine::GameObject* parent, engine::Vector2 siz
   // Two rows of five: a tea's recipe or a doll's patterns above, a doll's threads below.
   for (int i = 0; i < ItemPopupSlots::kSlots; ++i) {
     engine::Image* frame = UiBuilder::CreateImage(go, "Slot" + std::to_string(i), kFrame, {kSlotSize, kSlotSize});
+    FramePicture::Dress(frame, "slot_well", kFrame);
     const float x = 270.0f + static_cast<float>(i % 5) * (kSlotSize + 16.0f);
     // Clear of the book's back button under the raised panel.
     const float y = top - (i < 5 ? 222.0f : 362.0f);

@@ -11,6 +11,7 @@
 #include "game/core/ResourceManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/story/BookUIList.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -31,11 +32,13 @@ NoteFavoriteButton* NoteFavoriteButton::Layout(engine::GameObject* parent) {
   UiBuilder::Place(UiBuilder::RectOf(label), {0.0f, 0.5f}, {66.0f, 0.0f});
 
   engine::Image* track = UiBuilder::CreateImage(go, "Slider", Constant::g_colLightGrey, {84.0f, 40.0f});
+  FramePicture::Dress(track, "bar_tint", Constant::g_colLightGrey);
   track->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(track), {1.0f, 0.5f}, {-4.0f, 0.0f});
   engine::RectTransform* slide = UiBuilder::CreateRect(track->gameObject(), "Handle Slide Area", {44.0f, 40.0f});
   engine::RectTransform* handle = UiBuilder::CreateRect(slide->gameObject(), "Handle", {40.0f, 40.0f});
   engine::Image* knob = UiBuilder::CreateImage(handle->gameObject(), "HandleImage", Constant::g_colDarkMain, {36.0f, 36.0f});
+  if (FramePicture::Dress(knob, "dot_round", Constant::g_colDarkMain)) knob->type = engine::Image::Type::Simple;
   knob->raycastTarget = false;
   sw->m_slider = track->gameObject()->AddComponent<engine::Slider>();
   sw->m_slider->setHandleRect(handle);

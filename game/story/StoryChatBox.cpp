@@ -16,6 +16,7 @@
 #include "game/data/TableReader.h"
 #include "game/popup/PopupManager.h"
 #include "game/story/StoryManager.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/TextCalculater.h"
 
 namespace game {
@@ -78,12 +79,20 @@ StoryChatBox* StoryChatBox::Layout(engine::GameObject* parent, const std::string
 
   // The bubble: its own picture, the tail pointing at the label, the text inside.
   engine::Image* bubble = UiBuilder::CreateImage(go, "Box", kBoxColour, {kWidth, kTemplateHeight});
+  FramePicture::Dress(bubble, "speech_frame", kBoxColour);
   UiBuilder::Place(UiBuilder::RectOf(bubble), {0.0f, 1.0f}, {kLabelWidth, 0.0f});
   bubble->gameObject()->AddComponent<engine::Button>();
   box->m_box = bubble;
   engine::Image* tail = UiBuilder::CreateImage(bubble->gameObject(), "Chattail", kBoxColour, {24.0f, 24.0f});
   UiBuilder::Place(UiBuilder::RectOf(tail), {0.0f, 1.0f}, {-12.0f, -28.0f});
   tail->transform()->setLocalRotationZ(45.0f);
+  // The drawn tail, turned to point left at the chapter's label.
+  if (FramePicture::Dress(tail, "speech_tail", kBoxColour)) {
+    tail->type = engine::Image::Type::Simple;
+    UiBuilder::RectOf(tail)->setSizeDelta({40.0f, 34.0f});
+    UiBuilder::RectOf(tail)->setAnchoredPosition({-2.0f, -36.0f});
+    tail->transform()->setLocalRotationZ(-90.0f);
+  }
   tail->raycastTarget = false;
   box->m_tail = tail;
   engine::Text* text = UiBuilder::CreateText(bubble->gameObject(), "Text", "???", 30, engine::TextAnchor::MiddleLeft,

@@ -36,6 +36,7 @@
 #include "game/story/HanaStory.h"
 #include "game/story/StoryManager.h"
 #include "game/story/UI_Book.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -173,6 +174,7 @@ StoryScene* StoryScene::Layout(GameObject* canvas) {
   titleFrame->gameObject()->SetActive(false);
 
   engine::Image* pop = UiBuilder::CreateImage(layer, "TalkPop", kBubble, {960.0f, 300.0f});
+  FramePicture::Dress(pop, "speech_frame");
   pop->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(pop), {0.5f, 0.0f}, {0.0f, 260.0f});
   engine::Image* head = UiBuilder::CreateImage(pop->gameObject(), "head", engine::SpritePtr{}, {220.0f, 220.0f});
@@ -508,6 +510,7 @@ void StoryScene::InitChatBox(const std::string& speaker, const std::string& text
   if (!m_bubbleRoot) return;
   engine::Image* box = UiBuilder::CreateImage(m_bubbleRoot.get(), "ChatBox" + std::to_string(m_chatBoxList.size()), kBubble,
                                               {kBubbleWidth, 100.0f});
+  FramePicture::Dress(box, "speech_frame");
   box->raycastTarget = false;
   engine::Text* line = UiBuilder::CreateText(box->gameObject(), "Text", text, 38, TextAnchor::UpperLeft, {kBubbleWidth - 60.0f, 100.0f});
   line->color = kInk;

@@ -19,6 +19,7 @@
 #include "game/tutorial/Tutorial_GuideHand.h"
 #include "game/tutorial/Tuto_HallCustomer.h"
 #include "game/widgets/FramePicture.h"
+#include "game/widgets/GuideHandPicture.h"
 
 namespace game {
 
@@ -63,6 +64,7 @@ GameObject* Hand(GameObject* root, const std::string& name) {
   finger->color = Color{1.0f, 0.95f, 0.9f, 1.0f};
   finger->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(hand), {0.5f, 0.5f});
+  GuideHandPicture::Dress(hand, finger);
   hand->gameObject()->AddComponent<Tutorial_GuideHand>();
   hand->gameObject()->SetActive(false);
   return hand->gameObject();
@@ -120,9 +122,14 @@ GameObject* SignBoard_Tuto(GameObject* root, Tutorial* tutorial) {
   engine::Button* button = UiBuilder::CreateButton(root, "SignBoard_Tuto", "", {340.0f, 240.0f});
   GameObject* go = button->gameObject();
   UiBuilder::Place(UiBuilder::RectOf(go), {0.5f, 0.5f}, {0.0f, -120.0f});
-  if (auto* image = go->GetComponent<engine::Image>()) image->color = Color{0.55f, 0.4f, 0.3f, 1.0f};
+  // The workshop's own board pictures: the wooden frame, and the face in the closed shop's grey.
+  if (auto* image = go->GetComponent<engine::Image>()) {
+    image->color = Color{0.55f, 0.4f, 0.3f, 1.0f};
+    FramePicture::Dress(image, "sign_frame");
+  }
   if (engine::Transform* t = go->transform()->Find("Text")) GameObject::Destroy(t->gameObject());
   engine::Image* board = UiBuilder::CreateImage(go, "signBoard", Constant::g_colGrey, {300.0f, 150.0f});
+  FramePicture::Dress(board, "sign_board", Constant::g_colGrey);
   board->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(board), {0.5f, 0.5f}, {0.0f, 20.0f});
   engine::Text* text = Label(board->gameObject(), "Text", PopupCalls::Text("tuto_sign_close"), 44, {280.0f, 110.0f});

@@ -19,6 +19,7 @@
 #include "game/popup/PopupCalls.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/widgets/FramePicture.h"
+#include "game/widgets/GuideHandPicture.h"
 #include "game/widgets/Item_UI.h"
 #include "game/tutorial/TutorialTargets.h"
 #include "game/tutorial/Tutorial_Chat.h"
@@ -50,6 +51,7 @@ Tutorial_GuideHand* GuideHand(GameObject* parent) {
   engine::Image* finger = UiBuilder::CreateImage(hand->gameObject(), "Finger", UiBuilder::PlainDisc(), {34.0f, 34.0f});
   finger->color = engine::Color{1.0f, 0.95f, 0.9f, 1.0f};
   finger->raycastTarget = false;
+  GuideHandPicture::Dress(hand, finger);
   return hand->gameObject()->AddComponent<Tutorial_GuideHand>();
 }
 

@@ -14,6 +14,14 @@ namespace game {
 
 using engine::UiBuilder;
 
+namespace {
+
+// The well's warm tones for a tab at rest and one not yet bought; the chosen tab's is the game's green.
+constexpr engine::Color kRestingWell{0.70f, 0.53f, 0.38f, 1.0f};
+constexpr engine::Color kLockedWell{0.80f, 0.72f, 0.62f, 0.85f};
+
+}  // namespace
+
 ButtonShelf* ButtonShelf::Layout(engine::GameObject* parent, const std::string& name, engine::Vector2 size) {
   engine::Image* body = UiBuilder::CreateImage(parent, name, engine::Color::white(), size);
   engine::GameObject* go = body->gameObject();
@@ -36,13 +44,19 @@ ButtonShelf* ButtonShelf::Layout(engine::GameObject* parent, const std::string& 
 
 void ButtonShelf::Awake() {
   engine::Button::Awake();
-  ResourceManager* resources = ResourceManager::instance();
-  m_sprDisable = resources->Get_Sprite(ResourceManager::ATLAS::UIButton, m_spriteDisable);
-  m_sprUnChoose = resources->Get_Sprite(ResourceManager::ATLAS::UIButton, m_spriteUnChoose);
-  m_sprChoose = resources->Get_Sprite(ResourceManager::ATLAS::UIButton, m_spriteChoose);
-  m_image = GetComponent<engine::Image>();
-  if (m_image) m_image->type = engine::Image::Type::Sliced;  // the tab picture keeps its corners at any width
+  FindPictures();
   m_text = gameObject()->GetComponentInChildren<engine::Text>(true);
+}
+
+void ButtonShelf::FindPictures() {
+  if (!m_sprChoose) {
+    ResourceManager* resources = ResourceManager::instance();
+    m_sprDisable = resources->Get_Sprite(ResourceManager::ATLAS::UIButton, m_spriteDisable);
+    m_sprUnChoose = resources->Get_Sprite(ResourceManager::ATLAS::UIButton, m_spriteUnChoose);
+    m_sprChoose = resources->Get_Sprite(ResourceManager::ATLAS::UIButton, m_spriteChoose);
+  }
+  if (!m_image) m_image = GetComponent<engine::Image>();
+  if (m_image) m_image->type = engine::Image::Type::Sliced;  // the tab picture keeps its corners at any width
 }
 
 void ButtonShelf::RemapReferences(const engine::CloneMap& map) {
@@ -85,21 +99,22 @@ void ButtonShelf::Set_Text(const std::string& _index) {
 
 void ButtonShelf::Set_ButtonState(MODE _mode) {
   m_mode = _mode;
+  FindPictures();
   engine::SpritePtr sprite;
   engine::Color picture;
   engine::Color label;
   bool addIcon = false;
   switch (_mode) {
     case MODE::DISABLE:
+      // A tab not yet bought: its well a faded wood, so it reads as a drawn tab waiting for its "+".
       sprite = m_sprDisable;
-      picture = Constant::g_colMain;
-      picture.a = 0.5f;
+      picture = kLockedWell;
       label = Constant::g_colGrey;
       addIcon = true;
       break;
     case MODE::UNCHOOSE:
       sprite = m_sprUnChoose;
-      picture = Constant::g_colGrey;
+      picture = kRestingWell;
       label = Constant::g_colRealWhite;
       break;
     case MODE::CHOOSE:
@@ -119,7 +134,7 @@ void ButtonShelf::Set_ButtonState(MODE _mode) {
 }
 
 void ButtonShelf::Mode(MODE mode) {
-  if (!m_image) m_image = GetComponent<engine::Image>();
+  FindPictures();
   if (!m_image) return;
   switch (mode) {
     case MODE::DISABLE: m_image->sprite = m_sprDisable; break;

@@ -59,6 +59,9 @@ class ButtonShelf : public engine::Cloneable<ButtonShelf, engine::Button> {
   Func m_func;
 
  private:
+  // The three state pictures and the tab's own image, looked up once: a tab copied under a hidden screen
+  // is set up before its Awake runs, and would otherwise show a plain box.
+  void FindPictures();
   engine::Text* Label();
   engine::GameObject* Child(const char* name) const;
 };

@@ -15,6 +15,7 @@ using engine::UiBuilder;
 RecycleScrollRect* RecycleScrollRect::Layout(GameObject* parent, const std::string& name, engine::Vector2 size,
                                              GameObject* cellPrefab, EScrollDir direction) {
   engine::Image* back = UiBuilder::CreateImage(parent, name, engine::Color{0.95f, 0.93f, 0.9f, 1.0f}, size);
+  // The list's tray: the drawn card, its light colour kept (a screen may colour it its own way).
   FramePicture::Dress(back, "panel_card", back->color);
   GameObject* go = back->gameObject();
   engine::RectTransform* viewport = UiBuilder::CreateRect(go, "Viewport", size);

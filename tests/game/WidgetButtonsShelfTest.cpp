@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Constant.h"
+#include "game/core/ResourceManager.h"
 #include "game/widgets/ButtonShelf.h"
 
 using game::ButtonShelf;
@@ -77,6 +78,33 @@ TEST_F(ShelfTest, ACopiedTabTapsItself) {
   tab->Init_Func(7, [this](int index) { clicked_.push_back(index); });
   tab->onClick.Invoke();
   EXPECT_EQ(clicked_, std::vector<int>{7});
+}
+
+}  // namespace
+
+namespace {
+
+// Tabs a screen copies while it is hidden are set up before their Awake runs: each state still shows
+// its drawn picture, never a plain box.
+TEST_F(ShelfTest, ATabSetUpUnderAHiddenScreenShowsItsStatePicture) {
+  engine::GameObject* hidden = engine::GameObject::Create("Hidden", row_, true);
+  hidden->SetActive(false);
+  ButtonShelf* tab = ButtonShelf::Layout(hidden, "Tab");
+  const auto picture = [](const char* name) {
+    return game::ResourceManager::instance()->Get_Sprite(game::ResourceManager::ATLAS::UIButton, name);
+  };
+  const struct {
+    bool active;
+    MODE mode;
+    const char* picture;
+  } cases[] = {{true, MODE::UNCHOOSE, "button_inven_base_2"}, {false, MODE::DISABLE, "button_inven_base_1"}};
+  for (const auto& c : cases) {
+    tab->Init(c.active, false);
+    EXPECT_EQ(tab->Mode(), c.mode);
+    auto* image = tab->GetComponent<engine::Image>();
+    ASSERT_NE(image->sprite, nullptr) << c.picture;
+    EXPECT_EQ(image->sprite, picture(c.picture)) << c.picture;
+  }
 }
 
 }  // namespace
