@@ -64,18 +64,21 @@ bool SpritePageTextures::NextFrame() {
     half = std::move(it->second);
     it = sharper_.erase(it);
   }
-  if (++frameNumber_ % kPageSweepEvery != 0) return sent;
-  for (auto* kept : {&pages_, &sharper_}) {
-    for (auto it = kept->begin(); it != kept->end();) {
-      if (frameNumber_ - it->second.lastDrawn <= kPageIdleFrames) {
-        ++it;
-        continue;
+  if (++frameNumber_ % kPageSweepEvery == 0) {
+    for (auto* kept : {&pages_, &sharper_}) {
+      for (auto it = kept->begin(); it != kept->end();) {
+        if (frameNumber_ - it->second.lastDrawn <= kPageIdleFrames) {
+          ++it;
+          continue;
+        }
+        send();
+        Drop(it->first, it->second);
+        it = kept->erase(it);
       }
-      send();
-      Drop(it->first, it->second);
-      it = kept->erase(it);
     }
   }
+  // What the textures held is free now, but kept by the allocator unless handed back.
+  if (sent) SpritePages::GiveBackFreedMemory();
   return sent;
 }
 

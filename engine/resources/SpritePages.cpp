@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -22,6 +25,7 @@ namespace {
 // Two readers: a screen's few pages come in together, and the cold start's hall pages in parallel
 // with the rest of the start.
 constexpr int kReaders = 2;
+constexpr std::chrono::milliseconds kQuietBeforeGivingBack{1000};
 
 // A page as asked for: its file and how much smaller than the page's own pixels.
 using Key = std::pair<std::string, int>;
@@ -32,6 +36,15 @@ struct Page {
   SpritePages::State state = SpritePages::State::Unknown;
   std::unique_ptr<SpritePages::Pixels> pixels;
 };
+
+// The allocator keeps what is freed for its next allocations, and a page's megabytes freed among
+// longer-lived ones stay the process's; here they go back to the system. On a reader, as it takes a
+// millisecond or two.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 class Loader {
  public:
@@ -89,6 +102,14 @@ class Loader {
     return loading_ > 0;
   }
 
+  void GiveBack() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      giveBack_ = true;
+    }
+    wake_.notify_one();
+  }
+
   bool WaitIdle(int timeoutMs) {
     std::unique_lock<std::mutex> lock(mutex_);
     return idle_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return loading_ == 0; });
@@ -120,16 +141,31 @@ class Loader {
     for (;;) {
       Key key;
       std::vector<std::unique_ptr<SpritePages::Pixels>> unused;
+      bool giveBack = false;
       {
         std::unique_lock<std::mutex> lock(mutex_);
-        wake_.wait(lock, [this] { return stopping_ || !queue_.empty() || !freeing_.empty(); });
+        const auto work = [this] { return stopping_ || !queue_.empty() || !freeing_.empty(); };
+        if (giveBack_) {
+          // Only after a quiet second: a screen opening reads its pages and makes their textures over a
+          // few frames, and the hand-back holds the allocator's locks for a millisecond or two.
+          if (!wake_.wait_for(lock, kQuietBeforeGivingBack, work) && giveBack_) {
+            giveBack = true;
+            giveBack_ = false;
+          }
+        } else {
+          wake_.wait(lock, [&] { return work() || giveBack_; });
+        }
         if (stopping_) return;
         unused.swap(freeing_);
-        if (queue_.empty()) continue;
-        key = queue_.front();
-        queue_.pop_front();
+        giveBack_ = giveBack_ || !unused.empty();
+        if (!queue_.empty()) {
+          key = queue_.front();
+          queue_.pop_front();
+        }
       }
       unused.clear();
+      if (giveBack) ReturnFreedMemory();
+      if (key.first.empty()) continue;
       std::unique_ptr<SpritePages::Pixels> pixels = Decode(key.first);
       if (pixels && key.second > 1) pixels = std::make_unique<SpritePages::Pixels>(SpritePages::Halved(*pixels));
       {
@@ -178,6 +214,7 @@ class Loader {
   int decoded_ = 0;
   std::atomic<long> missed_{0};
   bool stopping_ = false;
+  bool giveBack_ = false;
   std::vector<std::thread> threads_;
 };
 
@@ -231,6 +268,8 @@ SpritePages::Pixels SpritePages::Halved(const Pixels& full) {
 }
 
 bool SpritePages::Loading() { return TheLoader().Loading(); }
+
+void SpritePages::GiveBackFreedMemory() { TheLoader().GiveBack(); }
 
 bool SpritePages::WaitIdle(int timeoutMs) { return TheLoader().WaitIdle(timeoutMs); }
 
