@@ -349,7 +349,9 @@ struct SdlPainter::Impl {
   // The picture of a sprite: its part of its page's texture, made once the page's pixels have been
   // decoded off the main thread. None while the page is still being read (waiting is then set, and
   // nothing is drawn) or when the sprite has no page or its page cannot be read (its placeholder).
-  const TexturePart* Image(const Sprite& s, bool* waiting = nullptr) {
+  // drawn: the points the sprite's picture is drawn over (its place on its page stretched to them);
+  // none: its size is not known, and a page keeps all its pixels.
+  const TexturePart* Image(const Sprite& s, bool* waiting = nullptr, Vector2 drawn = {}) {
     if (waiting) *waiting = false;
     std::string fileKey;
     const std::string* file = &s.page;
@@ -360,15 +362,27 @@ struct SdlPainter::Impl {
       fileKey = path.string();
       file = &fileKey;
     }
-    const PageTexture* found = pages->Find(*file, waiting);
-    if (!found) return nullptr;
-    const PageTexture& page = *found;
     const Rect& r = s.pageRect;
     const bool whole = r.width <= 0.0f || r.height <= 0.0f;
+    // A picture of its own file is kept whole; a page's, at the size the window shows it. A half page
+    // holds a picture exactly only where its place falls on whole pairs of pixels (as the art is
+    // packed): one elsewhere is drawn from the whole page, as if shown at full size.
+    const auto pairs = [](float v) { return std::fmod(v, 2.0f) == 0.0f; };
+    float magnification = 0.0f;
+    if (!whole && drawn.x > 0.0f) {
+      magnification = pairs(r.x) && pairs(r.y) && pairs(r.width) && pairs(r.height)
+                          ? std::max(std::abs(drawn.x) / r.width, std::abs(drawn.y) / r.height) * pixelScale
+                          : 1.0f;
+    }
+    const PageTexture* found = pages->Find(*file, waiting, magnification);
+    if (!found) return nullptr;
+    const PageTexture& page = *found;
     const float pw = static_cast<float>(page.width), ph = static_cast<float>(page.height);
+    // Its size in the texture's own pixels, which a copy's source rectangle counts in.
+    const int shrink = std::max(1, page.shrink);
     part = {page.texture(), whole ? 0.0f : r.x / pw, whole ? 0.0f : r.y / ph, whole ? 1.0f : r.xMax() / pw,
-            whole ? 1.0f : r.yMax() / ph, whole ? page.width : static_cast<int>(r.width),
-            whole ? page.height : static_cast<int>(r.height), true, nullptr};
+            whole ? 1.0f : r.yMax() / ph, (whole ? page.width : static_cast<int>(r.width)) / shrink,
+            (whole ? page.height : static_cast<int>(r.height)) / shrink, true, nullptr};
     if (page.bands.size() > 1) {
       // Within one band the sprite draws from that band's texture, else from each band it crosses.
       const float top = part.v0 * ph, bottom = part.v1 * ph;
@@ -518,7 +532,7 @@ bool SdlPainter::AllDrawn() const { return !impl_->pages->waited(); }
 bool SdlPainter::MakeReady(const Sprite& s, const Rect& box) {
   if (!impl_->Shows(box)) return true;
   bool waiting = false;
-  impl_->Image(s, &waiting);
+  impl_->Image(s, &waiting, {box.width, box.height});
   return !waiting;
 }
 
@@ -628,7 +642,7 @@ void SdlPainter::DrawSprite(const Sprite& s, const Rect& r, const Color& tint, f
   if (!impl_->Shows(DrawBounds::Rotated(box, rotationDegrees))) return;
 
   bool waiting = false;
-  if (const TexturePart* image = impl_->Image(s, &waiting)) {
+  if (const TexturePart* image = impl_->Image(s, &waiting, {box.width, box.height})) {
     SDL_Color col = ToSdl(tint);
     if (impl_->frame) {
       impl_->DrawPart(*image, box, col, rotationDegrees, box.center(), (flip & SDL_FLIP_HORIZONTAL) != 0,
@@ -688,7 +702,9 @@ void SdlPainter::DrawSprite(const Sprite& s, const Rect& r, const Color& tint, f
 void SdlPainter::DrawSpriteRegion(const Sprite& s, const Rect& r, const Rect& uv, const Color& tint) {
   if (!impl_->Shows(DrawBounds::Normalized(r))) return;
   bool waiting = false;
-  const TexturePart* image = impl_->Image(s, &waiting);
+  // The whole picture would be drawn over r stretched by the region's share of it.
+  const Vector2 drawn = uv.width > 0.0f && uv.height > 0.0f ? Vector2{r.width / uv.width, r.height / uv.height} : Vector2{};
+  const TexturePart* image = impl_->Image(s, &waiting, drawn);
   if (!image) {
     if (!waiting) DrawSprite(s, r, tint);
     return;
@@ -701,7 +717,9 @@ void SdlPainter::DrawSpriteRegion(const Sprite& s, const Rect& r, const Rect& uv
 void SdlPainter::DrawSpriteSliced(const Sprite& s, const Rect& r, const Color& tint, float insetScale) {
   if (r.width <= 0 || r.height <= 0 || !impl_->Shows(r)) return;
   bool waiting = false;
-  const TexturePart* found = impl_->Image(s, &waiting);
+  // The insets are drawn at insetScale of the picture's pixels (the middle stretched between them).
+  const float inset = insetScale > 0.0f ? insetScale : 1.0f;
+  const TexturePart* found = impl_->Image(s, &waiting, {s.pageRect.width * inset, s.pageRect.height * inset});
   if (!found) {
     if (!waiting) DrawSprite(s, r, tint);
     return;
@@ -771,7 +789,7 @@ void SdlPainter::DrawRadial(const Sprite& s, const Rect& r, const Color& tint, f
     }
   }
   bool waiting = false;
-  if (const TexturePart* image = impl_->Image(s, &waiting)) {
+  if (const TexturePart* image = impl_->Image(s, &waiting, {r.width, r.height})) {
     std::vector<Vector2> uvs;
     for (Vector2 p : pts) uvs.push_back({(p.x - r.x) / r.width, (p.y - r.y) / r.height});
     impl_->FillTexturedFan(*image, pts, uvs, tint);

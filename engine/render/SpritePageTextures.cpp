@@ -19,6 +19,10 @@ constexpr long kPageSweepEvery = 60;
 // A band of a large page: about a megabyte and a half of rows, so a frame's budget makes two.
 constexpr size_t kBandBytes = 1536 * 1024;
 constexpr int kBandRowStep = 64;
+// A page shown at up to this many output pixels to one of its own is made at half size: at half, a
+// texel of the half page lands on about a pixel, as sharp as the whole page sampled there; a little
+// over (a popup's bounce) still reads the same.
+constexpr float kHalfSizeUpTo = 0.58f;
 
 }  // namespace
 
@@ -31,82 +35,126 @@ SpritePageTextures::SpritePageTextures(SDL_Renderer* renderer, std::function<voi
     : renderer_(renderer), beforeDestroying_(std::move(beforeDestroying)) {}
 
 SpritePageTextures::~SpritePageTextures() {
-  for (auto& [file, page] : pages_) {
-    if (!page.complete) SpritePages::Release(file);
-    page.Destroy();
-  }
+  for (auto& [file, page] : pages_) Drop(file, page);
+  for (auto& [file, page] : sharper_) Drop(file, page);
+}
+
+void SpritePageTextures::Drop(const std::string& file, PageTexture& page) {
+  if (!page.complete) SpritePages::Release(file, page.shrink);
+  page.Destroy();
 }
 
 bool SpritePageTextures::NextFrame() {
   uploadedThisFrame_ = 0;
   waited_ = false;
-  if (++frameNumber_ % kPageSweepEvery != 0) return false;
   bool sent = false;
-  for (auto it = pages_.begin(); it != pages_.end();) {
-    if (frameNumber_ - it->second.lastDrawn <= kPageIdleFrames) {
+  const auto send = [&] {
+    if (!sent && beforeDestroying_) beforeDestroying_();
+    sent = true;
+  };
+  // A whole page made takes its half one's place between frames, so no draw queued reads the half.
+  for (auto it = sharper_.begin(); it != sharper_.end();) {
+    if (!it->second.complete) {
       ++it;
       continue;
     }
-    if (!sent) {
-      if (beforeDestroying_) beforeDestroying_();
-      sent = true;
-    }
-    if (!it->second.complete) SpritePages::Release(it->first);
-    it->second.Destroy();
-    it = pages_.erase(it);
+    send();
+    PageTexture& half = pages_[it->first];
+    Drop(it->first, half);
+    half = std::move(it->second);
+    it = sharper_.erase(it);
   }
+  if (++frameNumber_ % kPageSweepEvery == 0) {
+    for (auto* kept : {&pages_, &sharper_}) {
+      for (auto it = kept->begin(); it != kept->end();) {
+        if (frameNumber_ - it->second.lastDrawn <= kPageIdleFrames) {
+          ++it;
+          continue;
+        }
+        send();
+        Drop(it->first, it->second);
+        it = kept->erase(it);
+      }
+    }
+  }
+  // What the textures held is free now, but kept by the allocator unless handed back.
+  if (sent) SpritePages::GiveBackFreedMemory();
   return sent;
 }
 
 void SpritePageTextures::Clear() {
   if (beforeDestroying_) beforeDestroying_();
-  for (auto& [file, page] : pages_) {
-    if (!page.complete) SpritePages::Release(file);
-    page.Destroy();
+  for (auto* kept : {&pages_, &sharper_}) {
+    for (auto& [file, page] : *kept) Drop(file, page);
+    kept->clear();
   }
-  pages_.clear();
 }
 
-const PageTexture* SpritePageTextures::Find(const std::string& file, bool* waiting) {
+int SpritePageTextures::ShrinkFor(const std::string& file, float magnification) {
+  if (magnification <= 0.0f || magnification > kHalfSizeUpTo) {
+    if (magnification > 0.0f) whole_.insert(file);
+    return 1;
+  }
+  return whole_.count(file) != 0 ? 1 : 2;
+}
+
+const PageTexture* SpritePageTextures::Find(const std::string& file, bool* waiting, float magnification) {
+  const int shrink = ShrinkFor(file, magnification);
+  bool wait = false;
   auto it = pages_.find(file);
-  if (it == pages_.end()) {
-    switch (SpritePages::Get(file)) {
+  if (it != pages_.end() && it->second.complete && it->second.shrink > shrink) {
+    // Drawn half while the whole page is read and made.
+    it->second.lastDrawn = frameNumber_;
+    Make(sharper_, file, shrink, wait);
+    return it->second.texture() ? &it->second : nullptr;
+  }
+  // One being made goes on at the size it was begun at.
+  const PageTexture* page = Make(pages_, file, it != pages_.end() ? it->second.shrink : shrink, wait);
+  if (wait) {
+    waited_ = true;
+    if (waiting) *waiting = true;
+  }
+  return page && page->texture() ? page : nullptr;
+}
+
+PageTexture* SpritePageTextures::Make(std::unordered_map<std::string, PageTexture>& into, const std::string& file,
+                                      int shrink, bool& waiting) {
+  auto it = into.find(file);
+  if (it == into.end()) {
+    switch (SpritePages::Get(file, shrink)) {
       case SpritePages::State::Failed:
         return nullptr;
       case SpritePages::State::Ready:
-        if (const SpritePages::Pixels* px = SpritePages::Ready(file)) {
-          it = pages_.emplace(file, NewPage(px->width, px->height)).first;
+        if (const SpritePages::Pixels* px = SpritePages::Ready(file, shrink)) {
+          it = into.emplace(file, NewPage(px->width, px->height, px->shrink)).first;
           break;
         }
         [[fallthrough]];
       default:
-        waited_ = true;
-        if (waiting) *waiting = true;
+        waiting = true;
         return nullptr;
     }
   }
   PageTexture& page = it->second;
   page.lastDrawn = frameNumber_;
-  if (!page.complete && !MakeBands(file, page)) {
-    waited_ = true;
-    if (waiting) *waiting = true;
-    return nullptr;
-  }
-  return page.texture() ? &page : nullptr;
+  if (page.complete || MakeBands(file, page)) return &page;
+  waiting = true;
+  return nullptr;
 }
 
 // A page's texture entry from its decoded pixels' size, cut into bands when uploads are budgeted.
-PageTexture SpritePageTextures::NewPage(int width, int height) const {
+PageTexture SpritePageTextures::NewPage(int width, int height, int shrink) const {
   PageTexture t;
-  t.width = width;
-  t.height = height;
-  t.bandRows = height;
+  t.shrink = std::max(1, shrink);
+  t.width = width * t.shrink;
+  t.height = height * t.shrink;
+  t.bandRows = t.height;
   if (uploadBudget_ > 0 && banded_) {
     const size_t rowBytes = static_cast<size_t>(std::max(1, width)) * 4;
     // Whole rasterizer tiles of rows: a software GL pads each texture's height to them, and bands of
     // other heights would each waste a strip of memory.
     const int rows = std::max(kBandRowStep, static_cast<int>(kBandBytes / rowBytes) / kBandRowStep * kBandRowStep);
-    t.bandRows = std::clamp(rows, 1, std::max(1, height));
+    t.bandRows = std::clamp(rows, 1, std::max(1, height)) * t.shrink;
   }
   return t;
 }
@@ -114,27 +162,29 @@ PageTexture SpritePageTextures::NewPage(int width, int height) const {
 // Makes the page's next bands while the frame's budget lasts (always one when the frame has made none);
 // true once every band is made, and the decoded pixels are then let go.
 bool SpritePageTextures::MakeBands(const std::string& file, PageTexture& page) {
-  const SpritePages::Pixels* px = SpritePages::Ready(file);
-  if (!px || px->width != page.width || px->height != page.height) return false;
-  const size_t rowBytes = static_cast<size_t>(page.width) * 4;
+  const SpritePages::Pixels* px = SpritePages::Ready(file, page.shrink);
+  if (!px || px->width * page.shrink != page.width || px->height * page.shrink != page.height) return false;
+  const size_t rowBytes = static_cast<size_t>(px->width) * 4;
   for (int y = page.bands.empty() ? 0 : page.bands.back().y + page.bands.back().rows; y < page.height;) {
     const int rows = std::min(page.bandRows, page.height - y);
-    const size_t bytes = rowBytes * static_cast<size_t>(rows);
+    const int textureRows = rows / page.shrink, textureY = y / page.shrink;
+    const size_t bytes = rowBytes * static_cast<size_t>(textureRows);
     if (uploadBudget_ > 0 && uploadedThisFrame_ > 0 && uploadedThisFrame_ + bytes > uploadBudget_) return false;
     uploadedThisFrame_ += bytes;
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, page.width, rows);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, px->width, textureRows);
     if (!texture) {
       Log::Warning(std::string("Render: cannot make a texture of a sprite page: ") + SDL_GetError());
       page.Destroy();
       break;
     }
-    SDL_UpdateTexture(texture, nullptr, px->rgba.data() + rowBytes * static_cast<size_t>(y), static_cast<int>(rowBytes));
+    SDL_UpdateTexture(texture, nullptr, px->rgba.data() + rowBytes * static_cast<size_t>(textureY), static_cast<int>(rowBytes));
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     page.bands.push_back({texture, y, rows});
     y += rows;
   }
   page.complete = true;
-  SpritePages::Release(file);
+  SpritePages::Release(file, page.shrink);
   return true;
 }
 

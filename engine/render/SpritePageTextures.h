@@ -1,10 +1,12 @@
 // The textures of the sprite pages a painter draws from: made from each page's decoded pixels as it is
-// first drawn (in bands of rows, a few a frame, when uploads are budgeted), given back when idle.
+// first drawn (in bands of rows, a few a frame, when uploads are budgeted), at half size while every
+// draw from the page shows no more than half its pixels, given back when idle.
 #pragma once
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct SDL_Renderer;
@@ -21,9 +23,10 @@ struct PageTexture {
     int y = 0;
     int rows = 0;
   };
-  std::vector<Band> bands;  // top first
-  int width = 0;
+  std::vector<Band> bands;  // top first; rows are the page's own, shrink of them to a row of the texture
+  int width = 0;            // the page's own pixels (the textures' times shrink)
   int height = 0;
+  int shrink = 1;
   int bandRows = 0;
   bool complete = false;  // every band made; drawn only then
   long lastDrawn = 0;     // the painter's frame
@@ -50,20 +53,35 @@ class SpritePageTextures {
   // true when any went.
   bool NextFrame();
   // The page of that file, its textures all made; none while it is being read or its bands made
-  // (waiting is then set, and waited() holds for the frame) or when it cannot be read.
-  const PageTexture* Find(const std::string& file, bool* waiting);
+  // (waiting is then set, and waited() holds for the frame) or when it cannot be read. magnification:
+  // the output pixels the draw puts on one of the page's pixels (0: unknown). At up to about a half,
+  // the page is made at half size; a draw asking for more makes it whole from then on, the half one
+  // drawn until the whole one is made.
+  const PageTexture* Find(const std::string& file, bool* waiting, float magnification = 0.0f);
   // Every page's textures go.
   void Clear();
   // A draw this frame waited for its page.
   bool waited() const { return waited_; }
 
  private:
-  PageTexture NewPage(int width, int height) const;
+  // The shrink a draw at that magnification of the page asks for.
+  int ShrinkFor(const std::string& file, float magnification);
+  // The page at that shrink once made; none while it is read or its bands are made (waiting is then
+  // set) or when it cannot be read.
+  PageTexture* Make(std::unordered_map<std::string, PageTexture>& into, const std::string& file, int shrink,
+                    bool& waiting);
+  PageTexture NewPage(int width, int height, int shrink) const;
   bool MakeBands(const std::string& file, PageTexture& page);
+  // Lets go of a page's textures, and of its pixels when they are still held.
+  static void Drop(const std::string& file, PageTexture& page);
 
   SDL_Renderer* renderer_;
   std::function<void()> beforeDestroying_;
   std::unordered_map<std::string, PageTexture> pages_;
+  // Whole pages being made to take the place of half ones, which are drawn meanwhile.
+  std::unordered_map<std::string, PageTexture> sharper_;
+  // The pages a draw has shown at more than half their pixels: made whole from then on.
+  std::unordered_set<std::string> whole_;
   long frameNumber_ = 0;
   size_t uploadBudget_ = 0;
   bool banded_ = false;

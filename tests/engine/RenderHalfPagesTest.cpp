@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Painter.h"
+#include "engine/render/SdlPainter.h"
+#include "engine/resources/SpritePages.h"
+
+using namespace engine;
+
+namespace {
+
+using Rgba = std::vector<uint8_t>;
+
+SpritePages::Pixels PixelsOf(int w, int h, const Rgba& rgba) {
+  SpritePages::Pixels p;
+  p.width = w;
+  p.height = h;
+  p.rgba = rgba;
+  return p;
+}
+
+}  // namespace
+
+// A half page's pixel is the mean of the four it covers, weighed by their cover: a coloured pixel
+// beside clear ones keeps its colour (only its cover thins), and an odd last column or row is taken
+// with clear pixels beyond it.
+TEST(SpritePagesHalvedTest, EachPixelIsTheCoverWeighedMeanOfItsFour) {
+  struct Case {
+    const char* name;
+    int w, h;
+    Rgba full;
+    int halfW, halfH;
+    Rgba half;
+  };
+  const Case cases[] = {
+      {"four opaque", 2, 2, {0, 0, 0, 255, 200, 100, 40, 255, 0, 0, 0, 255, 200, 100, 40, 255}, 1, 1, {100, 50, 20, 255}},
+      {"one red among clear ones", 2, 2, {255, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 1, 1, {255, 0, 0, 64}},
+      {"half covered white over clear black", 2, 2, {255, 255, 255, 128, 0, 0, 0, 0, 255, 255, 255, 128, 0, 0, 0, 0}, 1, 1,
+       {255, 255, 255, 64}},
+      {"an odd last column", 3, 2,
+       {10, 10, 10, 255, 30, 30, 30, 255, 0, 200, 0, 255, 10, 10, 10, 255, 30, 30, 30, 255, 0, 200, 0, 255}, 2, 1,
+       {20, 20, 20, 255, 0, 200, 0, 128}},
+      {"an odd last row", 2, 3,
+       {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 90, 255, 0, 0, 90, 255}, 1, 2,
+       {0, 0, 0, 255, 0, 0, 90, 128}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SpritePages::Pixels half = SpritePages::Halved(PixelsOf(c.w, c.h, c.full));
+    EXPECT_EQ(half.width, c.halfW);
+    EXPECT_EQ(half.height, c.halfH);
+    EXPECT_EQ(half.shrink, 2);
+    ASSERT_EQ(half.rgba.size(), c.half.size());
+    for (size_t k = 0; k < c.half.size(); ++k) EXPECT_NEAR(half.rgba[k], c.half[k], 1) << "byte " << k;
+  }
+}
+
+namespace {
+
+// A page of one-pixel black and white columns, drawn on a half-size output (the window's 540 x 960):
+// shown at half its pixels it is made at half size and reads grey, as the whole page reads there; shown
+// larger it must come to show its columns again, drawing the half page (never nothing) meanwhile.
+class RenderHalfPagesTest : public ::testing::TestWithParam<bool> {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = std::filesystem::temp_directory_path() / ("render_half_pages_test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    // 108 x 192 pixels: a page pixel is 10 points of the 1080 x 1920 logical screen.
+    OffscreenTarget picture(108, 192);
+    picture.painter().Clear(Color::white());
+    for (int col = 1; col < 108; col += 2) picture.painter().FillRect({col * 10.0f, 0, 10.0f, 1920.0f}, Color(0, 0, 0, 1));
+    page_ = (dir_ / "columns.png").string();
+    ASSERT_TRUE(picture.SavePng(page_));
+  }
+  static void TearDownTestSuite() { std::filesystem::remove_all(dir_); }
+
+  static Sprite Columns() {
+    Sprite s;
+    s.color = Color(1, 0, 0, 1);
+    s.page = page_;
+    s.pageRect = {0, 0, 108, 192};
+    s.size = {108, 192};
+    return s;
+  }
+
+  // The widest difference between neighbouring pixels along a row of the output (rows counted up).
+  static int Contrast(OffscreenTarget& t, int y, int x0, int x1) {
+    int most = 0;
+    for (int x = x0; x < x1; ++x) {
+      const int a = static_cast<int>(t.PixelAt(x, y).r * 255.0f), b = static_cast<int>(t.PixelAt(x + 1, y).r * 255.0f);
+      most = std::max(most, std::abs(a - b));
+    }
+    return most;
+  }
+
+  static inline std::filesystem::path dir_;
+  static inline std::string page_;
+};
+
+}  // namespace
+
+TEST_P(RenderHalfPagesTest, AHalfPageReadsAsTheWholeAndComesBackWholeWhenShownLarger) {
+  OffscreenTarget target(540, 960, GetParam());
+  ASSERT_TRUE(target.ok());
+  Painter& p = target.painter();
+  const Color background(0, 0, 1, 1);
+  // At its own size in points: half a pixel of the output to each of its pixels, so grey.
+  for (int frame = 0; frame < 3; ++frame) {
+    SpritePages::WaitIdle(5000);
+    p.Clear(background);
+    p.DrawSprite(Columns(), {0, 960, 108, 192}, Color::white());
+  }
+  const Color grey = target.PixelAt(27, 528);
+  EXPECT_NEAR(grey.r, 0.5f, 0.12f);
+  EXPECT_NEAR(grey.b, grey.r, 0.02f) << "the background shows: the page was not drawn";
+
+  // Four times larger: two output pixels to a page pixel, the columns sharp once the whole page is in.
+  int sharpAt = 0;
+  for (int frame = 1; frame <= 20 && sharpAt == 0; ++frame) {
+    SpritePages::WaitIdle(5000);
+    p.Clear(background);
+    p.DrawSprite(Columns(), {0, 0, 432, 768}, Color::white());
+    const Color mid = target.PixelAt(108, 192);
+    ASSERT_GT(mid.r + 0.02f, mid.b) << "frame " << frame << ": nothing drawn while the whole page came in";
+    if (Contrast(target, 192, 20, 200) > 100) sharpAt = frame;  // the half page gives about none
+  }
+  EXPECT_GT(sharpAt, 0) << "still drawn from the half page";
+}
+
+INSTANTIATE_TEST_SUITE_P(Painters, RenderHalfPagesTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Batched" : "Plain"; });
