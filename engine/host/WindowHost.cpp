@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/TextAhead.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlPainter.h"
 #include "engine/resources/Resources.h"
@@ -169,6 +170,8 @@ WindowHost::WindowHost(const HostConfig& config) : impl_(std::make_unique<Impl>(
   SDL_RenderSetLogicalSize(impl_->renderer, kLogicalWidth, kLogicalHeight);
   impl_->painter = std::make_unique<SdlPainter>(impl_->renderer, static_cast<float>(kLogicalHeight), config.batchDraws);
   impl_->painter->SetUploadBudget(kPageBytesPerFrame);
+  // New texts beyond a frame's share are laid out and drawn on a worker, shown a frame or two later.
+  TextAhead::Get().SetEnabled(true);
   SDL_StartTextInput();
   // Sound is heard only in the window; headless runs keep the silent recording backend.
   Audio::UseMixer();
@@ -177,6 +180,7 @@ WindowHost::WindowHost(const HostConfig& config) : impl_(std::make_unique<Impl>(
 
 WindowHost::~WindowHost() {
   Screenshot::SetWriteInBackground(false);
+  TextAhead::Get().SetEnabled(false);
   impl_->painter.reset();
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->window) SDL_DestroyWindow(impl_->window);
@@ -207,6 +211,7 @@ int WindowHost::Run(std::function<bool()> keepGoing) {
     }
     if (keepGoing && !keepGoing()) break;
     const double t0 = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+    TextAhead::Get().NewFrame();
     Engine::Get().Frame(dt);
     const double t1 = CpuMs(CLOCK_THREAD_CPUTIME_ID);
     SceneRenderer::Render(*impl_->painter);

@@ -41,7 +41,10 @@ FontLibrary& FontLibrary::Get() {
   return library;
 }
 
-FontLibrary::FontLibrary() {
+thread_local FontLibrary::FaceSet* FontLibrary::threadFaces_ = nullptr;
+
+FontLibrary::FontLibrary() : regularBytes_(TEASHOP_FONT_PATH), boldBytes_(TEASHOP_FONT_BOLD_PATH) {
+  main_.perWeight = kFacesPerWeight;
   if (TTF_WasInit() == 0 && TTF_Init() != 0) {
     Log::Error(std::string("Fonts: TTF_Init failed: ") + TTF_GetError());
     available_ = false;
@@ -60,9 +63,22 @@ FontLibrary::~FontLibrary() {
   if (ahead_.joinable()) ahead_.join();
   // Fonts are closed at exit only when SDL_ttf is still up; the order of static teardown is not ours.
   if (!initialised_ || TTF_WasInit() == 0) return;
-  for (Face& face : faces_) TTF_CloseFont(face.font);
-  faces_.clear();
+  for (Face& face : main_.faces) TTF_CloseFont(face.font);
+  main_.faces.clear();
+  for (FaceSet& set : own_) {
+    for (Face& face : set.faces) TTF_CloseFont(face.font);
+    set.faces.clear();
+  }
 }
+
+void FontLibrary::UseOwnFaces(size_t perWeight) {
+  std::lock_guard<std::mutex> opening(openMutex_);
+  FaceSet& set = own_.emplace_back();
+  set.perWeight = std::max<size_t>(1, perWeight);
+  threadFaces_ = &set;
+}
+
+FontLibrary::FaceSet& FontLibrary::Own() { return threadFaces_ ? *threadFaces_ : main_; }
 
 // Each open costs a few milliseconds of parsing the font's tables: done here, off the frames. FreeType
 // opens one face at a time (openMutex_); the main thread meanwhile draws with the faces it has.
@@ -73,12 +89,12 @@ void FontLibrary::OpenAhead() {
       std::lock_guard<std::mutex> opening(openMutex_);
       {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (HasShare(size, bold)) continue;
+        if (HasShare(main_, size, bold)) continue;
       }
       TTF_Font* font = Open(size, bold);
       if (!font) break;
       std::lock_guard<std::mutex> lock(mutex_);
-      faces_.push_back({font, size, bold});
+      main_.faces.push_back({font, size, bold});
     }
   }
   {
@@ -88,15 +104,15 @@ void FontLibrary::OpenAhead() {
   opened_.notify_all();
 }
 
-// The size is open already, or the weight has all its faces; the caller holds mutex_.
-bool FontLibrary::HasShare(int size, bool bold) const {
+// The size is open already, or the weight has all its faces; the caller holds the set's mutex.
+bool FontLibrary::HasShare(const FaceSet& set, int size, bool bold) const {
   size_t sameWeight = 0;
-  for (const Face& f : faces_) {
+  for (const Face& f : set.faces) {
     if (f.bold != bold) continue;
     if (f.size == size) return true;
     ++sameWeight;
   }
-  return sameWeight >= kFacesPerWeight;
+  return sameWeight >= set.perWeight;
 }
 
 void FontLibrary::WaitForOpened() {
@@ -105,19 +121,25 @@ void FontLibrary::WaitForOpened() {
 }
 
 size_t FontLibrary::openFaces() {
+  std::lock_guard<std::mutex> opening(openMutex_);
   std::lock_guard<std::mutex> lock(mutex_);
-  return faces_.size();
+  size_t open = main_.faces.size();
+  for (const FaceSet& set : own_) open += set.faces.size();
+  return open;
 }
 
 _TTF_Font* FontLibrary::Open(int size, bool bold) {
   const char* path = bold ? TEASHOP_FONT_BOLD_PATH : TEASHOP_FONT_PATH;
-  TTF_Font* font = TTF_OpenFont(path, size);
-  if (!font && bold) font = TTF_OpenFont(TEASHOP_FONT_PATH, size);  // a missing bold face still reads
+  auto openBytes = [size](const MappedFile& bytes) -> TTF_Font* {
+    if (bytes.empty()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
+  };
+  TTF_Font* font = openBytes(bold ? boldBytes_ : regularBytes_);
+  if (!font && bold) font = openBytes(regularBytes_);  // a missing bold face still reads
   if (!font) {
-    if (!warned_) {
+    if (!warned_.exchange(true))
       Log::Error(std::string("Fonts: cannot open ") + path + ": " + TTF_GetError() + "; using approximate metrics");
-      warned_ = true;
-    }
     available_ = false;
     return nullptr;
   }
@@ -128,41 +150,43 @@ _TTF_Font* FontLibrary::Open(int size, bool bold) {
 _TTF_Font* FontLibrary::Font(int size, bool bold) {
   if (!available_) return nullptr;
   size = std::clamp(size, kMinSize, kMaxSize);
+  FaceSet& set = Own();
   {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (_TTF_Font* font = Reuse(size, bold)) return font;
+    std::lock_guard<std::mutex> lock(set.mutex);
+    if (_TTF_Font* font = Reuse(set, size, bold)) return font;
   }
   // A face of its own for the size: opened one at a time with the worker's, and looked for again
   // once the worker's open is done (it may have been this size).
   std::lock_guard<std::mutex> opening(openMutex_);
   {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (_TTF_Font* font = Reuse(size, bold)) return font;
+    std::lock_guard<std::mutex> lock(set.mutex);
+    if (_TTF_Font* font = Reuse(set, size, bold)) return font;
   }
   TTF_Font* font = Open(size, bold);
   if (!font) return nullptr;
-  std::lock_guard<std::mutex> lock(mutex_);
-  faces_.push_front({font, size, bold});
+  std::lock_guard<std::mutex> lock(set.mutex);
+  set.faces.push_front({font, size, bold});
   return font;
 }
 
 // The open face of this size, or the weight's face used longest ago set to it once the weight has all
-// its faces; none when a face is to be opened. The caller holds mutex_.
-_TTF_Font* FontLibrary::Reuse(int size, bool bold) {
+// its faces; none when a face is to be opened. The caller holds the set's mutex.
+_TTF_Font* FontLibrary::Reuse(FaceSet& set, int size, bool bold) {
+  std::list<Face>& faces = set.faces;
   size_t sameWeight = 0;
-  auto oldest = faces_.end();
-  for (auto it = faces_.begin(); it != faces_.end(); ++it) {
+  auto oldest = faces.end();
+  for (auto it = faces.begin(); it != faces.end(); ++it) {
     if (it->bold != bold) continue;
     if (it->size == size) {
-      faces_.splice(faces_.begin(), faces_, it);
+      faces.splice(faces.begin(), faces, it);
       return it->font;
     }
     ++sameWeight;
     oldest = it;
   }
-  if (sameWeight >= kFacesPerWeight && oldest != faces_.end() && TTF_SetFontSize(oldest->font, size) == 0) {
+  if (sameWeight >= set.perWeight && oldest != faces.end() && TTF_SetFontSize(oldest->font, size) == 0) {
     oldest->size = size;
-    faces_.splice(faces_.begin(), faces_, oldest);
+    faces.splice(faces.begin(), faces, oldest);
     return oldest->font;
   }
   return nullptr;
@@ -171,11 +195,15 @@ _TTF_Font* FontLibrary::Reuse(int size, bool bold) {
 const FontLibrary::Metrics* FontLibrary::MetricsOf(int size, bool bold) {
   size = std::clamp(size, kMinSize, kMaxSize);
   const auto key = std::make_pair(size, bold);
-  if (auto it = metrics_.find(key); it != metrics_.end()) return &it->second;
+  {
+    std::lock_guard<std::mutex> lock(cacheMutex_);
+    if (auto it = metrics_.find(key); it != metrics_.end()) return &it->second;
+  }
   TTF_Font* font = Font(size, bold);
   if (!font) return nullptr;
   Metrics m{static_cast<float>(TTF_FontAscent(font)), static_cast<float>(TTF_FontHeight(font))};
-  return &metrics_.emplace(key, m).first->second;
+  std::lock_guard<std::mutex> lock(cacheMutex_);
+  return &metrics_.emplace(key, m).first->second;  // the map's entries stay where they are
 }
 
 Vector2 FontLibrary::ApproximateSize(std::string_view utf8, int size) {
@@ -188,13 +216,17 @@ Vector2 FontLibrary::ApproximateSize(std::string_view utf8, int size) {
 Vector2 FontLibrary::MeasureRun(std::string_view utf8, int size, bool bold) {
   std::string key = std::to_string(std::clamp(size, kMinSize, kMaxSize)) + (bold ? "b|" : "r|");
   key.append(utf8);
-  if (auto it = measured_.find(key); it != measured_.end()) return it->second;
+  {
+    std::lock_guard<std::mutex> lock(cacheMutex_);
+    if (auto it = measured_.find(key); it != measured_.end()) return it->second;
+  }
   TTF_Font* font = Font(size, bold);
   if (!font) return ApproximateSize(utf8, size);
   if (utf8.empty()) return {0.0f, MetricsOf(size, bold)->height};
   int w = 0, h = 0;
   if (TTF_SizeUTF8(font, key.c_str() + (key.size() - utf8.size()), &w, &h) != 0) return ApproximateSize(utf8, size);
   const Vector2 measured{static_cast<float>(w), static_cast<float>(h)};
+  std::lock_guard<std::mutex> lock(cacheMutex_);
   if (measured_.size() >= kMeasuredLimit) measured_.clear();
   measured_.emplace(std::move(key), measured);
   return measured;

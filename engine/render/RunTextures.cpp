@@ -1,12 +1,31 @@
 #include "engine/render/RunTextures.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+
+#include "engine/render/FontLibrary.h"
+#include "engine/render/TextAhead.h"
 
 namespace engine {
 
 namespace {
 constexpr size_t kRunCacheLimit = 1500;
 }  // namespace
+
+std::string RunTextures::Key(const TextRun& run) {
+  return std::to_string(run.fontSize) + (run.bold ? "b|" : "r|") + run.text;
+}
+
+SDL_Surface* RunTextures::Picture(const TextRun& run, const std::string& key) {
+  if (SDL_Surface* ahead = TextAhead::Get().TakePicture(key)) return ahead;
+  const auto start = std::chrono::steady_clock::now();
+  TTF_Font* font = FontLibrary::Get().Font(run.fontSize, run.bold);
+  SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+  TextAhead::Get().Spend(std::chrono::steady_clock::now() - start);
+  return surface;
+}
 
 RunTextures::RunTextures(SDL_Renderer* renderer, std::function<void()> beforeDestroying)
     : renderer_(renderer), beforeDestroying_(std::move(beforeDestroying)) {}

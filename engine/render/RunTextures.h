@@ -7,6 +7,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/render/TextLayout.h"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -26,6 +28,11 @@ class RunTextures {
   RunTextures(const RunTextures&) = delete;
   RunTextures& operator=(const RunTextures&) = delete;
 
+  // The key a run's picture is kept under: its size, weight and text.
+  static std::string Key(const TextRun& run);
+  // The run's white picture, the caller's to free: the one drawn ahead on the worker, else drawn now;
+  // none without a font.
+  static SDL_Surface* Picture(const TextRun& run, const std::string& key);
   // The run's texture, now the most recently used; none when it has not been made.
   const Entry* Find(const std::string& key);
   // Makes the run's texture from its white picture (kept by the caller); none when it cannot be made.

@@ -68,6 +68,9 @@ namespace {
 struct WorldTargets {
   std::unique_ptr<OffscreenTarget> drawing;
   std::vector<std::unique_ptr<OffscreenTarget>> parts;
+  // A picture drawn a part a call: the next part, and the parts done (all of them once finished).
+  int nextPart = 0;
+  std::vector<OffscreenTarget*> drawn;
 };
 WorldTargets& KeptWorld() {
   static WorldTargets kept;
@@ -109,11 +112,14 @@ constexpr size_t kPreparedBytesPerCall = 3 << 20;
 
 // The world in screen-wide parts side by side, centred on the camera, scale pixels a screen point; none
 // when a part cannot be made. Preparing: drawn only to make textures, within the budget, answering in
-// ready whether every part drew everything; the pictures are then not kept.
+// ready whether every part drew everything; the pictures are then not kept. With onlyPart, that part
+// alone is drawn and answered.
+int PartsOf(int width) { return std::max(1, (width + kScreenWidth - 1) / kScreenWidth); }
+
 std::vector<OffscreenTarget*> DrawWorld(Camera& camera, int width, int height, float scale, bool preparing = false,
-                                        bool* ready = nullptr) {
+                                        bool* ready = nullptr, int onlyPart = -1) {
   if (width <= 0 || height <= 0 || scale <= 0.0f) return {};
-  const int parts = std::max(1, (width + kScreenWidth - 1) / kScreenWidth);
+  const int parts = PartsOf(width);
   const float step = 2.0f * camera.halfWidth();
   const Vector3 home = camera.transform()->position();
   const auto pixels = [scale](int points) {
@@ -123,6 +129,7 @@ std::vector<OffscreenTarget*> DrawWorld(Camera& camera, int width, int height, f
   kept.parts.resize(static_cast<size_t>(parts));
   std::vector<OffscreenTarget*> tiles;
   for (int k = 0; k < parts; ++k) {
+    if (onlyPart >= 0 && k != onlyPart) continue;
     const int w = pixels(k + 1 < parts ? kScreenWidth : width - kScreenWidth * (parts - 1));
     const int h = pixels(height);
     OffscreenTarget* drawing = Sized(kept.drawing, w, h);
@@ -152,7 +159,7 @@ std::vector<OffscreenTarget*> DrawWorld(Camera& camera, int width, int height, f
   camera.transform()->setPosition(home);
   if (preparing) return {};
   // The pages' textures go with the capture: the window holds its own, and a picture is taken seldom.
-  kept.drawing->ForgetImages();
+  if (onlyPart < 0 || onlyPart + 1 == parts) kept.drawing->ForgetImages();
   return tiles;
 }
 
@@ -167,15 +174,45 @@ bool Screenshot::CaptureWorld(const std::string& pngPath, Camera& camera, int wi
 
 std::future<bool> Screenshot::CaptureWorldLater(const std::string& pngPath, Camera& camera, int width, int height,
                                                 float scale) {
-  const auto tiles = DrawWorld(camera, width, height, scale);
+  KeptWorld().drawn = DrawWorld(camera, width, height, scale);
+  KeptWorld().nextPart = 0;
+  return WriteWorldLater(pngPath);
+}
+
+void Screenshot::SetWriteInBackground(bool background) { BackgroundWrites() = background; }
+
+bool Screenshot::DrawWorldPart(Camera& camera, int width, int height, float scale) {
+  WorldTargets& kept = KeptWorld();
+  if (!BackgroundWrites()) {
+    kept.drawn = DrawWorld(camera, width, height, scale);
+    kept.nextPart = 0;
+    return true;
+  }
+  const int parts = PartsOf(width);
+  if (kept.nextPart == 0 || kept.nextPart >= parts) kept.drawn.clear(), kept.nextPart = 0;
+  const auto tile = DrawWorld(camera, width, height, scale, false, nullptr, kept.nextPart);
+  if (tile.empty()) {
+    // Nothing to draw with: the picture ends here, with nothing to write.
+    kept.drawn.clear();
+    kept.nextPart = 0;
+    return true;
+  }
+  kept.drawn.push_back(tile.front());
+  if (++kept.nextPart < parts) return false;
+  kept.nextPart = 0;
+  return true;
+}
+
+std::future<bool> Screenshot::WriteWorldLater(const std::string& pngPath) {
+  WorldTargets& kept = KeptWorld();
+  const std::vector<OffscreenTarget*> tiles = std::move(kept.drawn);
+  kept.drawn.clear();
   if (tiles.empty()) return {};
   if (BackgroundWrites()) return OffscreenTarget::SavePngSideBySideLater(pngPath, tiles);
   std::promise<bool> written;
   written.set_value(OffscreenTarget::SavePngSideBySide(pngPath, tiles));
   return written.get_future();
 }
-
-void Screenshot::SetWriteInBackground(bool background) { BackgroundWrites() = background; }
 
 bool Screenshot::PrepareWorld(Camera& camera, int width, int height, float scale) {
   // Headless and scripted runs take the picture at once, waiting for its pages, as they always did.

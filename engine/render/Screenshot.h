@@ -26,6 +26,13 @@ class Screenshot {
   static std::future<bool> CaptureWorldLater(const std::string& pngPath, Camera& camera, int width, int height,
                                              float scale = 1.0f);
   static void SetWriteInBackground(bool background);
+  // The same picture a screen-wide part a call, where writing in the background is on (each part is a
+  // whole world's drawing, too much for one frame beside another), else every part at once: true once
+  // every part is drawn, and WriteWorldLater then writes them. A call after a finished picture starts
+  // a new one.
+  static bool DrawWorldPart(Camera& camera, int width, int height, float scale = 1.0f);
+  // Writes the parts DrawWorldPart drew, as CaptureWorldLater does; an invalid future when none were.
+  static std::future<bool> WriteWorldLater(const std::string& pngPath);
   // Makes ready, a few pages a call, the textures the world picture of the same arguments draws with:
   // true once nothing is left to read or make, so the capture itself is one frame's drawing. A caller
   // with frames to keep calls it once a frame until it answers true. True at once where writing in

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +17,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/AtlasPages.h"
 #include "engine/render/DrawBounds.h"
-#include "engine/render/FontLibrary.h"
 #include "engine/render/Outlines.h"
 #include "engine/render/PlaceholderText.h"
 #include "engine/render/RetainedFrame.h"
@@ -401,20 +399,15 @@ struct SdlPainter::Impl {
     return &part;
   }
 
-  static std::string RunKey(const TextRun& run) {
-    return std::to_string(run.fontSize) + (run.bold ? "b|" : "r|") + run.text;
-  }
-
-  // A white picture of one text run, tinted when drawn; none without a font.
+  // A white picture of one text run, tinted when drawn: drawn ahead by the worker, or drawn now; none
+  // without a font.
   std::optional<TexturePart> Run(const TextRun& run) {
-    std::string key = RunKey(run);
+    std::string key = RunTextures::Key(run);
     if (atlas) {
       if (const AtlasPages::Entry* e = atlas->Find(key)) return PartOf(*e);
     }
     if (const RunTextures::Entry* e = runs->Find(key)) return TexturePart{e->texture, 0, 0, 1, 1, e->width, e->height, false};
-    TTF_Font* font = FontLibrary::Get().Font(run.fontSize, run.bold);
-    if (!font) return std::nullopt;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = RunTextures::Picture(run, key);
     if (!surface) return std::nullopt;
     if (const AtlasPages::Entry* e = atlas ? atlas->Add(key, surface) : nullptr) {
       SDL_FreeSurface(surface);

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 
@@ -423,23 +424,53 @@ std::string CacheKey(std::string_view text, const TextStyle& s, Vector2 box) {
   return key;
 }
 
-// Laid-out texts, so widgets can lay out every frame; emptied when it grows past its bound.
+// Laid-out texts, so widgets can lay out every frame; emptied when it grows past its bound. A worker
+// laying texts out ahead adds to it beside the main thread.
 constexpr size_t kCacheLimit = 4096;
-std::unordered_map<std::string, TextLayoutResult>& Cache() {
-  static std::unordered_map<std::string, TextLayoutResult> cache;
+struct Kept {
+  std::mutex mutex;
+  std::unordered_map<std::string, TextLayoutResult> layouts;
+
+  void Add(std::string key, const TextLayoutResult& laid) {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (layouts.size() >= kCacheLimit) layouts.clear();
+    layouts.insert_or_assign(std::move(key), laid);
+  }
+};
+Kept& Cache() {
+  static Kept cache;
   return cache;
 }
 
 }  // namespace
 
+bool TextLayout::Find(std::string_view text, const TextStyle& style, Vector2 box, TextLayoutResult& out) {
+  Kept& cache = Cache();
+  const std::string key = CacheKey(text, style, box);
+  std::lock_guard<std::mutex> lock(cache.mutex);
+  auto it = cache.layouts.find(key);
+  if (it == cache.layouts.end()) return false;
+  out = it->second;
+  return true;
+}
+
+std::string TextLayout::Key(std::string_view text, const TextStyle& style, Vector2 box) {
+  return CacheKey(text, style, box);
+}
+
+TextLayoutResult TextLayout::Compute(std::string_view text, const TextStyle& style, Vector2 box) {
+  return DoLayout(text, style, box);
+}
+
+void TextLayout::Keep(std::string_view text, const TextStyle& style, Vector2 box, const TextLayoutResult& laid) {
+  Cache().Add(CacheKey(text, style, box), laid);
+}
+
 TextLayoutResult TextLayout::Layout(std::string_view text, const TextStyle& style, Vector2 box) {
-  auto& cache = Cache();
-  std::string key = CacheKey(text, style, box);
-  auto it = cache.find(key);
-  if (it != cache.end()) return it->second;
-  if (cache.size() >= kCacheLimit) cache.clear();
-  TextLayoutResult result = DoLayout(text, style, box);
-  cache.emplace(std::move(key), result);
+  TextLayoutResult result;
+  if (Find(text, style, box, result)) return result;
+  result = DoLayout(text, style, box);
+  Keep(text, style, box, result);
   return result;
 }
 

@@ -1,5 +1,6 @@
 // Sets a text (rich-text subset: colour, size, bold) into lines of runs inside a box, and measures it.
-// Works headless: measurement uses the font files, no window.
+// Works headless: measurement uses the font files, no window. Laid-out texts are kept, shared by every
+// thread that lays text out.
 #pragma once
 #include <string>
 #include <string_view>
@@ -32,6 +33,14 @@ class TextLayout {
  public:
   // Lays the text out inside a box of the given size (width 0: no wrapping).
   static TextLayoutResult Layout(std::string_view text, const TextStyle& style, Vector2 box);
+  // The kept layout of the text, when it was laid out before; nothing is measured.
+  static bool Find(std::string_view text, const TextStyle& style, Vector2 box, TextLayoutResult& out);
+  // Lays the text out without keeping it, and keeps a layout so made (a worker's, whose pictures of
+  // the runs are drawn before the layout is found).
+  static TextLayoutResult Compute(std::string_view text, const TextStyle& style, Vector2 box);
+  static void Keep(std::string_view text, const TextStyle& style, Vector2 box, const TextLayoutResult& laid);
+  // The key a layout is kept under: the same for the same text, look and box.
+  static std::string Key(std::string_view text, const TextStyle& style, Vector2 box);
   // The size the text needs; with maxWidth > 0 it wraps at that width.
   static Vector2 Measure(std::string_view text, const TextStyle& style, float maxWidth = 0.0f);
   // The text without markup.

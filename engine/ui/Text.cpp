@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Painter.h"
+#include "engine/render/TextAhead.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
@@ -49,13 +50,19 @@ void Text::OnDraw(Painter& painter) {
   s.fontSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
   s.outlineWidth *= scale;
   s.color = color * rendererColor();
-  TextLayoutResult layout = TextLayout::Layout(text, s, {r.width, r.height});
+  TextLayoutResult layout;
+  if (!TextAhead::Get().Layout(text, s, {r.width, r.height}, layout)) {
+    // Laid out on the worker for a frame or two: what the text showed before stays meanwhile.
+    if (!shown_.runs.empty()) painter.DrawText(shown_, r.min(), s, groupAlpha());
+    return;
+  }
   if (verticalOverflow == VerticalWrapMode::Truncate) {
     // Lines that fall below the box are cut, as a truncating text does. A line is judged by its
     // line box: a bottom-aligned line's descenders reach a little below the box and must stay.
     std::erase_if(layout.runs, [](const TextRun& run) { return run.lineBottom < -0.5f; });
   }
   painter.DrawText(layout, r.min(), s, groupAlpha());
+  shown_ = std::move(layout);
 }
 
 }  // namespace engine

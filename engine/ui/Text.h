@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "engine/render/TextLayout.h"
 #include "engine/render/TextStyle.h"
 #include "engine/ui/Graphic.h"
 
@@ -32,6 +33,10 @@ class Text : public Cloneable<Text, Graphic> {
   TextStyle style() const;
 
   void OnDraw(Painter& painter) override;
+
+ private:
+  // The layout drawn last, drawn again while a new one is laid out on the worker.
+  TextLayoutResult shown_;
 };
 
 }  // namespace engine

@@ -131,6 +131,37 @@ TEST_F(RenderSceneTest, WorldCaptureWrittenOnAWorkerIsTheFileWrittenAtOnce) {
   EXPECT_EQ(files[0], files[1]);
 }
 
+// Drawn a part a call where writing is in the background (a window's frames), at once elsewhere: the
+// file is the same either way, and a finished picture lets the next one start afresh.
+TEST_F(RenderSceneTest, WorldPictureDrawnAPartACallIsThePictureDrawnAtOnce) {
+  Add("square", "Default", 0, {100, 100, 200, 200}, Color(0, 0, 1, 1));
+  Add("far", "Default", 0, {1300, 100, 150, 150}, Color(1, 0, 0, 1));
+  auto bytes = [](const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string whole = (dir_ / "whole.png").string();
+  ASSERT_TRUE(Screenshot::CaptureWorldLater(whole, *camera_, 2100, 300).get());
+  struct Case {
+    bool background;
+    int calls;
+  };
+  for (const Case c : {Case{false, 1}, Case{true, 2}, Case{true, 2}}) {
+    SCOPED_TRACE(c.background ? "a part a call" : "at once");
+    Screenshot::SetWriteInBackground(c.background);
+    int calls = 1;
+    while (!Screenshot::DrawWorldPart(*camera_, 2100, 300) && calls < 5) ++calls;
+    EXPECT_EQ(calls, c.calls);
+    const std::string path = (dir_ / "parts.png").string();
+    std::future<bool> written = Screenshot::WriteWorldLater(path);
+    ASSERT_TRUE(written.valid());
+    EXPECT_TRUE(written.get());
+    EXPECT_EQ(bytes(path), bytes(whole));
+    EXPECT_FALSE(Screenshot::WriteWorldLater(path).valid()) << "the parts are written once";
+  }
+  Screenshot::SetWriteInBackground(false);
+}
+
 TEST_F(RenderSceneTest, RegionCaptureHoldsThatPartOfTheScreen) {
   camera_->backgroundColor = Color(0, 0, 0, 1);
   Add("square", "Default", 0, {100, 100, 200, 200}, Color(0, 1, 0, 1));
