@@ -1,4 +1,3 @@
-#include "game/widgets/FramePicture.h"
 #include "game/widgets/RecycleScrollRect.h"
 
 #include "engine/core/GameObject.h"
@@ -6,6 +5,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
