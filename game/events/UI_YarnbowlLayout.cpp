@@ -164,7 +164,8 @@ void BuildList(UI_Yarnbowl* bowl, GameObject* card) {
   list->Spacing = {18.0f, 0.0f};
   bowl->m_scrollRect = list;
   bowl->m_noItemsText = Label(card, "NoItems", 32, {880.0f, 120.0f}, kTop, {0.0f, -1275.0f});
-  bowl->m_warningText = Label(card, "Warning", 26, {900.0f, 60.0f}, kBottom, {0.0f, 25.0f});
+  // Above the rose band inside the frame's foot.
+  bowl->m_warningText = Label(card, "Warning", 26, {900.0f, 60.0f}, kBottom, {0.0f, 50.0f});
   bowl->m_warningText->color = Color{0.6f, 0.45f, 0.4f, 1.0f};
 }
 
@@ -266,10 +267,11 @@ UI_Yarnbowl* UI_YarnbowlLayout::Build(GameObject* parent) {
     UiBuilder::Place(UiBuilder::RectOf(edge), i == 0 ? kTop : kBottom, {0.0f, i == 0 ? -36.0f : 36.0f});
     bowl->m_edge.emplace_back(edge);
   }
-  bowl->m_title = Label(c, "Title", 54, {700.0f, 90.0f}, kTop, {0.0f, -30.0f});
+  // Below the rose band inside the frame's top.
+  bowl->m_title = Label(c, "Title", 54, {700.0f, 90.0f}, kTop, {0.0f, -52.0f});
   bowl->m_title->bold = true;
-  bowl->m_subTitle = Label(c, "SubTitle", 32, {560.0f, 100.0f}, kTop, {0.0f, -125.0f});
-  bowl->m_dateText = Label(c, "Date", 30, {400.0f, 50.0f}, kTop, {0.0f, -225.0f});
+  bowl->m_subTitle = Label(c, "SubTitle", 32, {560.0f, 100.0f}, kTop, {0.0f, -140.0f});
+  bowl->m_dateText = Label(c, "Date", 30, {400.0f, 50.0f}, kTop, {0.0f, -234.0f});
   engine::Button* close = Button(c, "Close", "", {90.0f, 90.0f}, {1.0f, 1.0f}, {-30.0f, -30.0f});
   CloseButton::Restyle(close);
   close->onClick.AddListener([bowl] { bowl->OnClick_Back(); });

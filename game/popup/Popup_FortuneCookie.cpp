@@ -9,6 +9,7 @@
 #include "game/core/ItemManager.h"
 #include "game/core/TextFormat.h"
 #include "game/popup/PopupCalls.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/Item_UI.h"
 
 namespace game {
@@ -20,7 +21,11 @@ Popup_FortuneCookie* Popup_FortuneCookie::Layout(GameObject* parent, const std::
   engine::Image* card = UiBuilder::CreatePanel(parent, name, {860.0f, 1000.0f}, engine::Color{1.0f, 0.96f, 0.88f, 1.0f});
   GameObject* go = card->gameObject();
   auto* c = go->AddComponent<Popup_FortuneCookie>();
-  c->m_particle = UiBuilder::CreateImage(go, "Particle", engine::Color{1.0f, 0.9f, 0.5f, 0.4f}, {600.0f, 600.0f})->gameObject();
+  // The drawn glow behind the prize.
+  engine::Image* glow = UiBuilder::CreateImage(go, "Particle", engine::Color{1.0f, 0.9f, 0.5f, 0.75f}, {600.0f, 600.0f});
+  if (FramePicture::Dress(glow, "glow_halo", glow->color)) glow->type = engine::Image::Type::Simple;
+  glow->raycastTarget = false;
+  c->m_particle = glow->gameObject();
   UiBuilder::Place(UiBuilder::RectOf(c->m_particle.get()), {0.5f, 0.5f}, {0.0f, 150.0f});
   c->m_item = Item_UI::Layout(go, "Item", {240.0f, 240.0f});
   UiBuilder::Place(UiBuilder::RectOf(c->m_item.get()), {0.5f, 0.5f}, {0.0f, 150.0f});

@@ -44,6 +44,15 @@ using L = SeasonShopLayout;
 
 constexpr float kSlotW = 290.0f, kSlotH = 280.0f;
 
+// A slot's item, drawn a little small so a tall picture stays inside the slot's drawn card.
+Item_UI* SlotItem(GameObject* go) {
+  Item_UI* item = Item_UI::Layout(go, "Item", {170.0f, 170.0f});
+  UiBuilder::Place(UiBuilder::RectOf(item), {0.5f, 1.0f}, {0.0f, -38.0f});
+  item->transform()->setLocalScale({0.8f, 0.8f, 1.0f});
+  if (item->m_textCount) item->m_textCount->gameObject()->SetActive(false);
+  return item;
+}
+
 // One slot: the goods with their count, the price with the currency icon, the selection mark and the
 // sold-out cover; placed in a three-by-three grid by the slots already made.
 MileageShopItem* Slot(engine::Transform* root) {
@@ -54,9 +63,7 @@ MileageShopItem* Slot(engine::Transform* root) {
   GameObject* go = rt->gameObject();
   auto* slot = go->AddComponent<MileageShopItem>();
   FramePicture::Dress(UiBuilder::CreateImage(go, "Back", L::kPaper, {kSlotW, kSlotH}), "panel_card", L::kPaper);
-  slot->m_item = Item_UI::Layout(go, "Item", {170.0f, 170.0f});
-  UiBuilder::Place(UiBuilder::RectOf(slot->m_item.get()), {0.5f, 1.0f}, {0.0f, -18.0f});
-  if (slot->m_item->m_textCount) slot->m_item->m_textCount->gameObject()->SetActive(false);
+  slot->m_item = SlotItem(go);
   slot->m_count = L::Label(go, "Count", 28, {200.0f, 40.0f}, {0.5f, 1.0f}, {0.0f, -188.0f});
   slot->m_currencyImage = UiBuilder::CreateImage(go, "Currency", engine::SpritePtr{}, {46.0f, 46.0f});
   UiBuilder::Place(UiBuilder::RectOf(slot->m_currencyImage.get()), {0.5f, 0.0f}, {-40.0f, 6.0f});
@@ -115,9 +122,7 @@ MileageShopItem_DollAcc* DollAccSlot(GameObject* root, int index) {
   GameObject* go = rt->gameObject();
   auto* slot = go->AddComponent<MileageShopItem_DollAcc>();
   FramePicture::Dress(UiBuilder::CreateImage(go, "Back", L::kPaper, {kSlotW, kSlotH}), "panel_card", L::kPaper);
-  slot->m_item = Item_UI::Layout(go, "Item", {170.0f, 170.0f});
-  UiBuilder::Place(UiBuilder::RectOf(slot->m_item.get()), {0.5f, 1.0f}, {0.0f, -18.0f});
-  if (slot->m_item->m_textCount) slot->m_item->m_textCount->gameObject()->SetActive(false);
+  slot->m_item = SlotItem(go);
   slot->m_count = L::Label(go, "Count", 28, {200.0f, 40.0f}, {0.5f, 1.0f}, {0.0f, -188.0f});
   engine::Image* tag = UiBuilder::CreateImage(go, "Currency", ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "Icon_MagicTag"),
                                               {46.0f, 46.0f});

@@ -9,6 +9,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/ResourceManager.h"
 #include "game/popup/PopupCalls.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ PopupVote_Item* PopupVote_Item::Layout(engine::GameObject* parent, const std::st
   engine::GameObject* go = back->gameObject();
   auto* cell = go->AddComponent<PopupVote_Item>();
   engine::Image* marker = UiBuilder::CreateImage(go, "Select", engine::Color{0.98f, 0.75f, 0.2f, 0.45f}, {380.0f, 420.0f});
+  FramePicture::Dress(marker, "panel_card", marker->color);
   UiBuilder::Fill(UiBuilder::RectOf(marker));
   marker->raycastTarget = false;
   cell->m_select = marker->gameObject();

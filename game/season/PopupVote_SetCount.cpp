@@ -24,10 +24,11 @@ PopupVote_SetCount* PopupVote_SetCount::Layout(engine::GameObject* parent) {
   engine::Ref<PopupVote_SetCount> ref(chooser);
   // Both buttons repeat while held, so fifty votes are quickly counted.
   engine::Button* minus = UiBuilder::CreateButton(box->gameObject(), "BtnMinus", "-", {100.0f, 100.0f});
-  UiBuilder::Place(UiBuilder::RectOf(minus), {0.0f, 0.5f}, {50.0f, 0.0f});
+  // At the row's ends, clear of the count between them.
+  UiBuilder::Place(UiBuilder::RectOf(minus), {0.0f, 0.5f}, {0.0f, 0.0f});
   minus->gameObject()->AddComponent<SetCount_EventTrigger>()->Init_EventTrigger([ref] { if (ref) ref->Set_Count_Decrease(); });
   engine::Button* plus = UiBuilder::CreateButton(box->gameObject(), "BtnPlus", "+", {100.0f, 100.0f});
-  UiBuilder::Place(UiBuilder::RectOf(plus), {1.0f, 0.5f}, {-50.0f, 0.0f});
+  UiBuilder::Place(UiBuilder::RectOf(plus), {1.0f, 0.5f}, {0.0f, 0.0f});
   plus->gameObject()->AddComponent<SetCount_EventTrigger>()->Init_EventTrigger([ref] { if (ref) ref->Set_Count_Increase(); });
   engine::GameObject* field =
       UiBuilder::CreatePanel(box->gameObject(), "CountField", {220.0f, 96.0f}, engine::Color{1.0f, 1.0f, 1.0f, 1.0f})->gameObject();

@@ -17,6 +17,7 @@
 #include "game/season/ReproductUI.h"
 #include "game/season/SeasonShopLayout.h"
 #include "game/widgets/ButtonPopup.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/Item_UI.h"
 
 namespace game {
@@ -47,10 +48,13 @@ ReproductItemSlot* ContentSlot(engine::Transform* root) {
 
 ReproductItemScroll* Part(GameObject* card, const char* name, float x) {
   engine::Image* back = UiBuilder::CreateImage(card, name, Color::white(), {kPartW, kPartH});
+  FramePicture::Dress(back, "panel_card");
   UiBuilder::Place(UiBuilder::RectOf(back), {0.5f, 1.0f}, {x, -670.0f});
   GameObject* go = back->gameObject();
   auto* scroll = go->AddComponent<ReproductItemScroll>();
   scroll->m_image = UiBuilder::CreateImage(go, "Ribbon", Color::white(), {kPartW, 60.0f});
+  // A light drawn band the part's colour tints.
+  FramePicture::Dress(scroll->m_image.get(), "bar_tint");
   UiBuilder::Place(UiBuilder::RectOf(scroll->m_image.get()), {0.5f, 1.0f}, {0.0f, 0.0f});
   scroll->m_ribbonText = L::Label(scroll->m_image->gameObject(), "RibbonText", 28, {kPartW, 60.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
   scroll->m_ribbonText->color = Color::white();
@@ -72,9 +76,10 @@ void BuildSale(GameObject* registry, ReproductManager* sale) {
   GameObject* card = L::Card(layer, {1040.0f, 1560.0f});
   engine::Ref<ReproductUI> self(screen);
   L::Close(card, [self] { if (self) self->gameObject()->SetActive(false); });
-  screen->m_eventDate = L::Label(card, "EventDate", 26, {600.0f, 40.0f}, {0.5f, 1.0f}, {0.0f, -30.0f});
-  screen->m_title = L::Label(card, "Title", 44, {800.0f, 60.0f}, {0.5f, 1.0f}, {0.0f, -72.0f});
-  screen->m_date = L::Label(card, "Date", 28, {600.0f, 40.0f}, {0.5f, 1.0f}, {0.0f, -134.0f});
+  // Inside the frame's drawn edge, above the banner.
+  screen->m_eventDate = L::Label(card, "EventDate", 26, {600.0f, 40.0f}, {0.5f, 1.0f}, {0.0f, -48.0f});
+  screen->m_title = L::Label(card, "Title", 44, {800.0f, 60.0f}, {0.5f, 1.0f}, {0.0f, -86.0f});
+  screen->m_date = L::Label(card, "Date", 28, {600.0f, 40.0f}, {0.5f, 1.0f}, {0.0f, -140.0f});
 
   screen->m_backGroundUIImage = UiBuilder::CreateImage(card, "BackGroundUI", Color::white(), {1000.0f, 420.0f});
   UiBuilder::Place(UiBuilder::RectOf(screen->m_backGroundUIImage.get()), {0.5f, 1.0f}, {0.0f, -180.0f});
@@ -106,11 +111,13 @@ void BuildSale(GameObject* registry, ReproductManager* sale) {
 ReproductListSlot* Line(engine::Transform* root) {
   const int index = static_cast<int>(root->childCount());
   engine::Image* back = UiBuilder::CreateImage(root->gameObject(), "Line" + std::to_string(index), Color::white(), {860.0f, 150.0f});
+  FramePicture::Dress(back, "panel_card");
   UiBuilder::Place(UiBuilder::RectOf(back), {0.5f, 1.0f}, {0.0f, -165.0f * static_cast<float>(index)});
   GameObject* go = back->gameObject();
   auto* slot = go->AddComponent<ReproductListSlot>();
-  slot->m_ribbon = UiBuilder::CreateImage(go, "Ribbon", Color::white(), {20.0f, 150.0f});
-  UiBuilder::Place(UiBuilder::RectOf(slot->m_ribbon.get()), {0.0f, 0.5f}, {10.0f, 0.0f});
+  // The season's colour strip, inside the card's round corners.
+  slot->m_ribbon = UiBuilder::CreateImage(go, "Ribbon", Color::white(), {14.0f, 96.0f});
+  UiBuilder::Place(UiBuilder::RectOf(slot->m_ribbon.get()), {0.0f, 0.5f}, {16.0f, 0.0f});
   slot->m_icon = UiBuilder::CreateImage(go, "Icon", Color::white(), {120.0f, 120.0f});
   UiBuilder::Place(UiBuilder::RectOf(slot->m_icon.get()), {0.0f, 0.5f}, {50.0f, 0.0f});
   slot->m_title = L::Label(go, "Title", 32, {560.0f, 60.0f}, {0.0f, 0.5f}, {200.0f, 25.0f}, TextAnchor::MiddleLeft);

@@ -21,6 +21,7 @@
 #include "game/store/ButtonStoreItem.h"
 #include "game/store/ButtonSubCategory.h"
 #include "game/store/ShopScroll.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/NewIcon.h"
 
 namespace game {
@@ -172,10 +173,13 @@ ShopScroll* ShopScrollLayout::Build(GameObject* go, ItemManager::SHOP_TYPE type)
 
   RectTransform* bar = UiBuilder::CreateRect(go, "Scrollbar", {12.0f, view.y});
   UiBuilder::Place(bar, {1.0f, 0.0f}, {4.0f, 0.0f});
-  bar->gameObject()->AddComponent<engine::Image>()->color = Color{0.85f, 0.82f, 0.78f, 1.0f};
+  engine::Image* groove = bar->gameObject()->AddComponent<engine::Image>();
+  groove->color = Color{0.85f, 0.82f, 0.78f, 1.0f};
+  FramePicture::Dress(groove, "scroll_pill", groove->color);
   RectTransform* area = UiBuilder::CreateRect(bar->gameObject(), "SlidingArea", {0.0f, 0.0f});
   UiBuilder::Fill(area);
   engine::Image* handle = UiBuilder::CreateImage(area->gameObject(), "Handle", Constant::g_colMain, {0.0f, 0.0f});
+  FramePicture::Dress(handle, "scroll_pill", handle->color);
   UiBuilder::Fill(UiBuilder::RectOf(handle));
   auto* scrollbar = bar->gameObject()->AddComponent<engine::Scrollbar>();
   scrollbar->setHandleRect(UiBuilder::RectOf(handle));

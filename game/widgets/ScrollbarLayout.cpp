@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -12,10 +13,14 @@ engine::Scrollbar* ScrollbarLayout::Build(engine::GameObject* parent, engine::Ve
   using engine::UiBuilder;
   engine::RectTransform* barRect = UiBuilder::CreateRect(parent, "Scrollbar", size);
   UiBuilder::Place(barRect, {0.5f, 0.0f}, offset);
-  barRect->gameObject()->AddComponent<engine::Image>()->color = track;
+  engine::Image* groove = barRect->gameObject()->AddComponent<engine::Image>();
+  groove->color = track;
+  // Round-ended drawn pills for the track and the handle, tinted.
+  FramePicture::Dress(groove, "scroll_pill", track);
   engine::RectTransform* area = UiBuilder::CreateRect(barRect->gameObject(), "SlidingArea", {0.0f, 0.0f});
   UiBuilder::Fill(area);
   engine::Image* handle = UiBuilder::CreateImage(area->gameObject(), "Handle", engine::Color{0.31f, 0.475f, 0.416f, 1.0f}, {0.0f, 0.0f});
+  FramePicture::Dress(handle, "scroll_pill", handle->color);
   UiBuilder::Fill(UiBuilder::RectOf(handle));
   auto* bar = barRect->gameObject()->AddComponent<engine::Scrollbar>();
   bar->setHandleRect(UiBuilder::RectOf(handle));
