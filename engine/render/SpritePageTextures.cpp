@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/resources/SpritePages.h"
@@ -90,16 +91,22 @@ void SpritePageTextures::Clear() {
   }
 }
 
-int SpritePageTextures::ShrinkFor(const std::string& file, float magnification) {
-  if (magnification <= 0.0f || magnification > kHalfSizeUpTo) {
-    if (magnification > 0.0f) whole_.insert(file);
+int SpritePageTextures::ShrinkFor(const std::string& file, const Rect& place, Vector2 drawnPixels) {
+  if (place.width <= 0.0f || place.height <= 0.0f || drawnPixels.x == 0.0f || drawnPixels.y == 0.0f) return 1;
+  // A half page holds a picture exactly only where its place falls on whole pairs of pixels (as the art
+  // is packed): one elsewhere is drawn from the whole page, as if shown at full size.
+  const auto pairs = [](float v) { return std::fmod(v, 2.0f) == 0.0f; };
+  const bool exact = pairs(place.x) && pairs(place.y) && pairs(place.width) && pairs(place.height);
+  const float magnification = std::max(std::abs(drawnPixels.x) / place.width, std::abs(drawnPixels.y) / place.height);
+  if (!exact || magnification > kHalfSizeUpTo) {
+    whole_.insert(file);
     return 1;
   }
   return whole_.count(file) != 0 ? 1 : 2;
 }
 
-const PageTexture* SpritePageTextures::Find(const std::string& file, bool* waiting, float magnification) {
-  const int shrink = ShrinkFor(file, magnification);
+const PageTexture* SpritePageTextures::Find(const std::string& file, bool* waiting, const Rect& place, Vector2 drawnPixels) {
+  const int shrink = ShrinkFor(file, place, drawnPixels);
   bool wait = false;
   auto it = pages_.find(file);
   if (it != pages_.end() && it->second.complete && it->second.shrink > shrink) {
