@@ -310,6 +310,12 @@ struct SdlPainter::Impl {
     return true;
   }
 
+  // Whether a box's edges fall on whole pixels of the output.
+  bool OnPixels(const Rect& b) const {
+    const auto whole = [this](float v) { return std::fabs(v * pixelScale - std::round(v * pixelScale)) < 0.01f; };
+    return whole(b.x) && whole(b.y) && whole(b.xMax()) && whole(b.yMax());
+  }
+
   SDL_FRect ScreenRect(const Rect& r) const { return {r.x, screenHeight - r.yMax(), r.width, r.height}; }
 
   // The software renderer cuts a copy's place and its size to whole pixels each on its own, so a cell
@@ -329,8 +335,9 @@ struct SdlPainter::Impl {
   // decoded off the main thread. None while the page is still being read (waiting is then set, and
   // nothing is drawn) or when the sprite has no page or its page cannot be read (its placeholder).
   // drawn: the points the sprite's picture is drawn over (its place on its page stretched to them);
-  // none: its size is not known, and a page keeps all its pixels.
-  const TexturePart* Image(const Sprite& s, bool* waiting = nullptr, Vector2 drawn = {}) {
+  // none: its size is not known, and a page keeps all its pixels. onPixels: every edge of the draw
+  // falls on a whole pixel of the output, unturned.
+  const TexturePart* Image(const Sprite& s, bool* waiting = nullptr, Vector2 drawn = {}, bool onPixels = false) {
     if (waiting) *waiting = false;
     std::string fileKey;
     const std::string* file = &s.page;
@@ -344,7 +351,7 @@ struct SdlPainter::Impl {
     const Rect& r = s.pageRect;
     const bool whole = r.width <= 0.0f || r.height <= 0.0f;
     // A picture of its own file is kept whole; a page's, at the size the window shows it.
-    const PageTexture* found = pages->Find(*file, waiting, whole ? Rect{} : r, drawn * pixelScale);
+    const PageTexture* found = pages->Find(*file, waiting, whole ? Rect{} : r, drawn * pixelScale, onPixels);
     if (!found) return nullptr;
     const PageTexture& page = *found;
     const float pw = static_cast<float>(page.width), ph = static_cast<float>(page.height);
@@ -496,7 +503,7 @@ bool SdlPainter::AllDrawn() const { return !impl_->pages->waited(); }
 bool SdlPainter::MakeReady(const Sprite& s, const Rect& box) {
   if (!impl_->Shows(box)) return true;
   bool waiting = false;
-  impl_->Image(s, &waiting, {box.width, box.height});
+  impl_->Image(s, &waiting, {box.width, box.height}, impl_->OnPixels(box));
   return !waiting;
 }
 
@@ -606,7 +613,8 @@ void SdlPainter::DrawSprite(const Sprite& s, const Rect& r, const Color& tint, f
   if (!impl_->Shows(DrawBounds::Rotated(box, rotationDegrees))) return;
 
   bool waiting = false;
-  if (const TexturePart* image = impl_->Image(s, &waiting, {box.width, box.height})) {
+  if (const TexturePart* image =
+          impl_->Image(s, &waiting, {box.width, box.height}, rotationDegrees == 0.0f && impl_->OnPixels(box))) {
     SDL_Color col = ToSdl(tint);
     if (impl_->frame) {
       impl_->DrawPart(*image, box, col, rotationDegrees, box.center(), (flip & SDL_FLIP_HORIZONTAL) != 0,
@@ -668,7 +676,8 @@ void SdlPainter::DrawSpriteRegion(const Sprite& s, const Rect& r, const Rect& uv
   bool waiting = false;
   // The whole picture would be drawn over r stretched by the region's share of it.
   const Vector2 drawn = uv.width > 0.0f && uv.height > 0.0f ? Vector2{r.width / uv.width, r.height / uv.height} : Vector2{};
-  const TexturePart* image = impl_->Image(s, &waiting, drawn);
+  const Rect picture{r.x - uv.x * drawn.x, r.y - uv.y * drawn.y, drawn.x, drawn.y};
+  const TexturePart* image = impl_->Image(s, &waiting, drawn, impl_->OnPixels(r) && impl_->OnPixels(picture));
   if (!image) {
     if (!waiting) DrawSprite(s, r, tint);
     return;
@@ -683,7 +692,10 @@ void SdlPainter::DrawSpriteSliced(const Sprite& s, const Rect& r, const Color& t
   bool waiting = false;
   // The insets are drawn at insetScale of the picture's pixels (the middle stretched between them).
   const float inset = insetScale > 0.0f ? insetScale : 1.0f;
-  const TexturePart* found = impl_->Image(s, &waiting, {s.pageRect.width * inset, s.pageRect.height * inset});
+  const Rect middle{r.x + s.border.left, r.y + s.border.bottom, r.width - s.border.left - s.border.right,
+                    r.height - s.border.bottom - s.border.top};
+  const TexturePart* found = impl_->Image(s, &waiting, {s.pageRect.width * inset, s.pageRect.height * inset},
+                                          inset == 1.0f && impl_->OnPixels(r) && impl_->OnPixels(middle));
   if (!found) {
     if (!waiting) DrawSprite(s, r, tint);
     return;
@@ -753,7 +765,7 @@ void SdlPainter::DrawRadial(const Sprite& s, const Rect& r, const Color& tint, f
     }
   }
   bool waiting = false;
-  if (const TexturePart* image = impl_->Image(s, &waiting, {r.width, r.height})) {
+  if (const TexturePart* image = impl_->Image(s, &waiting, {r.width, r.height}, impl_->OnPixels(r))) {
     std::vector<Vector2> uvs;
     for (Vector2 p : pts) uvs.push_back({(p.x - r.x) / r.width, (p.y - r.y) / r.height});
     impl_->FillTexturedFan(*image, pts, uvs, tint);
