@@ -16,6 +16,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/AtlasPages.h"
+#include "engine/render/BandedDraws.h"
 #include "engine/render/DrawBounds.h"
 #include "engine/render/Outlines.h"
 #include "engine/render/PlaceholderText.h"
@@ -238,24 +239,20 @@ struct SdlPainter::Impl {
   // A textured fan over a part that crosses bands: the polygon cut to each band's rows, from its texture.
   void FillBandedFan(const TexturePart& part, const std::vector<Vector2>& pts, const std::vector<Vector2>& uvs,
                      const Color& tint) {
-    const PageTexture& page = *part.bands;
-    const float ph = static_cast<float>(page.height);
-    // A point's row on the page; uv.y grows upwards, the page's rows downwards.
-    auto row = [&](Vector2 uv) { return (part.v0 + (part.v1 - part.v0) * (1.0f - uv.y)) * ph; };
-    std::vector<Vector2> p0, u0, p1, u1;
-    for (const PageTexture::Band& b : page.bands) {
-      Outlines::KeepSide(pts, uvs, row, static_cast<float>(b.y), true, p0, u0);
-      Outlines::KeepSide(p0, u0, row, static_cast<float>(b.y + b.rows), false, p1, u1);
-      if (p1.size() < 3) continue;
-      // The band's texture over its rows, in the part's own uv (origin lower left).
-      TexturePart slice = part;
-      slice.bands = nullptr;
-      slice.texture = b.texture;
-      const float rows = static_cast<float>(b.rows);
-      slice.v0 = (part.v0 * ph - static_cast<float>(b.y)) / rows;
-      slice.v1 = (part.v1 * ph - static_cast<float>(b.y)) / rows;
-      FillTexturedFan(slice, p1, u1, tint);
-    }
+    BandedDraws::Fan(*part.bands, part.v0, part.v1, pts, uvs,
+                     [&](const std::vector<Vector2>& piece, const std::vector<Vector2>& pieceUvs, const BandedDraws::Slice& slice) {
+                       FillTexturedFan(OnBand(part, slice), piece, pieceUvs, tint);
+                     });
+  }
+
+  // The part drawn from one band's texture, over the rows the slice gives.
+  static TexturePart OnBand(const TexturePart& part, const BandedDraws::Slice& slice) {
+    TexturePart on = part;
+    on.bands = nullptr;
+    on.texture = slice.texture;
+    on.v0 = slice.v0;
+    on.v1 = slice.v1;
+    return on;
   }
 
   // A part of a page over box (y-up), turned by degrees about pivot and mirrored as asked.
@@ -286,27 +283,9 @@ struct SdlPainter::Impl {
   // A part that crosses bands of its page: the piece of box each band holds, from that band.
   void DrawBandedPart(const TexturePart& part, const Rect& box, const SDL_Color& col, float degrees, Vector2 pivot,
                       bool flipX, bool flipY) {
-    const PageTexture& page = *part.bands;
-    const float ph = static_cast<float>(page.height);
-    const float top = std::min(part.v0, part.v1) * ph, bottom = std::max(part.v0, part.v1) * ph;
-    if (bottom <= top) return;
-    for (const PageTexture::Band& b : page.bands) {
-      const float from = std::max(top, static_cast<float>(b.y)), to = std::min(bottom, static_cast<float>(b.y + b.rows));
-      if (to <= from) continue;
-      // The share of the part, from its top, this band holds; the top is drawn at the box's top
-      // unless the picture is mirrored upside down.
-      const float t0 = (from - top) / (bottom - top), t1 = (to - top) / (bottom - top);
-      Rect piece = box;
-      piece.height = box.height * (t1 - t0);
-      piece.y = flipY ? box.y + box.height * t0 : box.yMax() - box.height * t1;
-      TexturePart slice = part;
-      slice.bands = nullptr;
-      slice.texture = b.texture;
-      const float rows = static_cast<float>(b.rows);
-      slice.v0 = std::clamp((from - static_cast<float>(b.y)) / rows, 0.0f, 1.0f);
-      slice.v1 = std::clamp((to - static_cast<float>(b.y)) / rows, 0.0f, 1.0f);
-      DrawPart(slice, piece, col, degrees, pivot, flipX, flipY);
-    }
+    BandedDraws::Box(*part.bands, part.v0, part.v1, box, flipY, [&](const Rect& piece, const BandedDraws::Slice& slice) {
+      DrawPart(OnBand(part, slice), piece, col, degrees, pivot, flipX, flipY);
+    });
   }
 
   // A disc stretched over box, or a box with rounded corners: one quad from its mask, turned about
@@ -329,6 +308,12 @@ struct SdlPainter::Impl {
     return true;
   }
 
+  // Whether a box's edges fall on whole pixels of the output.
+  bool OnPixels(const Rect& b) const {
+    const auto whole = [this](float v) { return std::fabs(v * pixelScale - std::round(v * pixelScale)) < 0.01f; };
+    return whole(b.x) && whole(b.y) && whole(b.xMax()) && whole(b.yMax());
+  }
+
   SDL_FRect ScreenRect(const Rect& r) const { return {r.x, screenHeight - r.yMax(), r.width, r.height}; }
 
   // The software renderer cuts a copy's place and its size to whole pixels each on its own, so a cell
@@ -348,8 +333,9 @@ struct SdlPainter::Impl {
   // decoded off the main thread. None while the page is still being read (waiting is then set, and
   // nothing is drawn) or when the sprite has no page or its page cannot be read (its placeholder).
   // drawn: the points the sprite's picture is drawn over (its place on its page stretched to them);
-  // none: its size is not known, and a page keeps all its pixels.
-  const TexturePart* Image(const Sprite& s, bool* waiting = nullptr, Vector2 drawn = {}) {
+  // none: its size is not known, and a page keeps all its pixels. onPixels: every edge of the draw
+  // falls on a whole pixel of the output, unturned.
+  const TexturePart* Image(const Sprite& s, bool* waiting = nullptr, Vector2 drawn = {}, bool onPixels = false) {
     if (waiting) *waiting = false;
     std::string fileKey;
     const std::string* file = &s.page;
@@ -362,17 +348,8 @@ struct SdlPainter::Impl {
     }
     const Rect& r = s.pageRect;
     const bool whole = r.width <= 0.0f || r.height <= 0.0f;
-    // A picture of its own file is kept whole; a page's, at the size the window shows it. A half page
-    // holds a picture exactly only where its place falls on whole pairs of pixels (as the art is
-    // packed): one elsewhere is drawn from the whole page, as if shown at full size.
-    const auto pairs = [](float v) { return std::fmod(v, 2.0f) == 0.0f; };
-    float magnification = 0.0f;
-    if (!whole && drawn.x > 0.0f) {
-      magnification = pairs(r.x) && pairs(r.y) && pairs(r.width) && pairs(r.height)
-                          ? std::max(std::abs(drawn.x) / r.width, std::abs(drawn.y) / r.height) * pixelScale
-                          : 1.0f;
-    }
-    const PageTexture* found = pages->Find(*file, waiting, magnification);
+    // A picture of its own file is kept whole; a page's, at the size the window shows it.
+    const PageTexture* found = pages->Find(*file, waiting, whole ? Rect{} : r, drawn * pixelScale, onPixels);
     if (!found) return nullptr;
     const PageTexture& page = *found;
     const float pw = static_cast<float>(page.width), ph = static_cast<float>(page.height);
@@ -383,17 +360,11 @@ struct SdlPainter::Impl {
             (whole ? page.height : static_cast<int>(r.height)) / shrink, true, nullptr};
     if (page.bands.size() > 1) {
       // Within one band the sprite draws from that band's texture, else from each band it crosses.
-      const float top = part.v0 * ph, bottom = part.v1 * ph;
-      part.texture = nullptr;
-      part.bands = &page;
-      for (const PageTexture::Band& b : page.bands) {
-        if (top < static_cast<float>(b.y) || bottom > static_cast<float>(b.y + b.rows)) continue;
-        const float rows = static_cast<float>(b.rows);
-        part.texture = b.texture;
-        part.v0 = (top - static_cast<float>(b.y)) / rows;
-        part.v1 = (bottom - static_cast<float>(b.y)) / rows;
-        part.bands = nullptr;
-        break;
+      if (const std::optional<BandedDraws::Slice> one = BandedDraws::Within(page, part.v0, part.v1)) {
+        part = OnBand(part, *one);
+      } else {
+        part.texture = nullptr;
+        part.bands = &page;
       }
     }
     return &part;
@@ -525,7 +496,7 @@ bool SdlPainter::AllDrawn() const { return !impl_->pages->waited(); }
 bool SdlPainter::MakeReady(const Sprite& s, const Rect& box) {
   if (!impl_->Shows(box)) return true;
   bool waiting = false;
-  impl_->Image(s, &waiting, {box.width, box.height});
+  impl_->Image(s, &waiting, {box.width, box.height}, impl_->OnPixels(box));
   return !waiting;
 }
 
@@ -635,7 +606,8 @@ void SdlPainter::DrawSprite(const Sprite& s, const Rect& r, const Color& tint, f
   if (!impl_->Shows(DrawBounds::Rotated(box, rotationDegrees))) return;
 
   bool waiting = false;
-  if (const TexturePart* image = impl_->Image(s, &waiting, {box.width, box.height})) {
+  if (const TexturePart* image =
+          impl_->Image(s, &waiting, {box.width, box.height}, rotationDegrees == 0.0f && impl_->OnPixels(box))) {
     SDL_Color col = ToSdl(tint);
     if (impl_->frame) {
       impl_->DrawPart(*image, box, col, rotationDegrees, box.center(), (flip & SDL_FLIP_HORIZONTAL) != 0,
@@ -697,7 +669,8 @@ void SdlPainter::DrawSpriteRegion(const Sprite& s, const Rect& r, const Rect& uv
   bool waiting = false;
   // The whole picture would be drawn over r stretched by the region's share of it.
   const Vector2 drawn = uv.width > 0.0f && uv.height > 0.0f ? Vector2{r.width / uv.width, r.height / uv.height} : Vector2{};
-  const TexturePart* image = impl_->Image(s, &waiting, drawn);
+  const Rect picture{r.x - uv.x * drawn.x, r.y - uv.y * drawn.y, drawn.x, drawn.y};
+  const TexturePart* image = impl_->Image(s, &waiting, drawn, impl_->OnPixels(r) && impl_->OnPixels(picture));
   if (!image) {
     if (!waiting) DrawSprite(s, r, tint);
     return;
@@ -712,7 +685,10 @@ void SdlPainter::DrawSpriteSliced(const Sprite& s, const Rect& r, const Color& t
   bool waiting = false;
   // The insets are drawn at insetScale of the picture's pixels (the middle stretched between them).
   const float inset = insetScale > 0.0f ? insetScale : 1.0f;
-  const TexturePart* found = impl_->Image(s, &waiting, {s.pageRect.width * inset, s.pageRect.height * inset});
+  const Rect middle{r.x + s.border.left, r.y + s.border.bottom, r.width - s.border.left - s.border.right,
+                    r.height - s.border.bottom - s.border.top};
+  const TexturePart* found = impl_->Image(s, &waiting, {s.pageRect.width * inset, s.pageRect.height * inset},
+                                          inset == 1.0f && impl_->OnPixels(r) && impl_->OnPixels(middle));
   if (!found) {
     if (!waiting) DrawSprite(s, r, tint);
     return;
@@ -782,7 +758,7 @@ void SdlPainter::DrawRadial(const Sprite& s, const Rect& r, const Color& tint, f
     }
   }
   bool waiting = false;
-  if (const TexturePart* image = impl_->Image(s, &waiting, {r.width, r.height})) {
+  if (const TexturePart* image = impl_->Image(s, &waiting, {r.width, r.height}, impl_->OnPixels(r))) {
     std::vector<Vector2> uvs;
     for (Vector2 p : pts) uvs.push_back({(p.x - r.x) / r.width, (p.y - r.y) / r.height});
     impl_->FillTexturedFan(*image, pts, uvs, tint);

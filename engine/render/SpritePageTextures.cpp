@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/resources/SpritePages.h"
@@ -23,6 +24,10 @@ constexpr int kBandRowStep = 64;
 // texel of the half page lands on about a pixel, as sharp as the whole page sampled there; a little
 // over (a popup's bounce) still reads the same.
 constexpr float kHalfSizeUpTo = 0.58f;
+// A picture this many pixels across or down is large; a small one comes from a half page only where it
+// shows exactly as from the whole one: at half, on whole pixels.
+constexpr float kHalfSizeFrom = 512.0f;
+constexpr float kExactlyHalf = 0.505f;
 
 }  // namespace
 
@@ -90,16 +95,28 @@ void SpritePageTextures::Clear() {
   }
 }
 
-int SpritePageTextures::ShrinkFor(const std::string& file, float magnification) {
-  if (magnification <= 0.0f || magnification > kHalfSizeUpTo) {
-    if (magnification > 0.0f) whole_.insert(file);
+int SpritePageTextures::ShrinkFor(const std::string& file, const Rect& place, Vector2 drawnPixels, bool onPixels) {
+  if (place.width <= 0.0f || place.height <= 0.0f || drawnPixels.x == 0.0f || drawnPixels.y == 0.0f) return 1;
+  // A half page holds a picture exactly only where its place falls on whole pairs of pixels (as the art
+  // is packed): one elsewhere is drawn from the whole page, as if shown at full size.
+  const auto pairs = [](float v) { return std::fmod(v, 2.0f) == 0.0f; };
+  const bool exact = pairs(place.x) && pairs(place.y) && pairs(place.width) && pairs(place.height);
+  const float magnification = std::max(std::abs(drawnPixels.x) / place.width, std::abs(drawnPixels.y) / place.height);
+  // A small picture (a figure's part, an icon) drawn between pixels or turned shows its outlines softer
+  // from a half page; at exactly half, on whole pixels, a texel of the half page is the pixel the whole
+  // page gives. A large one (a room, a story's page: the bulk of the memory) reads the same either way.
+  const bool large = std::max(place.width, place.height) >= kHalfSizeFrom;
+  const bool asWhole = onPixels && magnification <= kExactlyHalf;
+  if (!exact || magnification > kHalfSizeUpTo || !(large || asWhole)) {
+    whole_.insert(file);
     return 1;
   }
   return whole_.count(file) != 0 ? 1 : 2;
 }
 
-const PageTexture* SpritePageTextures::Find(const std::string& file, bool* waiting, float magnification) {
-  const int shrink = ShrinkFor(file, magnification);
+const PageTexture* SpritePageTextures::Find(const std::string& file, bool* waiting, const Rect& place, Vector2 drawnPixels,
+                                            bool onPixels) {
+  const int shrink = ShrinkFor(file, place, drawnPixels, onPixels);
   bool wait = false;
   auto it = pages_.find(file);
   if (it != pages_.end() && it->second.complete && it->second.shrink > shrink) {

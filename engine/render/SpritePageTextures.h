@@ -9,6 +9,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -53,19 +56,22 @@ class SpritePageTextures {
   // true when any went.
   bool NextFrame();
   // The page of that file, its textures all made; none while it is being read or its bands made
-  // (waiting is then set, and waited() holds for the frame) or when it cannot be read. magnification:
-  // the output pixels the draw puts on one of the page's pixels (0: unknown). At up to about a half,
-  // the page is made at half size; a draw asking for more makes it whole from then on, the half one
-  // drawn until the whole one is made.
-  const PageTexture* Find(const std::string& file, bool* waiting, float magnification = 0.0f);
+  // (waiting is then set, and waited() holds for the frame) or when it cannot be read. place: the
+  // picture's pixels on the page, drawn over drawnPixels of the output (either empty: unknown);
+  // onPixels: the draw's edges fall on whole pixels of the output, unturned. Shown at up to about half
+  // a pixel of the output to one of the page's, a large picture's page is made at half size, and a
+  // small one's when drawn on whole pixels at half; a draw asking for more makes the page whole from
+  // then on, the half one drawn until the whole one is made.
+  const PageTexture* Find(const std::string& file, bool* waiting, const Rect& place = {}, Vector2 drawnPixels = {},
+                          bool onPixels = false);
   // Every page's textures go.
   void Clear();
   // A draw this frame waited for its page.
   bool waited() const { return waited_; }
 
  private:
-  // The shrink a draw at that magnification of the page asks for.
-  int ShrinkFor(const std::string& file, float magnification);
+  // The shrink a draw of place over drawnPixels asks of the page.
+  int ShrinkFor(const std::string& file, const Rect& place, Vector2 drawnPixels, bool onPixels);
   // The page at that shrink once made; none while it is read or its bands are made (waiting is then
   // set) or when it cannot be read.
   PageTexture* Make(std::unordered_map<std::string, PageTexture>& into, const std::string& file, int shrink,

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SdlPainter.h"
+#include "engine/render/SpritePageTextures.h"
 #include "engine/resources/SpritePages.h"
 
 using namespace engine;
@@ -132,6 +134,69 @@ TEST_P(RenderHalfPagesTest, AHalfPageReadsAsTheWholeAndComesBackWholeWhenShownLa
     if (Contrast(target, 192, 20, 200) > 100) sharpAt = frame;  // the half page gives about none
   }
   EXPECT_GT(sharpAt, 0) << "still drawn from the half page";
+}
+
+// Which draws take a page at half size: a large picture shown at up to about half its pixels; a small
+// one only at half on whole pixels, where the half page gives the very pixels the whole one does (a
+// figure's part between pixels or turned would show its outlines softer). A picture off the pairs of
+// pixels the half page is made of, or of unknown size, keeps the page whole, and so does every draw
+// of a page once one has asked for it whole.
+TEST(SpritePageTexturesHalfTest, APageIsHalvedOnlyWhereItShowsAsTheWhole) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("sprite_page_half_test-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string file = (dir / "page.png").string();
+  {
+    OffscreenTarget picture(1100, 700);
+    picture.painter().Clear(Color(0.2f, 0.6f, 0.4f, 1));
+    ASSERT_TRUE(picture.SavePng(file));
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(surface, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+
+  struct Draw {
+    Rect place;
+    Vector2 drawnPixels;
+    bool onPixels;
+  };
+  const Rect large{0, 0, 1080, 608}, small{100, 40, 200, 120};
+  struct Case {
+    const char* name;
+    std::vector<Draw> draws;  // in turn; the last one's page is looked at
+    int shrink;
+  };
+  const Case cases[] = {
+      {"large at half, between pixels", {{large, {540, 304}, false}}, 2},
+      {"large a little over half", {{large, {600, 338}, false}}, 2},
+      {"large at two thirds", {{large, {720, 405}, true}}, 1},
+      {"small at half on whole pixels", {{small, {100, 60}, true}}, 2},
+      {"small at half between pixels", {{small, {100, 60}, false}}, 1},
+      {"small a little over half on whole pixels", {{small, {110, 66}, true}}, 1},
+      {"off the pairs of pixels", {{{101, 40, 200, 120}, {100, 60}, true}}, 1},
+      {"of unknown size", {{{}, {}, false}}, 1},
+      {"once asked for whole", {{small, {100, 60}, false}, {large, {540, 304}, true}}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpritePageTextures pages(renderer, nullptr);
+    const PageTexture* page = nullptr;
+    for (const Draw& d : c.draws) {
+      for (int tries = 0; tries < 5; ++tries) {
+        SpritePages::WaitIdle(5000);
+        pages.NextFrame();
+        if ((page = pages.Find(file, nullptr, d.place, d.drawnPixels, d.onPixels))) break;
+      }
+      ASSERT_NE(page, nullptr);
+    }
+    EXPECT_EQ(page->shrink, c.shrink);
+    EXPECT_EQ(page->width, 1100);  // the page's own pixels, whatever its textures hold
+    EXPECT_EQ(page->height, 700);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+  std::filesystem::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Painters, RenderHalfPagesTest, ::testing::Bool(),
