@@ -27,7 +27,7 @@ Popup_DailyCheckItem* Popup_DailyCheckItem::Layout(engine::GameObject* parent, c
   cell->m_item = Item_UI::Layout(go, "Item", {128.0f, 128.0f});
   UiBuilder::Place(UiBuilder::RectOf(cell->m_item.get()), {0.5f, 0.5f}, {0.0f, 4.0f});
   cell->m_item->transform()->setLocalScale({0.5f, 0.5f, 1.0f});
-  cell->m_countText = EventLayout::Label(go, "Count", 22, {130.0f, 28.0f}, {0.5f, 0.0f}, {0.0f, 20.0f});
+  cell->m_countText = Popup_DailyCheckSlot::CountLabel(go, 120.0f, 20.0f);
   cell->m_stamp = UiBuilder::CreateImage(go, "Stamp", ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "dailycheck_stamp_check"),
                                          {84.0f, 84.0f});
   cell->m_stamp->raycastTarget = false;

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -19,6 +20,7 @@
 #include "game/events/EventLayout.h"
 #include "game/events/Popup_DailyCheck.h"
 #include "game/popup/PopupManager.h"
+#include "game/widgets/CountFit.h"
 #include "game/widgets/FramePicture.h"
 #include "game/widgets/Item_UI.h"
 
@@ -46,7 +48,15 @@ void Popup_DailyCheckSlot::ShowItem(Item_UI* item, engine::Text* countText, int 
     if (item->m_textCount) item->m_textCount->gameObject()->SetActive(false);
   }
   const ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(itemCode);
-  if (countText) countText->text = info && info->m_strVariableName == "Dollar" ? TextFormat::N2(count * 0.01) : TextFormat::Count(count);
+  CountFit::Write(countText, info && info->m_strVariableName == "Dollar" ? TextFormat::N2(count * 0.01) : TextFormat::Count(count), kCountSize);
+}
+
+engine::Text* Popup_DailyCheckSlot::CountLabel(engine::GameObject* cell, float width, float y) {
+  engine::Text* label = EventLayout::Label(cell, "Count", kCountSize, {width, 28.0f}, {0.5f, 0.0f}, {0.0f, y});
+  auto* edge = label->gameObject()->AddComponent<engine::Outline>();
+  edge->effectColor = engine::Color{1.0f, 0.98f, 0.93f, 0.95f};
+  edge->effectDistance = {2.0f, -2.0f};
+  return label;
 }
 
 Popup_DailyCheckSlot* Popup_DailyCheckSlot::Layout(engine::GameObject* parent, const std::string& name) {
@@ -61,7 +71,8 @@ Popup_DailyCheckSlot* Popup_DailyCheckSlot::Layout(engine::GameObject* parent, c
   cell->m_item = Item_UI::Layout(go, "Item", {128.0f, 128.0f});
   UiBuilder::Place(UiBuilder::RectOf(cell->m_item.get()), {0.5f, 0.5f}, {0.0f, 14.0f});
   cell->m_item->transform()->setLocalScale({0.5f, 0.5f, 1.0f});
-  cell->m_countText = EventLayout::Label(go, "Count", 22, {124.0f, 28.0f}, {0.5f, 0.0f}, {0.0f, 58.0f});
+  // Inside the card's inner edge.
+  cell->m_countText = CountLabel(go, 108.0f, 58.0f);
   engine::Ref<Popup_DailyCheckSlot> self(cell);
   cell->m_item->Set_ClickFunc([self](int) { if (self) self->OnClick(); });
   cell->m_shadow = UiBuilder::CreateImage(go, "Shadow", Color{0.0f, 0.0f, 0.0f, 0.3f}, {128.0f, 160.0f});

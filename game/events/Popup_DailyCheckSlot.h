@@ -23,6 +23,8 @@ class Popup_DailyCheckSlot : public engine::Component {
   // What a make-up costs, and what the player must hold before it is offered.
   static constexpr int kMakeUpPrice = 3;
   static constexpr int kMakeUpNeeds = 4;
+  // The type of a day's count under its picture; a long one ("100.00") is set smaller to fit the card.
+  static constexpr int kCountSize = 22;
 
   // A cell under parent: background, shadow, day label, item, stamp and its three buttons.
   static Popup_DailyCheckSlot* Layout(engine::GameObject* parent, const std::string& name);
@@ -39,6 +41,8 @@ class Popup_DailyCheckSlot : public engine::Component {
   int Day() const { return m_date; }
   // The item's picture with its count written under it ("Dollar" in hundredths as "{0:N2}").
   static void ShowItem(Item_UI* item, engine::Text* countText, int itemCode, int count);
+  // A cell's count label, width wide, its foot y over the cell's; a light edge keeps it read over the picture.
+  static engine::Text* CountLabel(engine::GameObject* cell, float width, float y);
 
   engine::Ref<DailyCheckEvent> m_dailyCheckEvent;
   engine::Ref<engine::Text> m_dateText, m_countText;

@@ -52,8 +52,10 @@ void Inventory::Awake() {
       image->raycastTarget = false;
       return image;
     };
+    // A tea's picture carries its own cup and saucer, as on a coaster: it stands over the house cup's
+    // whole picture rather than smaller inside it, where its rim and plate rose over the cup's rim.
     engine::Image* cup = picture("Cup", {110.0f, 110.0f});
-    engine::Image* tea = picture("TeaImage", {70.0f, 70.0f});
+    engine::Image* tea = picture("TeaImage", {110.0f, 110.0f});
     engine::Image* dirt = picture("Dirt", {90.0f, 90.0f});
     cupGroup->gameObject()->SetActive(false);
     engine::Text* label = UiBuilder::CreateText(box->gameObject(), "Label", "", 26, engine::TextAnchor::MiddleCenter, {116.0f, 110.0f});

@@ -13,6 +13,7 @@
 #include "engine/world/BoxCollider.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
+#include "engine/render/TextLayout.h"
 #include "engine/world/TextMesh.h"
 #include "game/core/InputManager.h"
 #include "game/core/ItemManager.h"
@@ -31,6 +32,23 @@
 #include "game/widgets/ButtonIngame.h"
 
 namespace game {
+
+namespace {
+// The widest a material's name stands on its slot's plate, in world units, and its type there.
+constexpr float kNameWidth = 2.0f;
+constexpr float kNameCharacterSize = 0.1f;
+
+// A long name ("みずみずしい茶葉") is drawn smaller to stay on its plate.
+void FitName(engine::TextMesh* text, const std::string& name) {
+  text->text = name;
+  text->characterSize = kNameCharacterSize;
+  if (name.empty() || text->fontSize <= 0) return;
+  engine::TextStyle style;
+  style.fontSize = text->fontSize;
+  const float width = engine::TextLayout::Measure(name, style).x / static_cast<float>(text->fontSize) * text->worldFontSize();
+  if (width > kNameWidth) text->characterSize *= kNameWidth / width;
+}
+}  // namespace
 
 namespace {
 
@@ -137,7 +155,7 @@ void Item_DisplaySlot::Refresh() {
       if (m_sprite)
         m_sprite->color = m_itemInfo->m_iItemCount < 1 ? engine::Color{0.5f, 0.5f, 0.5f, 0.5f} : engine::Color::white();
     }
-    if (m_nameText) m_nameText->text = m_itemInfo->m_strKorName;
+    if (m_nameText) FitName(m_nameText.get(), m_itemInfo->m_strKorName);
     if (m_ad)
       m_ad->SetActive(m_itemInfo->m_iItemMaxCount > 0 && m_itemInfo->m_iItemCount <= 0 &&
                       !TextUtil::Contains(m_itemInfo->m_strNote, "SP_") && m_itemInfo->m_strVariableName != "HeartTea");

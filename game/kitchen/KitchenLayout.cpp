@@ -356,10 +356,11 @@ Kitchen_Display* KitchenLayout::Build_Displays(GameObject* area) {
     slot->m_spriteSelect = select;
     slot->m_ad = ad;
     slot->m_sound = sound;
-    // The count inside the picture's foot, the name under the picture.
-    slot->m_textCount = WorldText(s, "Count", -0.62f, 36);
+    // The count inside the picture's foot, the name under it on the slot's own plate: under the plate
+    // the next row's plates covered the name's lower half.
+    slot->m_textCount = WorldText(s, "Count", -0.5f, 36);
     slot->m_textCount->bold = true;
-    slot->m_nameText = WorldText(s, "Name", -1.2f, 30);
+    slot->m_nameText = WorldText(s, "Name", -0.9f, 28);
     slot->m_btnCancle = cancel;
     slot->m_btnAdd = add;
     slot->m_display = display;

@@ -304,11 +304,9 @@ void UI_Main::ChangeLogin_Google() {
 void UI_Main::On_NoteButtonClick() {
   // The opening script opens the book through its own step.
   if (UIManager::instance()->IsTutorialActive() && UIManager::instance()->UI_TUTO()->Holds_NoteButton()) return;
-  // During a tutorial the book opens through the tutorial's own step.
-  if (TutorialManager::instance()->m_isTuto) {
-    TutorialManager::instance()->OnClick_Note();
-    return;
-  }
+  // The step that asks for the book opens it itself; at any other the book opens as always, the
+  // tutorial's pointers waiting under it.
+  if (TutorialManager::instance()->m_isTuto && TutorialManager::instance()->OnClick_Note()) return;
   if (InteriorMode()) return;
   Show(m_noteUI, true);
   if (NewIcon* badge = m_btnNote ? m_btnNote->GetComponentInChildren<NewIcon>(true) : nullptr) badge->IsActive(false);

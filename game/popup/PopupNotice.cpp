@@ -576,7 +576,7 @@ void PopupNotice::Set_Counts(const std::vector<int>& counts) {
     if (!slot || !slot->gameObject()->activeSelf() || !slot->m_textCount) continue;
     const std::string text = CountText(slot->m_itemInfo ? slot->m_itemInfo->m_iItemCode : 0, counts[i]);
     slot->m_textCount->gameObject()->SetActive(!text.empty());
-    slot->m_textCount->text = text;
+    slot->Show_Count(text);
   }
 }
 

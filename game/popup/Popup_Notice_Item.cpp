@@ -14,7 +14,7 @@ void Popup_Notice_Item::Init_Item(int itemCode, int count) {
   ItemManager::ItemInfo* info = ItemManager::instance()->Get_ItemInfo(itemCode);
   const bool dollar = info && info->m_strVariableName == "Dollar";
   m_textCount->gameObject()->SetActive(true);
-  m_textCount->text = dollar ? TextFormat::Format("{0:N2}", {static_cast<double>(count) / 100.0}) : std::to_string(count);
+  Show_Count(dollar ? TextFormat::Format("{0:N2}", {static_cast<double>(count) / 100.0}) : std::to_string(count));
 }
 
 }  // namespace game

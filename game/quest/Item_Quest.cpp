@@ -45,7 +45,9 @@ const std::set<std::string> kLowIcons = {"button_intreior", "button_camera", "ic
 Vector3 IconScale(const std::string& name) {
   if (name == "icon_dry_mildew") return {1.0f, 1.0f, 1.0f};
   if (name == "guide_hand" || name == "icon_special_shop") return {2.0f, 2.0f, 1.0f};
-  if (name == "doll_silhouette" || name == "cup_silhouette" || name == "shelf_2") return {1.0f, 1.0f, 1.0f};
+  // Our cup and doll silhouettes fill their pictures as the other icons do, so they take the common size
+  // (at a third of it the quest page's "any tea" need showed as a speck).
+  if (name == "shelf_2") return {1.0f, 1.0f, 1.0f};
   if (name == "icon_adventure" || name == "button_shelf" || name == "icon_spinning") return {1.8f, 1.8f, 1.8f};
   if (name == "icon_random") return {2.2f, 2.2f, 1.0f};
   return {3.0f, 3.0f, 1.0f};

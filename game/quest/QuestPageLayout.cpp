@@ -159,6 +159,11 @@ void QuestPageLayout::PlaceEntries(engine::Transform* root) {
   }
 }
 
+namespace {
+// Read at the rows' half scale, as 26-point type.
+constexpr int kRowCountSize = 52;
+}  // namespace
+
 void QuestPageLayout::PlaceRows(QuestBookUI* page) {
   for (engine::Transform* row : {page->m_giveItemRoot, page->m_needItemRoot, page->m_gainItemRoot}) {
     if (!row) continue;
@@ -169,6 +174,9 @@ void QuestPageLayout::PlaceRows(QuestBookUI* page) {
       // The icon's own scale was set by its kind; the row shows every icon at one size.
       icon->transform()->setLocalScale({0.5f, 0.5f, 0.8f});
       UiBuilder::Place(UiBuilder::RectOf(icon), {0.0f, 0.5f}, {60.0f + kIconSpacing * static_cast<float>(placed++), 0.0f});
+      // At half size the icon's count was set too small to read: it is laid out larger to read as the
+      // headings do.
+      if (auto* item = icon->GetComponent<Item_Quest>(); item && item->m_textCount) item->m_textCount->fontSize = kRowCountSize;
     }
   }
 }

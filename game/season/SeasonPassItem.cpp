@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "game/core/ItemManager.h"
 #include "game/core/ResourceManager.h"
+#include "game/core/TextFormat.h"
 #include "game/data/CurrencyShopData.h"
 #include "game/store/StoreManager.h"
 #include "game/core/SaveManager.h"
@@ -84,7 +85,11 @@ void SeasonPassItem::Show() {
   std::string names;
   for (int code : m_itemCodes)
     if (std::string n = ItemName(code); !n.empty()) names += (names.empty() ? "" : " + ") + n;
-  if (m_label) m_label->text = names.empty() ? std::string() : names + " x" + std::to_string(m_itemCount);
+  // Money reads as money everywhere, in hundredths with two decimals ("골드 10.00"); goods by how many.
+  const ItemManager::ItemInfo* first = m_itemCodes.empty() ? nullptr : ItemManager::instance()->Get_ItemInfo(m_itemCodes.front());
+  const bool money = first && first->m_strVariableName == "Dollar";
+  const std::string count = money ? TextFormat::N2(m_itemCount * 0.01) : TextFormat::Count(m_itemCount);
+  if (m_label) m_label->text = names.empty() ? std::string() : names + " " + count;
   if (m_icon) {
     ItemManager::ItemInfo* info =
         m_itemCodes.empty() || m_itemCodes.front() <= 0 ? nullptr : ItemManager::instance()->Get_ItemInfo(m_itemCodes.front());

@@ -35,6 +35,8 @@ namespace {
 using STATE = TutorialManager::STATE;
 // The script's index once the line asking for the cup (its row 15, "choose a cup first") is shown.
 constexpr int kCupAskedIndex = 16;
+// The script's index once the line asking for the book button (its row 22) is shown.
+constexpr int kBookAskedIndex = 23;
 
 void SetActive(engine::GameObject* go, bool on) {
   if (go) go->SetActive(on);
@@ -362,9 +364,11 @@ void TutorialFirstPlay::GoBack_Hall(TutorialManager& t) {
   t.m_handTarget = TutorialManager::HandTarget::QuestMan;
 }
 
-void TutorialFirstPlay::OnClick_Note(TutorialManager& t) {
-  if (!t.m_isTuto) return;
+bool TutorialFirstPlay::OnClick_Note(TutorialManager& t) {
+  // Any other step would be passed over by the tap, leaving its own move (a drop, a wash) undone.
+  if (!t.Is(STATE::start) || t.m_index != kBookAskedIndex) return false;
   if (t.m_overlay) {
+    t.m_overlay->Book_Step(true);
     t.m_overlay->Clear_Chat();
     t.m_overlay->Clear_Chat_head(true);
     t.m_overlay->Clear_Group(0);
@@ -377,5 +381,6 @@ void TutorialFirstPlay::OnClick_Note(TutorialManager& t) {
   }
   if (t.m_overlay) t.m_overlay->Show_Buttons(true, true);
   t.Play_Tutorial();
+  return true;
 }
 }  // namespace game

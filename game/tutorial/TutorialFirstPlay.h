@@ -27,7 +27,9 @@ class TutorialFirstPlay {
   static void After_Wash(TutorialManager& t);
   static void OnClick_Cooking(TutorialManager& t);
   static void GoBack_Hall(TutorialManager& t);
-  static void OnClick_Note(TutorialManager& t);
+  // The book button: on the step that asks for it, opens the book on its tea tab and goes on (true);
+  // on any other the book opens as it would outside the tutorial, and the step waits (false).
+  static bool OnClick_Note(TutorialManager& t);
 
  private:
   static void Kitchen_Watch(TutorialManager& t);

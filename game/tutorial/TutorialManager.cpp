@@ -727,7 +727,7 @@ void TutorialManager::GotoKitchen() { TutorialFirstPlay::GotoKitchen(*this); }
 void TutorialManager::After_Wash() { TutorialFirstPlay::After_Wash(*this); }
 void TutorialManager::OnClick_Cooking() { TutorialFirstPlay::OnClick_Cooking(*this); }
 void TutorialManager::GoBack_Hall() { TutorialFirstPlay::GoBack_Hall(*this); }
-void TutorialManager::OnClick_Note() { TutorialFirstPlay::OnClick_Note(*this); }
+bool TutorialManager::OnClick_Note() { return TutorialFirstPlay::OnClick_Note(*this); }
 void TutorialManager::OnClick_Menu() { TutorialShopScript::OnClick_Menu(*this); }
 void TutorialManager::OnClick_Shop() { TutorialShopScript::OnClick_Shop(*this); }
 void TutorialManager::OnClick_Buy() { TutorialShopScript::OnClick_Buy(*this); }

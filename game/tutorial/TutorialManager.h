@@ -99,7 +99,8 @@ class TutorialManager : public Singleton<TutorialManager> {
   void After_Wash();
   void OnClick_Cooking();
   void GoBack_Hall();
-  void OnClick_Note();
+  // True when the running step took the book button as its own (see TutorialFirstPlay::OnClick_Note).
+  bool OnClick_Note();
   void OnClick_Menu();
   void OnClick_Shop();
   void OnClick_Buy();

@@ -15,6 +15,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/ResourceManager.h"
+#include "game/core/UIManager.h"
+#include "game/mainscreen/UI_Main.h"
+#include "game/mainscreen/UI_Main_More.h"
 #include "game/core/TextUtil.h"
 #include "game/popup/PopupCalls.h"
 #include "game/tutorial/TutorialManager.h"
@@ -331,7 +334,18 @@ void Tutorial_UI::Clear_Chat() {
 }
 
 void Tutorial_UI::Clear_Objects() {
-  for (auto& group : m_tutoObjects) SetActive(group.get(), false);
+  for (int g = 0; g < static_cast<int>(m_tutoObjects.size()); ++g) Show_Guide(g, false);
+}
+
+void Tutorial_UI::Show_Guide(int group, bool on) {
+  GameObject* guide = group < 0 ? m_guideArea.get() : Has_Group(group) ? m_tutoObjects[static_cast<size_t>(group)].get() : nullptr;
+  if (!guide) return;
+  if (!m_covered) {
+    guide->SetActive(on);
+    return;
+  }
+  const size_t slot = group < 0 ? m_tutoObjects.size() : static_cast<size_t>(group);
+  if (slot < m_shownUnderCover.size()) m_shownUnderCover[slot] = on;
 }
 
 bool Tutorial_UI::Has_Group(int group) const {
@@ -345,7 +359,7 @@ bool Tutorial_UI::Is_Shown(int group, int index) const {
 }
 
 void Tutorial_UI::Show_Group(int group) {
-  if (Has_Group(group)) m_tutoObjects[group]->SetActive(true);
+  Show_Guide(group, true);
   Clear_Group(group);
 }
 
@@ -354,7 +368,7 @@ Tutorial_Objects* Tutorial_UI::Group(int group) const {
 }
 
 void Tutorial_UI::Clear_Group(int group) {
-  SetActive(m_guideArea.get(), false);
+  Show_Guide(-1, false);
   if (Tutorial_Objects* objects = Group(group)) {
     objects->Clear();
     return;
@@ -402,6 +416,7 @@ void Tutorial_UI::Point_At(int group, int index, std::function<GameObject*()> fi
 }
 
 void Tutorial_UI::Update() {
+  Keep_Clear();
   for (Pointed& pointed : m_pointed) {
     if (!Is_Shown(pointed.group, pointed.index)) continue;
     if (pointed.find) {
@@ -415,6 +430,98 @@ void Tutorial_UI::Update() {
     pointed.target = *at;
     m_tutoObjects[pointed.group]->transform()->children()[pointed.index]->setPosition(*at);
   }
+}
+
+namespace {
+// The bounds of an object's shown children (the top menu's entries), or nothing when none shows.
+std::optional<engine::Rect> ShownChildren(const GameObject* parent) {
+  std::optional<engine::Rect> bounds;
+  if (!parent || !parent->activeInHierarchy()) return bounds;
+  for (engine::Transform* child : parent->transform()->children()) {
+    engine::RectTransform* rect = child->gameObject()->activeInHierarchy() ? UiBuilder::RectOf(child->gameObject()) : nullptr;
+    if (!rect) continue;
+    const engine::Rect r = rect->worldRect();
+    if (!bounds) {
+      bounds = r;
+      continue;
+    }
+    const float x0 = std::min(bounds->xMin(), r.xMin()), y0 = std::min(bounds->yMin(), r.yMin());
+    bounds = engine::Rect{x0, y0, std::max(bounds->xMax(), r.xMax()) - x0, std::max(bounds->yMax(), r.yMax()) - y0};
+  }
+  return bounds;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+
+// Room kept between the lines, the menu over them and the button under them; the line's name plate
+// stands this far over its top edge.
+constexpr float kClearGap = 16.0f;
+constexpr float kPlateRise = 32.0f;
+}  // namespace
+
+void Tutorial_UI::Keep_Clear() {
+  UI_Main* main = UIManager::instance()->UI_MAIN();
+  const bool bookOpen = main && main->m_noteUI && main->m_noteUI->activeInHierarchy();
+  if (!bookOpen) m_bookStep = false;
+  if (bookOpen && !m_bookStep) {
+    if (!m_covered) Cover_Guides(true);
+  } else if (m_covered) {
+    Cover_Guides(false);
+  }
+
+  if (m_chatHome.size() != m_chat.size()) {
+    m_chatHome.clear();
+    for (const engine::Ref<Tutorial_Chat>& chat : m_chat)
+      m_chatHome.push_back(chat ? UiBuilder::RectOf(chat->gameObject())->anchoredPosition() : engine::Vector2{});
+    if (engine::RectTransform* button = UiBuilder::RectOf(m_button.get())) m_buttonHome = button->anchoredPosition();
+  }
+  // The lines step down under the open top menu's entries as far as the highest one needs.
+  std::optional<engine::Rect> menu = main && main->m_more && main->m_more->IsOpen() ? ShownChildren(main->m_more->m_buttonRoot.get()) : std::nullopt;
+  float drop = 0.0f;
+  for (size_t i = 0; i < m_chat.size(); ++i) {
+    engine::RectTransform* rect = m_chat[i] ? UiBuilder::RectOf(m_chat[i]->gameObject()) : nullptr;
+    if (!rect) continue;
+    rect->setAnchoredPosition(m_chatHome[i]);
+    if (!menu || !m_chat[i]->gameObject()->activeInHierarchy()) continue;
+    engine::Rect r = rect->worldRect();
+    r.height += kPlateRise;
+    if (Overlap(r, *menu)) drop = std::max(drop, r.yMax() + kClearGap - menu->yMin());
+  }
+  std::optional<float> lowest;
+  for (size_t i = 0; i < m_chat.size(); ++i) {
+    engine::RectTransform* rect = m_chat[i] ? UiBuilder::RectOf(m_chat[i]->gameObject()) : nullptr;
+    if (!rect) continue;
+    if (drop > 0.0f) rect->setAnchoredPosition(m_chatHome[i] - engine::Vector2{0.0f, drop});
+    if (m_chat[i]->gameObject()->activeInHierarchy()) lowest = std::min(lowest.value_or(rect->worldRect().yMin()), rect->worldRect().yMin());
+  }
+  // Over the book the continue button stands just under the lines, at their right, off the info panel
+  // where the tea's name and recipe show.
+  if (engine::RectTransform* button = UiBuilder::RectOf(m_button.get())) {
+    engine::Vector2 at = m_buttonHome;
+    // The layer fills the screen from its lower left, and the button stands on its bottom edge.
+    if (bookOpen && lowest) at = {m_buttonHome.x + 330.0f, *lowest - kClearGap - button->size().y};
+    button->setAnchoredPosition(at);
+  }
+}
+
+void Tutorial_UI::Cover_Guides(bool covered) {
+  if (covered) {
+    m_shownUnderCover.assign(m_tutoObjects.size() + 1, false);
+    for (size_t g = 0; g < m_tutoObjects.size(); ++g) m_shownUnderCover[g] = m_tutoObjects[g] && m_tutoObjects[g]->activeSelf();
+    m_shownUnderCover.back() = m_guideArea && m_guideArea->activeSelf();
+    for (const engine::Ref<GameObject>& group : m_tutoObjects) SetActive(group.get(), false);
+    SetActive(m_guideArea.get(), false);
+    m_covered = true;
+    engine::Log::Info("Tutorial_UI: the guides wait under the book");
+    return;
+  }
+  m_covered = false;
+  for (size_t g = 0; g < m_tutoObjects.size() && g < m_shownUnderCover.size(); ++g) SetActive(m_tutoObjects[g].get(), m_shownUnderCover[g]);
+  if (!m_shownUnderCover.empty()) SetActive(m_guideArea.get(), m_shownUnderCover.back());
+  m_shownUnderCover.clear();
+  engine::Log::Info("Tutorial_UI: the guides come back");
 }
 
 void Tutorial_UI::Place_Obj(int group, int index, engine::Vector3 point) {
@@ -441,7 +548,7 @@ void Tutorial_UI::Move_Hand(int group, engine::Vector3 from, engine::Vector3 to)
 }
 
 void Tutorial_UI::Show_GuideArea() {
-  SetActive(m_guideArea.get(), true);
+  Show_Guide(-1, true);
   // Shown again, the swipe's fingertip starts its stroke over.
   if (auto* hand = m_guideArea ? m_guideArea->GetComponentInChildren<Tutorial_GuideHand>() : nullptr)
     hand->Init_Pos(hand->m_startPos, hand->m_endPos);

@@ -95,6 +95,11 @@ class Tutorial_UI : public engine::Component {
   // which read the finger themselves, leave such a tap to it.
   bool Takes_Pointer(engine::Vector2 point) const;
   engine::GameObject* m_questMan_object() const;
+  // The running step opened the book itself (the first play's lesson on it): the book is then the step's
+  // own stage, and its pointers stay where they are laid.
+  void Book_Step(bool on) { m_bookStep = on; }
+  // Whether the pointers and hands are put away under a screen the player opened over their targets.
+  bool Guides_Covered() const { return m_covered; }
 
   engine::Ref<Tutorial_Title> m_title;
   std::vector<engine::Ref<Tutorial_Chat>> m_chat;
@@ -126,6 +131,23 @@ class Tutorial_UI : public engine::Component {
   float m_termY = 200.0f;
   float m_leftOffset = -118.0f;
   float m_rightOffset = -115.0f;
+
+ private:
+  // Keeps the overlay clear of the screens a player opens over a step: the book puts the pointers and
+  // hands away (what they point at lies under it) and lifts the continue button off its info panel; the
+  // open top menu moves the lines below its entries, which a step may be talking about.
+  void Keep_Clear();
+  void Cover_Guides(bool covered);
+  // Sets a guide group (or, for -1, the guide area) shown or hidden; while the guides are put away the
+  // wish is kept for when they come back.
+  void Show_Guide(int group, bool on);
+  bool m_bookStep = false;
+  bool m_covered = false;
+  // While the guides are put away: which groups, then the guide area, are to show when they come back.
+  std::vector<bool> m_shownUnderCover;
+  // Where the continue button and the lines stand when nothing moves them.
+  engine::Vector2 m_buttonHome{};
+  std::vector<engine::Vector2> m_chatHome;
 };
 
 }  // namespace game

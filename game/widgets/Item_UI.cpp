@@ -1,5 +1,6 @@
 #include "game/widgets/Item_UI.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -7,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -15,6 +17,7 @@
 #include "game/core/TextFormat.h"
 #include "game/core/TextUtil.h"
 #include "game/popup/PopupManager.h"
+#include "game/widgets/CountFit.h"
 #include "game/widgets/IItemSlotContext.h"
 #include "game/widgets/SelectScroll.h"
 
@@ -59,10 +62,18 @@ void Item_UI::BuildTree(GameObject* go, Vector2 size, bool withCount, bool withI
     icon->gameObject()->SetActive(false);
   }
   if (withCount) {
-    engine::Text* count = UiBuilder::CreateText(go, "Count", "", 36, engine::TextAnchor::LowerRight, size);
-    UiBuilder::Fill(UiBuilder::RectOf(count));
+    // On the picture's lower edge, inside its card: a long count ("100.00") is set smaller rather than
+    // run past the card's side.
+    const Vector2 card = size * 0.8f;
+    engine::Text* count = UiBuilder::CreateText(go, "Count", "", kCountSize, engine::TextAnchor::LowerRight,
+                                                {card.x - 2.0f * kCountInset, std::max(card.y * 0.4f, kCountSize * 1.4f)});
+    UiBuilder::Place(UiBuilder::RectOf(count), {1.0f, 0.0f}, {-(size.x - card.x) * 0.5f - kCountInset, (size.y - card.y) * 0.5f + 2.0f});
     count->color = engine::Color{0.196f, 0.25f, 0.231f, 1.0f};
     count->raycastTarget = false;
+    // A light edge keeps the figure read over the picture under it.
+    auto* edge = count->gameObject()->AddComponent<engine::Outline>();
+    edge->effectColor = engine::Color{1.0f, 0.98f, 0.93f, 0.95f};
+    edge->effectDistance = {2.0f, -2.0f};
   }
 }
 
@@ -263,8 +274,11 @@ void Item_UI::SetButtons(bool enabled) {
 
 void Item_UI::WriteCount(int count) {
   if (!m_textCount || !m_itemInfo) return;
-  if (m_itemInfo->m_strVariableName == "Dollar") m_textCount->text = TextFormat::N2(static_cast<float>(count) * 0.01f);
-  else m_textCount->text = std::to_string(count);
+  Show_Count(m_itemInfo->m_strVariableName == "Dollar" ? TextFormat::N2(static_cast<float>(count) * 0.01f) : std::to_string(count));
+}
+
+void Item_UI::Show_Count(const std::string& text) {
+  if (m_textCount) CountFit::Write(m_textCount.get(), text, kCountSize);
 }
 
 void Item_UI::Init_Item_Count(int itemCode, int count) {

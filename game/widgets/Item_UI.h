@@ -52,6 +52,8 @@ class Item_UI : public engine::Cloneable<Item_UI, Item>, public engine::IPointer
   // leaves the slot as it was.
   void Init_Item_Count(int itemCode, int count);
   void Init_Item_Count(const std::string& variableName, int count);
+  // Writes a count already worded ("x30", "100.00") on the card, in smaller type where it is long.
+  void Show_Count(const std::string& text);
   // The count, then the normal (active) or greyed look.
   void Init_PassItem(int itemCode, int count, bool active);
   // An interior item's picture only.
@@ -80,6 +82,9 @@ class Item_UI : public engine::Cloneable<Item_UI, Item>, public engine::IPointer
   EndFunc m_endFunc;
 
  protected:
+  // The count's type, and its room from the card's side.
+  static constexpr int kCountSize = 36;
+  static constexpr float kCountInset = 6.0f;
   // The drawing shared by Initialize and Initialize_StoreItem.
   bool Draw(int itemCode, bool store);
   void WriteCount(int count);
