@@ -249,8 +249,10 @@ RegistryScreens BuildScreenRegistry() {
   GameObject::Create("UI_Roasting", registry)->AddComponent<UI_Roasting>();
   GameObject::Create("UI_Spinning", registry)->AddComponent<UI_Spinning>();
   screens.tutorialOverlay = Tutorial_UI::Layout(registry);
-  // The area walkthroughs the how-to menu starts.
-  PopupManager::instance()->m_tuto = Tutorial_AreaLayout::Build(registry)->gameObject();
+  // The area walkthroughs the how-to menu starts, laid out when first started.
+  PopupManager::instance()->m_layoutTuto = [registry = engine::Ref<GameObject>(registry)]() -> GameObject* {
+    return registry ? Tutorial_AreaLayout::Build(registry.get())->gameObject() : nullptr;
+  };
   // The opening script, only when the player's settings choose it for a first play still to come.
   bool played = false;
   if (Tutorial::Chosen() && !(GameManager::TryParseBool(SaveManager::instance()->Get_GeneralInfo("Tuto"), played) && played))
