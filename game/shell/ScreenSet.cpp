@@ -1,5 +1,8 @@
 #include "game/shell/ScreenSet.h"
 
+#include <memory>
+#include <typeinfo>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/core/UIManager.h"
@@ -43,21 +46,29 @@ struct Screens {
   UI_Main_Money* money = nullptr;
   UI_Option* option = nullptr;
 
+  // None of these types has a subclass, so a component's exact type tells which it is, and each
+  // object's components are looked at once, not once a type.
   template <class T>
-  static bool Take(T*& slot, const engine::GameObject* go) {
-    if (!slot) slot = go->GetComponent<T>();
+  static bool Take(T*& slot, engine::Component* c, const std::type_info& type) {
+    if (!slot && type == typeid(T)) slot = static_cast<T*>(c);
     return slot != nullptr;
   }
   // True once every one is found, so the walk stops.
   bool Visit(const engine::GameObject* go, bool shown) {
-    bool all = Take(main, go) & Take(kitchen, go) & Take(harvest, go) & Take(doll, go) & Take(title, go) &
-               Take(hall, go) & Take(roasting, go) & Take(spinning, go) & Take(tutorial, go) & Take(store, go) &
-               Take(popups, go);
-    if (shown) {
-      all = Take(money, go) & all;
-      all = Take(option, go) & all;
-    } else {
-      all = all && money && option;
+    bool all = false;
+    for (const std::unique_ptr<engine::Component>& owned : go->components()) {
+      engine::Component* c = owned.get();
+      if (c->destroyPending()) continue;
+      const std::type_info& type = typeid(*c);
+      all = Take(main, c, type) & Take(kitchen, c, type) & Take(harvest, c, type) & Take(doll, c, type) &
+            Take(title, c, type) & Take(hall, c, type) & Take(roasting, c, type) & Take(spinning, c, type) &
+            Take(tutorial, c, type) & Take(store, c, type) & Take(popups, c, type);
+      if (shown) {
+        all = Take(money, c, type) & all;
+        all = Take(option, c, type) & all;
+      } else {
+        all = all && money && option;
+      }
     }
     return all;
   }
