@@ -107,6 +107,7 @@
 #include "game/online/ServerManager.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialLayout.h"
+#include "game/core/IScreenSet.h"
 #include "game/core/UIManager.h"
 #include "game/core/ItemManager.h"
 #include "game/data/DataBaseManager.h"
@@ -249,8 +250,10 @@ RegistryScreens BuildScreenRegistry() {
   GameObject::Create("UI_Roasting", registry)->AddComponent<UI_Roasting>();
   GameObject::Create("UI_Spinning", registry)->AddComponent<UI_Spinning>();
   screens.tutorialOverlay = Tutorial_UI::Layout(registry);
-  // The area walkthroughs the how-to menu starts.
-  PopupManager::instance()->m_tuto = Tutorial_AreaLayout::Build(registry)->gameObject();
+  // The area walkthroughs the how-to menu starts, laid out when first started.
+  PopupManager::instance()->m_layoutTuto = [registry = engine::Ref<GameObject>(registry)]() -> GameObject* {
+    return registry ? Tutorial_AreaLayout::Build(registry.get())->gameObject() : nullptr;
+  };
   // The opening script, only when the player's settings choose it for a first play still to come.
   bool played = false;
   if (Tutorial::Chosen() && !(GameManager::TryParseBool(SaveManager::instance()->Get_GeneralInfo("Tuto"), played) && played))
@@ -262,9 +265,14 @@ RegistryScreens BuildScreenRegistry() {
   UI_Post::Layout(registry);
   UI_TouchEffectManager::Layout(registry);
   screens.interior = InteriorModeUI::Layout(registry);
-  registry->AddComponent<UIManager>();
-  // A screen that asked for the registry while it was being built brought it up before the opening
-  // script stood among its children.
+  // A screen that asked for the registry while it was being built brought it up on this object before
+  // the later screens stood among its children: it gathers them now, rather than a second registry
+  // beside it that no one reaches while the first goes on searching for what it missed.
+  if (UIManager* early = registry->GetComponent<UIManager>()) {
+    IScreenSet::Get().Gather(*early);
+  } else {
+    registry->AddComponent<UIManager>();
+  }
   if (UIManager* ui = UIManager::instance(); !ui->m_UI_Tuto) ui->m_UI_Tuto = registry->GetComponentInChildren<Tutorial>(true);
   return screens;
 }

@@ -31,6 +31,8 @@ using ReadState = JsonManager::ReadState;
 
 // While a store reads a file of its own (the read drains the writer first, on the main thread).
 bool g_storeReading = false;
+// The save files looked up on disk so far (the stores live on the main thread).
+int64_t g_filesRead = 0;
 
 // Whether the drain under way may want the save's files: any drain but one for another file.
 bool DrainIsForTheSave() {
@@ -44,16 +46,18 @@ bool DrainIsForTheSave() {
 
 }  // namespace
 
-// The documents of a first run kept back when its scene's store went, for the next scene's store to
-// take; when the engine ends with them still here, they are committed as they stand.
-class FirstRunCarry {
+// The documents a scene's store leaves for the next scene's store, so the save is read and decrypted
+// once a run rather than once a scene. A first run's come still kept back (nothing of them written
+// yet); any other store's come after their changes went to the writer. When the engine ends with a
+// first run's still here, they are committed as they stand.
+class SaveCarry {
  public:
-  ~FirstRunCarry() {
-    if (m_documents.empty()) return;
+  ~SaveCarry() {
     std::vector<engine::CommitJournal::File> files;
     for (auto& [name, d] : m_documents) {
       if (d.dirty) files.emplace_back(m_folder + "/" + name, JsonManager::EncryptionString(d.doc.node.ToString(), m_key));
     }
+    if (files.empty()) return;
     try {
       engine::CommitJournal::Commit(m_folder + "/" + SaveFileStore::kCommitJournal, files);
     } catch (const std::exception& ex) {
@@ -62,13 +66,18 @@ class FirstRunCarry {
   }
   std::string m_folder;
   std::string m_key;
+  bool m_firstRun = false;
   std::map<std::string, SaveFileStore::Document> m_documents;
 };
 
 SaveFileStore::~SaveFileStore() {
   if (m_source == 0) return;
   try {
-    if (!m_firstRun || !LeaveFirstRun()) Commit();
+    // A first run's documents go on kept back; any other store's changes go to the writer first.
+    if (!(m_firstRun && LeaveDocuments())) {
+      Commit();
+      LeaveDocuments();
+    }
     if (engine::Engine::TryGet()) engine::FileWriter::Get().RemoveSource(m_source);
   } catch (const std::exception& ex) {
     engine::Log::Error(std::string("SaveManager: the last changes could not be handed to the writer: ") + ex.what());
@@ -100,8 +109,8 @@ bool SaveFileStore::Open(const std::string& folder) {
   m_documents.clear();
   m_strFolder = folder;
   m_strKey = JsonManager::instance()->m_strSaveDataKeyCode;
-  // The folder was made sound when this run's first store opened it.
-  if (AdoptFirstRun()) return false;
+  // The folder was made sound, and what was read of it is here, when this run's first store opened it.
+  if (AdoptDocuments()) return false;
   std::error_code ec;
   if (!fs::is_directory(m_strFolder, ec)) {
     fs::create_directories(m_strFolder, ec);
@@ -126,22 +135,30 @@ bool SaveFileStore::Open(const std::string& folder) {
   return m_firstRun;
 }
 
-bool SaveFileStore::AdoptFirstRun() {
+bool SaveFileStore::AdoptDocuments() {
   engine::Engine* running = engine::Engine::TryGet();
-  FirstRunCarry* carry = running ? running->FindService<FirstRunCarry>() : nullptr;
-  if (!carry || carry->m_documents.empty() || carry->m_folder != m_strFolder || carry->m_key != m_strKey) return false;
+  SaveCarry* carry = running ? running->FindService<SaveCarry>() : nullptr;
+  if (!carry || carry->m_documents.empty()) return false;
+  const bool same = carry->m_folder == m_strFolder && carry->m_key == m_strKey;
+  // Another folder's or another key's documents answer for nothing here; a first run's are kept
+  // back still, to land as they stand at the end.
+  if (!same && !carry->m_firstRun) carry->m_documents.clear();
+  if (!same) return false;
   m_documents = std::move(carry->m_documents);
   carry->m_documents.clear();
-  m_firstRun = true;
+  m_firstRun = carry->m_firstRun;
   return true;
 }
 
-bool SaveFileStore::LeaveFirstRun() {
+bool SaveFileStore::LeaveDocuments() {
   engine::Engine* running = engine::Engine::TryGet();
-  if (!running) return false;
-  FirstRunCarry& carry = running->Service<FirstRunCarry>();
+  if (!running || m_strFolder.empty()) return false;
+  SaveCarry& carry = running->Service<SaveCarry>();
+  // A first run kept back by an earlier store that this one never took lands as it stands.
+  if (carry.m_firstRun && !carry.m_documents.empty()) return false;
   carry.m_folder = m_strFolder;
   carry.m_key = m_strKey;
+  carry.m_firstRun = m_firstRun;
   carry.m_documents = std::move(m_documents);
   m_documents.clear();
   return true;
@@ -240,10 +257,13 @@ bool SaveFileStore::OnDisk(const std::string& fileName) const {
   return fs::exists(PathOf(fileName), ec);
 }
 
+int64_t SaveFileStore::FilesRead() { return g_filesRead; }
+
 SaveFileStore::Document& SaveFileStore::DocumentOf(const std::string& fileName) {
   Document& d = m_documents[fileName];
   if (!d.loaded) {
     g_storeReading = true;
+    ++g_filesRead;
     d.doc = JsonManager::instance()->ReadSave(fileName, m_strFolder);
     g_storeReading = false;
     d.loaded = true;

@@ -2,6 +2,7 @@
 // each file's document kept in memory as the cache its writes change, written at the end of the frame.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -52,8 +53,9 @@ class SaveFileStore {
   // Takes the folder (made when missing) and makes its main file sound: a readable one gets back
   // the template members it lacks; a missing or unreadable one (kept aside) is made from the
   // template. True when the main file was made just now, so the sections want their first run.
-  // The first run's files are then kept back (see HoldingFirstRun); a store of the next scene that
-  // opens the same folder takes over what this one kept back, as the save it is.
+  // The first run's files are then kept back (see HoldingFirstRun). A store of the next scene that
+  // opens the same folder takes over the documents this one held (a first run's still kept back)
+  // instead of reading and decrypting the files again.
   bool Open(const std::string& folder);
   // While a first run's save is kept back: what the start writes stays in memory, so that each file
   // lands once, in one commit, when the player first acts, the game pauses or quits, or anything
@@ -81,6 +83,9 @@ class SaveFileStore {
   bool Exists(const std::string& fileName);
   // Whether the file is there, without reading it: its document when read, else the disk.
   bool OnDisk(const std::string& fileName) const;
+  // How many times this process's stores have looked a save file up on disk (read and decrypted it,
+  // when it is there): what the start pays for the save.
+  static int64_t FilesRead();
   // A save file's document (its file read once, at first use); none when missing or unreadable.
   // The node is the document itself: clone it before changing it outside a write.
   JsonNode ReadFile(const std::string& fileName);
@@ -157,11 +162,12 @@ class SaveFileStore {
   void LogWhyUnreadable(const std::string& fileName);
   // Hands every changed document to the writer as one commit.
   void Commit();
-  // A first run kept back by the store of the scene before, on this folder: its documents taken.
-  bool AdoptFirstRun();
-  // At the end of this store while a first run is kept back: its documents left for the next scene's
-  // store; false when no engine runs to keep them.
-  bool LeaveFirstRun();
+  // The documents the store of the scene before left on this folder, taken as they stand (a first
+  // run's still kept back), so they are not read again.
+  bool AdoptDocuments();
+  // At the end of this store: its documents left for the next scene's store; false when no engine
+  // runs to keep them.
+  bool LeaveDocuments();
 
   std::string m_strFolder;
   std::string m_strKey;
@@ -170,7 +176,7 @@ class SaveFileStore {
   std::vector<std::function<void()>> m_whenSaved;
   int m_holds = 0;
   bool m_firstRun = false;
-  friend class FirstRunCarry;
+  friend class SaveCarry;
   JsonNode m_main;
   std::array<JsonNode, static_cast<size_t>(SAVE_FILES::END)> m_sections;
 };

@@ -1,6 +1,7 @@
 #include "game/popup/PopupManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -95,6 +96,11 @@ void PopupManager::FindChildren() {
 }
 
 void PopupManager::FindPopups() { PopupManagerParts::Find(*this); }
+
+GameObject* PopupManager::Tuto() {
+  if (!m_tuto && m_layoutTuto) m_tuto = std::exchange(m_layoutTuto, nullptr)();
+  return m_tuto.get();
+}
 
 bool PopupManager::Built(Part part) const { return PopupManagerParts::Built(*this, part); }
 

@@ -290,8 +290,13 @@ class PopupManager : public Singleton<PopupManager> {
   engine::Ref<PopupPhoto> m_photoForShare;
   engine::Ref<PopupPhoto> m_photoForDisplay;
   engine::Ref<engine::GameObject> m_popupTuto;
-  // The area walkthroughs the how-to-play menu starts (a HowtoWalkthroughs on it).
+  // The area walkthroughs the how-to-play menu starts (a HowtoWalkthroughs on it), once laid out.
   engine::Ref<engine::GameObject> m_tuto;
+  // Lays the walkthroughs out (the scene gives it), at their first use: a start that never opens the
+  // how-to menu skips their six overlays.
+  std::function<engine::GameObject*()> m_layoutTuto;
+  // The walkthroughs, laid out first when they are not yet; none when the scene has none.
+  engine::GameObject* Tuto();
   engine::Ref<engine::GameObject> m_PopupServerNotice;
   engine::Ref<Popup_ServerNotice> m_noticeObject;
   engine::Ref<RandomScrollEffect> m_randomEffect;

@@ -38,9 +38,9 @@ bool Open(QuestOpen feature, const char* refusal) {
   return true;
 }
 
-// The walkthroughs on the popup manager's m_tuto; none when the scene has none.
+// The walkthroughs the popup manager keeps (laid out at their first use); none when the scene has none.
 HowtoWalkthroughs* Walkthroughs() {
-  engine::GameObject* tuto = PopupManager::instance()->m_tuto.get();
+  engine::GameObject* tuto = PopupManager::instance()->Tuto();
   return tuto ? tuto->GetComponent<HowtoWalkthroughs>() : nullptr;
 }
 

@@ -1,5 +1,8 @@
 #include "game/shell/ScreenSet.h"
 
+#include <memory>
+#include <typeinfo>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/core/UIManager.h"
@@ -25,11 +28,64 @@ namespace {
 
 constexpr size_t Index(BookType tab) { return static_cast<size_t>(tab); }
 
+// The screens and managers the registry keeps, as one walk over its children finds them: for each
+// type the first in the walk's order (an object before its children, children in order), as a search
+// per type would find it; the money display and the options only where they show.
+struct Screens {
+  UI_Main* main = nullptr;
+  UI_Kitchen* kitchen = nullptr;
+  UI_Harvest* harvest = nullptr;
+  UI_Doll* doll = nullptr;
+  UI_Title* title = nullptr;
+  UI_Hall* hall = nullptr;
+  UI_Roasting* roasting = nullptr;
+  UI_Spinning* spinning = nullptr;
+  Tutorial* tutorial = nullptr;
+  StoreManager* store = nullptr;
+  PopupManager* popups = nullptr;
+  UI_Main_Money* money = nullptr;
+  UI_Option* option = nullptr;
+
+  // None of these types has a subclass, so a component's exact type tells which it is, and each
+  // object's components are looked at once, not once a type.
+  template <class T>
+  static bool Take(T*& slot, engine::Component* c, const std::type_info& type) {
+    if (!slot && type == typeid(T)) slot = static_cast<T*>(c);
+    return slot != nullptr;
+  }
+  // True once every one is found, so the walk stops.
+  bool Visit(const engine::GameObject* go, bool shown) {
+    bool all = false;
+    for (const std::unique_ptr<engine::Component>& owned : go->components()) {
+      engine::Component* c = owned.get();
+      if (c->destroyPending()) continue;
+      const std::type_info& type = typeid(*c);
+      all = Take(main, c, type) & Take(kitchen, c, type) & Take(harvest, c, type) & Take(doll, c, type) &
+            Take(title, c, type) & Take(hall, c, type) & Take(roasting, c, type) & Take(spinning, c, type) &
+            Take(tutorial, c, type) & Take(store, c, type) & Take(popups, c, type);
+      if (shown) {
+        all = Take(money, c, type) & all;
+        all = Take(option, c, type) & all;
+      } else {
+        all = all && money && option;
+      }
+    }
+    return all;
+  }
+  bool Walk(const engine::GameObject* go) {
+    if (Visit(go, go->activeInHierarchy())) return true;
+    for (engine::Transform* child : go->transform()->children()) {
+      if (Walk(child->gameObject())) return true;
+    }
+    return false;
+  }
+};
+
 // A manager laid out among the registry's children is switched on, so it exists from here on; one
 // that is not laid out is made as any first use would make it.
 template <class T>
-void Activate(engine::GameObject* registry) {
-  if (T* found = registry->GetComponentInChildren<T>(true)) {
+void Activate(T* found) {
+  if (found) {
     found->gameObject()->SetActive(true);
     return;
   }
@@ -44,23 +100,25 @@ NewIcon* MarkUnder(engine::GameObject* button) {
 
 void ScreenSet::Gather(UIManager& ui) {
   engine::GameObject* self = ui.gameObject();
-  ui.m_mainUI = self->GetComponentInChildren<UI_Main>(true);
+  Screens found;
+  found.Walk(self);
+  ui.m_mainUI = found.main;
   if (ui.m_mainUI) ui.m_mainUI->m_canOpenInterior = false;
-  ui.m_kitchinUI = self->GetComponentInChildren<UI_Kitchen>(true);
-  ui.m_harvestUI = self->GetComponentInChildren<UI_Harvest>(true);
-  ui.m_UIDoll = self->GetComponentInChildren<UI_Doll>(true);
-  ui.m_UITitle = self->GetComponentInChildren<game::UI_Title>(true);
+  ui.m_kitchinUI = found.kitchen;
+  ui.m_harvestUI = found.harvest;
+  ui.m_UIDoll = found.doll;
+  ui.m_UITitle = found.title;
   // The hall screen may be hidden; its set-up must still run before anyone uses it.
-  ui.m_hallUI = self->GetComponentInChildren<UI_Hall>(true);
+  ui.m_hallUI = found.hall;
   if (ui.m_hallUI) ui.m_hallUI->Initialize();
-  ui.m_UIRasting = self->GetComponentInChildren<UI_Roasting>(true);
-  ui.m_UISpinning = self->GetComponentInChildren<UI_Spinning>(true);
-  ui.m_UI_Tuto = self->GetComponentInChildren<Tutorial>(true);
-  Activate<StoreManager>(self);
-  Activate<PopupManager>(self);
-  ui.m_UIMoney = self->GetComponentInChildren<UI_Main_Money>(false);
+  ui.m_UIRasting = found.roasting;
+  ui.m_UISpinning = found.spinning;
+  ui.m_UI_Tuto = found.tutorial;
+  Activate<StoreManager>(found.store);
+  Activate<PopupManager>(found.popups);
+  ui.m_UIMoney = found.money;
   if (ui.m_UIMoney) ui.m_moneyLocation = ui.m_UIMoney->transform()->position();
-  ui.m_UI_Option = self->GetComponentInChildren<UI_Option>(false);
+  ui.m_UI_Option = found.option;
 }
 
 void ScreenSet::Find(UIManager& ui, Screen screen) {
