@@ -84,11 +84,11 @@ void Engine::RunHooks(FramePhase phase) {
 }
 
 const std::vector<GameObject*>& Engine::ObjectsInOrder() {
-  if (orderVersion_ != hierarchyVersion_) {
+  if (orderVersion_ != structureVersion_) {
     order_.clear();
     for (Scene* scene : scenes_->loaded()) scene->CollectInOrder(order_);
     for (size_t i = 0; i < order_.size(); ++i) order_[i]->orderIndex_ = i;
-    orderVersion_ = hierarchyVersion_;
+    orderVersion_ = structureVersion_;
   }
   return order_;
 }
@@ -350,7 +350,7 @@ void Engine::DestroyNow(GameObject* object) {
       owned.reset();
     }
   }
-  MarkHierarchyChanged();
+  MarkStructureChanged();
 }
 
 void Engine::ProcessDestroys() {

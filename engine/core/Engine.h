@@ -78,11 +78,24 @@ class Engine {
   void CancelInvoke(const Component* owner, const std::string& name);
   bool IsInvoking(const Component* owner, const std::string& name) const;
 
-  // Every object of the loaded scenes, depth first; cached until the tree changes.
+  // Every object of the loaded scenes, depth first, inactive ones too; cached until the tree's shape
+  // changes (components coming or going and objects turned on or off leave it as it was).
   const std::vector<GameObject*>& ObjectsInOrder();
   void MarkHierarchyChanged() { ++hierarchyVersion_; }
+  // Objects were made, freed or moved: the walk order goes stale, and so does all the hierarchy says.
+  void MarkStructureChanged() {
+    ++structureVersion_;
+    ++hierarchyVersion_;
+  }
   // Changes whenever objects are made, moved, turned on or off, retagged or marked for destruction.
   uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  // Changes only when objects are made, freed or moved.
+  uint64_t structureVersion() const { return structureVersion_; }
+  // Whether a comes before b in the walk: objects depth first, then the order of their components.
+  bool ComesBefore(const Component* a, const Component* b) {
+    ObjectsInOrder();
+    return WalkBefore(a, b);
+  }
 
   void ScheduleDestroy(GameObject* object);
   void ScheduleDestroy(Component* component);
@@ -176,7 +189,8 @@ class Engine {
   std::vector<Invocation> invokes_;
 
   uint64_t hierarchyVersion_ = 1;
-  uint64_t orderVersion_ = 0;
+  uint64_t structureVersion_ = 1;
+  uint64_t orderVersion_ = 0;  // the structure version order_ was walked at
   std::vector<GameObject*> order_;
   uint64_t moves_ = 0;
   PhaseList phases_[kPhaseCount];

@@ -32,7 +32,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent, bool rect) {
   } else {
     scene->AddRoot(go);
   }
-  engine.MarkHierarchyChanged();
+  engine.MarkStructureChanged();
   return go;
 }
 
@@ -182,9 +182,36 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
   root->scene_->RemoveRoot(root);
   root->MoveToScene(keep);
   keep->AddRoot(root);
-  engine.MarkHierarchyChanged();
+  engine.MarkStructureChanged();
   engine.NoteMoved();
 }
+
+namespace {
+
+// The first active object in the walk that matches, walking only what is active: everything below an
+// inactive object is inactive too. Stops at the first match, and needs no walk order kept up to date
+// (a scene being built changes its shape between most lookups).
+template <class Match>
+GameObject* FirstActiveBelow(GameObject* go, const Match& match) {
+  if (!go->activeInHierarchy()) return nullptr;
+  if (!go->destroyPending() && match(go)) return go;
+  for (Transform* child : go->transform()->children()) {
+    if (GameObject* found = FirstActiveBelow(child->gameObject(), match)) return found;
+  }
+  return nullptr;
+}
+
+template <class Match>
+GameObject* FirstActive(Engine& engine, const Match& match) {
+  for (Scene* scene : engine.scenes().loaded()) {
+    for (GameObject* root : scene->roots()) {
+      if (GameObject* found = FirstActiveBelow(root, match)) return found;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 GameObject* GameObject::Find(std::string_view name) {
   Engine& engine = Engine::Get();
@@ -208,17 +235,11 @@ GameObject* GameObject::Find(std::string_view name) {
     }
     return nullptr;
   }
-  for (GameObject* go : engine.ObjectsInOrder()) {
-    if (go->name_ == name && !go->destroyPending_ && go->activeInHierarchy()) return go;
-  }
-  return nullptr;
+  return FirstActive(engine, [name](const GameObject* go) { return go->name_ == name; });
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-  for (GameObject* go : Engine::Get().ObjectsInOrder()) {
-    if (go->tag_ == tag && !go->destroyPending_ && go->activeInHierarchy()) return go;
-  }
-  return nullptr;
+  return FirstActive(Engine::Get(), [tag](const GameObject* go) { return go->tag_ == tag; });
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {

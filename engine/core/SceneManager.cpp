@@ -86,7 +86,7 @@ void SceneManager::SwitchTo(const std::string& name) {
   std::vector<GameObject*> roots = active_->roots();
   for (GameObject* root : roots) engine.DestroyNow(root);
   active_ = std::make_unique<Scene>(name);
-  engine.MarkHierarchyChanged();
+  engine.MarkStructureChanged();
   Log::Info("Engine: scene " + name + " loaded");
   auto it = builders_.find(name);
   if (it == builders_.end()) return;

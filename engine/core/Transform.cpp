@@ -82,7 +82,7 @@ void Transform::SetSiblingIndex(int index) {
     scene->RemoveRoot(gameObject_);
     scene->AddRoot(gameObject_, std::max(0, index));
   }
-  Engine::Get().MarkHierarchyChanged();
+  Engine::Get().MarkStructureChanged();
   Engine::Get().NoteMoved();
 }
 
@@ -135,7 +135,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   gameObject_->RefreshActiveInHierarchy();
   if (parent_) parent_->TreeChanged();
   TreeChanged();
-  Engine::Get().MarkHierarchyChanged();
+  Engine::Get().MarkStructureChanged();
   Engine::Get().NoteMoved();
   bool nowActive = gameObject_->activeInHierarchy();
   if (!wasActive && nowActive) {

@@ -671,10 +671,8 @@ bool JsonNode::AsBool() const {
   return !text.empty();
 }
 
-std::string JsonNode::Value() const {
-  void* p = Resolve();
-  if (!p) return {};
-  const ojson& j = J(p);
+namespace {
+std::string TextOf(const ojson& j) {
   switch (j.type()) {
     case ojson::value_t::string: return j.get<std::string>();
     case ojson::value_t::boolean: return TextUtil::FlagText(j.get<bool>());
@@ -684,6 +682,20 @@ std::string JsonNode::Value() const {
     case ojson::value_t::null: return "null";
     default: return {};
   }
+}
+}  // namespace
+
+std::string JsonNode::Value() const {
+  void* p = Resolve();
+  return p ? TextOf(J(p)) : std::string();
+}
+
+std::string JsonNode::MemberValue(std::string_view key) const {
+  void* p = Resolve();
+  if (!p || !J(p).is_object()) return {};
+  const Members& members = Obj(J(p));
+  auto it = members.find(key);
+  return it == members.end() ? std::string() : TextOf(it->second);
 }
 
 std::optional<std::string> JsonNode::AsText() const {

@@ -95,6 +95,9 @@ class JsonNode {
   std::string Value() const;
   // The plain text conversion: nothing for none and absent, otherwise Value().
   std::optional<std::string> AsText() const;
+  // (*this)[key].Value() without making a handle for the member: a table's cells are read this way by
+  // the thousand at start.
+  std::string MemberValue(std::string_view key) const;
 
   // Compact JSON; pretty with an indent for people to read. None and absent write as "null".
   std::string ToString() const;

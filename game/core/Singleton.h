@@ -1,6 +1,7 @@
 // Base of the game's managers: one instance per manager type in the loaded scene, found or made on
 // first use through instance().
 #pragma once
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ struct SingletonName {
 template <class T>
 class Singleton : public engine::Component {
  public:
+  Singleton() { made_.push_back(this); }
+  Singleton(const Singleton& other) : engine::Component(other) { made_.push_back(this); }
+  Singleton& operator=(const Singleton&) = delete;
+  ~Singleton() override { std::erase(made_, this); }
+
   // The manager of the loaded scene: the stored one while it lives, else the first active one,
   // else one added to the object named after the type (made when missing). Adding runs its Awake,
   // so a manager made here is ready when this returns.
@@ -30,6 +36,8 @@ class Singleton : public engine::Component {
  private:
   // Watches its object, so a manager destroyed with its scene reads as missing.
   inline static engine::Ref<T> instance_;
+  // Every manager of this type that exists, so a miss looks at these few instead of walking the scene.
+  inline static std::vector<Singleton*> made_;
 };
 
 template <class T>
@@ -38,9 +46,15 @@ T* Singleton<T>::instance() {
   const std::string typeName = SingletonName<T>::value;
 
   std::vector<T*> found;
-  for (engine::GameObject* go : engine::Engine::Get().ObjectsInOrder()) {
-    if (go->destroyPending() || !go->activeInHierarchy()) continue;
-    for (T* t : go->GetComponents<T>()) found.push_back(t);
+  for (Singleton* made : made_) {
+    const engine::GameObject* go = made->gameObject();
+    if (!go || go->destroyPending() || !go->activeInHierarchy() || made->destroyPending()) continue;
+    found.push_back(static_cast<T*>(made));
+  }
+  if (found.size() > 1) {
+    // The first in the scene's walk, as a search of the scene would have found it.
+    engine::Engine& engine = engine::Engine::Get();
+    std::stable_sort(found.begin(), found.end(), [&engine](const T* a, const T* b) { return engine.ComesBefore(a, b); });
   }
   if (!found.empty()) {
     instance_ = found.front();

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/core/TextCipher.h"
+#include "game/data/TableRows.h"
 
 namespace game {
 
@@ -48,24 +49,28 @@ std::optional<TableCache::Table> ReadTable(const std::string& file, const std::s
     return table;
   }
   StripByteOrderMark(*text);
+  std::string plain;
   if (encrypted) {
-    std::optional<std::string> plain = TextCipher::Decrypt(*text, passPhrase);
-    if (!plain) {
+    std::optional<std::string> decrypted = TextCipher::Decrypt(*text, passPhrase);
+    if (!decrypted) {
       table.why = "cannot be decrypted";
       return table;
     }
-    table.plain = std::move(*plain);
+    plain = std::move(*decrypted);
   } else {
-    table.plain = std::move(*text);
+    plain = std::move(*text);
   }
-  StripByteOrderMark(table.plain);
+  StripByteOrderMark(plain);
   std::string error;
-  table.document = JsonNode::ParseStrict(table.plain, error);
+  table.document = JsonNode::ParseStrict(plain, error);
   if (table.document.IsNone()) {
     // Blank text still reads as an empty value; anything else says where it went wrong.
-    table.document = JsonNode::Parse(table.plain);
+    table.document = JsonNode::Parse(plain);
     if (table.document.IsNone()) table.why = "is not JSON (" + error + ")";
   }
+  TableRows::Built built = TableRows::Of(table.document, plain);
+  table.rows = std::move(built.rows);
+  table.repeatedRows = std::move(built.repeated);
   return table;
 }
 

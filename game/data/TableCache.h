@@ -24,11 +24,12 @@ class TableCache {
     // None when the file could not be read, decrypted or parsed; why then says which.
     JsonNode document;
     std::string why;
-    // The decrypted text, kept until the rows are first built (the repeated-row check reads it).
-    std::string plain;
-    // The rows in document order, built by TableReader on first use; nothing when the table is
-    // not an object of rows.
-    std::optional<std::optional<std::vector<TableReader::Row>>> rows;
+    // The rows in document order, built with the read (on the reading thread when read ahead), so
+    // they are whole before anyone reads them; nothing when the table is not an object of rows.
+    std::optional<std::vector<TableReader::Row>> rows;
+    // The row keys the text names twice (TableRows), and whether the first reader said so.
+    std::vector<std::string> repeatedRows;
+    bool rowsSaid = false;
   };
 
   // One table for Prefetch: its resource path and how it is read.

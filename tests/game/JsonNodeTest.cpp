@@ -56,6 +56,24 @@ TEST(JsonNodeTest, AbsentNullAndNoneAreTold) {
   EXPECT_EQ(doc["s"].AsText(), std::optional<std::string>("abc"));
 }
 
+// A member's text read in place answers as the member's own handle does, on every kind of holder.
+TEST(JsonNodeTest, AMemberValueReadInPlaceIsTheMembersValue) {
+  JsonNode doc = Doc(R"({"row":{"s":"abc","i":-12,"u":18446744073709551615,"f":0.1,"b":false,"n":null,)"
+                     R"("o":{"x":1},"a":[1]},"list":[{"s":"in a list"}],"text":"t"})");
+  const JsonNode row = doc["row"];
+  const JsonNode holders[] = {row, doc["list"], doc["list"][0], doc["text"], doc["missing"], JsonNode(), doc};
+  for (const JsonNode& holder : holders) {
+    for (const char* key : {"s", "i", "u", "f", "b", "n", "o", "a", "missing", ""}) {
+      EXPECT_EQ(holder.MemberValue(key), holder[key].Value()) << holder.ToString() << " " << key;
+    }
+  }
+  EXPECT_EQ(row.MemberValue("u"), "18446744073709551615");
+  // Read after a change, it sees the change.
+  JsonNode copy = row;
+  copy.Set("s", "changed");
+  EXPECT_EQ(row.MemberValue("s"), "changed");
+}
+
 TEST(JsonNodeTest, NumbersFromNumbersAndNumericText) {
   JsonNode doc = Doc(R"({"i":12,"f":12.7,"t":"12","x":"abc","w":" 7 ","e":"1e2","neg":"-3.9","b":true,"z":""})");
   const std::pair<const char*, int> ints[] = {{"i", 12}, {"f", 12}, {"t", 12}, {"x", 0}, {"w", 7},

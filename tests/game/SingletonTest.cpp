@@ -17,6 +17,9 @@ class CounterManager : public game::Singleton<CounterManager> {
   void Awake() override { ++awakes; }
 };
 
+// A manager's subclass still answers for its type.
+class FancyCounterManager : public CounterManager {};
+
 class SingletonTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -49,6 +52,62 @@ TEST_F(SingletonTest, SeveralInstancesGiveTheFirstActiveOneAndAnErrorLine) {
   GameObject::Create("B")->AddComponent<CounterManager>();
   EXPECT_EQ(CounterManager::instance(), a);
   EXPECT_TRUE(engine::Log::Contains("There is more than one CounterManager in the scene."));
+}
+
+// The instances are looked up without a walk of the scene, yet the answer is still the first active one in
+// the walk, whatever order they were made in.
+TEST(SingletonLookupTest, TheFirstActiveInTheWalkWinsWhateverTheOrderTheyWereMadeIn) {
+  struct Case {
+    const char* what;
+    void (*arrange)();
+    const char* expected;  // the name of the winner's object
+  };
+  const Case cases[] = {
+      {"a later root moved to the front",
+       [] {
+         GameObject::Create("First")->AddComponent<CounterManager>();
+         GameObject* second = GameObject::Create("Second");
+         second->AddComponent<CounterManager>();
+         second->transform()->SetSiblingIndex(0);
+       },
+       "Second"},
+      {"a child made after a later root",
+       [] {
+         GameObject* parent = GameObject::Create("Parent");
+         GameObject::Create("Later")->AddComponent<CounterManager>();
+         GameObject::Create("Child", parent->transform())->AddComponent<CounterManager>();
+       },
+       "Child"},
+      {"the earlier one under an inactive parent",
+       [] {
+         GameObject* off = GameObject::Create("Off");
+         GameObject::Create("Hidden", off->transform())->AddComponent<CounterManager>();
+         off->SetActive(false);
+         GameObject::Create("Shown")->AddComponent<CounterManager>();
+       },
+       "Shown"},
+      {"the earlier one about to be destroyed",
+       [] {
+         CounterManager* going = GameObject::Create("Going")->AddComponent<CounterManager>();
+         GameObject::Create("Staying")->AddComponent<CounterManager>();
+         GameObject::Destroy(going);
+       },
+       "Staying"},
+      {"a subclass first",
+       [] {
+         GameObject::Create("Fancy")->AddComponent<FancyCounterManager>();
+         GameObject::Create("Plain")->AddComponent<CounterManager>();
+       },
+       "Fancy"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine engine;  // each case on a scene of its own
+    c.arrange();
+    CounterManager* found = CounterManager::instance();
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->gameObject()->name(), c.expected);
+  }
 }
 
 TEST_F(SingletonTest, ADestroyedInstanceCountsAsMissing) {

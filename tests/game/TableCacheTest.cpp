@@ -169,6 +169,63 @@ TEST_F(TableCacheTest, TablesReadAheadServeTheStartAsIfReadInPlace) {
   EXPECT_EQ(Cache().Loads("JsonItemName_jp.json"), 0);
 }
 
+// The rows are built where the table is read, so a read while the reading threads are still at work waits
+// for that table and answers as a read made long after, or made without any read ahead: the same rows,
+// the first of a repeated row, and the same lines in the log.
+TEST_F(TableCacheTest, AReadDuringTheReadAheadAnswersAsAReadAfterIt) {
+  std::string big = R"({"r0": {"v": "first", "n": 0})";
+  for (int i = 1; i < 20000; ++i) big += ",\"r" + std::to_string(i) + "\": {\"v\": \"v" + std::to_string(i) + "\", \"n\": " + std::to_string(i) + "}";
+  big += R"(, "r0": {"v": "last"}})";
+  PutTable("JsonBig.json", big);
+  PutTable("JsonList.json", "[1, 2]");
+  struct Answer {
+    size_t rows = 0;
+    std::string cells;
+    std::vector<std::string> said;
+    bool operator==(const Answer&) const = default;
+  };
+  auto read = [] {
+    Answer a;
+    const std::vector<TableReader::Row>* rows = TableReader::Read("JsonBig.json");
+    if (rows) {
+      a.rows = rows->size();
+      for (size_t i : {size_t{0}, size_t{1}, size_t{19999}}) {
+        a.cells += (*rows)[i].id + "=" + TableReader::Text((*rows)[i].cells, "v") + "/" +
+                   TableReader::Text((*rows)[i].cells, "n") + " ";
+      }
+    }
+    a.cells += TableReader::Read("JsonList.json") ? "list has rows" : "list has none";
+    TableReader::Read("JsonBig.json");  // a second read says nothing more
+    for (const std::string& line : engine::Log::Recent()) {
+      if (line.find("DataTable:") != std::string::npos) a.said.push_back(line.substr(line.find("DataTable:")));
+    }
+    return a;
+  };
+  const auto fresh = [this] {
+    Restart();
+    UseLanguage(Language::kor);
+    engine::Log::ClearRecent();
+  };
+
+  fresh();
+  const Answer inPlace = read();
+  EXPECT_EQ(Cache().readInline(), 2);
+  fresh();
+  game::TablePrefetch::StartTables();
+  const Answer during = read();  // at once, while the threads read
+  EXPECT_EQ(Cache().readInline(), 0);
+  fresh();
+  game::TablePrefetch::StartTables();
+  JsonManager::instance()->Get_JsonData("JsonBig.json", true);  // waits for the read ahead, reads no rows
+  const Answer after = read();
+
+  EXPECT_EQ(inPlace.rows, 20000u);
+  EXPECT_EQ(inPlace.cells, "r0=first/0 r1=v1/1 r19999=v19999/19999 list has none");
+  EXPECT_EQ(inPlace.said.size(), 2u);
+  EXPECT_EQ(during, inPlace);
+  EXPECT_EQ(after, inPlace);
+}
+
 TEST_F(TableCacheTest, AClearOrAnEndWhileReadingAheadDropsWhatWasReadAhead) {
   PutTable("JsonLater.json", R"({"1": {"v": "one"}})");
   Restart();
