@@ -21,8 +21,9 @@ constexpr size_t kLongText = 64;
 constexpr size_t kUploadBytesPerFrame = 512 << 10;
 // Pictures drawn and never asked for (the text went away first) are let go past this many.
 constexpr size_t kPictureLimit = 600;
-// The worker's faces per weight: it moves between sizes, and each face holds megabytes.
-constexpr size_t kWorkerFaces = 2;
+// The worker's faces per weight: one, set to each size in turn (its time is not a frame's), since
+// each face holds megabytes.
+constexpr size_t kWorkerFaces = 1;
 }  // namespace
 
 TextAhead& TextAhead::Get() {
