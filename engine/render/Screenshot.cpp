@@ -19,6 +19,7 @@ namespace engine {
 namespace {
 
 constexpr int kScreenWidth = 1080;
+constexpr int kLogicalHeightPoints = 1920;
 constexpr int kPageWaitMs = 5000;
 
 bool& BackgroundWrites() {
@@ -107,17 +108,63 @@ class PageWarmer : public Painter {
   SdlPainter& painter_;
 };
 
+// Draws a band of the picture: the clear fills the band alone and every draw is kept to it, so a
+// picture is drawn a band a frame, each frame's rasterizing a part of the whole.
+class BandPainter : public Painter {
+ public:
+  BandPainter(Painter& painter, const Rect& band, bool first) : painter_(painter), band_(band), first_(first) {}
+  ~BandPainter() override {
+    for (; pushed_ > 0; --pushed_) painter_.PopClip();
+  }
+  void FillRect(const Rect& r, const Color& c, float radius) override { painter_.FillRect(r, c, radius); }
+  void StrokeRect(const Rect& r, const Color& c, float width) override { painter_.StrokeRect(r, c, width); }
+  void FillCircle(Vector2 centre, float radius, const Color& c) override { painter_.FillCircle(centre, radius, c); }
+  void DrawSprite(const Sprite& s, const Rect& r, const Color& tint, float degrees, const SpriteDrawOptions& o) override {
+    painter_.DrawSprite(s, r, tint, degrees, o);
+  }
+  void DrawRadial(const Sprite& s, const Rect& r, const Color& tint, float fill) override { painter_.DrawRadial(s, r, tint, fill); }
+  void DrawText(const TextLayoutResult& t, Vector2 origin, const TextStyle& style, float alpha, float degrees,
+                Vector2 pivot) override {
+    painter_.DrawText(t, origin, style, alpha, degrees, pivot);
+  }
+  void PushClip(const Rect& r) override { painter_.PushClip(r); }
+  void PopClip() override { painter_.PopClip(); }
+  void Clear(const Color& c) override {
+    // The first band starts the picture whole; the others leave what the bands before drew.
+    if (first_) painter_.Clear(c);
+    painter_.PushClip(band_);
+    ++pushed_;
+    if (!first_) painter_.FillRect(Rect(0, 0, kScreenWidth, kLogicalHeight), c);
+  }
+  void DrawSpriteRegion(const Sprite& s, const Rect& r, const Rect& uv, const Color& tint) override {
+    painter_.DrawSpriteRegion(s, r, uv, tint);
+  }
+  void DrawSpriteSliced(const Sprite& s, const Rect& r, const Color& tint, float insetScale) override {
+    painter_.DrawSpriteSliced(s, r, tint, insetScale);
+  }
+
+ private:
+  static constexpr float kLogicalHeight = 1920.0f;
+  Painter& painter_;
+  Rect band_;
+  bool first_;
+  int pushed_ = 0;
+};
+
+// A part of the world picture is drawn in this many bands, a band a call, where it is drawn over frames.
+constexpr int kBands = 4;
+
 // The page textures a preparing call makes: about three milliseconds' worth on the main thread.
 constexpr size_t kPreparedBytesPerCall = 3 << 20;
 
 // The world in screen-wide parts side by side, centred on the camera, scale pixels a screen point; none
 // when a part cannot be made. Preparing: drawn only to make textures, within the budget, answering in
 // ready whether every part drew everything; the pictures are then not kept. With onlyPart, that part
-// alone is drawn and answered.
+// alone is drawn, and with onlyBand that band of it; the part is answered once its last band is drawn.
 int PartsOf(int width) { return std::max(1, (width + kScreenWidth - 1) / kScreenWidth); }
 
 std::vector<OffscreenTarget*> DrawWorld(Camera& camera, int width, int height, float scale, bool preparing = false,
-                                        bool* ready = nullptr, int onlyPart = -1) {
+                                        bool* ready = nullptr, int onlyPart = -1, int onlyBand = -1) {
   if (width <= 0 || height <= 0 || scale <= 0.0f) return {};
   const int parts = PartsOf(width);
   const float step = 2.0f * camera.halfWidth();
@@ -149,17 +196,23 @@ std::vector<OffscreenTarget*> DrawWorld(Camera& camera, int width, int height, f
       continue;
     }
     const long missed = SpritePages::missedCount();
-    SceneRenderer::RenderWorld(drawing->painter(), camera);
-    if (SpritePages::missedCount() != missed && SpritePages::WaitIdle(kPageWaitMs)) {
-      SceneRenderer::RenderWorld(drawing->painter(), camera);
-    }
+    auto render = [&] {
+      if (onlyBand < 0) return SceneRenderer::RenderWorld(drawing->painter(), camera);
+      const float bandHeight = static_cast<float>(kLogicalHeightPoints) / kBands;
+      BandPainter band(drawing->painter(), Rect(0, bandHeight * static_cast<float>(kBands - 1 - onlyBand), kScreenWidth, bandHeight),
+                       onlyBand == 0);
+      SceneRenderer::RenderWorld(band, camera);
+    };
+    render();
+    if (SpritePages::missedCount() != missed && SpritePages::WaitIdle(kPageWaitMs)) render();
+    if (onlyBand >= 0 && onlyBand + 1 < kBands) continue;
     part->CopyFrom(*drawing);
     tiles.push_back(part);
   }
   camera.transform()->setPosition(home);
   if (preparing) return {};
   // The pages' textures go with the capture: the window holds its own, and a picture is taken seldom.
-  if (onlyPart < 0 || onlyPart + 1 == parts) kept.drawing->ForgetImages();
+  if (onlyPart < 0 || (onlyPart + 1 == parts && (onlyBand < 0 || onlyBand + 1 == kBands))) kept.drawing->ForgetImages();
   return tiles;
 }
 
@@ -188,17 +241,20 @@ bool Screenshot::DrawWorldPart(Camera& camera, int width, int height, float scal
     kept.nextPart = 0;
     return true;
   }
-  const int parts = PartsOf(width);
-  if (kept.nextPart == 0 || kept.nextPart >= parts) kept.drawn.clear(), kept.nextPart = 0;
-  const auto tile = DrawWorld(camera, width, height, scale, false, nullptr, kept.nextPart);
-  if (tile.empty()) {
-    // Nothing to draw with: the picture ends here, with nothing to write.
-    kept.drawn.clear();
-    kept.nextPart = 0;
-    return true;
+  const int pieces = PartsOf(width) * kBands;
+  if (kept.nextPart == 0 || kept.nextPart >= pieces) kept.drawn.clear(), kept.nextPart = 0;
+  const int part = kept.nextPart / kBands, band = kept.nextPart % kBands;
+  const auto tile = DrawWorld(camera, width, height, scale, false, nullptr, part, band);
+  if (band + 1 == kBands) {
+    if (tile.empty()) {
+      // Nothing to draw with: the picture ends here, with nothing to write.
+      kept.drawn.clear();
+      kept.nextPart = 0;
+      return true;
+    }
+    kept.drawn.push_back(tile.front());
   }
-  kept.drawn.push_back(tile.front());
-  if (++kept.nextPart < parts) return false;
+  if (++kept.nextPart < pieces) return false;
   kept.nextPart = 0;
   return true;
 }

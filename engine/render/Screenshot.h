@@ -26,10 +26,9 @@ class Screenshot {
   static std::future<bool> CaptureWorldLater(const std::string& pngPath, Camera& camera, int width, int height,
                                              float scale = 1.0f);
   static void SetWriteInBackground(bool background);
-  // The same picture a screen-wide part a call, where writing in the background is on (each part is a
-  // whole world's drawing, too much for one frame beside another), else every part at once: true once
-  // every part is drawn, and WriteWorldLater then writes them. A call after a finished picture starts
-  // a new one.
+  // The same picture a band of a screen-wide part a call, where writing in the background is on (a
+  // part is a whole world's drawing, too much for one frame), else every part at once: true once every
+  // part is drawn, and WriteWorldLater then writes them. A call after a finished picture starts a new one.
   static bool DrawWorldPart(Camera& camera, int width, int height, float scale = 1.0f);
   // Writes the parts DrawWorldPart drew, as CaptureWorldLater does; an invalid future when none were.
   static std::future<bool> WriteWorldLater(const std::string& pngPath);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <vector>
+
 #include "engine/render/FontLibrary.h"
 #include "engine/render/RunTextures.h"
 
@@ -11,11 +13,17 @@ namespace engine {
 namespace {
 // The main thread's text work a frame may take before the rest waits for the worker: a text-heavy
 // screen's first frame then stays well inside a frame's time with its other work.
-constexpr std::chrono::microseconds kFrameBudget{2000};
+constexpr std::chrono::microseconds kFrameBudget{1000};
+// A text this long (about twenty wide glyphs) can take the frame's share alone: laid out on the worker
+// whenever the worker is on.
+constexpr size_t kLongText = 64;
+// The bytes of the worker's pictures a frame uploads: the rest wait a frame, each text whole.
+constexpr size_t kUploadBytesPerFrame = 512 << 10;
 // Pictures drawn and never asked for (the text went away first) are let go past this many.
 constexpr size_t kPictureLimit = 600;
-// The worker's faces per weight: it moves between sizes, and each face holds megabytes.
-constexpr size_t kWorkerFaces = 2;
+// The worker's faces per weight: one, set to each size in turn (its time is not a frame's), since
+// each face holds megabytes.
+constexpr size_t kWorkerFaces = 1;
 }  // namespace
 
 TextAhead& TextAhead::Get() {
@@ -33,24 +41,32 @@ TextAhead::~TextAhead() {
   }
   wake_.notify_all();
   if (worker_.joinable()) worker_.join();
-  for (auto& [key, surface] : pictures_) SDL_FreeSurface(surface);
+  for (auto* kept : {&granted_, &pictures_})
+    for (auto& [key, surface] : *kept) SDL_FreeSurface(surface);
 }
 
 void TextAhead::SetEnabled(bool enabled) { enabled_ = enabled; }
 
-void TextAhead::NewFrame() { spent_ = {}; }
+void TextAhead::NewFrame() {
+  spent_ = {};
+  uploaded_ = 0;
+  // Granted and not taken: the painter had the run already, or the text was out of sight.
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (auto& [key, surface] : granted_) SDL_FreeSurface(surface);
+  granted_.clear();
+}
 
 void TextAhead::Spend(std::chrono::steady_clock::duration spent) { spent_ += spent; }
 
 bool TextAhead::Layout(std::string_view text, const TextStyle& style, Vector2 box, TextLayoutResult& out) {
-  if (TextLayout::Find(text, style, box, out)) return true;
+  if (TextLayout::Find(text, style, box, out)) return !enabled_ || Uploads(out);
   std::string key;
   if (enabled_) {
     key = TextLayout::Key(text, style, box);
     std::lock_guard<std::mutex> lock(mutex_);
     if (queued_.count(key)) return false;
   }
-  if (!enabled_ || spent_ < kFrameBudget) {
+  if (!enabled_ || (spent_ < kFrameBudget && text.size() < kLongText)) {
     const auto start = std::chrono::steady_clock::now();
     out = TextLayout::Layout(text, style, box);
     spent_ += std::chrono::steady_clock::now() - start;
@@ -66,13 +82,41 @@ bool TextAhead::Layout(std::string_view text, const TextStyle& style, Vector2 bo
   return false;
 }
 
+// Whether the frame takes the layout's pictures the worker drew: all of them, while its share of
+// uploads lasts (a frame's first text always goes).
+bool TextAhead::Uploads(const TextLayoutResult& laid) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (pictures_.empty()) return true;
+  size_t bytes = 0;
+  std::vector<std::unordered_map<std::string, SDL_Surface*>::iterator> waiting;
+  for (const TextRun& run : laid.runs) {
+    if (run.text.empty()) continue;
+    auto it = pictures_.find(RunTextures::Key(run));
+    if (it == pictures_.end()) continue;
+    bytes += static_cast<size_t>(it->second->pitch) * static_cast<size_t>(it->second->h);
+    waiting.push_back(it);
+  }
+  if (bytes > 0 && uploaded_ > 0 && uploaded_ + bytes > kUploadBytesPerFrame) return false;
+  uploaded_ += bytes;
+  // This frame's to take; what it does not take is let go when the next begins, so a picture the
+  // painter never asks for holds no text back.
+  for (auto it : waiting) {
+    granted_.insert_or_assign(it->first, it->second);
+    pictures_.erase(it);
+  }
+  return true;
+}
+
 SDL_Surface* TextAhead::TakePicture(const std::string& runKey) {
   std::lock_guard<std::mutex> lock(mutex_);
-  auto it = pictures_.find(runKey);
-  if (it == pictures_.end()) return nullptr;
-  SDL_Surface* surface = it->second;
-  pictures_.erase(it);
-  return surface;
+  for (auto* kept : {&granted_, &pictures_}) {
+    auto it = kept->find(runKey);
+    if (it == kept->end()) continue;
+    SDL_Surface* surface = it->second;
+    kept->erase(it);
+    return surface;
+  }
+  return nullptr;
 }
 
 void TextAhead::WaitUntilIdle() {
@@ -110,7 +154,7 @@ void TextAhead::Draw(const Job& job) {
     std::string key = RunTextures::Key(run);
     {
       std::lock_guard<std::mutex> lock(mutex_);
-      if (pictures_.count(key)) continue;
+      if (pictures_.count(key) || granted_.count(key)) continue;
     }
     TTF_Font* font = FontLibrary::Get().Font(run.fontSize, run.bold);
     if (!font) break;

@@ -32,7 +32,8 @@ class TextAhead {
   void Spend(std::chrono::steady_clock::duration spent);
 
   // The text's layout: the kept one, or one laid out now while the frame's budget lasts; false while
-  // the worker lays it out (the caller shows what it showed before).
+  // the worker lays it out, or while its pictures wait for a frame with room to upload them (the
+  // caller shows what it showed before).
   bool Layout(std::string_view text, const TextStyle& style, Vector2 box, TextLayoutResult& out);
   // The picture of a run the worker drew (white, tinted when drawn), now the caller's to free; none
   // when it has not drawn it.
@@ -51,11 +52,13 @@ class TextAhead {
     TextStyle style;
     Vector2 box;
   };
+  bool Uploads(const TextLayoutResult& laid);
   void Work();
   void Draw(const Job& job);
 
   bool enabled_ = false;
   std::chrono::steady_clock::duration spent_{};
+  size_t uploaded_ = 0;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;
@@ -67,6 +70,8 @@ class TextAhead {
   // Pictures drawn and not yet taken, the oldest let go past the bound.
   std::unordered_map<std::string, SDL_Surface*> pictures_;
   std::deque<std::string> pictureOrder_;
+  // Pictures of the texts this frame lays out, to be taken in its drawing.
+  std::unordered_map<std::string, SDL_Surface*> granted_;
 };
 
 }  // namespace engine

@@ -153,7 +153,7 @@ engine::Routine UI_Main_Sharing::Init_ScreenShot() {
   picture.path = (std::filesystem::path(engine::Application::persistentDataPath()) /
                   ("ShareCapture_" + std::to_string(++m_captureCount) + ".png"))
                      .string();
-  // The pages the picture draws with are read and made a few a frame first; then it is drawn a hall a
+  // The pages the picture draws with are read and made a few a frame first; then it is drawn a band a
   // frame and the file written on a worker while the frames go on, and the preview shows it once written.
   for (int frame = 0; frame < kPrepareFrames && !engine::Screenshot::PrepareWorld(*m_CamSharing, points, kHeight, kCaptureScale);
        ++frame) {
@@ -162,7 +162,8 @@ engine::Routine UI_Main_Sharing::Init_ScreenShot() {
     if (!m_CamSharing) co_return;
     cam->SetActive(true);
   }
-  // Each hall is a whole world's drawing: one a frame, the camera kept off the window's frames between.
+  // Each hall is a whole world's drawing: a band of one a frame, the camera kept off the window's frames
+  // between.
   while (!engine::Screenshot::DrawWorldPart(*m_CamSharing, points, kHeight, kCaptureScale)) {
     cam->SetActive(false);
     co_await engine::WaitFrames(1);

@@ -131,8 +131,9 @@ TEST_F(RenderSceneTest, WorldCaptureWrittenOnAWorkerIsTheFileWrittenAtOnce) {
   EXPECT_EQ(files[0], files[1]);
 }
 
-// Drawn a part a call where writing is in the background (a window's frames), at once elsewhere: the
-// file is the same either way, and a finished picture lets the next one start afresh.
+// Drawn a band of a part a call where writing is in the background (a window's frames), at once
+// elsewhere: the file is the same either way, to the pixel, and a finished picture lets the next one
+// start afresh.
 TEST_F(RenderSceneTest, WorldPictureDrawnAPartACallIsThePictureDrawnAtOnce) {
   Add("square", "Default", 0, {100, 100, 200, 200}, Color(0, 0, 1, 1));
   Add("far", "Default", 0, {1300, 100, 150, 150}, Color(1, 0, 0, 1));
@@ -142,16 +143,19 @@ TEST_F(RenderSceneTest, WorldPictureDrawnAPartACallIsThePictureDrawnAtOnce) {
   };
   const std::string whole = (dir_ / "whole.png").string();
   ASSERT_TRUE(Screenshot::CaptureWorldLater(whole, *camera_, 2100, 300).get());
-  struct Case {
-    bool background;
-    int calls;
-  };
-  for (const Case c : {Case{false, 1}, Case{true, 2}, Case{true, 2}}) {
-    SCOPED_TRACE(c.background ? "a part a call" : "at once");
-    Screenshot::SetWriteInBackground(c.background);
+  std::vector<int> spread;
+  for (const bool background : {false, true, true}) {
+    SCOPED_TRACE(background ? "a piece a call" : "at once");
+    Screenshot::SetWriteInBackground(background);
     int calls = 1;
-    while (!Screenshot::DrawWorldPart(*camera_, 2100, 300) && calls < 5) ++calls;
-    EXPECT_EQ(calls, c.calls);
+    while (!Screenshot::DrawWorldPart(*camera_, 2100, 300) && calls < 64) ++calls;
+    if (background) {
+      EXPECT_GE(calls, 4) << "both parts, each in pieces";
+      EXPECT_LT(calls, 64);
+      spread.push_back(calls);
+    } else {
+      EXPECT_EQ(calls, 1);
+    }
     const std::string path = (dir_ / "parts.png").string();
     std::future<bool> written = Screenshot::WriteWorldLater(path);
     ASSERT_TRUE(written.valid());
@@ -160,6 +164,7 @@ TEST_F(RenderSceneTest, WorldPictureDrawnAPartACallIsThePictureDrawnAtOnce) {
     EXPECT_FALSE(Screenshot::WriteWorldLater(path).valid()) << "the parts are written once";
   }
   Screenshot::SetWriteInBackground(false);
+  EXPECT_EQ(spread[0], spread[1]) << "the second picture started afresh";
 }
 
 TEST_F(RenderSceneTest, RegionCaptureHoldsThatPartOfTheScreen) {

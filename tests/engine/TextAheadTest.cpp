@@ -158,6 +158,36 @@ TEST_F(TextAheadTest, TextsPastTheFramesShareAreLaidOutAndDrawnOnTheWorker) {
   EXPECT_TRUE(ahead.Layout("새 프레임의 글", Style(29), box, out)) << "a new frame has its share again";
 }
 
+// A long text can take a frame's share alone, so it goes to the worker even in a fresh frame; the
+// worker's pictures come in over frames, a text whole at a time, the first of a frame always.
+TEST_F(TextAheadTest, LongTextsGoToTheWorkerAndTheirPicturesComeInOverFrames) {
+  TextAhead& ahead = TextAhead::Get();
+  ahead.SetEnabled(true);
+  TextLayoutResult out;
+  const Vector2 box{2000, 400};
+  const std::string long_ = "이 긴 안내문은 한 프레임의 몫을 혼자 다 쓸 만큼 길어서 처음부터 따로 짜입니다.";
+  ahead.NewFrame();
+  EXPECT_FALSE(ahead.Layout(long_, Style(30), box, out));
+  ahead.WaitUntilIdle();
+  EXPECT_TRUE(ahead.Layout(long_, Style(30), box, out));
+
+  // Each of these pictures is larger than a frame's share of uploads.
+  const std::string big[] = {"가나다라마바", "あいうえおか"};
+  SpendTheFrame(ahead);
+  for (const std::string& text : big) EXPECT_FALSE(ahead.Layout(text, Style(160), box, out)) << text;
+  ahead.WaitUntilIdle();
+  ahead.NewFrame();
+  EXPECT_TRUE(ahead.Layout(big[0], Style(160), box, out));
+  EXPECT_FALSE(ahead.Layout(big[1], Style(160), box, out)) << "uploaded in the same frame as the first";
+  EXPECT_TRUE(ahead.Layout(big[0], Style(160), box, out)) << "a text the frame took stays taken";
+  ahead.NewFrame();
+  EXPECT_TRUE(ahead.Layout(big[1], Style(160), box, out));
+  ASSERT_FALSE(out.runs.empty());
+  SDL_Surface* picture = ahead.TakePicture(RunTextures::Key(out.runs.front()));
+  EXPECT_NE(picture, nullptr);
+  SDL_FreeSurface(picture);
+}
+
 // A text whose new words go to the worker keeps showing its old words meanwhile, never nothing; a text
 // never shown shows nothing until its words come back.
 TEST_F(TextAheadTest, ATextShowsItsOldWordsUntilTheNewOnesAreLaidOut) {
