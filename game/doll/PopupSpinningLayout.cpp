@@ -19,6 +19,7 @@
 #include "game/kitchen/KitchenLayout.h"
 #include "game/kitchen/SetCount_EventTrigger.h"
 #include "game/popup/PopupManager.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -77,6 +78,7 @@ PopupSpinningUI* PopupSpinningLayout::Build(UI_Spinning* screen, GameObject* roo
   layer->AddComponent<engine::Canvas>()->sortingOrder = 20;
   UiBuilder::Fill(UiBuilder::RectOf(UiBuilder::CreateImage(layer, "Blocker", Color{0.0f, 0.0f, 0.0f, 0.45f}, {1080.0f, 1920.0f})));
   engine::Image* panelImage = UiBuilder::CreateImage(layer, "Panel", Constant::g_colWhite, {940.0f, 1180.0f});
+  FramePicture::Dress(panelImage, "popup_bg");
   KitchenLayout::At(panelImage, {540.0f, 960.0f});
   GameObject* panel = panelImage->gameObject();
 

@@ -1,7 +1,6 @@
 #include "game/doll/SpinningSlotLayout.h"
 
 #include <string>
-#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
@@ -153,10 +152,7 @@ void SpinningSlotLayout::Build_DollSlots(UI_Spinning* screen, GameObject* root) 
   Caption(shelfBox, "Caption", Word("label_spin_buff"), 32.0f);
   engine::Image* glitter = UiBuilder::CreateImage(shelfBox, "Glitter", Color{1.0f, 0.93f, 0.55f, 0.6f}, {190.0f, 190.0f});
   glitter->raycastTarget = false;
-  if (engine::SpritePtr sparkle = Pictures::Find("Scene", "spin_glitter")) {
-    glitter->sprite = std::move(sparkle);
-    glitter->color = Color::white();
-  }
+  Pictures::Show(glitter, "Scene", "spin_glitter");
   UiBuilder::Place(UiBuilder::RectOf(glitter), {0.5f, 0.5f}, {0.0f, -20.0f});
   glitter->gameObject()->SetActive(false);
   screen->m_buffGlitter = glitter->gameObject();

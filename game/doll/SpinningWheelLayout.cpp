@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -36,14 +35,6 @@ engine::Image* Piece(GameObject* parent, const std::string& name, Color tint, Ve
   image->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(image), {0.5f, 0.5f}, offset);
   return image;
-}
-
-// Puts the scene's drawn picture on a piece in its own colours; the plain piece stays when it is missing.
-void Draw(engine::Image* piece, const char* picture) {
-  if (engine::SpritePtr drawn = Pictures::Find("Scene", picture)) {
-    piece->sprite = std::move(drawn);
-    piece->color = Color::white();
-  }
 }
 
 constexpr Color kWood{0.58f, 0.40f, 0.26f, 1.0f};
@@ -87,14 +78,14 @@ void SpinningWheelLayout::Build(UI_Spinning* screen, GameObject* root, SpinningG
   // The helper doll running beside the wheel while it spins.
   engine::Image* doll = Piece(wheelObject, "RunningDoll", Color{0.96f, 0.72f, 0.80f, 1.0f}, {110.0f, 110.0f},
                               {-kSide * 0.5f - 70.0f, -kSide * 0.25f}, true);
-  Draw(doll, "spin_helper");
+  Pictures::Show(doll, "Scene", "spin_helper");
   doll->gameObject()->SetActive(false);
   wheel->m_doll = doll->gameObject();
 
   // The gauge: a frame beside the wheel; the wool inside grows from its foot, taller first, then wider.
   engine::Image* frame = UiBuilder::CreateImage(root, "GaugeFrame", Color{1.0f, 1.0f, 1.0f, 0.55f}, {170.0f, 380.0f});
   frame->raycastTarget = false;
-  Draw(frame, "spin_gauge_jar");
+  Pictures::Show(frame, "Scene", "spin_gauge_jar");
   KitchenLayout::At(frame, {kCentreX + kSide * 0.5f + 150.0f, kCentreY});
   engine::Image* wool = Piece(frame->gameObject(), "WoolGauge", Color{0.95f, 0.62f, 0.72f, 1.0f}, {150.0f, 360.0f}, {}, false);
   // The wool a soft rounded skein in the jar, at any height it has grown to.
@@ -104,7 +95,7 @@ void SpinningWheelLayout::Build(UI_Spinning* screen, GameObject* root, SpinningG
   UiBuilder::Place(woolRect, {0.5f, 0.0f}, {0.0f, 10.0f});
   engine::Image* glitter = Piece(frame->gameObject(), "Glitter", Color{1.0f, 0.92f, 0.35f, 1.0f}, {70.0f, 70.0f},
                                  {0.0f, 215.0f}, true);
-  Draw(glitter, "spin_glitter");
+  Pictures::Show(glitter, "Scene", "spin_glitter");
   glitter->gameObject()->SetActive(false);
   gauge->m_woolGauge = wool;
   gauge->m_glitter = glitter->gameObject();

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/ItemManager.h"
+#include "game/core/Pictures.h"
 #include "game/core/SoundResource.h"
 #include "game/core/TextUtil.h"
 #include "game/core/UIManager.h"
@@ -35,6 +36,7 @@
 #include "game/store/StoreManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/widgets/ButtonShelf.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -147,11 +149,13 @@ void UI_Harvest::Build() {
   }
   // The lamp glows while a buff runs.
   engine::Image* glow = UiBuilder::CreateImage(root, "LampEffect", engine::Color{1.0f, 0.93f, 0.55f, 0.55f}, {300.0f, 220.0f});
+  Pictures::Show(glow, "Scene", "garden_lamp_glow");
   glow->raycastTarget = false;
   At(glow, {160.0f, 300.0f});
   m_lampEffect = glow->gameObject();
   Clickable(root, "Lamp", "garden_lamp", {240.0f, 160.0f}, {160.0f, 300.0f}, this, &UI_Harvest::OnClick_Lamp);
   engine::Image* gleam = UiBuilder::CreateImage(root, "Effect", engine::Color{1.0f, 0.85f, 0.3f, 1.0f}, {40.0f, 40.0f});
+  Pictures::Show(gleam, "Scene", "spin_glitter");
   gleam->raycastTarget = false;
   At(gleam, {260.0f, 360.0f});
   m_effect = gleam->gameObject();
@@ -169,10 +173,14 @@ void UI_Harvest::Build() {
     engine::Text* word = Label(group, "Label", Word(g.label), 30, {170.0f, 60.0f}, engine::TextAnchor::MiddleLeft);
     UiBuilder::Place(UiBuilder::RectOf(word), {0.0f, 0.5f});
     engine::Image* back = UiBuilder::CreateImage(group, "Back", engine::Color{0.9f, 0.9f, 0.85f, 1.0f}, {310.0f, 36.0f});
+    FramePicture::Dress(back, "bar_tint", back->color);
     back->raycastTarget = false;
     UiBuilder::Place(UiBuilder::RectOf(back), {1.0f, 0.5f});
     engine::Image* fill = UiBuilder::CreateImage(group, "Fill", g.colour, {310.0f, 36.0f});
+    FramePicture::Dress(fill, "bar_tint", g.colour);
     fill->raycastTarget = false;
+    // Filled from the left by the part of the buff left (a plain image would show it whole).
+    fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::Image::FillMethod::Horizontal;
     fill->fillAmount = 0.0f;
     UiBuilder::Place(UiBuilder::RectOf(fill), {1.0f, 0.5f});

@@ -295,7 +295,7 @@ void BillPopup(UI_Hall* screen, GameObject* root) {
   line->gameObject()->SetActive(false);
 
   engine::Image* hintBox = UiBuilder::CreateImage(chatRoot->gameObject(), "ChatHint", kHint, {300.0f, 100.0f});
-  FramePicture::Dress(hintBox, "btn_orange");
+  FramePicture::Dress(hintBox, "button_base", kHint);
   auto* hint = hintBox->gameObject()->AddComponent<ButtonHint>();
   hint->m_billPopupUI = popup;
   engine::Ref<ButtonHint> hintRef(hint);

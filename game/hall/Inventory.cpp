@@ -17,6 +17,7 @@
 #include "game/hall/Item_InventorySlot.h"
 #include "game/mainscreen/UI_Main.h"
 #include "game/popup/PopupManager.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -42,6 +43,7 @@ void Inventory::Awake() {
   for (int i = 0; i < m_iInventorySize; ++i) {
     engine::Image* box = UiBuilder::CreateImage(gameObject(), "Slot" + std::to_string(i),
                                                 engine::Color{0.95f, 0.9f, 0.8f, 0.9f}, {240.0f, 120.0f});
+    FramePicture::Dress(box, "panel_card", box->color);
     UiBuilder::Place(UiBuilder::RectOf(box), {0.0f, 0.0f}, {30.0f + 260.0f * static_cast<float>(i), 80.0f});
     // The cup on the left (the tea or the dishes over it), the name beside it.
     engine::RectTransform* cupGroup = UiBuilder::CreateRect(box->gameObject(), "Tea", {110.0f, 110.0f});

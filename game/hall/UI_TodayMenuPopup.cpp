@@ -29,6 +29,7 @@
 #include "game/story/ButtonBookItem.h"
 #include "game/widgets/ButtonPopup.h"
 #include "game/widgets/CloseButton.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/NewIcon.h"
 #include "game/widgets/RecycleScrollRect.h"
 #include "game/widgets/HowtoButton.h"
@@ -75,6 +76,7 @@ GameObject* CellTemplate() {
   engine::RectTransform* rt = UiBuilder::CreateRect(nullptr, "TeaCell", {240.0f, 280.0f});
   GameObject* cell = rt->gameObject();
   engine::Image* body = UiBuilder::CreateImage(cell, "Body", Color{1.0f, 0.97f, 0.9f, 1.0f}, {230.0f, 270.0f});
+  FramePicture::Dress(body, "panel_card", body->color);
   UiBuilder::Fill(UiBuilder::RectOf(body), 5, 5, 5, 5);
   cell->AddComponent<engine::Image>()->color = Color{0.0f, 0.0f, 0.0f, 0.0f};
   cell->AddComponent<engine::Button>();
@@ -88,6 +90,7 @@ GameObject* CellTemplate() {
   item->m_name->color = kBrown;
   UiBuilder::Place(UiBuilder::RectOf(item->m_name.get()), kBottom, {0.0f, 15.0f});
   engine::Image* select = UiBuilder::CreateImage(cell, "Select", Color{1.0f, 0.55f, 0.2f, 0.35f}, {240.0f, 280.0f});
+  FramePicture::Dress(select, "panel_card", select->color);
   select->raycastTarget = false;
   item->m_select = select->gameObject();
   item->m_select->SetActive(false);
@@ -103,6 +106,7 @@ GameObject* CellTemplate() {
 
 UI_TodayMenuPopup* UI_TodayMenuPopup::Layout(GameObject* parent) {
   engine::Image* frame = UiBuilder::CreateImage(parent, "TodayMenuPopup", Color{0.98f, 0.93f, 0.84f, 1.0f}, {980.0f, 1560.0f});
+  FramePicture::Dress(frame, "popup_bg");
   UiBuilder::Place(UiBuilder::RectOf(frame), kCentre, {0.0f, 0.0f});
   GameObject* go = frame->gameObject();
   auto* popup = go->AddComponent<UI_TodayMenuPopup>();
@@ -120,6 +124,7 @@ UI_TodayMenuPopup* UI_TodayMenuPopup::Layout(GameObject* parent) {
 
   // The tea panel: the name's grandparent, shown or hidden as a whole.
   engine::Image* panel = UiBuilder::CreateImage(go, "TeaPanel", Color{1.0f, 0.98f, 0.94f, 1.0f}, {900.0f, 260.0f});
+  FramePicture::Dress(panel, "panel_card", panel->color);
   UiBuilder::Place(UiBuilder::RectOf(panel), kTop, {0.0f, -150.0f});
   engine::RectTransform* info = UiBuilder::CreateRect(panel->gameObject(), "Info", {900.0f, 260.0f});
   popup->m_teaImage = UiBuilder::CreateImage(panel->gameObject(), "TeaImage", Color::white(), {220.0f, 220.0f});
@@ -162,6 +167,7 @@ UI_TodayMenuPopup* UI_TodayMenuPopup::Layout(GameObject* parent) {
   popup->m_button->onClick.AddListener([popup] { popup->OnClick_Confirm(); });
 
   engine::Image* page = UiBuilder::CreateImage(go, "Howto", Color{1.0f, 1.0f, 0.97f, 1.0f}, {900.0f, 1200.0f});
+  FramePicture::Dress(page, "popup_bg");
   UiBuilder::Place(UiBuilder::RectOf(page), kCentre, {0.0f, 0.0f});
   auto* how = page->gameObject()->AddComponent<UI_Today_Howto>();
   how->m_title = UiBuilder::CreateText(page->gameObject(), "Title", "", 48, TextAnchor::MiddleCenter, {800.0f, 100.0f});

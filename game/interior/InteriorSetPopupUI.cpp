@@ -24,6 +24,7 @@
 #include "game/store/StoreManager.h"
 #include "game/widgets/ButtonPopup.h"
 #include "game/widgets/CloseButton.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -90,6 +91,7 @@ InteriorSetPopupUI* InteriorSetPopupUI::Layout(GameObject* frame) {
   thumb->preserveAspect = true;
   thumb->raycastTarget = false;
   engine::Image* countFrame = UiBuilder::CreateImage(go, "CountFrame", Constant::g_colMain, {200.0f, 80.0f});
+  FramePicture::Dress(countFrame, "bar_tint", Constant::g_colMain);
   UiBuilder::Place(UiBuilder::RectOf(countFrame), {0.5f, 1.0f}, {150.0f, -220.0f});
   countFrame->raycastTarget = false;
   engine::Text* count = UiBuilder::CreateText(countFrame->gameObject(), "Count", "0/0", 44, engine::TextAnchor::MiddleCenter, {200.0f, 80.0f});

@@ -16,6 +16,7 @@
 #include "game/popup/PopupManager.h"
 #include "game/store/StoreManager.h"
 #include "game/widgets/ButtonPopup.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -47,6 +48,7 @@ InteriorSetUI* InteriorSetUI::Layout(GameObject* parent, const std::string& name
   title->bold = true;
   title->raycastTarget = false;
   engine::Image* frame = UiBuilder::CreateImage(go, "CountFrame", Constant::g_colMain, {140.0f, 56.0f});
+  FramePicture::Dress(frame, "bar_tint", Constant::g_colMain);
   UiBuilder::Place(UiBuilder::RectOf(frame), {0.0f, 1.0f}, {205.0f, -130.0f});
   frame->raycastTarget = false;
   engine::Text* count = UiBuilder::CreateText(frame->gameObject(), "Count", "0/0", 30, engine::TextAnchor::MiddleCenter, {140.0f, 56.0f});

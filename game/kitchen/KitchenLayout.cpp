@@ -39,6 +39,7 @@
 #include "game/kitchen/Wash.h"
 #include "game/widgets/ButtonIngame.h"
 #include "game/popup/PopupManager.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/HowtoButton.h"
 
 namespace game {
@@ -262,10 +263,13 @@ void KitchenLayout::Build_IceMachine(UI_Kitchen* screen, GameObject* root) {
 
   // The compact status: a condition light and a small gauge; a tap names the machine.
   engine::Image* compactBox = UiBuilder::CreateImage(machine, "Refrigerator_Off", Color{0.85f, 0.92f, 1.0f, 1.0f}, {200.0f, 150.0f});
+  FramePicture::Dress(compactBox, "panel_card", compactBox->color);
   auto* compact = compactBox->gameObject()->AddComponent<engine::Button>();
   compact->targetGraphic = compactBox;
   compact->onClick.AddListener([self]() { if (self) self->OnClick_Refrigerator_Off(); });
   engine::Image* condition = UiBuilder::CreateImage(compactBox->gameObject(), "Condition", Constant::g_colGreen, {40.0f, 40.0f});
+  // The condition light: a round drawn lamp the machine's state colours.
+  if (FramePicture::Dress(condition, "dot_round", Constant::g_colGreen)) condition->type = engine::Image::Type::Simple;
   condition->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(condition), {0.5f, 1.0f}, {0.0f, -20.0f});
   engine::Slider* compactGauge = Build_Gauge(compactBox->gameObject(), {170.0f, 24.0f});
@@ -275,6 +279,7 @@ void KitchenLayout::Build_IceMachine(UI_Kitchen* screen, GameObject* root) {
 
   // The dispenser: the machine body (tap: repair), its gauge and the ice button.
   engine::Image* body = UiBuilder::CreateImage(machine, "Refrigerator_On", Color{0.8f, 0.9f, 1.0f, 1.0f}, {220.0f, 260.0f});
+  FramePicture::Dress(body, "panel_card", body->color);
   auto* repair = body->gameObject()->AddComponent<engine::Button>();
   repair->targetGraphic = body;
   engine::Text* title = UiBuilder::CreateText(body->gameObject(), "Title", Word("label_ice"), 32, engine::TextAnchor::MiddleCenter, {200.0f, 50.0f});

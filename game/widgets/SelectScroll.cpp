@@ -1,4 +1,3 @@
-#include "game/widgets/FramePicture.h"
 #include "game/widgets/SelectScroll.h"
 
 #include <cmath>
@@ -20,6 +19,7 @@
 #include "game/core/SoundResource.h"
 #include "game/popup/PopupManager.h"
 #include "game/widgets/SelectScroll_Category.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/Item_UI_Doll.h"
 #include "game/widgets/UI_ScrollAddIcon.h"
 #include "game/widgets/ScrollbarLayout.h"
@@ -70,8 +70,8 @@ void SelectScroll::BuildTree(GameObject* go) {
   empty->GetComponent<engine::Image>()->color = engine::Color{0.0f, 0.0f, 0.0f, 0.25f};
   GameObject::Destroy(empty->transform()->Require("Text").gameObject());
   engine::Image* back = UiBuilder::CreateImage(go, "Back", engine::Color{1.0f, 0.98f, 0.95f, 1.0f}, {kStripWidth, kStripHeight});
+  // The strip is a drawn card, at whatever width a screen gives it.
   FramePicture::Dress(back, "panel_card", back->color);
-  (void)back;
 
   GameObject* scroll = UiBuilder::CreateRect(go, "Scroll", {kStripWidth, kStripHeight})->gameObject();
   auto* view = scroll->AddComponent<engine::ScrollRect>();

@@ -187,6 +187,22 @@ TEST_F(CustomerBookTest, OnlyAFullStoryTurnsThePercentageYellow) {
   }
 }
 
+// The table writes the animals' codes capitalised; each slot still shows the customer's own portrait.
+TEST_F(CustomerBookTest, EverySlotShowsItsCustomersPortraitWhateverTheCodesCase) {
+  engine::GameObject* page = engine::GameObject::Create("Page", static_cast<engine::Transform*>(nullptr), true);
+  game::CustomerButtonUI* button = game::CustomerButtonUI::Layout(page, "Slot", 980.0f);
+  const struct {
+    const char* code;
+    const char* portrait;
+  } cases[] = {{"customer6", "customer6"}, {"Animal_1", "animal_1"}, {"Animal_4", "animal_4"}, {"hana", "hana"}};
+  for (const auto& c : cases) {
+    button->SetCutomerInfo(CustomerInfo{"", c.code, "", "", 0}, true);
+    ASSERT_NE(button->m_customerImage->sprite, nullptr) << c.code;
+    EXPECT_EQ(button->m_customerImage->sprite->name, c.portrait) << c.code;
+    EXPECT_TRUE(button->m_customerImage->sprite->hasPicture()) << c.code;
+  }
+}
+
 TEST_F(CustomerBookTest, StoryPercentCountsOpenChaptersAndIgnoresCapitals) {
   StoryManager* stories = StoryManager::instance();
   EXPECT_EQ(stories->Get_CustomerStoryPercent("customer6"), 0);

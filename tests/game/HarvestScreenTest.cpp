@@ -19,6 +19,7 @@
 #include "game/hall/AreaManager.h"
 #include "game/widgets/ButtonShelf.h"
 #include "tests/game/ManagerTestFixture.h"
+#include "tests/game/QuietPainter.h"
 
 namespace {
 
@@ -177,6 +178,33 @@ TEST_F(HarvestScreenTest, ABuffUsesOneItemAndFillsItsGauge) {
   screen_->Supplement();
   EXPECT_TRUE(Logged("toast 영양제가 없어요."));
   EXPECT_EQ(garden_->Get_LastSupplyBuff_Time(), -1.0f);
+}
+
+// Keeps the cuts a filled picture is drawn through.
+class ClipPainter : public game_test::QuietPainter {
+ public:
+  std::vector<engine::Rect> clips;
+  void PushClip(const engine::Rect& r) override { clips.push_back(r); }
+};
+
+// Each buff's gauge draws only the part of the buff left, from its left end.
+TEST_F(HarvestScreenTest, ABuffGaugeDrawsThePartOfTheBuffLeft) {
+  struct Case {
+    float left;  // the part of a full buff
+  };
+  for (const Case& c : {Case{0.25f}, Case{0.5f}, Case{1.0f}}) {
+    SCOPED_TRACE(c.left);
+    screen_->Set_Battery_timer(Area_Harvest::m_fTimeBuffAdd * c.left);
+    screen_->Set_Battery_suppl(Area_Harvest::m_fSupplyBuffAdd * c.left);
+    for (engine::Image* gauge : {screen_->m_timerBattery.get(), screen_->m_supplBattery.get()}) {
+      ClipPainter painter;
+      gauge->OnDraw(painter);
+      const engine::Rect whole = gauge->drawRect();
+      ASSERT_EQ(painter.clips.size(), 1u);
+      EXPECT_NEAR(painter.clips[0].width, whole.width * c.left, 1.0f);
+      EXPECT_NEAR(painter.clips[0].x, whole.x, 0.5f);
+    }
+  }
 }
 
 // Picking a pot opens the picker again at the frame's end on the dirt the place now takes.
