@@ -60,12 +60,16 @@ struct Screens {
       engine::Component* c = owned.get();
       if (c->destroyPending()) continue;
       const std::type_info& type = typeid(*c);
-      all = Take(main, c, type) & Take(kitchen, c, type) & Take(harvest, c, type) & Take(doll, c, type) &
-            Take(title, c, type) & Take(hall, c, type) & Take(roasting, c, type) & Take(spinning, c, type) &
-            Take(tutorial, c, type) & Take(store, c, type) & Take(popups, c, type);
+      // Every slot is offered the component (no short cut), so each is counted, not and-ed.
+      const int found = Take(main, c, type) + Take(kitchen, c, type) + Take(harvest, c, type) + Take(doll, c, type) +
+                        Take(title, c, type) + Take(hall, c, type) + Take(roasting, c, type) +
+                        Take(spinning, c, type) + Take(tutorial, c, type) + Take(store, c, type) +
+                        Take(popups, c, type);
+      all = found == 11;
       if (shown) {
-        all = Take(money, c, type) & all;
-        all = Take(option, c, type) & all;
+        const bool hasMoney = Take(money, c, type);
+        const bool hasOption = Take(option, c, type);
+        all = all && hasMoney && hasOption;
       } else {
         all = all && money && option;
       }
