@@ -27,6 +27,7 @@
 #include "game/tutorial/Tuto_HallCustomer.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/widgets/CountFit.h"
 
 namespace game {
 
@@ -281,7 +282,7 @@ void Item_InventorySlot::Show_Label() {
   // letter); a long one wraps at a size that keeps it to two lines.
   const float width = engine::UiBuilder::RectOf(label)->sizeDelta().x;
   label->fontSize = kLabelSize;
-  while (label->fontSize > kLabelOneLineMin && label->preferredWidth() > width) --label->fontSize;
+  CountFit::ShrinkToWidth(label, kLabelOneLineMin, width);
   if (label->preferredWidth() > width) label->fontSize = kLabelWrapped;
 }
 

@@ -21,6 +21,7 @@
 #include "game/store/StoreManager.h"
 #include "game/story/UI_Book.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/widgets/CountFit.h"
 
 namespace game {
 
@@ -45,7 +46,7 @@ void UI_Main_EventWidget::Set_Label(const std::string& text) {
   constexpr int kLabelSize = 20, kLabelMinSize = 13;
   m_label->fontSize = kLabelSize;
   const float width = engine::UiBuilder::RectOf(m_label.get())->sizeDelta().x;
-  while (m_label->fontSize > kLabelMinSize && m_label->preferredWidth() > width) --m_label->fontSize;
+  CountFit::ShrinkToWidth(m_label.get(), kLabelMinSize, width);
   // The bubble's own mirroring is undone for its word.
   engine::Transform* t = m_label->transform();
   engine::Vector3 s = t->localScale();

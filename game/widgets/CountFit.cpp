@@ -12,8 +12,11 @@ void CountFit::Write(engine::Text* label, const std::string& text, int fullSize)
   label->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
   const engine::RectTransform* box = label->rectTransform();
   if (!box || text.empty()) return;
-  const float width = box->rect().width;
-  while (label->fontSize > kMinSize && label->preferredWidth() > width) --label->fontSize;
+  ShrinkToWidth(label, kMinSize, box->rect().width);
+}
+
+void CountFit::ShrinkToWidth(engine::Text* label, int minSize, float width) {
+  while (label->fontSize > minSize && label->preferredWidth() > width) --label->fontSize;
 }
 
 }  // namespace game

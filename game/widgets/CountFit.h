@@ -15,6 +15,8 @@ class CountFit {
 
   // Writes text into label on one line, in fullSize type or smaller until it fits the label's width.
   static void Write(engine::Text* label, const std::string& text, int fullSize);
+  // Steps the label's type down from its present size, no lower than minSize, until its line fits width.
+  static void ShrinkToWidth(engine::Text* label, int minSize, float width);
 };
 
 }  // namespace game
