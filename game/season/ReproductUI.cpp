@@ -27,6 +27,7 @@ std::string After(const std::string& text) {
 }  // namespace
 
 std::string ReproductUI::PackageName() const {
+  if (m_itemCode == 0) return {};
   const ItemManager::ItemInfo* item = ItemManager::instance()->Get_ItemInfo(m_itemCode);
   return item ? item->m_strVariableName : std::string();
 }
@@ -54,7 +55,8 @@ void ReproductUI::Enable_UI(const std::string& name) {
 }
 
 void ReproductUI::Refresh() {
-  if (!ItemManager::instance()->Get_ItemInfo(m_itemCode)) return;
+  // Built before any sale is chosen: nothing to show yet, and no code to look up.
+  if (m_itemCode == 0 || !ItemManager::instance()->Get_ItemInfo(m_itemCode)) return;
   if (m_buttonIcon) m_buttonIcon->gameObject()->SetActive(false);
   if (m_button) m_button->Initiate(Text("toast_0053"), "", "button_green", "");
   for (ReproductItemScroll* part : {m_teaPackage.get(), m_dollPackage.get(), m_interiorPackage.get()})
