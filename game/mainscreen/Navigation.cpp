@@ -18,6 +18,7 @@
 #include "game/core/ResourceManager.h"
 #include "game/mainscreen/NavigationButton.h"
 #include "game/popup/PopupManager.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/ScrollbarLayout.h"
 
 namespace game {
@@ -90,7 +91,9 @@ Navigation* Navigation::Layout(GameObject* parent) {
   view->movementType = engine::ScrollRect::MovementType::Clamped;
   GameObject* viewport = UiBuilder::CreateRect(scroll, "Viewport", {kBarWidth, kBarHeight})->gameObject();
   UiBuilder::Place(UiBuilder::RectOf(viewport), {0.5f, 1.0f}, {0.0f, 0.0f});
-  viewport->AddComponent<engine::Image>()->color = engine::Color{0.2f, 0.22f, 0.24f, 0.35f};
+  engine::Image* rail = viewport->AddComponent<engine::Image>();
+  rail->color = engine::Color{0.2f, 0.22f, 0.24f, 0.35f};
+  FramePicture::Dress(rail, "nav_rail");
   viewport->AddComponent<engine::RectMask2D>();
   engine::RectTransform* root = UiBuilder::CreateRect(viewport, "Navigation", {kBarWidth, kBarHeight});
   root->setAnchors({0.0f, 0.0f}, {0.0f, 1.0f});

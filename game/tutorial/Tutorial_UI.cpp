@@ -10,7 +10,6 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -59,9 +58,10 @@ Tutorial_GuideHand* GuideHand(GameObject* parent) {
 }
 
 // The swipe hint's fingertip strokes right to left across the lower half of the guide area, its words
-// under it: the speech lines stand above the area's middle, so neither covers the other.
+// under it: the speech lines stand above the area's middle, so neither covers the other. The hand hangs
+// below its fingertip (about 100 units), so the words sit lower still, clear of it all along the stroke.
 constexpr float kSwipeStrokeY = 820.0f;
-constexpr float kSwipeTextOffset = -230.0f;
+constexpr float kSwipeTextOffset = -330.0f;
 
 }  // namespace
 
@@ -75,14 +75,16 @@ Tutorial_UI* Tutorial_UI::Layout(GameObject* parent) {
   engine::Image* area = UiBuilder::CreatePanel(root, "GuideArea", {1080.0f, 700.0f}, engine::Color{0, 0, 0, 0.25f});
   area->raycastTarget = false;
   // The guide area asks for the swipe that the next step waits for.
-  engine::Text* swipeHint = UiBuilder::CreateText(area->gameObject(), "SwipeHint", PopupCalls::Text("tuto_swipe"), 44,
-                                             engine::TextAnchor::MiddleCenter, {1000.0f, 120.0f});
+  // The words stand on a name plate, so they read over the tables and chairs behind them.
+  engine::Image* plate = FramePicture::Create(area->gameObject(), "SwipePlate", "name_plate", {780.0f, 100.0f},
+                                              engine::Color{0.79f, 0.38f, 0.31f, 1.0f});
+  plate->raycastTarget = false;
+  UiBuilder::Place(UiBuilder::RectOf(plate), {0.5f, 0.5f}, {0.0f, kSwipeTextOffset});
+  engine::Text* swipeHint = UiBuilder::CreateText(area->gameObject(), "SwipeHint", PopupCalls::Text("tuto_swipe"), 42,
+                                             engine::TextAnchor::MiddleCenter, {740.0f, 100.0f});
   swipeHint->raycastTarget = false;
-  // A light edge keeps the words read over the chairs behind them.
-  auto* edge = swipeHint->gameObject()->AddComponent<engine::Outline>();
-  edge->effectColor = engine::Color{1.0f, 0.98f, 0.93f, 0.9f};
-  edge->effectDistance = {3.0f, -3.0f};
-  UiBuilder::Place(UiBuilder::RectOf(swipeHint), {0.5f, 0.5f}, {0.0f, kSwipeTextOffset});
+  swipeHint->color = engine::Color::white();
+  UiBuilder::Place(UiBuilder::RectOf(swipeHint), {0.5f, 0.5f}, {0.0f, kSwipeTextOffset + 3.0f});
   Tutorial_GuideHand* stroke = GuideHand(area->gameObject());
   stroke->m_startPos = {820.0f, kSwipeStrokeY, 0.0f};
   stroke->m_endPos = {260.0f, kSwipeStrokeY, 0.0f};
