@@ -151,7 +151,8 @@ class InteractiveWatch {
                       std::to_string(wall.count()) + " ns");
     const game::TableCache& tables = game::TableCache::Current();
     engine::Log::Info("Start: " + std::to_string(tables.prefetched()) + " tables read ahead, " +
-                      std::to_string(tables.readInline()) + " on the main thread");
+                      std::to_string(tables.readInline()) + " on the main thread, " + std::to_string(tables.jumped()) +
+                      " of them there before their turn came");
     return true;
   }
 
