@@ -30,6 +30,8 @@
 #include "engine/ui/Graphic.h"
 #include "game/core/GameSettings.h"
 #include "game/core/ItemManager.h"
+#include "game/core/PassPhrases.h"
+#include "game/core/TextCipher.h"
 #include "game/data/TableCache.h"
 #include "game/tutorial/Tutorial.h"
 #include "platform/BackendService.h"
@@ -151,7 +153,8 @@ class InteractiveWatch {
                       std::to_string(wall.count()) + " ns");
     const game::TableCache& tables = game::TableCache::Current();
     engine::Log::Info("Start: " + std::to_string(tables.prefetched()) + " tables read ahead, " +
-                      std::to_string(tables.readInline()) + " on the main thread");
+                      std::to_string(tables.readInline()) + " on the main thread, " + std::to_string(tables.jumped()) +
+                      " of them there before their turn came");
     return true;
   }
 
@@ -219,6 +222,8 @@ int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
   app.add_option("--frame-log", frameLog, "In the window: log the CPU a frame costs every this many seconds")
       ->check(positiveSeconds);
   CLI11_PARSE(app, argc, argv);
+  // OpenSSL's first use and the keys of the tables and the save, ready before the save is read.
+  game::TextCipher::PrepareAhead({game::PassPhrases::Table(), game::PassPhrases::Save()});
 
   if (!backend.empty()) platform::BackendService::SetDefaultPath(backend);
   if (openingTutorial) game::GameSettings::SetOverride(game::Tutorial::kSettingKey, "true");

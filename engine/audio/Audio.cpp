@@ -1,6 +1,10 @@
 #include "engine/audio/Audio.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -17,11 +21,22 @@ namespace engine {
 
 namespace {
 
+// A mixer opened on a worker: the backend, or why there is none.
+struct MixerOpened {
+  std::unique_ptr<MixerAudioBackend> backend;
+  std::string why;
+};
+
+void TakeMixer(MixerOpened opened);
+
 struct AudioSystem {
   AudioSystem() : backend(std::make_unique<RecordingAudioBackend>()) {
     // Sources keep their own time on the unscaled clock, as sound ignores the time scale.
     hook = Engine::Get().AddHook(FramePhase::Update, [] {
       auto& sys = Engine::Get().Service<AudioSystem>();
+      if (sys.ahead.valid() && sys.ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        TakeMixer(sys.ahead.get());
+      }
       std::vector<AudioSource*> copy = sys.sources;
       float dt = Time::unscaledDeltaTime();
       for (AudioSource* s : copy) {
@@ -36,9 +51,27 @@ struct AudioSystem {
   std::map<std::string, size_t, std::less<>> index;
   int nextVoice = 1;
   int hook = 0;
+  // The mixer being opened on a worker; declared last so an engine that ends waits for it first.
+  std::future<MixerOpened> ahead;
 };
 
 AudioSystem& System() { return Engine::Get().Service<AudioSystem>(); }
+
+// Switches to an opened mixer, keeping the record of what played and the music already looping; or
+// says once why the game stays silent.
+void TakeMixer(MixerOpened opened) {
+  if (!opened.backend) {
+    Log::Warning("Audio: no audio device (" + opened.why + "); playing silently");
+    return;
+  }
+  AudioSystem& sys = System();
+  std::vector<AudioEvent> earlier = sys.backend->history();
+  sys.backend = std::move(opened.backend);
+  for (AudioSource* source : std::vector<AudioSource*>(sys.sources)) source->Resound();
+  // The sounds started again are not new plays: the record reads as one backend's.
+  sys.backend->SetHistory(std::move(earlier));
+  Log::Info("Audio: mixer opened");
+}
 
 int ParseClips(AudioSystem& sys, std::string_view text) {
   try {
@@ -100,15 +133,27 @@ bool Audio::WasPlayed(std::string_view clip) {
 }
 
 void Audio::UseMixer() {
+  FinishMixerAhead();
   if (System().backend->audible()) return;
-  std::string why;
-  auto mixer = MixerAudioBackend::Open(&why);
-  if (!mixer) {
-    Log::Warning("Audio: no audio device (" + why + "); playing silently");
-    return;
-  }
-  SetBackend(std::move(mixer));
-  Log::Info("Audio: mixer opened");
+  MixerOpened opened;
+  opened.backend = MixerAudioBackend::Open(&opened.why);
+  TakeMixer(std::move(opened));
+}
+
+void Audio::UseMixerAhead() {
+  AudioSystem& sys = System();
+  if (sys.backend->audible() || sys.ahead.valid()) return;
+  sys.ahead = std::async(std::launch::async, [] {
+    MixerOpened opened;
+    opened.backend = MixerAudioBackend::Open(&opened.why);
+    SDL_TLSCleanup();
+    return opened;
+  });
+}
+
+void Audio::FinishMixerAhead() {
+  AudioSystem& sys = System();
+  if (sys.ahead.valid()) TakeMixer(sys.ahead.get());
 }
 
 void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {

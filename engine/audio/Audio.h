@@ -30,6 +30,12 @@ class Audio {
 
   // Switches to SDL_mixer; when no device opens, logs one line and keeps recording silently.
   static void UseMixer();
+  // As UseMixer, with the library loaded and the device opened on a worker (a tenth of a second
+  // that the first frames need not wait for): sound stays silent and recorded until a frame finds
+  // the device open, then music already looping goes on through it.
+  static void UseMixerAhead();
+  // Waits for a device opened ahead and switches to it (tests).
+  static void FinishMixerAhead();
   static void SetBackend(std::unique_ptr<AudioBackend> backend);
   static AudioBackend& backend();
   static bool audible();

@@ -32,6 +32,8 @@ class AudioBackend {
   // Everything asked so far, oldest first.
   virtual const std::vector<AudioEvent>& history() const = 0;
   virtual void ClearHistory() = 0;
+  // Takes the record of a backend this one replaces, so what played reads as one history.
+  virtual void SetHistory(std::vector<AudioEvent> events) = 0;
   // True when sound really reaches a device.
   virtual bool audible() const { return false; }
 };

@@ -83,6 +83,12 @@ void AudioSource::Stop() {
   if (was) Audio::backend().Stop(Voice());
 }
 
+void AudioSource::Resound() {
+  if (!playing_ || !loop_ || !clip_) return;
+  Audio::backend().Play(Voice(), *clip_, Heard(), loop_);
+  if (paused_) Audio::backend().Pause(Voice());
+}
+
 void AudioSource::Advance(float unscaledDelta) {
   if (!playing_ || paused_ || !clip_) return;
   time_ += unscaledDelta * std::max(0.0f, pitch_);

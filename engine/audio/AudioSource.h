@@ -44,6 +44,9 @@ class AudioSource : public Cloneable<AudioSource> {
   float time() const { return time_; }
   void setTime(float seconds) { time_ = seconds; }
 
+  // A looping clip that plays (or is paused) starts again on a backend that has just replaced the
+  // silent one, so the music that began before the device opened is heard.
+  void Resound();
   // The audio calls this every frame with the unscaled frame time; a clip that is not looped ends.
   void Advance(float unscaledDelta);
 

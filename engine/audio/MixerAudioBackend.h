@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -26,6 +28,7 @@ class MixerAudioBackend : public AudioBackend {
   // What played is recorded here as in headless runs.
   const std::vector<AudioEvent>& history() const override { return recorder_.history(); }
   void ClearHistory() override { recorder_.ClearHistory(); }
+  void SetHistory(std::vector<AudioEvent> events) override { recorder_.SetHistory(std::move(events)); }
   bool audible() const override { return true; }
 
  private:

@@ -1,5 +1,6 @@
 // Silent audio for headless runs and tests: keeps what was played so checks can ask for it.
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -16,6 +17,7 @@ class RecordingAudioBackend : public AudioBackend {
   void SetVolume(int voice, float volume) override;
   const std::vector<AudioEvent>& history() const override { return history_; }
   void ClearHistory() override { history_.clear(); }
+  void SetHistory(std::vector<AudioEvent> events) override { history_ = std::move(events); }
 
  private:
   void Record(AudioEvent event);

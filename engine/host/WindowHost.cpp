@@ -173,8 +173,9 @@ WindowHost::WindowHost(const HostConfig& config) : impl_(std::make_unique<Impl>(
   // New texts beyond a frame's share are laid out and drawn on a worker, shown a frame or two later.
   TextAhead::Get().SetEnabled(true);
   SDL_StartTextInput();
-  // Sound is heard only in the window; headless runs keep the silent recording backend.
-  Audio::UseMixer();
+  // Sound is heard only in the window; headless runs keep the silent recording backend. The device
+  // opens on a worker, so the first frames do not wait for the sound library and the device.
+  Audio::UseMixerAhead();
   Log::Info("Window: opened " + std::to_string(config.windowWidth) + "x" + std::to_string(config.windowHeight));
 }
 

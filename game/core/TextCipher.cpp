@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -112,6 +113,22 @@ const TextCipher::KeyIv& TextCipher::KeyFor(std::string_view passPhrase) {
   auto it = keys->byPhrase.find(passPhrase);
   if (it == keys->byPhrase.end()) it = keys->byPhrase.emplace(std::string(passPhrase), Derive(passPhrase)).first;
   return it->second;
+}
+
+void TextCipher::PrepareAhead(std::vector<std::string> passPhrases) {
+  // Joined as the process ends; by then the worker has long finished.
+  struct Worker {
+    std::thread thread;
+    ~Worker() {
+      if (thread.joinable()) thread.join();
+    }
+  };
+  static Worker worker;
+  if (worker.thread.joinable()) return;
+  worker.thread = std::thread([phrases = std::move(passPhrases)] {
+    Aes256Cbc();
+    for (const std::string& phrase : phrases) KeyFor(phrase);
+  });
 }
 
 std::string TextCipher::Encrypt(std::string_view plain, std::string_view passPhrase) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -21,6 +22,11 @@ class TextCipher {
   // Derive's answer, worked out once per pass phrase and kept for the process's life; safe from
   // any thread. Encrypt and Decrypt take their key from here.
   static const KeyIv& KeyFor(std::string_view passPhrase);
+  // Starts OpenSSL (its providers, the digest and the cipher) and derives the keys of these pass
+  // phrases on a worker, so the start's first decryption (the save, on the main thread) finds them
+  // ready instead of spending milliseconds on OpenSSL's first use. A use meanwhile waits only for what
+  // it needs. Once per process; later calls do nothing.
+  static void PrepareAhead(std::vector<std::string> passPhrases);
 
   // UTF-8 text to Base64 of its cipher bytes. The empty text gives one block of padding.
   static std::string Encrypt(std::string_view plain, std::string_view passPhrase);

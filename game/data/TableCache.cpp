@@ -85,21 +85,25 @@ std::string KeyOf(const std::string& file, const std::string& passPhrase, bool e
 }  // namespace
 
 // A few threads that read the jobs handed over in order, each job's table kept until it is taken.
-// The threads touch nothing but their jobs, so the cache stays a main-thread object.
+// The threads touch nothing but their jobs, so the cache stays a main-thread object. A table asked for
+// that no thread has begun is read by the asker at once, rather than after every table queued before it.
 class TableCache::Prefetcher {
  public:
   struct Job {
     std::string file;
     std::string passPhrase;
     bool encrypted = true;
+    // Set by whoever reads the job: a reading thread, or the asker that jumps the queue.
+    std::atomic<bool> claimed{false};
     std::promise<std::optional<Table>> done;
   };
 
-  explicit Prefetcher(std::vector<std::unique_ptr<Job>> jobs) : jobs_(std::move(jobs)) {
-    for (const auto& job : jobs_) waiting_.emplace(KeyOf(job->file, job->passPhrase, job->encrypted), job->done.get_future());
-    // Two or three threads: enough to read the start's tables while the start does its own work.
-    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-    const size_t threads = std::min<size_t>({jobs_.size(), cores - 1, 3});
+  // threads: at most this many reading threads (none leaves every read to its asker).
+  Prefetcher(std::vector<std::unique_ptr<Job>> jobs, size_t threads) : jobs_(std::move(jobs)) {
+    for (const auto& job : jobs_) {
+      waiting_.emplace(KeyOf(job->file, job->passPhrase, job->encrypted), Waiting{job.get(), job->done.get_future()});
+    }
+    threads = std::min(threads, jobs_.size());
     running_ = threads;
     for (size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { Run(); });
   }
@@ -110,19 +114,33 @@ class TableCache::Prefetcher {
   Prefetcher(const Prefetcher&) = delete;
   Prefetcher& operator=(const Prefetcher&) = delete;
 
-  // The table read for this key, waiting for its read to end; nothing when no job has the key.
-  std::optional<std::optional<Table>> Take(const std::string& key) {
+  // The table read for this key: read here and now when no thread has begun it (jumped is then set),
+  // else waiting for its read to end; nothing when no job has the key.
+  std::optional<std::optional<Table>> Take(const std::string& key, bool* jumped) {
     auto found = waiting_.find(key);
     if (found == waiting_.end()) return std::nullopt;
-    std::optional<Table> table = found->second.get();
+    Job& job = *found->second.job;
+    std::optional<Table> table;
+    *jumped = !job.claimed.exchange(true);
+    if (*jumped) {
+      table = ReadTable(job.file, job.passPhrase, job.encrypted);
+    } else {
+      table = found->second.done.get();
+    }
     waiting_.erase(found);
     return table;
   }
 
  private:
+  struct Waiting {
+    Job* job;
+    std::future<std::optional<Table>> done;
+  };
+
   void Run() {
     for (size_t at = next_++; at < jobs_.size(); at = next_++) {
       Job& job = *jobs_[at];
+      if (job.claimed.exchange(true)) continue;  // its asker read it
       // A cache going away leaves the rest unread; nobody waits for them any more.
       if (stop_) {
         job.done.set_value(std::nullopt);
@@ -135,7 +153,7 @@ class TableCache::Prefetcher {
   }
 
   std::vector<std::unique_ptr<Job>> jobs_;
-  std::unordered_map<std::string, std::future<std::optional<Table>>> waiting_;
+  std::unordered_map<std::string, Waiting> waiting_;
   std::atomic<size_t> next_{0};
   std::atomic<bool> stop_{false};
   std::atomic<size_t> running_{0};
@@ -153,6 +171,12 @@ void TableCache::Clear() {
 }
 
 void TableCache::Prefetch(const std::vector<Request>& requests) {
+  // Two or three threads: enough to read the start's tables while the start does its own work.
+  const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+  Prefetch(requests, std::min<size_t>(cores - 1, 3));
+}
+
+void TableCache::Prefetch(const std::vector<Request>& requests, size_t threads) {
   // One batch at a time: a second one waits for the first to be taken or finished.
   if (prefetch_) return;
   std::vector<std::unique_ptr<Prefetcher::Job>> jobs;
@@ -165,7 +189,7 @@ void TableCache::Prefetch(const std::vector<Request>& requests) {
     job->encrypted = request.encrypted;
     jobs.push_back(std::move(job));
   }
-  if (!jobs.empty()) prefetch_ = std::make_unique<Prefetcher>(std::move(jobs));
+  if (!jobs.empty()) prefetch_ = std::make_unique<Prefetcher>(std::move(jobs), threads);
 }
 
 TableCache& TableCache::Current() { return engine::Engine::Get().Service<TableCache>(); }
@@ -228,9 +252,10 @@ TableCache::Table* TableCache::Get(const std::string& resource, const std::strin
   auto found = tables_.find(key);
   if (found != tables_.end()) return &found->second;
   std::optional<Table> table;
-  if (std::optional<std::optional<Table>> ready = prefetch_ ? prefetch_->Take(key) : std::nullopt; ready && *ready) {
+  bool jumped = false;
+  if (std::optional<std::optional<Table>> ready = prefetch_ ? prefetch_->Take(key, &jumped) : std::nullopt; ready && *ready) {
     table = std::move(*ready);
-    ++prefetched_;
+    ++(jumped ? jumped_ : prefetched_);
   } else {
     table = ReadTable(file, passPhrase, encrypted);
     ++readInline_;

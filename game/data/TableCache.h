@@ -1,6 +1,7 @@
 // The data tables read while one engine runs: each file read, decrypted and parsed once, and the
 // same document handed to every reader until the engine ends or the cache is cleared.
 #pragma once
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -56,8 +57,13 @@ class TableCache {
   // takes the finished table (or waits only for the rest of its read) instead of doing all of it on
   // the caller's thread. Tables already read or under way are left alone.
   void Prefetch(const std::vector<Request>& requests);
-  // Of the tables first read so far, how many a prefetch had read and how many the caller read.
+  // The same on at most this many threads (tests: none leaves every read to the first Get).
+  void Prefetch(const std::vector<Request>& requests, size_t threads);
+  // Of the tables first read so far: how many a prefetch had read (or was reading), how many of the
+  // prefetch's the caller read itself because no thread had begun them, and how many the caller read
+  // that no prefetch had asked for.
   int prefetched() const { return prefetched_; }
+  int jumped() const { return jumped_; }
   int readInline() const { return readInline_; }
   // How many times the table file of the table folder was read from disk.
   int Loads(const std::string& fileName) const;
@@ -85,6 +91,7 @@ class TableCache {
   class Prefetcher;
   std::unique_ptr<Prefetcher> prefetch_;
   int prefetched_ = 0;
+  int jumped_ = 0;
   int readInline_ = 0;
   std::vector<std::string> loaded_;
 };

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -173,6 +175,18 @@ class AudioDriverScope {
   std::string old_;
 };
 
+// A speaker looping a song, with a blip played once over it.
+AudioSource* SongWithABlip() {
+  EXPECT_EQ(Audio::LoadClipsFromText(R"({"clips": {"blip": {"freq": 880, "length": 0.2},
+      "song": {"freq": 262, "length": 0.5, "kind": "bgm"}}})"), 2);
+  auto* s = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+  s->setClip(Audio::GetClip("song"));
+  s->setLoop(true);
+  s->Play();
+  s->PlayOneShot(Audio::GetClip("blip"));
+  return s;
+}
+
 TEST(MixerAudioTest, NoDeviceFallsBackToRecordingWithOneLogLine) {
   AudioDriverScope driver("no_such_driver");
   Engine engine;
@@ -192,19 +206,45 @@ TEST(MixerAudioTest, MixerPlaysAndStillRecords) {
   Engine engine;
   Audio::UseMixer();
   if (!Audio::audible()) GTEST_SKIP() << "SDL has no dummy audio driver here";
-  ASSERT_EQ(Audio::LoadClipsFromText(R"({"clips": {"blip": {"freq": 880, "length": 0.2},
-      "song": {"freq": 262, "length": 0.5, "kind": "bgm"}}})"), 2);
-  auto* s = GameObject::Create("Speaker")->AddComponent<AudioSource>();
-  s->setClip(Audio::GetClip("song"));
-  s->setLoop(true);
-  s->Play();
-  s->PlayOneShot(Audio::GetClip("blip"));
+  AudioSource* s = SongWithABlip();
   s->setMute(true);
   for (int i = 0; i < 10; ++i) engine.Frame(1.0f / 60.0f);
   s->Stop();
   ASSERT_GE(Audio::played().size(), 4u);
   EXPECT_EQ(Audio::played().front().clip, "song");
   EXPECT_EQ(Audio::played().back().kind, AudioEvent::Kind::Stop);
+}
+
+// The window opens the device on a worker: until a frame finds it open the game is silent and recorded,
+// and then the music that was already looping goes on through the device, with the record kept whole.
+TEST(MixerAudioTest, AMixerOpenedAheadTakesOverTheLoopingMusic) {
+  AudioDriverScope driver("dummy");
+  Engine engine;
+  Audio::UseMixerAhead();
+  AudioSource* s = SongWithABlip();
+  Audio::FinishMixerAhead();
+  if (!Audio::audible()) GTEST_SKIP() << "SDL has no dummy audio driver here";
+  engine.Frame(1.0f / 60.0f);
+  EXPECT_TRUE(s->isPlaying());
+  // One play of the song and one of the blip: the song started again on the device is not a new play.
+  ASSERT_EQ(Audio::played().size(), 2u);
+  EXPECT_EQ(Audio::played().front().clip, "song");
+  s->Stop();
+  EXPECT_EQ(Audio::played().back().kind, AudioEvent::Kind::Stop);
+}
+
+TEST(MixerAudioTest, AMixerOpenedAheadWithoutADeviceStaysSilentWithOneLogLine) {
+  AudioDriverScope driver("no_such_driver");
+  Engine engine;
+  Log::ClearRecent();
+  Audio::UseMixerAhead();
+  Audio::UseMixerAhead();  // a second ask while the first is under way opens nothing more
+  for (int i = 0; i < 1000 && !Log::Contains("Audio: no audio device"); ++i) {
+    engine.Frame(1.0f / 60.0f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(Log::Contains("Audio: no audio device"));
+  EXPECT_FALSE(Audio::audible());
 }
 
 }  // namespace

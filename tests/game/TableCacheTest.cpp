@@ -7,6 +7,7 @@
 #include "game/core/ItemManager.h"
 #include "game/core/JsonManager.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/PassPhrases.h"
 #include "game/data/DataBaseManager.h"
 #include "game/data/TableCache.h"
 #include "game/data/TablePrefetch.h"
@@ -161,7 +162,8 @@ TEST_F(TableCacheTest, TablesReadAheadServeTheStartAsIfReadInPlace) {
   ASSERT_EQ(db->LoadStoppedAt(), "");
   EXPECT_EQ(ReaderCell("Json_customer7.json", "1", "Code"), inline7);
   EXPECT_EQ(Cache().readInline(), 0);
-  EXPECT_EQ(Cache().prefetched(), inlineReads);
+  // Each read by a reading thread, or by the start itself where it asked before a thread began it.
+  EXPECT_EQ(Cache().prefetched() + Cache().jumped(), inlineReads);
   for (const char* file : {"JsonItemData.json", "Json_customer7.json", "JsonItemName_kor.json"}) {
     EXPECT_EQ(Cache().Loads(file), 1) << file;
   }
@@ -218,12 +220,23 @@ TEST_F(TableCacheTest, AReadDuringTheReadAheadAnswersAsAReadAfterIt) {
   game::TablePrefetch::StartTables();
   JsonManager::instance()->Get_JsonData("JsonBig.json", true);  // waits for the read ahead, reads no rows
   const Answer after = read();
+  // A table asked for before any thread took it is read at once by the asker, never after the tables
+  // queued before it: with no reading thread at all, waiting for its turn would never end.
+  fresh();
+  std::vector<TableCache::Request> queued;
+  for (const char* name : {"JsonItemData", "Json_customer7", "JsonList", "JsonBig"})
+    queued.push_back({TableCache::ResourceOf(TableCache::kFolder, name), game::PassPhrases::Table(), true});
+  Cache().Prefetch(queued, 0);
+  const Answer jumped = read();
+  EXPECT_EQ(Cache().jumped(), 2);
+  EXPECT_EQ(Cache().readInline(), 0);
 
   EXPECT_EQ(inPlace.rows, 20000u);
   EXPECT_EQ(inPlace.cells, "r0=first/0 r1=v1/1 r19999=v19999/19999 list has none");
   EXPECT_EQ(inPlace.said.size(), 2u);
   EXPECT_EQ(during, inPlace);
   EXPECT_EQ(after, inPlace);
+  EXPECT_EQ(jumped, inPlace);
 }
 
 TEST_F(TableCacheTest, AClearOrAnEndWhileReadingAheadDropsWhatWasReadAhead) {

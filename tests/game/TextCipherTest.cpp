@@ -45,6 +45,8 @@ TEST(TextCipherTest, KeptKeysAreTheDerivedOnesFromEveryThread) {
   // Threads asking for the same new pass phrases at once, as the game's thread and a writer can:
   // each must get the derivation of its own phrase, and what it writes must read back.
   const std::vector<std::string> phrases = {"kept-one", "kept-two", "kept-three", "kept-four"};
+  // Some of them being derived ahead on the cipher's own worker meanwhile, as at the game's start.
+  TextCipher::PrepareAhead({phrases[0], phrases[2]});
   std::vector<std::string> failures(8);
   std::vector<std::thread> threads;
   for (size_t t = 0; t < failures.size(); ++t) {
