@@ -71,7 +71,7 @@ int CellInt(const JsonNode& cell) {
 bool ReadSpecialPrice(const JsonNode& row, const char* column, std::optional<std::vector<int>>& prices,
                       std::optional<std::vector<int>>& counts) {
   if (!row.HasKey(column)) return true;
-  const std::string text = row[column].Value();
+  const std::string text = row.MemberValue(column);
   if (text.empty()) return true;
   const size_t slash = text.find('/');
   auto parse = [](const std::string& part, std::vector<int>& out) {
@@ -144,38 +144,41 @@ void ItemManager::Start() {
 // ---- loading ------------------------------------------------------------------------------------
 
 bool ItemManager::ReadRow(const JsonNode& row, int position, ItemInfo& info) const {
-  const std::string where = "ItemManager: " + std::string(kItemTable) + " row " + std::to_string(position);
+  // Text cells are read straight from the row, without a handle each: the start reads hundreds of rows.
+  auto text = [&row](const char* column) { return row.MemberValue(column); };
   info.m_iItemCode = CellInt(row["ItemCode"]);
-  if (!row.HasKey("VariableName") || row["VariableName"].IsNull() || row["VariableName"].Value().empty()) {
-    engine::Log::Error(where + " has no VariableName; the load stops here");
+  // Absent and the null literal count as no name.
+  if (row["VariableName"].IsNull() || (info.m_strVariableName = text("VariableName")).empty()) {
+    engine::Log::Error("ItemManager: " + std::string(kItemTable) + " row " + std::to_string(position) +
+                       " has no VariableName; the load stops here");
     return false;
   }
-  info.m_strVariableName = row["VariableName"].Value();
-  info.m_strCategory = row["Category"].Value();
-  info.m_strSubCategory = row["SubCategory"].Value();
-  info.m_strSubInfo = row["SubInfo"].Value();
+  info.m_strCategory = text("Category");
+  info.m_strSubCategory = text("SubCategory");
+  info.m_strSubInfo = text("SubInfo");
   // The table holds text codes of the localised name tables; an unknown code stays as the name.
   OutputManager* output = OutputManager::instance();
-  info.m_strKorName = output->Get_ItemOutput(row["KorName"].Value());
-  info.m_strKorInfo = output->Get_ItemOutput(row["ItemInfo"].Value());
-  info.m_strSpineName = row["SpineName"].Value();
-  info.m_strMainSpriteName = row["SpriteName"].Value();
+  info.m_strKorName = output->Get_ItemOutput(text("KorName"));
+  info.m_strKorInfo = output->Get_ItemOutput(text("ItemInfo"));
+  info.m_strSpineName = text("SpineName");
+  info.m_strMainSpriteName = text("SpriteName");
   const std::string& name = info.m_strVariableName;
   if (name == "HalloweenCandy" || name == "LuckyBag" || name == "Candycane") info.m_strMainSpriteName = name;
-  if (row.HasKey("ColorTint")) info.m_colTint = Split(row["ColorTint"].Value(), ',');
-  info.m_canDelete = TextUtil::IsTrue(row["Delete"].Value());
+  if (row.HasKey("ColorTint")) info.m_colTint = Split(text("ColorTint"), ',');
+  info.m_canDelete = TextUtil::IsTrue(text("Delete"));
   info.m_iPriceDollar = CellInt(row["DollarPrice"]);
   info.m_iPriceHeart = CellInt(row["HeartPrice"]);
   if (!ReadSpecialPrice(row, "SpeDollarPrice", info.m_iSpecialDollarPrice, info.m_iSpecialDollarCount) ||
       !ReadSpecialPrice(row, "SpeHeartPrice", info.m_iSpecialHeartPrice, info.m_iSpecialHeartCount)) {
-    engine::Log::Error(where + " (" + name + ") has a special price that is no list of integers; the load stops here");
+    engine::Log::Error("ItemManager: " + std::string(kItemTable) + " row " + std::to_string(position) + " (" + name +
+                       ") has a special price that is no list of integers; the load stops here");
     return false;
   }
   info.m_iUsePrice = CellInt(row["UsePrice"]);
-  info.m_strNote = row["Note"].Value();
-  info.m_strPrerequisite = row["Prerequisite"].Value();
+  info.m_strNote = text("Note");
+  info.m_strPrerequisite = text("Prerequisite");
   info.m_iItemMaxCount = CellInt(row["ItemMaxCount"]);
-  if (row.HasKey("ShopType")) info.m_strShopType = Split(row["ShopType"].Value(), ',');
+  if (row.HasKey("ShopType")) info.m_strShopType = Split(text("ShopType"), ',');
   return true;
 }
 

@@ -33,6 +33,7 @@
 #include "game/widgets/HowtoButton.h"
 #include "game/widgets/Item_UI.h"
 #include "game/widgets/RecycleScrollRect.h"
+#include "game/widgets/FirstShowLayout.h"
 #include "game/widgets/FramePicture.h"
 
 namespace game {
@@ -244,15 +245,32 @@ UI_Yarnbowl_Howto* BuildHowto(GameObject* layer) {
 }
 }  // namespace
 
+namespace {
+// The bowl's card, boards and how-to page.
+void Contents(UI_Yarnbowl* bowl);
+}  // namespace
+
 UI_Yarnbowl* UI_YarnbowlLayout::Build(GameObject* parent) {
   GameObject* layer = UiBuilder::CreateLayer(parent, "UI_Yarnbowl", kSortingOrder);
   layer->SetActive(false);
   // The dim backdrop takes every touch beside the card.
   engine::Image* dim = UiBuilder::CreateImage(layer, "Dim", Color{0.0f, 0.0f, 0.0f, 0.45f}, {1080.0f, 1920.0f});
   UiBuilder::Fill(UiBuilder::RectOf(dim));
+  // The card and its boards are laid out when the bowl first shows: a start that never opens it skips them.
+  auto* contents = layer->AddComponent<FirstShowLayout>();
   layer->AddComponent<YarnbowlDataController>();
   auto* bowl = layer->AddComponent<UI_Yarnbowl>();
   bowl->m_dataController = layer->GetComponent<YarnbowlDataController>();
+  contents->layout = [bowl = engine::Ref<UI_Yarnbowl>(bowl)] {
+    if (bowl) Contents(bowl.get());
+  };
+  return bowl;
+}
+
+namespace {
+
+void Contents(UI_Yarnbowl* bowl) {
+  GameObject* layer = bowl->gameObject();
   engine::Image* card = UiBuilder::CreateImage(layer, "Background", kCream, {1000.0f, 1600.0f});
   FramePicture::Dress(card, "popup_bg");
   // Below the money row, which stays in view for the hearts a new board costs.
@@ -291,7 +309,8 @@ UI_Yarnbowl* UI_YarnbowlLayout::Build(GameObject* parent) {
     label->fontSize = 28;
   }
   bowl->m_howto = BuildHowto(layer);
-  return bowl;
 }
+
+}  // namespace
 
 }  // namespace game

@@ -33,6 +33,7 @@
 #include "game/testmode/Version.h"
 #include "game/widgets/ButtonPopup.h"
 #include "game/widgets/CloseButton.h"
+#include "game/widgets/FirstShowLayout.h"
 #include "game/widgets/FramePicture.h"
 
 namespace game {
@@ -424,20 +425,14 @@ void HowToView(GameObject* registry, UI_Option* option) {
   option->m_howtoList = {"Howto_TeaMake", "Howto_Harvest", "Howto_DollMake", "Howto_DollNote", "Howto_Interior", "Howto_ItemRe"};
 }
 
-}  // namespace
 
-UI_Option* UI_OptionLayout::Build(GameObject* registry, UI_Main* main) {
-  GameObject* window = UiBuilder::CreateLayer(registry, "UI_Option", kSortingOrder);
-  // Built while off, so the window's first showing comes when the player opens it.
-  window->SetActive(false);
+// The window's contents: the frame with its title, back button, tabbed pages and the customer-service pages.
+void Contents(GameObject* window, UI_Option* option) {
   UiBuilder::Fill(UiBuilder::RectOf(UiBuilder::CreatePanel(window, "Dim", {1080.0f, 1920.0f}, Color{0.0f, 0.0f, 0.0f, 0.55f})));
   engine::Image* frameImage = UiBuilder::CreateImage(window, "Frame", kCream, {1000.0f, 1620.0f});
   FramePicture::Dress(frameImage, "popup_bg");
   UiBuilder::Place(UiBuilder::RectOf(frameImage), {0.5f, 0.5f}, {0.0f, -40.0f});
   GameObject* frame = frameImage->gameObject();
-  auto* option = window->AddComponent<UI_Option>();
-  window->AddComponent<engine::AudioSource>();
-  window->AddComponent<SoundResource>();
 
   option->m_titleText = Label(frame, "Title", kTop, {0.0f, -80.0f}, {700.0f, 100.0f}, 56, TextAnchor::MiddleCenter);
   option->m_titleText->bold = true;
@@ -470,9 +465,26 @@ UI_Option* UI_OptionLayout::Build(GameObject* registry, UI_Main* main) {
   // The bug-report form lies over the customer-service page that opens it, and closes with it.
   option->m_reportForm = ReportForm(option->m_bugReport.get());
   for (auto* page : {&option->m_accountOption, &option->m_languageOption, &option->m_postOption, &option->m_bugReport}) (*page)->SetActive(false);
-
-  HowToView(registry, option);
   back->m_optionUI = option->m_HowTo;
+}
+
+}  // namespace
+
+UI_Option* UI_OptionLayout::Build(GameObject* registry, UI_Main* main) {
+  GameObject* window = UiBuilder::CreateLayer(registry, "UI_Option", kSortingOrder);
+  // Built while off, so the window's first showing comes when the player opens it; its contents are laid
+  // out then (everything that reaches the window before asks for what it holds only once it shows).
+  window->SetActive(false);
+  auto* contents = window->AddComponent<FirstShowLayout>();
+  auto* option = window->AddComponent<UI_Option>();
+  window->AddComponent<engine::AudioSource>();
+  window->AddComponent<SoundResource>();
+  contents->layout = [window = engine::Ref<GameObject>(window), option = engine::Ref<UI_Option>(option)] {
+    if (window && option) Contents(window.get(), option.get());
+  };
+
+  // The how-to view stands at start: the game-information popup opens it without the window.
+  HowToView(registry, option);
 
   if (main) {
     main->m_optionUI = window;

@@ -17,6 +17,7 @@
 #include "game/season/ReproductUI.h"
 #include "game/season/SeasonShopLayout.h"
 #include "game/widgets/ButtonPopup.h"
+#include "game/widgets/FirstShowLayout.h"
 #include "game/widgets/FramePicture.h"
 #include "game/widgets/Item_UI.h"
 
@@ -70,9 +71,9 @@ ReproductItemScroll* Part(GameObject* card, const char* name, float x) {
   return scroll;
 }
 
-void BuildSale(GameObject* registry, ReproductManager* sale) {
-  GameObject* layer = L::Window(registry, "Reproduct");
-  auto* screen = layer->AddComponent<ReproductUI>();
+// The sale's card: its dates, banner, the whole package's price and the three parts.
+void SaleContents(ReproductUI* screen) {
+  GameObject* layer = screen->gameObject();
   GameObject* card = L::Card(layer, {1040.0f, 1560.0f});
   engine::Ref<ReproductUI> self(screen);
   L::Close(card, [self] { if (self) self->gameObject()->SetActive(false); });
@@ -104,7 +105,17 @@ void BuildSale(GameObject* registry, ReproductManager* sale) {
   screen->m_dollPackage = Part(card, "DollPackage", 0.0f);
   screen->m_interiorPackage = Part(card, "InteriorPackage", kPartW + 12.0f);
   screen->m_warning = L::Label(card, "Warning", 22, {960.0f, 90.0f}, {0.5f, 0.0f}, {0.0f, 40.0f});
+}
+
+void BuildSale(GameObject* registry, ReproductManager* sale) {
+  GameObject* layer = L::Window(registry, "Reproduct");
+  // Hidden from the start, its card laid out when it first shows: a start outside the sale skips it.
   layer->SetActive(false);
+  auto* contents = layer->AddComponent<FirstShowLayout>();
+  auto* screen = layer->AddComponent<ReproductUI>();
+  contents->layout = [screen = engine::Ref<ReproductUI>(screen)] {
+    if (screen) SaleContents(screen.get());
+  };
   sale->m_reproductUI = screen;
 }
 

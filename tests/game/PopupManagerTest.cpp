@@ -47,6 +47,30 @@ TEST_F(PopupManagerTest, LooksTextsUpInThePlayersLanguageAndPassesOtherTextsThro
   EXPECT_EQ(p->GetOutputContext("greet"), "こんにちは");
 }
 
+// A row's texts are made when its code is first asked for, the first row of a code named twice kept;
+// a simple popup's texts are looked up in the output table when that popup is first opened.
+TEST_F(PopupManagerTest, MakesARowsTextsOnItsFirstLookupKeepingTheFirstOfACodeNamedTwice) {
+  PutTable("JsonOutput_kor.json", R"({"a": {"Code": "greet", "Context": "안녕", "Kind": "system"},
+                                      "b": {"Code": "greet", "Context": "두 번째"},
+                                      "c": {"Code": "bye", "Context": "잘 가", "Owner": "tutoman"}})");
+  PutTable("JsonSimplePopupData.json", R"({"hello": {"TitleCode": "greet", "ContentCode": "bye", "RightButtonCode": "ok"}})");
+  UseLanguage(Language::kor);
+  PopupManager* p = Build();
+  EXPECT_EQ(p->m_outputData.count("greet"), 0u);
+  EXPECT_EQ(p->m_simplePopupDict.count("hello"), 0u);
+  EXPECT_EQ(p->GetOutputContext("greet"), "안녕");
+  EXPECT_EQ(p->m_outputData.count("bye"), 0u);
+  ASSERT_TRUE(p->Initiate_SimplePopup("hello", nullptr, nullptr, PopupManager::ATLAS::Icon, "", 0, ""));
+  game::PopupSimple* shown = p->Get_CurrentSimplePopup();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->m_textTitle->text, "안녕");
+  EXPECT_EQ(shown->m_textItemContent->text, "잘 가");
+  ASSERT_NE(p->GetOutputData("bye"), nullptr);
+  EXPECT_EQ(p->GetOutputData("bye")->m_strOwner, "tutoman");
+  EXPECT_EQ(p->GetOutputData("bye"), p->GetOutputData("bye"));
+  EXPECT_FALSE(p->Initiate_SimplePopup("nope", nullptr, nullptr, PopupManager::ATLAS::Icon, "", 0, ""));
+}
+
 TEST_F(PopupManagerTest, AMissingTextTableShowsCodesAndIsReadOnceItTurnsUp) {
   RemoveTable("JsonOutput_kor.json");
   UseLanguage(Language::kor);
