@@ -179,6 +179,23 @@ std::future<bool> OffscreenTarget::SavePngSideBySideLater(const std::string& pat
   });
 }
 
+std::future<bool> OffscreenTarget::SavePngSideBySideLater(const std::string& path,
+                                                          std::vector<std::unique_ptr<OffscreenTarget>> tiles,
+                                                          std::unique_ptr<OffscreenTarget> spent) {
+  // Software renderers and their pixels, no window's: the worker may draw from and free them.
+  return std::async(std::launch::async, [tiles = std::move(tiles), spent = std::move(spent), path]() mutable {
+    std::vector<OffscreenTarget*> pictures;
+    for (const auto& t : tiles) pictures.push_back(t.get());
+    SDL_Surface* whole = SideBySide(pictures);
+    const bool ok = whole && Write(whole, path);
+    SDL_FreeSurface(whole);
+    tiles.clear();
+    spent.reset();
+    SDL_TLSCleanup();
+    return ok;
+  });
+}
+
 std::optional<std::pair<int, int>> OffscreenTarget::ReadPngSize(const std::string& path) {
   SDL_Surface* s = IMG_Load(path.c_str());
   if (!s) return std::nullopt;

@@ -50,6 +50,10 @@ class OffscreenTarget {
   // The same, the pictures put together at once and the file written on a worker thread; the future
   // answers whether it was written. An invalid future when the pictures could not be put together.
   static std::future<bool> SavePngSideBySideLater(const std::string& path, const std::vector<OffscreenTarget*>& tiles);
+  // The same with the pictures handed over: the worker puts them together, writes the file and frees
+  // them, and spent with them (a target whose textures would take the main thread milliseconds to free).
+  static std::future<bool> SavePngSideBySideLater(const std::string& path, std::vector<std::unique_ptr<OffscreenTarget>> tiles,
+                                                  std::unique_ptr<OffscreenTarget> spent);
 
   // The size of a PNG on disk; nothing when it cannot be read.
   static std::optional<std::pair<int, int>> ReadPngSize(const std::string& path);

@@ -28,12 +28,14 @@ class Screenshot {
   static void SetWriteInBackground(bool background);
   // The same picture a band of a screen-wide part a call, where writing in the background is on (a
   // part is a whole world's drawing, too much for one frame), else every part at once: true once every
-  // part is drawn, and WriteWorldLater then writes them. A call after a finished picture starts a new one.
+  // part is drawn, and WriteWorldLater then writes them (drawn over frames, handing the parts and
+  // their drawing's textures to the writer to free). A call after a finished picture starts a new one.
   static bool DrawWorldPart(Camera& camera, int width, int height, float scale = 1.0f);
   // Writes the parts DrawWorldPart drew, as CaptureWorldLater does; an invalid future when none were.
   static std::future<bool> WriteWorldLater(const std::string& pngPath);
-  // Makes ready, a few pages a call, the textures the world picture of the same arguments draws with:
-  // true once nothing is left to read or make, so the capture itself is one frame's drawing. A caller
+  // Makes ready, a target or a part's few pages a call, the textures the world picture of the same
+  // arguments draws with: true once nothing is left to read or make, so the capture itself is drawn
+  // without waiting. A caller
   // with frames to keep calls it once a frame until it answers true. True at once where writing in
   // the background is off (headless and scripted runs take the picture at once, as before).
   static bool PrepareWorld(Camera& camera, int width, int height, float scale = 1.0f);

@@ -10,6 +10,7 @@
 #include <list>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -280,6 +281,60 @@ struct SdlPainter::Impl {
     Submit(part.texture, verts, 4, kQuad, 6);
   }
 
+  // Unbatched, a copy of source over dst (logical points). SDL's software renderer scales a picture
+  // that reaches past the output's edges whole into a scratch surface before cutting it, however little
+  // of it shows (a room's floor, in each band of a capture): the copy is cut first to the output, at
+  // whole pixels of the picture. Not to the clip: a cut that moved with it would sample the rows at a
+  // band's edge apart from the band's neighbour, and show a line there.
+  void CopyCut(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dst, SDL_RendererFlip flip) {
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(renderer, &lw, &lh);
+    if (lw == 0 || lh == 0) SDL_GetRendererOutputSize(renderer, &lw, &lh);
+    const float vx0 = 0.0f, vy0 = 0.0f, vx1 = static_cast<float>(lw), vy1 = static_cast<float>(lh);
+    const bool inside = dst.x >= vx0 && dst.y >= vy0 && dst.x + dst.w <= vx1 && dst.y + dst.h <= vy1;
+    if (inside || dst.w <= 0.0f || dst.h <= 0.0f || source.w <= 0 || source.h <= 0) {
+      SDL_RenderCopyExF(renderer, texture, &source, &dst, 0.0, nullptr, flip);
+      return;
+    }
+    // The shown share of dst along one axis, as whole pixels of the source (mirrored when flipped).
+    const auto cut = [](float at, float size, float view0, float view1, int from, int count, bool mirrored, float& outAt,
+                        float& outSize, int& outFrom, int& outCount) {
+      float a = std::clamp((view0 - at) / size, 0.0f, 1.0f), b = std::clamp((view1 - at) / size, 0.0f, 1.0f);
+      if (mirrored) std::tie(a, b) = std::pair(1.0f - b, 1.0f - a);
+      const int c0 = std::clamp(static_cast<int>(std::floor(a * static_cast<float>(count))), 0, count);
+      const int c1 = std::clamp(static_cast<int>(std::ceil(b * static_cast<float>(count))), 0, count);
+      float g0 = static_cast<float>(c0) / static_cast<float>(count), g1 = static_cast<float>(c1) / static_cast<float>(count);
+      if (mirrored) std::tie(g0, g1) = std::pair(1.0f - g1, 1.0f - g0);
+      outAt = at + g0 * size, outSize = (g1 - g0) * size, outFrom = from + c0, outCount = c1 - c0;
+    };
+    SDL_FRect shown{};
+    SDL_Rect part{};
+    cut(dst.x, dst.w, vx0, vx1, source.x, source.w, (flip & SDL_FLIP_HORIZONTAL) != 0, shown.x, shown.w, part.x, part.w);
+    cut(dst.y, dst.h, vy0, vy1, source.y, source.h, (flip & SDL_FLIP_VERTICAL) != 0, shown.y, shown.h, part.y, part.h);
+    if (part.w <= 0 || part.h <= 0 || shown.w <= 0.0f || shown.h <= 0.0f) return;
+    SDL_RenderCopyExF(renderer, texture, &part, &shown, 0.0, nullptr, flip);
+  }
+
+  // Unbatched, a part that crosses bands of its page: each band's piece copied from its texture by its
+  // source rectangle, the pieces' edges on whole output pixels so they meet without a line between.
+  void CopyBanded(const TexturePart& part, const Rect& box, const SDL_Color& col, SDL_RendererFlip flip) {
+    BandedDraws::Box(*part.bands, part.v0, part.v1, box, (flip & SDL_FLIP_VERTICAL) != 0,
+                     [&](const Rect& piece, const BandedDraws::Slice& slice) {
+                       int tw = 0, th = 0;
+                       if (!slice.texture || SDL_QueryTexture(slice.texture, nullptr, nullptr, &tw, &th) != 0) return;
+                       Note(slice.texture, true);
+                       SDL_SetTextureColorMod(slice.texture, col.r, col.g, col.b);
+                       SDL_SetTextureAlphaMod(slice.texture, col.a);
+                       const float x0 = part.u0 * static_cast<float>(tw), y0 = slice.v0 * static_cast<float>(th);
+                       const SDL_Rect source{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                                             std::max(1, static_cast<int>(std::lround(part.u1 * static_cast<float>(tw) - x0))),
+                                             std::max(1, static_cast<int>(std::lround(slice.v1 * static_cast<float>(th) - y0)))};
+                       const SDL_FRect dst = PixelRect(piece);
+                       if (dst.w <= 0.0f) return;
+                       CopyCut(slice.texture, source, dst, flip);
+                     });
+  }
+
   // A part that crosses bands of its page: the piece of box each band holds, from that band.
   void DrawBandedPart(const TexturePart& part, const Rect& box, const SDL_Color& col, float degrees, Vector2 pivot,
                       bool flipX, bool flipY) {
@@ -489,7 +544,7 @@ SdlPainter::~SdlPainter() = default;
 
 void SdlPainter::ForgetImages() { impl_->ForgetImages(); }
 
-void SdlPainter::SetUploadBudget(size_t bytesPerFrame) { impl_->pages->SetUploadBudget(bytesPerFrame, impl_->frame != nullptr); }
+void SdlPainter::SetUploadBudget(size_t bytesPerFrame) { impl_->pages->SetUploadBudget(bytesPerFrame); }
 
 bool SdlPainter::AllDrawn() const { return !impl_->pages->waited(); }
 
@@ -614,6 +669,16 @@ void SdlPainter::DrawSprite(const Sprite& s, const Rect& r, const Color& tint, f
                       (flip & SDL_FLIP_VERTICAL) != 0);
       return;
     }
+    if (image->bands) {
+      // Across bands of its page, unturned, each band's piece is copied as a whole picture is.
+      if (rotationDegrees == 0.0f) {
+        impl_->CopyBanded(*image, box, col, static_cast<SDL_RendererFlip>(flip));
+      } else {
+        impl_->DrawPart(*image, box, col, rotationDegrees, box.center(), (flip & SDL_FLIP_HORIZONTAL) != 0,
+                        (flip & SDL_FLIP_VERTICAL) != 0);
+      }
+      return;
+    }
     // Unbatched, a picture is copied (its part of a page by its source rectangle): the software
     // renderer's triangles leave a seam across a large picture, as the floor of a room.
     impl_->Note(image->texture, true);
@@ -623,10 +688,15 @@ void SdlPainter::DrawSprite(const Sprite& s, const Rect& r, const Color& tint, f
     SDL_Rect source{};
     const SDL_Rect* from = nullptr;
     int tw = 0, th = 0;
-    if (image->packed && SDL_QueryTexture(image->texture, nullptr, nullptr, &tw, &th) == 0) {
+    if (SDL_QueryTexture(image->texture, nullptr, nullptr, &tw, &th) != 0) return;
+    if (image->packed) {
       source = {static_cast<int>(std::lround(image->u0 * static_cast<float>(tw))),
                 static_cast<int>(std::lround(image->v0 * static_cast<float>(th))), image->width, image->height};
       from = &source;
+    }
+    if (rotationDegrees == 0.0f) {
+      impl_->CopyCut(image->texture, from ? source : SDL_Rect{0, 0, tw, th}, dst, static_cast<SDL_RendererFlip>(flip));
+      return;
     }
     SDL_RenderCopyExF(impl_->renderer, image->texture, from, &dst, -rotationDegrees, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
@@ -696,7 +766,9 @@ void SdlPainter::DrawSpriteSliced(const Sprite& s, const Rect& r, const Color& t
   const TexturePart image = *found;
   const SDL_Color col = ToSdl(tint);
   int tw = 0, th = 0;
-  if (!impl_->frame) {
+  // Across bands of its page each cell goes as triangles cut to the bands, as a batched painter draws.
+  const bool parts = impl_->frame || image.bands;
+  if (!parts) {
     if (SDL_QueryTexture(image.texture, nullptr, nullptr, &tw, &th) != 0) return;
     impl_->Note(image.texture, true);
     SDL_SetTextureColorMod(image.texture, col.r, col.g, col.b);
@@ -709,7 +781,7 @@ void SdlPainter::DrawSpriteSliced(const Sprite& s, const Rect& r, const Color& t
     cell.u1 = image.u0 + (image.u1 - image.u0) * c.uv.xMax();
     cell.v0 = image.v0 + (image.v1 - image.v0) * (1.0f - c.uv.yMax());
     cell.v1 = image.v0 + (image.v1 - image.v0) * (1.0f - c.uv.y);
-    if (impl_->frame) {
+    if (parts) {
       impl_->DrawPart(cell, c.screen, col, 0.0f, c.screen.center(), false, false);
       continue;
     }

@@ -38,8 +38,8 @@ class SdlPainter : public Painter {
   void DrawSpriteSliced(const Sprite& s, const Rect& r, const Color& tint, float insetScale = 1.0f) override;
 
   // At most this many bytes of sprite page textures made a frame (0, as at first: no limit); a sprite
-  // whose page is not made yet draws nothing until it is, a frame or two later. A batched painter then
-  // makes a large page in bands of rows.
+  // whose page is not made yet draws nothing until it is, a frame or two later. A large page is then
+  // made in bands of rows.
   void SetUploadBudget(size_t bytesPerFrame);
   // Whether every draw since the last clear was drawn: none waited for its page to be read or made.
   bool AllDrawn() const;

@@ -166,7 +166,7 @@ PageTexture SpritePageTextures::NewPage(int width, int height, int shrink) const
   t.width = width * t.shrink;
   t.height = height * t.shrink;
   t.bandRows = t.height;
-  if (uploadBudget_ > 0 && banded_) {
+  if (uploadBudget_ > 0) {
     const size_t rowBytes = static_cast<size_t>(std::max(1, width)) * 4;
     // Whole rasterizer tiles of rows: a software GL pads each texture's height to them, and bands of
     // other heights would each waste a strip of memory.

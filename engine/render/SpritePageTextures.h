@@ -46,12 +46,9 @@ class SpritePageTextures {
   SpritePageTextures(const SpritePageTextures&) = delete;
   SpritePageTextures& operator=(const SpritePageTextures&) = delete;
 
-  // The bytes of page textures a frame may make (0: no limit, every page in one piece at once); a
-  // budget applies only where banded is true (a painter that keeps its frame's draws).
-  void SetUploadBudget(size_t bytesPerFrame, bool banded) {
-    uploadBudget_ = bytesPerFrame;
-    banded_ = banded;
-  }
+  // The bytes of page textures a frame may make (0: no limit, every page in one piece at once); with
+  // a budget a large page is made in bands.
+  void SetUploadBudget(size_t bytesPerFrame) { uploadBudget_ = bytesPerFrame; }
   // Counts the frame, and now and then lets go of the pages that have not been drawn for a while;
   // true when any went.
   bool NextFrame();
@@ -90,7 +87,6 @@ class SpritePageTextures {
   std::unordered_set<std::string> whole_;
   long frameNumber_ = 0;
   size_t uploadBudget_ = 0;
-  bool banded_ = false;
   size_t uploadedThisFrame_ = 0;
   bool waited_ = false;
 };

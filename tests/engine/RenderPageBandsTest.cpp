@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-// A budgeted painter (the window's) makes a large page over several frames, in bands of rows: each
+// A budgeted painter (the window's, a capture's) makes a large page over several frames, in bands of rows: each
 // draw must come out as the unbudgeted painter draws it once the page is made, and nothing of the
 // page shows before.
 class RenderPageBandsTest : public ::testing::Test {
@@ -136,12 +136,16 @@ TEST_F(RenderPageBandsTest, EveryKindOfDrawOverBandsLooksAsInOnePiece) {
       {"two thirds of a turn", [](Painter& p) { p.DrawRadial(OnPage(0), {90, 400, 900, 1200}, Color::white(), 0.66f); },
        [](Painter& p) { p.DrawSprite(OnPage(0), {90, 400, 900, 1200}, Color::white()); }, true},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    OffscreenTarget target(1080, 1920, true);
-    dynamic_cast<SdlPainter&>(target.painter()).SetUploadBudget(3 << 20);
-    const int frames = FramesUntilDrawn(target, c.draw, c.reference ? c.reference : c.draw, c.onlyDrawn);
-    EXPECT_GT(frames, 0) << "never drawn as in one piece";
+  // The plain painter too: a capture makes its pages over frames, within a budget, and copies its
+  // pictures piece by piece from the bands.
+  for (bool batched : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (batched ? ", batched" : ", plain"));
+      OffscreenTarget target(1080, 1920, batched);
+      dynamic_cast<SdlPainter&>(target.painter()).SetUploadBudget(3 << 20);
+      const int frames = FramesUntilDrawn(target, c.draw, c.reference ? c.reference : c.draw, c.onlyDrawn);
+      EXPECT_GT(frames, 0) << "never drawn as in one piece";
+    }
   }
 }
 
