@@ -128,6 +128,8 @@ int main(int argc, char** argv) {
         case Step::Seat:
           if (wall - since < kSeatMs) return true;
           if (std::string missing = bench::HallShortfall(); !missing.empty()) phases[0].problem = "not full:" + missing;
+          // The season's notice opens a little after the start, over the hall: closed, as a player would.
+          bench::ClosePopups();
           step = Step::Settle, since = wall;
           return true;
         case Step::Settle:

@@ -78,6 +78,14 @@ void FontLibrary::UseOwnFaces(size_t perWeight) {
   threadFaces_ = &set;
 }
 
+void FontLibrary::CloseOwnFaces() {
+  if (!threadFaces_ || !initialised_) return;
+  std::lock_guard<std::mutex> opening(openMutex_);
+  std::lock_guard<std::mutex> lock(threadFaces_->mutex);
+  for (Face& face : threadFaces_->faces) TTF_CloseFont(face.font);
+  threadFaces_->faces.clear();
+}
+
 FontLibrary::FaceSet& FontLibrary::Own() { return threadFaces_ ? *threadFaces_ : main_; }
 
 // Each open costs a few milliseconds of parsing the font's tables: done here, off the frames. FreeType

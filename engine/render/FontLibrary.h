@@ -32,8 +32,11 @@ class FontLibrary {
   // the font file cannot be opened.
   _TTF_Font* Font(int size, bool bold);
   // Gives the calling thread (not the main one) faces of its own, up to perWeight of each weight;
-  // they are closed with the library.
+  // they are closed with the library, or by CloseOwnFaces.
   void UseOwnFaces(size_t perWeight);
+  // Closes the calling thread's own faces (each holds megabytes), when it has any: a worker with
+  // nothing to do gives them back, and opens them again at its next text. The main thread's stay.
+  void CloseOwnFaces();
   // How many faces are open (for the memory they hold).
   size_t openFaces();
   // Waits until the faces opened ahead are open (tests and benchmarks; the game never waits).

@@ -408,10 +408,12 @@ struct SdlPainter::Impl {
     if (!found) return nullptr;
     const PageTexture& page = *found;
     const float pw = static_cast<float>(page.width), ph = static_cast<float>(page.height);
+    // Its place on the textures, which may hold only a part of the page (a picture cut out of it).
+    const float x = r.x - static_cast<float>(page.x), y = r.y - static_cast<float>(page.y);
     // Its size in the texture's own pixels, which a copy's source rectangle counts in.
     const int shrink = std::max(1, page.shrink);
-    part = {page.texture(), whole ? 0.0f : r.x / pw, whole ? 0.0f : r.y / ph, whole ? 1.0f : r.xMax() / pw,
-            whole ? 1.0f : r.yMax() / ph, (whole ? page.width : static_cast<int>(r.width)) / shrink,
+    part = {page.texture(), whole ? 0.0f : x / pw, whole ? 0.0f : y / ph, whole ? 1.0f : (x + r.width) / pw,
+            whole ? 1.0f : (y + r.height) / ph, (whole ? page.width : static_cast<int>(r.width)) / shrink,
             (whole ? page.height : static_cast<int>(r.height)) / shrink, true, nullptr};
     if (page.bands.size() > 1) {
       // Within one band the sprite draws from that band's texture, else from each band it crosses.

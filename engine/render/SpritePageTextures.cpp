@@ -28,6 +28,13 @@ constexpr float kHalfSizeUpTo = 0.58f;
 // shows exactly as from the whole one: at half, on whole pixels.
 constexpr float kHalfSizeFrom = 512.0f;
 constexpr float kExactlyHalf = 0.505f;
+// A cut picture takes this many of its page's pixels round it, so a draw that samples past its edge
+// reads there what it would read on the page.
+constexpr int kCutBorder = 2;
+// A page whose cut pictures would hold more than this share of its pixels is made whole instead.
+constexpr size_t kCutShareOfPage = 2;  // a half
+// A page's whole pixels are held this many frames after its last picture was cut from them.
+constexpr long kCutPixelsFrames = 30;
 
 }  // namespace
 
@@ -42,6 +49,8 @@ SpritePageTextures::SpritePageTextures(SDL_Renderer* renderer, std::function<voi
 SpritePageTextures::~SpritePageTextures() {
   for (auto& [file, page] : pages_) Drop(file, page);
   for (auto& [file, page] : sharper_) Drop(file, page);
+  bool sent = true;  // nothing draws any more
+  DropCutOuts(true, sent);
 }
 
 void SpritePageTextures::Drop(const std::string& file, PageTexture& page) {
@@ -82,9 +91,41 @@ bool SpritePageTextures::NextFrame() {
       }
     }
   }
+  DropCutOuts(false, sent);
   // What the textures held is free now, but kept by the allocator unless handed back.
   if (sent) SpritePages::GiveBackFreedMemory();
   return sent;
+}
+
+void SpritePageTextures::DropCutOuts(bool everything, bool& sent) {
+  for (auto it = cutting_.begin(); it != cutting_.end();) {
+    if (!everything && frameNumber_ - it->second <= kCutPixelsFrames) {
+      ++it;
+      continue;
+    }
+    // Unless a whole page is being made of them, which lets them go once made.
+    const auto making = [&](const std::unordered_map<std::string, PageTexture>& kept) {
+      auto page = kept.find(it->first);
+      return page != kept.end() && !page->second.complete && page->second.shrink == 1;
+    };
+    if (!making(pages_) && !making(sharper_)) SpritePages::Release(it->first, 1);
+    it = cutting_.erase(it);
+  }
+  if (!everything && frameNumber_ % kPageSweepEvery != 0) return;
+  for (auto it = cutOuts_.begin(); it != cutOuts_.end();) {
+    if (!everything && frameNumber_ - it->second.texture.lastDrawn <= kPageIdleFrames) {
+      ++it;
+      continue;
+    }
+    if (!sent && beforeDestroying_) beforeDestroying_();
+    sent = true;
+    PageTexture& t = it->second.texture;
+    size_t& bytes = cutBytes_[it->second.file];
+    bytes -= std::min(bytes, static_cast<size_t>(t.width) * static_cast<size_t>(t.height) * 4);
+    if (bytes == 0) cutBytes_.erase(it->second.file);
+    t.Destroy();
+    it = cutOuts_.erase(it);
+  }
 }
 
 void SpritePageTextures::Clear() {
@@ -93,6 +134,8 @@ void SpritePageTextures::Clear() {
     for (auto& [file, page] : *kept) Drop(file, page);
     kept->clear();
   }
+  bool sent = true;  // told above
+  DropCutOuts(true, sent);
 }
 
 int SpritePageTextures::ShrinkFor(const std::string& file, const Rect& place, Vector2 drawnPixels, bool onPixels) {
@@ -107,18 +150,106 @@ int SpritePageTextures::ShrinkFor(const std::string& file, const Rect& place, Ve
   // page gives. A large one (a room, a story's page: the bulk of the memory) reads the same either way.
   const bool large = std::max(place.width, place.height) >= kHalfSizeFrom;
   const bool asWhole = onPixels && magnification <= kExactlyHalf;
-  if (!exact || magnification > kHalfSizeUpTo || !(large || asWhole)) {
+  const bool half = exact && magnification <= kHalfSizeUpTo && (large || asWhole);
+  if (!half && !large) cutFrom_.insert(file);
+  if (whole_.count(file) != 0) return 1;
+  // Once a picture of the page needs its whole pixels, every picture of it is drawn from them, as from
+  // a whole page: a half page's edges, where see-through pixels meet coloured ones, read a shade
+  // apart from the whole one's.
+  if (cutFrom_.count(file) == 0 && half) return 2;
+  if (large || cutFrom_.count(file) == 0) {
     whole_.insert(file);
     return 1;
   }
-  return whole_.count(file) != 0 ? 1 : 2;
+  return kCutOut;
+}
+
+const PageTexture* SpritePageTextures::CutOut(const std::string& file, const Rect& place, bool& waiting) {
+  const int left = static_cast<int>(std::floor(place.x)) - kCutBorder, top = static_cast<int>(std::floor(place.y)) - kCutBorder;
+  const int right = static_cast<int>(std::ceil(place.xMax())) + kCutBorder;
+  const int bottom = static_cast<int>(std::ceil(place.yMax())) + kCutBorder;
+  std::string key = file;
+  for (int v : {left, top, right, bottom}) key += '|' + std::to_string(v);
+  if (auto it = cutOuts_.find(key); it != cutOuts_.end()) {
+    it->second.texture.lastDrawn = frameNumber_;
+    return &it->second.texture;
+  }
+  switch (SpritePages::Get(file, 1)) {
+    case SpritePages::State::Failed:
+      return nullptr;
+    case SpritePages::State::Ready:
+      break;
+    default:
+      waiting = true;
+      return nullptr;
+  }
+  const SpritePages::Pixels* px = SpritePages::Ready(file, 1);
+  if (!px) {
+    waiting = true;
+    return nullptr;
+  }
+  cutting_[file] = frameNumber_;
+  // The border stops at the page's edges, where the page's own texture stops too.
+  const int x0 = std::max(0, left), y0 = std::max(0, top);
+  const int x1 = std::min(px->width, right), y1 = std::min(px->height, bottom);
+  if (x1 <= x0 || y1 <= y0) return nullptr;
+  const size_t rowBytes = static_cast<size_t>(px->width) * 4;
+  const size_t bytes = static_cast<size_t>(x1 - x0) * static_cast<size_t>(y1 - y0) * 4;
+  if ((cutBytes_[file] + bytes) * kCutShareOfPage > rowBytes * static_cast<size_t>(px->height)) {
+    whole_.insert(file);
+    return nullptr;
+  }
+  if (uploadBudget_ > 0 && uploadedThisFrame_ > 0 && uploadedThisFrame_ + bytes > uploadBudget_) {
+    waiting = true;
+    return nullptr;
+  }
+  uploadedThisFrame_ += bytes;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, x1 - x0, y1 - y0);
+  if (!texture) {
+    Log::Warning(std::string("Render: cannot make a texture of a sprite: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_UpdateTexture(texture, nullptr, px->rgba.data() + rowBytes * static_cast<size_t>(y0) + static_cast<size_t>(x0) * 4,
+                    static_cast<int>(rowBytes));
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  Cut cut{file, {}};
+  PageTexture& t = cut.texture;
+  t.bands.push_back({texture, 0, y1 - y0});
+  t.width = x1 - x0;
+  t.height = t.bandRows = y1 - y0;
+  t.x = x0;
+  t.y = y0;
+  t.complete = true;
+  t.lastDrawn = frameNumber_;
+  cutBytes_[file] += bytes;
+  return &cutOuts_.emplace(std::move(key), std::move(cut)).first->second.texture;
 }
 
 const PageTexture* SpritePageTextures::Find(const std::string& file, bool* waiting, const Rect& place, Vector2 drawnPixels,
                                             bool onPixels) {
-  const int shrink = ShrinkFor(file, place, drawnPixels, onPixels);
+  int shrink = ShrinkFor(file, place, drawnPixels, onPixels);
   bool wait = false;
   auto it = pages_.find(file);
+  if (shrink == kCutOut) {
+    // A whole page made already serves the picture as well as its cut would.
+    const bool made = it != pages_.end() && it->second.complete && it->second.texture();
+    if (made && it->second.shrink == 1) {
+      it->second.lastDrawn = frameNumber_;
+      return &it->second;
+    }
+    if (const PageTexture* cut = CutOut(file, place, wait)) return cut;
+    if (whole_.count(file) != 0) {
+      shrink = 1;  // its cut pictures would outgrow it
+    } else {
+      if (wait) {
+        waited_ = true;
+        if (waiting) *waiting = true;
+      }
+      if (!made) return nullptr;
+      it->second.lastDrawn = frameNumber_;
+      return &it->second;  // its half, while the cut is made
+    }
+  }
   if (it != pages_.end() && it->second.complete && it->second.shrink > shrink) {
     // Drawn half while the whole page is read and made.
     it->second.lastDrawn = frameNumber_;

@@ -7,6 +7,7 @@
 
 #include "engine/render/FontLibrary.h"
 #include "engine/render/RunTextures.h"
+#include "engine/resources/SpritePages.h"
 
 namespace engine {
 
@@ -24,6 +25,9 @@ constexpr size_t kPictureLimit = 600;
 // The worker's faces per weight: one, set to each size in turn (its time is not a frame's), since
 // each face holds megabytes.
 constexpr size_t kWorkerFaces = 1;
+// With nothing to lay out for this long, the worker closes its faces (reopening one costs it a couple
+// of milliseconds of its own time, never a frame's).
+constexpr std::chrono::milliseconds kQuietBeforeClosing{1000};
 }  // namespace
 
 TextAhead& TextAhead::Get() {
@@ -127,9 +131,20 @@ void TextAhead::WaitUntilIdle() {
 void TextAhead::Work() {
   FontLibrary::Get().UseOwnFaces(kWorkerFaces);
   std::unique_lock<std::mutex> lock(mutex_);
+  bool drewSinceClosing = false;
   for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+    const auto work = [this] { return stopping_ || !jobs_.empty(); };
+    if (drewSinceClosing && !wake_.wait_for(lock, kQuietBeforeClosing, work)) {
+      // A steady screen's texts are all laid out: the worker's faces go until the next burst.
+      lock.unlock();
+      FontLibrary::Get().CloseOwnFaces();
+      SpritePages::GiveBackFreedMemory();
+      lock.lock();
+      drewSinceClosing = false;
+    }
+    wake_.wait(lock, work);
     if (stopping_) break;
+    drewSinceClosing = true;
     Job job = std::move(jobs_.front());
     jobs_.pop_front();
     busy_ = true;

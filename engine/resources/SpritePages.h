@@ -38,8 +38,9 @@ class SpritePages {
   static Pixels Halved(const Pixels& full);
   // True while a page is being read.
   static bool Loading();
-  // Memory was freed (textures let go): a reader hands what the allocator keeps free back to the
-  // system after a second with no page to read. The pixels a reader frees are handed back so anyway.
+  // Memory was freed (textures let go, a worker's faces closed): a reader hands what the allocator keeps
+  // free, in every thread's arena, back to the system after a second with no page to read. The pixels
+  // a reader frees are handed back so anyway.
   static void GiveBackFreedMemory();
   // Waits up to timeoutMs until no page is being read; false when some still are. For captures and
   // tests only: the game's frames never wait.

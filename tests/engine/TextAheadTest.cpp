@@ -228,3 +228,44 @@ TEST_F(TextAheadTest, ATextShowsItsOldWordsUntilTheNewOnesAreLaidOut) {
   ahead.WaitUntilIdle();
   EXPECT_EQ(draw(), "次の言葉");
 }
+
+// Each face holds megabytes: a worker with nothing left to lay out closes its own after a quiet second,
+// and its next text opens them again and is drawn as before.
+TEST_F(TextAheadTest, AQuietWorkerClosesItsFacesAndDrawsAsBeforeWithNewOnes) {
+  TextAhead& ahead = TextAhead::Get();
+  FontLibrary& fonts = FontLibrary::Get();
+  ahead.SetEnabled(true);
+  const Vector2 box{600, 200};
+  TextLayoutResult out;
+  // Waits for the count of open faces to come down to at most that many; the count at the end.
+  auto settled = [&](size_t atMost) {
+    for (int tries = 0; tries < 40 && fonts.openFaces() > atMost; ++tries)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return fonts.openFaces();
+  };
+  auto drawOnTheWorker = [&](const std::string& text) {
+    SpendTheFrame(ahead);
+    EXPECT_FALSE(ahead.Layout(text, Style(31), box, out)) << "laid out past the frame's share";
+    ahead.WaitUntilIdle();
+    EXPECT_TRUE(ahead.Layout(text, Style(31), box, out));
+    std::vector<std::vector<uint8_t>> pictures;
+    for (const TextRun& run : out.runs) {
+      SDL_Surface* picture = run.text.empty() ? nullptr : ahead.TakePicture(RunTextures::Key(run));
+      if (!picture) continue;
+      pictures.push_back(Pixels(picture));
+      EXPECT_EQ(pictures.back(), DrawnOnThisThread(run.text, run.fontSize, run.bold)) << run.text;
+      SDL_FreeSurface(picture);
+    }
+    return pictures.size();
+  };
+
+  EXPECT_GT(drawOnTheWorker("조용해지면 닫히는 글꼴"), 0u);
+  const size_t busy = fonts.openFaces();
+  // Another test's worker may have left its faces open: what stays once this one's are closed.
+  const size_t quiet = settled(busy - 1);
+  EXPECT_LT(quiet, busy) << "the worker kept its faces through a quiet second";
+
+  EXPECT_GT(drawOnTheWorker("静かになった後の言葉"), 0u);
+  EXPECT_GT(fonts.openFaces(), quiet) << "the next text opened the worker's face again";
+  EXPECT_EQ(settled(quiet), quiet);
+}
