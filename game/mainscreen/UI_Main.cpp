@@ -14,7 +14,13 @@
 #include "game/core/SoundManager.h"
 #include "game/core/UIManager.h"
 #include "game/doll/UI_Doll.h"
+#include "game/events/Button_MiniQuest.h"
+#include "game/events/MiniQuestController.h"
+#include "game/hall/Hall_BillPopupUI.h"
 #include "game/hall/Inventory.h"
+#include "game/hall/UI_Hall.h"
+#include "game/hall/UI_Title.h"
+#include "game/hall/UI_TodayMenuPopup.h"
 #include "game/interior/InteriorManager.h"
 #include "game/mainscreen/Navigation.h"
 #include "game/mainscreen/UI_Main_EventWidgetManager.h"
@@ -141,8 +147,65 @@ void UI_Main::Start() {
   Label(m_btnCamera, Word("label_hud_camera"));
   Label(m_btnOption, Word("label_hud_option"));
   Label(m_btnSeasonPass, Word("label_hud_season"));
+  AddFloaters();
   m_isStarted = true;
   OnEnable();
+}
+
+void UI_Main::AddFloaters() {
+  auto hallShown = [] {
+    UI_Hall* hall = UIManager::instance()->UI_HALL();
+    return hall && hall->gameObject()->activeInHierarchy();
+  };
+  engine::Ref<UI_Main> self(this);
+  // The first top-up and mini-quest buttons stand in the halls only: they come back through their own
+  // checks, and not at all when the popup closed because the view left the hall.
+  m_makeWay.Add({m_firstTopupCheckBtn, {}, [self, hallShown] {
+                   if (self && hallShown()) self->Display_FirstTopRewardButton();
+                 }});
+  if (Button_MiniQuest* mini = MiniQuestController::instance()->m_mainButton.get()) {
+    m_makeWay.Add({engine::Ref<GameObject>(mini->gameObject()), {}, [hallShown] {
+                     if (hallShown()) MiniQuestController::instance()->CheckAndDisplay_MainButton();
+                   }});
+  }
+  if (m_spine) m_makeWay.Add({engine::Ref<GameObject>(m_spine->gameObject()), {}, [self] {
+                   if (self && self->m_spine) self->m_spine->gameObject()->SetActive(true);
+                 }});
+  // The money measured by its two counters (its layer fills the screen), shown again unless a screen
+  // still open keeps it hidden.
+  if (UI_Main_Money* money = Money()) {
+    std::vector<engine::Ref<GameObject>> counters;
+    for (const char* name : {"Dollar", "Heart"}) {
+      if (engine::Transform* t = money->transform()->Find(name)) counters.emplace_back(t->gameObject());
+    }
+    m_makeWay.Add({engine::Ref<GameObject>(money->gameObject()), std::move(counters), [self] {
+                     if (!self) return;
+                     bool shown = true, other = true;
+                     self->KeptHidden(shown, other);
+                     if (UI_Main_Money* m = self->Money()) m->gameObject()->SetActive(shown);
+                   }});
+  }
+}
+
+void UI_Main::Update() { m_makeWay.Update(ScenePopupFrames()); }
+
+std::vector<engine::Rect> UI_Main::ScenePopupFrames() const {
+  std::vector<engine::Rect> frames;
+  auto open = [](const engine::Ref<GameObject>& go) { return go && go->activeInHierarchy(); };
+  // A screen over the areas (a shop the today's menu offers, the book, the options) shows the money
+  // itself and covers the popup.
+  if (open(m_noteUI) || open(m_optionUI) || open(m_adventureUI) || !StoreManager::instance()->IsTurnOff_All()) return frames;
+  auto add = [&frames](GameObject* frame) {
+    if (!frame || !frame->activeInHierarchy()) return;
+    if (auto* rect = frame->GetComponent<engine::RectTransform>()) frames.push_back(rect->worldRect());
+  };
+  if (UI_Hall* hall = UIManager::instance()->UI_HALL(); hall && hall->Bill_Popup()) {
+    // The bill's dim fills the screen; the window is its panel.
+    engine::Transform* panel = hall->Bill_Popup()->transform()->Find("Panel");
+    if (hall->Bill_Popup()->gameObject()->activeInHierarchy() && panel) add(panel->gameObject());
+  }
+  if (UI_Title* title = UIManager::instance()->UI_TITLE(); title && title->Popup()) add(title->Popup()->gameObject());
+  return frames;
 }
 
 void UI_Main::OnEnable() {
@@ -174,6 +237,8 @@ void UI_Main::KeptHidden(bool& money, bool& other) const {
   if (covered) money = other = false;
   // The book and the store's screens show the money and hide the rest.
   if (open(m_noteUI) || !StoreManager::instance()->IsTurnOff_All()) other = false;
+  // The money stepped aside from a scene popup stays aside until that closes.
+  if (m_main_Money && m_makeWay.HoldsAside(m_main_Money->gameObject())) money = false;
 }
 
 void UI_Main::Set_MainUI(bool _activeMoney, bool _activeOther) {

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "game/core/ItemManager.h"
 #include "game/hall/AreaManager.h"
+#include "game/mainscreen/MainScreenMakeWay.h"
 
 namespace engine {
 class Button;
@@ -37,6 +38,8 @@ class UI_Main : public engine::Component {
   void Start() override;
   // The buttons a tutorial or interior editing keeps hidden.
   void OnEnable() override;
+  // The floating widgets step aside from a scene popup the player opened.
+  void Update() override;
 
   // Money panel shown or hidden by the first flag; option, achievement, camera and season-pass
   // buttons by the second; interior editing keeps the latter hidden whatever is asked. No more is
@@ -130,6 +133,10 @@ class UI_Main : public engine::Component {
   void Bind(const engine::Ref<engine::GameObject>& button, void (UI_Main::*action)());
   // Clears the flags each screen still open keeps hidden (the money panel, the other buttons).
   void KeptHidden(bool& money, bool& other) const;
+  // The frames of the scene popups open over the areas, none while a screen stands above them.
+  std::vector<engine::Rect> ScenePopupFrames() const;
+  void AddFloaters();
+  MainScreenMakeWay m_makeWay;
   bool m_isStarted = false;
 };
 
