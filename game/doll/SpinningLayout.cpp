@@ -125,10 +125,12 @@ void SpinningLayout::Build_Screen(UI_Spinning* screen) {
   screen->m_turnButton = turn->gameObject();
   screen->m_turnText = ButtonText(turn);
   // The label keeps to the bottom, clear of the finger circling above it to show the turn.
-  UiBuilder::Place(UiBuilder::RectOf(screen->m_turnText.get()), {0.5f, 0.0f}, {0.0f, 55.0f});
-  UiBuilder::RectOf(screen->m_turnText.get())->setSizeDelta({360.0f, 100.0f});
-  GuideUI* guide = GuideUI::Layout(root, 170.0f);
-  KitchenLayout::At(UiBuilder::RectOf(guide), {540.0f, 1170.0f});
+  // The label one line along the bottom; the hand (it hangs some 100 points below its fingertip) laps
+  // in the button's upper part, clear of it.
+  UiBuilder::Place(UiBuilder::RectOf(screen->m_turnText.get()), {0.5f, 0.0f}, {0.0f, 14.0f});
+  UiBuilder::RectOf(screen->m_turnText.get())->setSizeDelta({370.0f, 60.0f});
+  GuideUI* guide = GuideUI::Layout(root, 120.0f);
+  KitchenLayout::At(UiBuilder::RectOf(guide), {540.0f, 1215.0f});
   screen->m_guide = guide;
 
   engine::Button* reward = Action(screen, root, "Reward", {540.0f, 1120.0f}, {700.0f, 160.0f}, SpinRun::Collect);
@@ -219,7 +221,7 @@ void SpinningLayout::Refresh(UI_Spinning* screen) {
   if (screen->m_turnText) {
     // How far the wheel has spun the item by hand, as the share of a full gauge.
     const int percent = std::clamp(static_cast<int>(screen->Get_GuagePercent() / 60.0f * 100.0f), 0, 100);
-    screen->m_turnText->text = Word("label_spin_turn") + "\n" + std::to_string(percent) + "%";
+    screen->m_turnText->text = Word("label_spin_turn") + " " + std::to_string(percent) + "%";
   }
   if (screen->m_chosenCountText) screen->m_chosenCountText->text = std::to_string(screen->m_chosenCount);
   if (screen->m_rewardText) {

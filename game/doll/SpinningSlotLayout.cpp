@@ -82,7 +82,8 @@ void Material(UI_Spinning* screen, GameObject* slots, const std::string& name, c
   engine::Image* icon = UiBuilder::CreateImage(box, "Icon", Color::white(), {64.0f, 64.0f});
   icon->raycastTarget = false;
   slot->m_buttonImage = icon;
-  engine::Text* itemName = Caption(box, "Name", "", 258.0f, 32);
+  // Above the card's drawn rim, which runs along its last 20 points.
+  engine::Text* itemName = Caption(box, "Name", "", 240.0f, 32);
   (type == std::string("Soul") ? screen->m_soulText : screen->m_threadText) = itemName;
   engine::Ref<Button_SpinningAdd> self(slot);
   button->onClick.AddListener([self]() { if (self) self->OnClick(); });

@@ -83,18 +83,18 @@ void SpinningWheelLayout::Build(UI_Spinning* screen, GameObject* root, SpinningG
   wheel->m_doll = doll->gameObject();
 
   // The gauge: a frame beside the wheel; the wool inside grows from its foot, taller first, then wider.
-  engine::Image* frame = UiBuilder::CreateImage(root, "GaugeFrame", Color{1.0f, 1.0f, 1.0f, 0.55f}, {170.0f, 380.0f});
+  engine::Image* frame = UiBuilder::CreateImage(root, "GaugeFrame", Color{1.0f, 1.0f, 1.0f, 0.55f}, {140.0f, kSide});
   frame->raycastTarget = false;
   Pictures::Show(frame, "Scene", "spin_gauge_jar");
   KitchenLayout::At(frame, {kCentreX + kSide * 0.5f + 150.0f, kCentreY});
-  engine::Image* wool = Piece(frame->gameObject(), "WoolGauge", Color{0.95f, 0.62f, 0.72f, 1.0f}, {150.0f, 360.0f}, {}, false);
+  engine::Image* wool = Piece(frame->gameObject(), "WoolGauge", Color{0.95f, 0.62f, 0.72f, 1.0f}, {122.0f, kSide - 16.0f}, {}, false);
   // The wool a soft rounded skein in the jar, at any height it has grown to.
   FramePicture::Dress(wool, "bar_tint", wool->color);
   engine::RectTransform* woolRect = UiBuilder::RectOf(wool);
   woolRect->setPivot({0.5f, 0.0f});
-  UiBuilder::Place(woolRect, {0.5f, 0.0f}, {0.0f, 10.0f});
-  engine::Image* glitter = Piece(frame->gameObject(), "Glitter", Color{1.0f, 0.92f, 0.35f, 1.0f}, {70.0f, 70.0f},
-                                 {0.0f, 215.0f}, true);
+  UiBuilder::Place(woolRect, {0.5f, 0.0f}, {0.0f, 8.0f});
+  engine::Image* glitter = Piece(frame->gameObject(), "Glitter", Color{1.0f, 0.92f, 0.35f, 1.0f}, {60.0f, 60.0f},
+                                 {0.0f, kSide * 0.5f + 20.0f}, true);
   Pictures::Show(glitter, "Scene", "spin_glitter");
   glitter->gameObject()->SetActive(false);
   gauge->m_woolGauge = wool;

@@ -8,6 +8,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/ItemManager.h"
 #include "game/core/ResourceManager.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -42,6 +43,8 @@ AdventureDiscoverItem* AdventureDiscoverItem::Layout(GameObject* parent, const s
   auto* item = go->AddComponent<AdventureDiscoverItem>();
   engine::Image* back = go->AddComponent<engine::Image>();
   back->color = engine::Color{1.0f, 1.0f, 1.0f, 0.85f};
+  // Each reward on its own drawn card.
+  FramePicture::Dress(back, "panel_card", engine::Color::white());
   back->raycastTarget = false;
   GameObject* skeleton = UiBuilder::CreateRect(go, "Skeleton", {140.0f, 140.0f})->gameObject();
   item->m_skeleton = skeleton;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <tuple>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -47,6 +48,7 @@
 #include "game/store/StoreManager.h"
 #include "game/story/StoryManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/SelectScroll_ItemDoll.h"
 
 namespace game {
@@ -123,6 +125,8 @@ engine::Text* TextOf(engine::Button* button) { return button->gameObject()->GetC
 UI_Adventure* UI_Adventure::Layout(GameObject* parent) {
   engine::Image* panel = UiBuilder::CreatePanel(parent, "UI_Adventure", {1080.0f, 1920.0f},
                                                 engine::Color{0.97f, 0.94f, 0.86f, 1.0f});
+  // The window is a drawn page, as the book is.
+  FramePicture::Dress(panel, "page_paper", engine::Color::white());
   UiBuilder::Fill(UiBuilder::RectOf(panel));
   GameObject* go = panel->gameObject();
   go->SetActive(false);
@@ -132,8 +136,15 @@ UI_Adventure* UI_Adventure::Layout(GameObject* parent) {
   ui->m_textTitle = Label(go, "Title", 60, {700.0f, 110.0f}, {0.0f, -60.0f});
   ui->m_navi = AdventureNavi::Layout(go, "Navi");
   UiBuilder::Place(UiBuilder::RectOf(ui->m_navi.get()), {0.5f, 1.0f}, {0.0f, -170.0f});
-  MakeButton(go, "BtnPrev", {130.0f, 110.0f}, {-440.0f, -60.0f});
-  MakeButton(go, "BtnNext", {130.0f, 110.0f}, {440.0f, -60.0f});
+  // The page arrows are the drawn round ones, a picture rather than a letter.
+  for (const auto& [name, x, picture] : {std::tuple{"BtnPrev", -440.0f, "btn_arrow_left"}, std::tuple{"BtnNext", 440.0f, "btn_arrow_right"}}) {
+    engine::Button* arrow = MakeButton(go, name, {110.0f, 110.0f}, {x, -60.0f});
+    auto* disc = arrow->GetComponent<engine::Image>();
+    if (!FramePicture::Dress(disc, picture)) continue;
+    disc->type = engine::Image::Type::Simple;
+    disc->preserveAspect = true;
+    TextOf(arrow)->gameObject()->SetActive(false);
+  }
   ui->m_scroll = SelectScroll_Adventure::Layout(go, "Carousel");
   UiBuilder::Place(UiBuilder::RectOf(ui->m_scroll.get()), {0.5f, 1.0f}, {0.0f, -225.0f});
   ui->m_wayDoll = AdventureWayDoll::Layout(go);

@@ -20,6 +20,7 @@
 #include "game/interior/InteriorShopController.h"
 #include "game/popup/PopupManager.h"
 #include "game/widgets/ButtonPopup.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -60,7 +61,8 @@ InteriorModeUI* InteriorModeUI::Layout(engine::GameObject* registry) {
   title->color = engine::Color::white();
   title->bold = true;
   title->raycastTarget = false;
-  engine::Image* line = UiBuilder::CreateImage(panel->gameObject(), "MiddleLine", engine::Color{1.0f, 1.0f, 1.0f, 0.6f}, {1080.0f, 4.0f});
+  engine::Image* line = UiBuilder::CreateImage(panel->gameObject(), "MiddleLine", engine::Color{1.0f, 1.0f, 1.0f, 0.6f}, {1080.0f, 6.0f});
+  FramePicture::Dress(line, "line_soft", line->color);
   UiBuilder::Place(UiBuilder::RectOf(line), {0.5f, 0.5f}, {0.0f, 0.0f});
   line->raycastTarget = false;
   screen->m_middleLine = line->gameObject();

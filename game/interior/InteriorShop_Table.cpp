@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
@@ -19,6 +20,7 @@
 #include "game/interior/SelectScroll_Shop2.h"
 #include "game/popup/PopupManager.h"
 #include "game/store/StoreManager.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -34,6 +36,9 @@ constexpr float kPanelBottom = 700.0f;
 // The pickers are the common strip, drawn smaller so that three fit under the panel.
 constexpr float kPickerScale = 0.5f;
 constexpr float kPickerPitch = 260.0f * kPickerScale + 8.0f;
+// In the strip's own (unscaled) units.
+constexpr float kArrowSize = 150.0f;
+constexpr float kArrowGap = 16.0f;
 
 SelectScroll_Shop2* Picker(GameObject* parent, const char* name, float y) {
   SelectScroll_Shop2* picker = SelectScroll_Shop2::Layout(parent, name);
@@ -45,6 +50,20 @@ SelectScroll_Shop2* Picker(GameObject* parent, const char* name, float y) {
   auto* rect = UiBuilder::RectOf(picker);
   UiBuilder::Place(rect, {0.5f, 1.0f}, {0.0f, y});
   picker->transform()->setLocalScale({kPickerScale, kPickerScale, 1.0f});
+  // The arrows stand beside the strip's card, not over its cells: the card clips the pictures at its
+  // edges, so none shows past an arrow, and the panel has room for the larger drawn round arrows there.
+  const std::pair<engine::Button*, float> arrows[] = {{picker->m_BtnL.get(), -1.0f}, {picker->m_BtnR.get(), 1.0f}};
+  for (const auto& [arrow, side] : arrows) {
+    if (!arrow) continue;
+    engine::RectTransform* at = UiBuilder::RectOf(arrow);
+    at->setSizeDelta({kArrowSize, kArrowSize});
+    UiBuilder::Place(at, {side < 0.0f ? 0.0f : 1.0f, 0.5f}, {side * (kArrowSize + kArrowGap), 0.0f});
+    auto* disc = arrow->GetComponent<engine::Image>();
+    if (!FramePicture::Dress(disc, side < 0.0f ? "btn_arrow_left" : "btn_arrow_right")) continue;
+    disc->type = engine::Image::Type::Simple;
+    disc->preserveAspect = true;
+    if (engine::Transform* glyph = arrow->transform()->Find("Text")) glyph->gameObject()->SetActive(false);
+  }
   return picker;
 }
 

@@ -85,7 +85,8 @@ PopupHowto* PopupHowto::Layout(GameObject* parent) {
   p->m_textRoot = root;
   p->m_text_normal = Template(go, "Text_Normal", "", engine::Color{0.196f, 0.25f, 0.231f, 1.0f});
   p->m_text_white = Template(go, "Text_White", "DizozevaWhite", engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
-  p->m_text_red = Template(go, "Text_Red", "DizozevaRed", engine::Color{0.976f, 0.5f, 0.384f, 1.0f});
+  // The titles stand on the cream ribbon: a deep brick red reads there, where white or a light red fades.
+  p->m_text_red = Template(go, "Text_Red", "DizozevaRed", engine::Color{0.62f, 0.2f, 0.15f, 1.0f});
   go->SetActive(false);
   return p;
 }
@@ -145,7 +146,9 @@ void PopupHowto::Set_Howto(const HowToData& data) {
   text->fontSize = ToInt(data.fontsize);
   copy->transform()->setLocalPosition({static_cast<float>(ToInt(data.posx)), static_cast<float>(ToInt(data.posy)), 0.0f});
   text->text = PopupCalls::Text(data.textcode);
-  text->color = engine::Color{1.0f, 1.0f, 1.0f, ToFloat(data.a)};
+  // Each preset keeps its own colour (white on the dark ground, red on the ribbon); the row sets only how opaque.
+  text->color = templ->color;
+  text->color.a = ToFloat(data.a);
   text->alignment = Alignment(ToInt(data.alignmentw), ToInt(data.alignmenth));
   m_textObjs.emplace_back(copy);
 }

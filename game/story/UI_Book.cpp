@@ -27,6 +27,7 @@
 #include "game/story/FavoriteMarker.h"
 #include "game/story/ItemListBookUI.h"
 #include "game/story/ItemPopupUI.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/NewIcon.h"
 
 namespace game {
@@ -95,6 +96,8 @@ UI_Book* UI_Book::Layout(UI_Main* main) {
   canvas->overrideSorting = true;
   canvas->sortingOrder = 33;
   engine::Image* paper = UiBuilder::CreateImage(go, "Paper", kPaper, {1080.0f, 1920.0f});
+  // A drawn page with its ruled edge, rather than a flat ground.
+  FramePicture::Dress(paper, "page_paper", engine::Color::white());
   UiBuilder::Fill(UiBuilder::RectOf(paper));
   go->SetActive(false);
   auto* book = go->AddComponent<UI_Book>();
@@ -111,9 +114,8 @@ UI_Book* UI_Book::Layout(UI_Main* main) {
   for (int i = 0; i < 4; ++i) {
     engine::Button* tab = LabelledButton(go, "Tab" + std::to_string(i), kTabTexts[i], {240.0f, 100.0f}, 34);
     UiBuilder::Place(UiBuilder::RectOf(tab), {0.0f, 1.0f}, {30.0f + 260.0f * static_cast<float>(i), -200.0f});
-    engine::Image* select = UiBuilder::CreateImage(tab->gameObject(), "Select", engine::Color{1.0f, 0.8f, 0.2f, 1.0f}, {240.0f, 10.0f});
-    UiBuilder::Place(UiBuilder::RectOf(select), {0.5f, 0.0f}, {0.0f, 5.0f});
-    select->raycastTarget = false;
+    // The chosen tab shows as its own drawn picture; its mark draws nothing beside it.
+    engine::RectTransform* select = UiBuilder::CreateRect(tab->gameObject(), "Select", {240.0f, 10.0f});
     AddNewIcon(tab->gameObject());
     auto* menu = tab->gameObject()->AddComponent<ButtonMenu>();
     menu->m_bookType = static_cast<BOOK_TYPE>(i);

@@ -231,9 +231,10 @@ Tutorial* TutorialLayout::Build(GameObject* registry) {
   // The swipe hint: a line of text and a fingertip stroking across the middle of the screen.
   engine::RectTransform* slide = UiBuilder::CreateRect(root, "GuideSlide", {1080.0f, 1920.0f});
   UiBuilder::Fill(slide);
-  // Narrow enough to stay clear of the workshop's doll-making card on the right edge.
+  // Narrow enough to stay clear of the workshop's doll-making card on the right edge, and low enough
+  // that the hand, which hangs some 100 points below the fingertip's stroke, passes over it.
   engine::Text* swipe = Label(slide->gameObject(), "SwipeText", PopupCalls::Text("tuto_swipe"), 40, {800.0f, 120.0f});
-  UiBuilder::Place(UiBuilder::RectOf(swipe), {0.5f, 0.5f}, {0.0f, kStrokeY - kCentreY - 100.0f});
+  UiBuilder::Place(UiBuilder::RectOf(swipe), {0.5f, 0.5f}, {0.0f, kStrokeY - kCentreY - 170.0f});
   GameObject* stroke = Hand(slide->gameObject(), "Hand");
   stroke->SetActive(true);
   stroke->GetComponent<Tutorial_GuideHand>()->Init_Pos({820.0f, kStrokeY, 0.0f}, {180.0f, kStrokeY, 0.0f});

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/Pictures.h"
+#include "game/widgets/FramePicture.h"
 #include "game/core/Constant.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SoundManager.h"
@@ -46,6 +47,7 @@ ButtonPopup* ButtonPopup::Layout(engine::GameObject* parent, const std::string& 
   outline->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(outline), {0.5f, 0.0f}, {0.0f, 6.0f});
   engine::Image* inlineLine = UiBuilder::CreateImage(go, "Inline", Color{1.0f, 1.0f, 1.0f, 0.45f}, {size.x - 28.0f, 6.0f});
+  FramePicture::Dress(inlineLine, "line_soft", inlineLine->color);
   inlineLine->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(inlineLine), {0.5f, 1.0f}, {0.0f, -14.0f});
   engine::Image* icon = UiBuilder::CreateImage(go, "Icon", Color::white(), {64.0f, 64.0f});
