@@ -135,9 +135,7 @@ UI_Adventure* UI_Adventure::Layout(GameObject* parent) {
   // The widgets are laid out when the window first shows: a start that never opens it skips them.
   auto* contents = go->AddComponent<FirstShowLayout>();
   auto* ui = go->AddComponent<UI_Adventure>();
-  contents->layout = [ui = engine::Ref<UI_Adventure>(ui)] {
-    if (ui) Contents(ui.get());
-  };
+  contents->LayOutWith(ui, &Contents);
   return ui;
 }
 
