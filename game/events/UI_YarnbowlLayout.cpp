@@ -261,9 +261,7 @@ UI_Yarnbowl* UI_YarnbowlLayout::Build(GameObject* parent) {
   layer->AddComponent<YarnbowlDataController>();
   auto* bowl = layer->AddComponent<UI_Yarnbowl>();
   bowl->m_dataController = layer->GetComponent<YarnbowlDataController>();
-  contents->layout = [bowl = engine::Ref<UI_Yarnbowl>(bowl)] {
-    if (bowl) Contents(bowl.get());
-  };
+  contents->LayOutWith(bowl, &Contents);
   return bowl;
 }
 

@@ -48,6 +48,7 @@
 #include "game/store/StoreManager.h"
 #include "game/story/StoryManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/widgets/FirstShowLayout.h"
 #include "game/widgets/FramePicture.h"
 #include "game/widgets/SelectScroll_ItemDoll.h"
 
@@ -122,6 +123,11 @@ engine::Text* TextOf(engine::Button* button) { return button->gameObject()->GetC
 
 // ---- the window ----------------------------------------------------------------------------------
 
+namespace {
+// The window's widgets.
+void Contents(UI_Adventure* ui);
+}  // namespace
+
 UI_Adventure* UI_Adventure::Layout(GameObject* parent) {
   engine::Image* panel = UiBuilder::CreatePanel(parent, "UI_Adventure", {1080.0f, 1920.0f},
                                                 engine::Color{0.97f, 0.94f, 0.86f, 1.0f});
@@ -130,7 +136,17 @@ UI_Adventure* UI_Adventure::Layout(GameObject* parent) {
   UiBuilder::Fill(UiBuilder::RectOf(panel));
   GameObject* go = panel->gameObject();
   go->SetActive(false);
+  // The widgets are laid out when the window first shows: a start that never opens it skips them.
+  auto* contents = go->AddComponent<FirstShowLayout>();
   auto* ui = go->AddComponent<UI_Adventure>();
+  contents->LayOutWith(ui, &Contents);
+  return ui;
+}
+
+namespace {
+
+void Contents(UI_Adventure* ui) {
+  GameObject* go = ui->gameObject();
   // Each widget hangs from its top edge: the title and page row, the banner, the story and the
   // rewards, the two doll seats and the capybara, then the time and the main button.
   ui->m_textTitle = Label(go, "Title", 60, {700.0f, 110.0f}, {0.0f, -60.0f});
@@ -181,8 +197,9 @@ UI_Adventure* UI_Adventure::Layout(GameObject* parent) {
   MakeButton(go, "BtnClose", {260.0f, 90.0f}, {0.0f, -1790.0f});
   // The open doll picker lies over the whole window; a tap beside it closes it.
   picker->transform()->SetAsLastSibling();
-  return ui;
 }
+
+}  // namespace
 
 void UI_Adventure::Bind_Buttons() {
   if (m_isBound) return;

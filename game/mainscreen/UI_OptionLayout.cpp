@@ -427,7 +427,8 @@ void HowToView(GameObject* registry, UI_Option* option) {
 
 
 // The window's contents: the frame with its title, back button, tabbed pages and the customer-service pages.
-void Contents(GameObject* window, UI_Option* option) {
+void Contents(UI_Option* option) {
+  GameObject* window = option->gameObject();
   UiBuilder::Fill(UiBuilder::RectOf(UiBuilder::CreatePanel(window, "Dim", {1080.0f, 1920.0f}, Color{0.0f, 0.0f, 0.0f, 0.55f})));
   engine::Image* frameImage = UiBuilder::CreateImage(window, "Frame", kCream, {1000.0f, 1620.0f});
   FramePicture::Dress(frameImage, "popup_bg");
@@ -479,9 +480,7 @@ UI_Option* UI_OptionLayout::Build(GameObject* registry, UI_Main* main) {
   auto* option = window->AddComponent<UI_Option>();
   window->AddComponent<engine::AudioSource>();
   window->AddComponent<SoundResource>();
-  contents->layout = [window = engine::Ref<GameObject>(window), option = engine::Ref<UI_Option>(option)] {
-    if (window && option) Contents(window.get(), option.get());
-  };
+  contents->LayOutWith(option, &Contents);
 
   // The how-to view stands at start: the game-information popup opens it without the window.
   HowToView(registry, option);

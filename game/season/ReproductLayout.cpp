@@ -113,9 +113,7 @@ void BuildSale(GameObject* registry, ReproductManager* sale) {
   layer->SetActive(false);
   auto* contents = layer->AddComponent<FirstShowLayout>();
   auto* screen = layer->AddComponent<ReproductUI>();
-  contents->layout = [screen = engine::Ref<ReproductUI>(screen)] {
-    if (screen) SaleContents(screen.get());
-  };
+  contents->LayOutWith(screen, &SaleContents);
   sale->m_reproductUI = screen;
 }
 

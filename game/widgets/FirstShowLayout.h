@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 namespace game {
 
@@ -12,6 +13,14 @@ class FirstShowLayout : public engine::Cloneable<FirstShowLayout> {
  public:
   // The contents' layout, run once, on the object's first showing; never when it is never shown.
   std::function<void()> layout;
+
+  // The layout as layout(screen), the screen's own component, skipped when the screen is gone by then.
+  template <class Screen>
+  void LayOutWith(Screen* screen, void (*layOut)(Screen*)) {
+    layout = [screen = engine::Ref<Screen>(screen), layOut] {
+      if (screen) layOut(screen.get());
+    };
+  }
 
   void Awake() override;
   // Whether the contents stand yet.

@@ -8,12 +8,14 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/garden/UI_Adventure.h"
 #include "game/mainscreen/UI_Option.h"
 #include "game/mainscreen/UI_OptionLayout.h"
 #include "game/season/ReproductLayout.h"
 #include "game/season/ReproductManager.h"
 #include "game/season/ReproductUI.h"
 #include "game/widgets/FirstShowLayout.h"
+#include "game/widgets/SelectScroll_ItemDoll.h"
 #include "tests/game/PopupTestFixture.h"
 
 namespace {
@@ -95,6 +97,19 @@ TEST_F(FirstShowLayoutTest, TheReReleaseSaleLaysItsCardOutWhenFirstShown) {
   ASSERT_TRUE(sale->m_warning);
   EXPECT_EQ(sale->m_warning->text, popups_->GetOutputContext("system_0881"));
   ASSERT_TRUE(sale->m_teaPackage);
+}
+
+TEST_F(FirstShowLayoutTest, TheAdventureWindowLaysItsWidgetsOutWhenFirstShown) {
+  game::UI_Adventure* window = game::UI_Adventure::Layout(engine::Canvas::CreateRoot("Main"));
+  EXPECT_EQ(ChildrenNamed(window->gameObject(), "BtnGo"), 0);
+  EXPECT_FALSE(window->m_btnGo);
+  window->gameObject()->SetActive(true);
+  EXPECT_EQ(ChildrenNamed(window->gameObject(), "BtnGo"), 1);
+  ASSERT_TRUE(window->m_btnGo);
+  EXPECT_TRUE(window->m_dollSlots[0]);
+  // The open doll picker still lies over the whole window.
+  EXPECT_EQ(window->m_dollPicker->transform()->GetSiblingIndex(),
+            static_cast<int>(window->transform()->childCount()) - 1);
 }
 
 }  // namespace
