@@ -12,12 +12,14 @@ namespace engine {
 namespace {
 constexpr int kMinSize = 1;
 constexpr int kMaxSize = 512;
-// Three of each weight: an open face holds about 2.7 MB, which the window's memory feels, and opening
-// one costs about 1.7 ms; a face set to another size costs a fraction of a millisecond.
-constexpr size_t kFacesPerWeight = 3;
+// Two of each weight: an open face holds about 2.4 MB, which the window's memory feels, and opening
+// one costs about 1.7 ms; a face set to another size costs a fraction of a millisecond. The screens set
+// their texts in a dozen sizes, most of them drawn on the text worker, so a third face a weight saved
+// the main thread few switches.
+constexpr size_t kFacesPerWeight = 2;
 // The sizes most texts are set in, opened ahead in this order so the faces a screen's first frame
 // asks for are open already (the rest are sizes these are set to).
-constexpr int kAheadSizes[kFacesPerWeight] = {30, 26, 36};
+constexpr int kAheadSizes[kFacesPerWeight] = {24, 30};
 
 // Counts code points, and the wide (CJK, Hangul, kana) ones among them, for the approximate metrics.
 void CountCodePoints(std::string_view s, int& narrow, int& wide) {

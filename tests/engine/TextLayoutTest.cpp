@@ -245,15 +245,15 @@ TEST(FontLibraryTest, FacesOpenedAheadServeTheCommonSizesWithoutMore) {
   if (!fonts.available()) GTEST_SKIP() << "no font file on this machine";
   EXPECT_GT(fonts.MeasureRun("가나다", 30, true).x, 0.0f);  // while the worker may still be opening
   fonts.WaitForOpened();
-  // Three faces a weight: the other common sizes are set on them, never opened.
-  EXPECT_EQ(fonts.openFaces(), 6u);
-  for (int size : {26, 28, 30, 32, 34, 36}) {
+  // Two faces a weight: the other common sizes are set on them, never opened.
+  EXPECT_EQ(fonts.openFaces(), 4u);
+  for (int size : {24, 26, 28, 30, 32, 34, 36}) {
     for (bool bold : {false, true}) {
       EXPECT_NE(fonts.Font(size, bold), nullptr) << size << (bold ? " bold" : "");
       EXPECT_GT(fonts.MeasureRun("こんにちは", size, bold).x, 0.0f);
     }
   }
-  EXPECT_EQ(fonts.openFaces(), 6u);
+  EXPECT_EQ(fonts.openFaces(), 4u);
 }
 
 }  // namespace
