@@ -3,11 +3,13 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/core/Pictures.h"
 #include "game/doll/DollFixSlot.h"
 #include "game/doll/UI_DollFix.h"
 #include "game/doll/UI_DollFix_ChooseDoll.h"
@@ -64,6 +66,11 @@ DollFixSlot* MaterialSlot(GameObject* slots, const char* name, DollFixSlot::KIND
   auto* slot = button->gameObject()->AddComponent<DollFixSlot>();
   slot->m_kind = kind;
   slot->m_icon = button->GetComponent<engine::Image>();
+  if (engine::SpritePtr mark = Pictures::Find("Icon", "icon_add")) {
+    engine::Image* plus = UiBuilder::CreateImage(button->gameObject(), "Plus", mark, {72.0f, 72.0f});
+    plus->raycastTarget = false;
+    slot->m_plus = plus->gameObject();
+  }
   if (engine::Transform* text = button->transform()->Find("Text")) {
     if (auto* t = text->gameObject()->GetComponent<engine::Text>()) {
       t->color = kInk;
@@ -83,7 +90,7 @@ void DollFixLayout::Build(UI_DollFix* screen) {
   GameObject* go = screen->gameObject();
   engine::Ref<UI_DollFix> self(screen);
 
-  screen->m_titleText = Label(go, "Title", 48, {600.0f, 80.0f}, 0.0f, 590.0f);
+  screen->m_titleText = Label(go, "Title", 48, {600.0f, 80.0f}, 0.0f, 565.0f);
   engine::Button* close = UiBuilder::CreateButton(go, "CloseButton", "X", {90.0f, 90.0f});
   UiBuilder::Place(UiBuilder::RectOf(close), {1.0f, 1.0f}, {-60.0f, -60.0f});
   CloseButton::Restyle(close);
@@ -93,6 +100,11 @@ void DollFixLayout::Build(UI_DollFix* screen) {
   // The doll box: the add icon under the picture, the picker over both while it is open.
   engine::Button* add = UiBuilder::CreateButton(go, "AddIcon", "+", {380.0f, 380.0f});
   if (auto* image = add->GetComponent<engine::Image>()) image->color = kBox;
+  // The drawn add mark in place of a plus sign; the doll's picture covers it once one is chosen.
+  if (engine::SpritePtr mark = Pictures::Find("Icon", "icon_add")) {
+    UiBuilder::CreateImage(add->gameObject(), "Plus", mark, {140.0f, 140.0f})->raycastTarget = false;
+    if (engine::Transform* sign = add->transform()->Find("Text")) sign->gameObject()->SetActive(false);
+  }
   At(add, 0.0f, 270.0f);
   auto* chooser = add->gameObject()->AddComponent<UI_DollFix_ChooseDoll>();
   engine::Image* picture = UiBuilder::CreateImage(add->gameObject(), "DollSpine", kBox, {300.0f, 340.0f});
@@ -146,11 +158,12 @@ void DollFixLayout::Build(UI_DollFix* screen) {
   At(screen->m_fixButton.get(), 0.0f, -450.0f);
   screen->m_fixButton->onClick.AddListener([self]() { if (self) self->OnClick_DollFix(); });
 
+  // Along the foot of the card, inside its drawn rim and beside the repair button.
   engine::Text* label = nullptr;
-  SoftButton(go, "GotoCreateButton", {300.0f, 90.0f}, -320.0f, -585.0f, &label)
+  SoftButton(go, "GotoCreateButton", {260.0f, 90.0f}, -315.0f, -525.0f, &label)
       ->onClick.AddListener([self]() { if (self) self->OnClick_GotoCreate(); });
   screen->m_gotoCreateButtonText = label;
-  SoftButton(go, "ResetButton", {240.0f, 90.0f}, 350.0f, -585.0f, &label)
+  SoftButton(go, "ResetButton", {240.0f, 90.0f}, 315.0f, -525.0f, &label)
       ->onClick.AddListener([self]() { if (self) self->Reset(); });
   screen->m_resetButtonText = label;
 

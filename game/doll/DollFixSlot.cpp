@@ -21,6 +21,7 @@ const engine::Color kEmpty{0.93f, 0.90f, 0.86f, 1.0f};
 void DollFixSlot::RemapReferences(const engine::CloneMap& map) {
   m_icon = map.Map(m_icon.get());
   m_label = map.Map(m_label.get());
+  m_plus = map.Map(m_plus.get());
 }
 
 std::vector<int> DollFixSlot::Candidates(KIND kind, int count) {
@@ -61,7 +62,9 @@ void DollFixSlot::OnClick_Slot() {
 
 void DollFixSlot::Change_Icon(const ItemManager::ItemInfo* item) {
   m_code = item ? item->m_iItemCode : 0;
-  if (m_label) m_label->text = item ? item->m_strKorName : "+";
+  // Empty, the slot shows its drawn add mark, or a plus sign where there is none.
+  if (m_label) m_label->text = item ? item->m_strKorName : (m_plus ? "" : "+");
+  if (m_plus) m_plus->SetActive(!item);
   if (!m_icon) return;
   engine::Color colour = item ? engine::Color::white() : kEmpty;
   if (item && item->m_colTint && !item->m_colTint->empty()) {

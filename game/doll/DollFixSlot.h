@@ -8,6 +8,7 @@
 #include "game/core/ItemManager.h"
 
 namespace engine {
+class GameObject;
 class Image;
 class Text;
 }  // namespace engine
@@ -29,6 +30,8 @@ class DollFixSlot : public engine::Cloneable<DollFixSlot> {
   KIND m_kind = KIND::thread;
   engine::Ref<engine::Image> m_icon;
   engine::Ref<engine::Text> m_label;
+  // The drawn add mark an empty slot shows in place of a name.
+  engine::Ref<engine::GameObject> m_plus;
   int m_code = 0;
 };
 

@@ -3,10 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/core/Pictures.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TimeManager.h"
@@ -15,6 +17,7 @@
 #include "game/garden/UI_Adventure.h"
 #include "game/online/MoPubManager.h"
 #include "game/popup/PopupManager.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -45,11 +48,18 @@ AdventureCapybaraSlot* AdventureCapybaraSlot::Layout(GameObject* parent, const s
   UiBuilder::Place(UiBuilder::RectOf(icon), {0.0f, 0.5f}, {70.0f, 0.0f});
   icon->raycastTarget = false;
   slot->m_capybaraIcon = icon;
-  engine::Text* add = UiBuilder::CreateText(go, "AddIcon", "+", 48, engine::TextAnchor::MiddleCenter, {60.0f, 60.0f});
+  // The drawn add mark at the capybara's foot, a plus sign where there is none.
+  engine::Graphic* add = nullptr;
+  if (engine::SpritePtr mark = Pictures::Find("Icon", "icon_add")) {
+    add = UiBuilder::CreateImage(go, "AddIcon", mark, {52.0f, 52.0f});
+  } else {
+    add = UiBuilder::CreateText(go, "AddIcon", "+", 48, engine::TextAnchor::MiddleCenter, {60.0f, 60.0f});
+  }
   UiBuilder::Place(UiBuilder::RectOf(add), {0.0f, 0.5f}, {120.0f, -30.0f});
   add->raycastTarget = false;
   slot->m_addIcon = add->gameObject();
   engine::Image* line = UiBuilder::CreateImage(go, "SelectLine", engine::Color{0.96f, 0.62f, 0.25f, 1.0f}, {880.0f, 8.0f});
+  FramePicture::Dress(line, "line_soft", line->color);
   UiBuilder::Place(UiBuilder::RectOf(line), {0.5f, 0.0f}, {0.0f, 4.0f});
   line->raycastTarget = false;
   line->gameObject()->SetActive(false);

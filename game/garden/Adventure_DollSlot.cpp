@@ -16,6 +16,7 @@
 #include "game/garden/UI_Adventure.h"
 #include "game/hall/AreaManager.h"
 #include "game/popup/PopupManager.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/Item_UI_Doll.h"
 #include "game/widgets/SelectScroll_ItemDoll.h"
 
@@ -53,12 +54,20 @@ Adventure_DollSlot* Adventure_DollSlot::Layout(GameObject* parent, const std::st
   }
   Item_UI_Doll* doll = Item_UI_Doll::Layout(go, "Doll", {200.0f, 220.0f});
   UiBuilder::Place(UiBuilder::RectOf(doll), {0.5f, 0.5f}, {-100.0f, 0.0f});
+  // The seated doll stands on a drawn card and well rather than on plain boxes.
+  if (engine::Transform* card = doll->transform()->Find("Sprite")) {
+    if (auto* image = card->gameObject()->GetComponent<engine::Image>(); image && !image->sprite) FramePicture::Dress(image, "panel_card");
+  }
+  if (engine::Transform* well = doll->transform()->Find("DollSpine")) {
+    if (auto* image = well->gameObject()->GetComponent<engine::Image>(); image && !image->sprite) FramePicture::Dress(image, "slot_well", image->color);
+  }
   // The doll is a picture on the slot: taps go to the slot itself.
   for (engine::Graphic* g : doll->gameObject()->GetComponentsInChildren<engine::Graphic>(true)) g->raycastTarget = false;
   if (auto* own = doll->GetComponent<engine::Button>()) own->setEnabled(false);
   doll->gameObject()->SetActive(false);
   slot->m_doll = doll;
   engine::Image* line = UiBuilder::CreateImage(go, "SelectLine", engine::Color{0.96f, 0.62f, 0.25f, 1.0f}, {420.0f, 10.0f});
+  FramePicture::Dress(line, "line_soft", line->color);
   UiBuilder::Place(UiBuilder::RectOf(line), {0.5f, 0.0f}, {0.0f, 5.0f});
   line->raycastTarget = false;
   line->gameObject()->SetActive(false);
