@@ -46,6 +46,8 @@ ButtonPopup* ButtonPopup::Layout(engine::GameObject* parent, const std::string& 
   outline->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(outline), {0.5f, 0.0f}, {0.0f, 6.0f});
   engine::Image* inlineLine = UiBuilder::CreateImage(go, "Inline", Color{1.0f, 1.0f, 1.0f, 0.45f}, {size.x - 28.0f, 6.0f});
+  inlineLine->sprite = Pictures::Find("UI", "line_soft");
+  inlineLine->type = engine::Image::Type::Sliced;
   inlineLine->raycastTarget = false;
   UiBuilder::Place(UiBuilder::RectOf(inlineLine), {0.5f, 1.0f}, {0.0f, -14.0f});
   engine::Image* icon = UiBuilder::CreateImage(go, "Icon", Color::white(), {64.0f, 64.0f});
