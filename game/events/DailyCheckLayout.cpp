@@ -132,6 +132,16 @@ void Rewards(Popup_DailyCheck* popup, GameObject* card, float y) {
   popup->m_totalGetInto->SetActive(false);
 }
 
+// A page arrow on the drawn round arrow button; its "<" or ">" label stays only where the picture is
+// missing.
+void ArrowFace(engine::Button* button, bool right) {
+  auto* face = button->gameObject()->GetComponent<engine::Image>();
+  if (!face || !FramePicture::Dress(face, right ? "btn_arrow_right" : "btn_arrow_left")) return;
+  face->type = engine::Image::Type::Simple;
+  face->preserveAspect = true;
+  if (auto* label = button->gameObject()->GetComponentInChildren<engine::Text>(true)) label->gameObject()->SetActive(false);
+}
+
 // A fixed grid of cells and its page dots and arrows.
 // Gives the height of the dots' row.
 float PagedGrid(Popup_DailyCheck_Paged* popup, GameObject* card, int cells, int pages, float y) {
@@ -151,10 +161,12 @@ float PagedGrid(Popup_DailyCheck_Paged* popup, GameObject* card, int cells, int 
   }
   engine::Button* prev = UiBuilder::CreateButton(card, "PagePrev", "<", {90.0f, 90.0f});
   UiBuilder::Place(UiBuilder::RectOf(prev), kTop, {-200.0f, dy});
+  ArrowFace(prev, false);
   prev->onClick.AddListener([popup] { popup->OnClick_PagePrev(); });
   popup->m_prevButton = prev->gameObject();
   engine::Button* next = UiBuilder::CreateButton(card, "PageNext", ">", {90.0f, 90.0f});
   UiBuilder::Place(UiBuilder::RectOf(next), kTop, {200.0f, dy});
+  ArrowFace(next, true);
   next->onClick.AddListener([popup] { popup->OnClick_PageNext(); });
   popup->m_nextButton = next->gameObject();
   return dy;
