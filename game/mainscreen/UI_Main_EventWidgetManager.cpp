@@ -71,7 +71,8 @@ UI_Main_EventWidgetManager* UI_Main_EventWidgetManager::Layout(GameObject* paren
   inner->raycastTarget = false;
   engine::Image* picture = UiBuilder::CreateImage(go, "Context", Sprite(ATLAS::Icon, "icon_event"), {70.0f, 70.0f});
   picture->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(picture), {0.5f, 0.5f}, {0.0f, 10.0f});
+  // Above the label under it, clear of its line.
+  UiBuilder::Place(UiBuilder::RectOf(picture), {0.5f, 0.5f}, {0.0f, 16.0f});
   widget->m_contextImage = picture;
   // What the bubble leads to, in a word under its picture.
   engine::Text* label = UiBuilder::CreateText(go, "Label", "", 20, engine::TextAnchor::MiddleCenter, {kWidgetSize.x - 8.0f, 28.0f});
