@@ -27,6 +27,7 @@
 #include "game/events/Popup_DailyCheck_TotalGetPack.h"
 #include "game/popup/PopupManager.h"
 #include "game/widgets/CloseButton.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/HowtoButton.h"
 
 namespace game {
@@ -131,6 +132,16 @@ void Rewards(Popup_DailyCheck* popup, GameObject* card, float y) {
   popup->m_totalGetInto->SetActive(false);
 }
 
+// A page arrow on the drawn round arrow button; its "<" or ">" label stays only where the picture is
+// missing.
+void ArrowFace(engine::Button* button, bool right) {
+  auto* face = button->gameObject()->GetComponent<engine::Image>();
+  if (!face || !FramePicture::Dress(face, right ? "btn_arrow_right" : "btn_arrow_left")) return;
+  face->type = engine::Image::Type::Simple;
+  face->preserveAspect = true;
+  if (auto* label = button->gameObject()->GetComponentInChildren<engine::Text>(true)) label->gameObject()->SetActive(false);
+}
+
 // A fixed grid of cells and its page dots and arrows.
 // Gives the height of the dots' row.
 float PagedGrid(Popup_DailyCheck_Paged* popup, GameObject* card, int cells, int pages, float y) {
@@ -144,15 +155,18 @@ float PagedGrid(Popup_DailyCheck_Paged* popup, GameObject* card, int cells, int 
   const float dy = y - static_cast<float>((cells + 6) / 7) * (kCellH + kGap) - 30.0f;
   for (int p = 0; p < pages; ++p) {
     engine::Image* dot = UiBuilder::CreateImage(card, "Dot" + std::to_string(p + 1), UiBuilder::PlainDisc(), {26.0f, 26.0f});
+    FramePicture::Dress(dot, "dot_round");
     UiBuilder::Place(UiBuilder::RectOf(dot), kTop, {(static_cast<float>(p) - (pages - 1) * 0.5f) * 44.0f, dy});
     popup->m_dot.emplace_back(dot);
   }
   engine::Button* prev = UiBuilder::CreateButton(card, "PagePrev", "<", {90.0f, 90.0f});
   UiBuilder::Place(UiBuilder::RectOf(prev), kTop, {-200.0f, dy});
+  ArrowFace(prev, false);
   prev->onClick.AddListener([popup] { popup->OnClick_PagePrev(); });
   popup->m_prevButton = prev->gameObject();
   engine::Button* next = UiBuilder::CreateButton(card, "PageNext", ">", {90.0f, 90.0f});
   UiBuilder::Place(UiBuilder::RectOf(next), kTop, {200.0f, dy});
+  ArrowFace(next, true);
   next->onClick.AddListener([popup] { popup->OnClick_PageNext(); });
   popup->m_nextButton = next->gameObject();
   return dy;
@@ -262,6 +276,10 @@ Popup_DailyCheck* DailyCheckLayout::Build(GameObject* parent, const std::string&
     // A calendar of days the game was opened on: no day is missed, and its rewards are the cycle draw.
     popup->m_totalGet = Popup_DailyCheck_TotalGet::Layout(card);
     UiBuilder::Place(UiBuilder::RectOf(popup->m_totalGet.get()), kTop, {0.0f, below - 100.0f});
+    // The window ends under the draw's panel (its top placed, 200 high) and the confirm button's row:
+    // no empty half.
+    const float panelFoot = 100.0f - below + 200.0f;
+    UiBuilder::RectOf(card)->setSizeDelta({1000.0f, std::min(1800.0f, panelFoot + 230.0f)});
     return popup;
   }
   popup->m_warning = Label(card, "Warning", 24, {900.0f, 36.0f}, kTop, {0.0f, below});

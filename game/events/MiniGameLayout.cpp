@@ -40,6 +40,7 @@
 #include "game/popup/ToastKeepClear.h"
 #include "game/store/StoreItemRules.h"
 #include "game/widgets/ButtonPopup.h"
+#include "game/widgets/FramePicture.h"
 #include "game/widgets/Item_UI.h"
 #include "game/widgets/Item_UI_Doll.h"
 #include "game/widgets/SelectScroll_ItemDoll.h"
@@ -106,10 +107,14 @@ engine::Slider* Bar(GameObject* parent, const char* name, Vector2 size, Vector2 
   engine::RectTransform* rt = UiBuilder::CreateRect(parent, name, size);
   UiBuilder::Place(rt, kTop, at);
   GameObject* go = rt->gameObject();
-  UiBuilder::CreateImage(go, "Background", Color{0.29f, 0.23f, 0.19f, 0.25f}, size)->raycastTarget = false;
+  engine::Image* groove = UiBuilder::CreateImage(go, "Background", Color{0.29f, 0.23f, 0.19f, 0.25f}, size);
+  groove->raycastTarget = false;
+  FramePicture::Dress(groove, "bar_bg");
   engine::RectTransform* area = UiBuilder::CreateRect(go, "FillArea", size);
   engine::Image* fill = UiBuilder::CreateImage(area->gameObject(), "Fill", fillColor, {0.0f, size.y});
   fill->raycastTarget = false;
+  // The light drawn bar takes the bar's own colour.
+  FramePicture::Dress(fill, "bar_tint", fillColor);
   UiBuilder::Fill(UiBuilder::RectOf(fill));
   auto* slider = go->AddComponent<engine::Slider>();
   slider->setFillRect(UiBuilder::RectOf(fill));

@@ -27,7 +27,7 @@ namespace game {
 
 namespace {
 using Flag = AreaManager::Area_Flag;
-constexpr float kPictureScale = 0.6f;
+constexpr float kPictureBox = 52.0f;
 
 bool TutoRuns() { return TutorialManager::instance()->m_isTuto; }
 engine::Color Html(const std::string& colour) { return engine::Color::FromHex(colour).value_or(engine::Color::white()); }
@@ -66,7 +66,11 @@ void UI_Main_EventWidget::SetPicture(engine::Image* image, const engine::SpriteP
   if (!image || !picture) return;
   image->sprite = picture;
   image->SetNativeSize();
-  image->transform()->setLocalScale({kPictureScale, kPictureScale, 1.0f});
+  // Fitted into the bubble's picture box above the label, whatever the picture's own size (a
+  // customer's head is larger than an item's icon).
+  const engine::Vector2 size = engine::UiBuilder::RectOf(image)->sizeDelta();
+  const float scale = std::min(kPictureBox / std::max(size.x, 1.0f), kPictureBox / std::max(size.y, 1.0f));
+  image->transform()->setLocalScale({scale, scale, 1.0f});
 }
 
 void UI_Main_EventWidget::Tint(const std::string& colour) {
@@ -75,6 +79,9 @@ void UI_Main_EventWidget::Tint(const std::string& colour) {
   if (engine::Transform* inner = transform()->Find("Image")) {
     if (auto* image = inner->gameObject()->GetComponent<engine::Image>()) image->color = c;
   }
+  // The word under the picture stays readable on a dark bubble (a quest's green).
+  const float light = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+  if (m_label) m_label->color = light < 0.5f ? engine::Color::white() : engine::Color{0.2f, 0.25f, 0.23f, 1.0f};
 }
 
 void UI_Main_EventWidget::Init_Widget(const engine::SpritePtr& picture, bool leftSide, Flag area, float time, const std::string& colour) {

@@ -27,8 +27,8 @@ using engine::UiBuilder;
 using Flag = AreaManager::Area_Flag;
 using ATLAS = ResourceManager::ATLAS;
 
-// Small enough for two a side in the money row's free stretches.
-constexpr engine::Vector2 kWidgetSize{104.0f, 104.0f};
+// Small enough for two a side in the money row's free stretch, right of the counters.
+constexpr engine::Vector2 kWidgetSize{96.0f, 96.0f};
 constexpr float kGap = 6.0f;
 
 bool TutoRuns() { return TutorialManager::instance()->m_isTuto; }
@@ -41,9 +41,9 @@ engine::SpritePtr Held(ATLAS atlas, const std::string& name) {
   return found ? sprite : nullptr;
 }
 
-// One edge: a row in the money row's free stretch (between the two counters on the left, past the
-// heart counter on the right), where no area keeps a control of its own; its widgets are placed by
-// PlaceRow.
+// One edge: a row in the money row's free stretch past the heart counter (the left edge by the
+// counter, the right one by the screen's edge), where no area keeps a control of its own; its widgets
+// are placed by PlaceRow.
 GameObject* BuildEdge(GameObject* parent, const char* name, engine::Vector2 anchor, engine::Vector2 at) {
   engine::RectTransform* edge = UiBuilder::CreateRect(parent, name, {kWidgetSize.x * UI_Main_EventWidgetManager::kPerEdge + kGap, kWidgetSize.y});
   UiBuilder::Place(edge, anchor, at);
@@ -57,8 +57,8 @@ UI_Main_EventWidgetManager* UI_Main_EventWidgetManager::Layout(GameObject* paren
   UiBuilder::Fill(UiBuilder::RectOf(bar));
   auto* manager = bar->AddComponent<UI_Main_EventWidgetManager>();
   bar->AddComponent<SoundResource>();
-  // The counters span 30-330 and 560-860 across, 150-230 down from the top.
-  manager->m_leftSide = BuildEdge(bar, "LeftSide", {0.0f, 1.0f}, {338.0f, -138.0f});
+  // The counters stand side by side, 30-660 across, 150-230 down from the top.
+  manager->m_leftSide = BuildEdge(bar, "LeftSide", {0.0f, 1.0f}, {670.0f, -138.0f});
   manager->m_rightSide = BuildEdge(bar, "RightSide", {1.0f, 1.0f}, {-4.0f, -138.0f});
 
   engine::Button* bubble = UiBuilder::CreateButton(bar, "EventWidget", "", kWidgetSize);
@@ -71,7 +71,8 @@ UI_Main_EventWidgetManager* UI_Main_EventWidgetManager::Layout(GameObject* paren
   inner->raycastTarget = false;
   engine::Image* picture = UiBuilder::CreateImage(go, "Context", Sprite(ATLAS::Icon, "icon_event"), {70.0f, 70.0f});
   picture->raycastTarget = false;
-  UiBuilder::Place(UiBuilder::RectOf(picture), {0.5f, 0.5f}, {0.0f, 10.0f});
+  // Above the label under it, clear of its line.
+  UiBuilder::Place(UiBuilder::RectOf(picture), {0.5f, 0.5f}, {0.0f, 16.0f});
   widget->m_contextImage = picture;
   // What the bubble leads to, in a word under its picture.
   engine::Text* label = UiBuilder::CreateText(go, "Label", "", 20, engine::TextAnchor::MiddleCenter, {kWidgetSize.x - 8.0f, 28.0f});
@@ -135,7 +136,7 @@ void UI_Main_EventWidgetManager::PlaceRow(GameObject* edge) {
   const float step = kWidgetSize.x + kGap;
   for (size_t i = 0; i < live.size(); ++i) {
     const float fromNewest = static_cast<float>(live.size() - 1 - i);
-    // Left: the newest by the dollar counter, older ones towards the middle; right: by the screen's edge.
+    // Left: the newest by the heart counter, older ones towards the middle; right: by the screen's edge.
     const float x = left ? -step / 2.0f + fromNewest * step : step / 2.0f - fromNewest * step;
     UiBuilder::Place(UiBuilder::RectOf(live[i]), {0.5f, 0.5f}, {x, 0.0f});
   }

@@ -1,5 +1,6 @@
 #include "game/popup/PopupNotice.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -39,6 +40,28 @@ namespace {
 
 constexpr int kSlotCount = 3;
 
+// The window at its tallest, and where its parts stand down from its top.
+constexpr float kFullHeight = 1400.0f;
+constexpr engine::Vector2 kTop{0.5f, 1.0f};
+constexpr float kItemsCentre = 500.0f;
+constexpr float kGaugeCentre = 740.0f;
+constexpr float kMessageCentre = 870.0f;
+constexpr float kListCentre = 1120.0f;
+// The lowest edge of each part (the items' names, the gauge, the message, the list), and the height
+// the parts standing on the window's foot take (the name box, the note and share buttons).
+constexpr float kItemsFoot = 830.0f;
+constexpr float kGaugeFoot = 800.0f;
+constexpr float kMessageFoot = 1000.0f;
+constexpr float kListFoot = 1240.0f;
+constexpr float kNameBoxStack = 420.0f;
+constexpr float kButtonStack = 230.0f;
+constexpr float kBottomMargin = 80.0f;
+
+// A part whose middle stands that far down from the window's top.
+void PlaceDown(engine::RectTransform* rect, float centre) {
+  UiBuilder::Place(rect, kTop, {0.0f, rect->sizeDelta().y * 0.5f - centre});
+}
+
 GameObject* FindIn(const GameObject* go, std::string_view name) {
   engine::Transform* t = go ? go->transform()->Find(name) : nullptr;
   return t ? t->gameObject() : nullptr;
@@ -70,10 +93,12 @@ PopupNotice* PopupNotice::Layout(GameObject* parent) {
   GameObject* go = card->gameObject();
   auto* p = go->AddComponent<PopupNotice>();
   // A soft drawn glow and sparkles behind what was won, tinted warm.
+  // What stands under the title is measured from the window's top, so the window can end under the
+  // lowest part shown (FitWindow).
   engine::Image* halo = UiBuilder::CreateImage(go, "Effect_Halo", engine::Color{1.0f, 0.9f, 0.55f, 0.75f}, {700.0f, 700.0f});
-  UiBuilder::Place(UiBuilder::RectOf(halo), {0.5f, 0.5f}, {0.0f, 200.0f});
+  PlaceDown(UiBuilder::RectOf(halo), kItemsCentre);
   engine::Image* glitter = UiBuilder::CreateImage(go, "ItemGlitter", engine::Color{1.0f, 0.95f, 0.7f, 0.9f}, {500.0f, 500.0f});
-  UiBuilder::Place(UiBuilder::RectOf(glitter), {0.5f, 0.5f}, {0.0f, 200.0f});
+  PlaceDown(UiBuilder::RectOf(glitter), kItemsCentre);
   for (engine::Image* shine : {halo, glitter}) {
     shine->raycastTarget = false;
     if (FramePicture::Dress(shine, shine == halo ? "glow_halo" : "glitter", shine->color)) shine->type = engine::Image::Type::Simple;
@@ -87,7 +112,7 @@ PopupNotice* PopupNotice::Layout(GameObject* parent) {
   close->onClick.AddListener([] { PopupManager::instance()->OnClick_RightBox(); });
 
   GameObject* slots = UiBuilder::CreateRect(go, "Slots", {900.0f, 420.0f})->gameObject();
-  UiBuilder::Place(UiBuilder::RectOf(slots), {0.5f, 0.5f}, {0.0f, 200.0f});
+  PlaceDown(UiBuilder::RectOf(slots), kItemsCentre);
   for (int i = 0; i < kSlotCount; ++i) {
     const float x = (static_cast<float>(i) - 1.0f) * 280.0f;
     Item_UI* slot = Item_UI::Layout(slots, "Slot" + std::to_string(i), {200.0f, 200.0f});
@@ -117,12 +142,12 @@ PopupNotice* PopupNotice::Layout(GameObject* parent) {
   p->m_baseImage->gameObject()->SetActive(false);
 
   GameObject* base = UiBuilder::CreatePanel(go, "PopupBase", {820.0f, 260.0f}, engine::Color{0.95f, 0.92f, 0.88f, 1.0f})->gameObject();
-  UiBuilder::Place(UiBuilder::RectOf(base), {0.5f, 0.5f}, {0.0f, -170.0f});
+  PlaceDown(UiBuilder::RectOf(base), kMessageCentre);
   p->m_popupBase = base;
   p->m_contextText = UiBuilder::CreateText(base, "Context", "", 38, engine::TextAnchor::MiddleCenter, {780.0f, 240.0f});
 
   GameObject* gauge = UiBuilder::CreateRect(go, "Gauge", {700.0f, 120.0f})->gameObject();
-  UiBuilder::Place(UiBuilder::RectOf(gauge), {0.5f, 0.5f}, {0.0f, -40.0f});
+  PlaceDown(UiBuilder::RectOf(gauge), kGaugeCentre);
   engine::Image* groove = UiBuilder::CreateImage(gauge, "Slider", engine::Color{0.85f, 0.84f, 0.8f, 1.0f}, {500.0f, 36.0f});
   FramePicture::Dress(groove, "bar_bg");
   GameObject* sliderGo = groove->gameObject();
@@ -181,6 +206,7 @@ PopupNotice* PopupNotice::Layout(GameObject* parent) {
   share->gameObject()->SetActive(false);
 
   p->m_noticeList = Popup_Notice_ItemList::Layout(go);
+  PlaceDown(UiBuilder::RectOf(p->m_noticeList.get()), kListCentre);
   go->SetActive(false);
   return p;
 }
@@ -192,6 +218,22 @@ void PopupNotice::OnEnable() {
   if (auto* marker = dynamic_cast<engine::Component*>(gameObject()->GetComponentInChildren<IFavoriteMarker>(true))) {
     marker->gameObject()->SetActive(false);
   }
+}
+
+void PopupNotice::LateUpdate() { FitWindow(); }
+
+void PopupNotice::FitWindow() {
+  auto shown = [](const engine::Ref<GameObject>& go) { return go && go->activeSelf(); };
+  float foot = kItemsFoot;
+  if (shown(m_slider)) foot = std::max(foot, kGaugeFoot);
+  if (shown(m_popupBase)) foot = std::max(foot, kMessageFoot);
+  if (m_noticeList && m_noticeList->gameObject()->activeSelf()) foot = std::max(foot, kListFoot);
+  float stack = kBottomMargin;
+  if (shown(m_dollNameBox)) stack = kNameBoxStack;
+  else if (shown(m_noteButton) || shown(m_shareButton)) stack = kButtonStack;
+  const float height = std::min(kFullHeight, foot + stack);
+  engine::RectTransform* rect = UiBuilder::RectOf(gameObject());
+  if (rect->sizeDelta().y != height) rect->setSizeDelta({rect->sizeDelta().x, height});
 }
 
 void PopupNotice::Active_Marker(int itemCode, IFavoriteMarker::End_Func func) {

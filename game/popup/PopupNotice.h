@@ -32,6 +32,8 @@ class PopupNotice : public engine::Component {
   static PopupNotice* Layout(engine::GameObject* parent);
 
   void OnEnable() override;
+  // The window fitted to what it shows this frame.
+  void LateUpdate() override;
 
   // Items: fewer than two codes show the first in the middle slot, more go to slots 0, 1, 2...
   void SetGettingPopup(const std::string& title, const std::string& textCode, const std::vector<int>& itemCodes,
@@ -118,6 +120,8 @@ class PopupNotice : public engine::Component {
   std::shared_ptr<SaveManager::SaveDollInfo> m_dollInfo_ForShare;
 
  private:
+  // The window ends under the lowest part shown: a prize without words keeps no empty lower half.
+  void FitWindow();
   void ResetSlots();
   void ComposeImages(engine::GameObject* holder, const std::vector<std::string>& names, bool centred);
   void ShowGlow(bool on);

@@ -145,8 +145,8 @@ ButtonQuest* ButtonQuest::Layout(GameObject* parent, const std::string& name, en
   remove->onClick.AddListener([entry] { entry->OnClick_remove(); });
   entry->m_removeIcon = remove->gameObject();
 
-  engine::Image* badge = UiBuilder::CreateImage(body->gameObject(), "NewIcon", UiBuilder::PlainDisc(), {56.0f, 56.0f});
-  badge->color = Constant::g_colRed;
+  engine::Image* badge = UiBuilder::CreateImage(body->gameObject(), "NewIcon",
+                                                ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "badge_new"), {56.0f, 56.0f});
   badge->raycastTarget = false;
   // On the corner outside the title, so it covers no letter.
   UiBuilder::Place(UiBuilder::RectOf(badge), {0.0f, 1.0f}, {-36.0f, 24.0f});

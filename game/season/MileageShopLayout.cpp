@@ -103,6 +103,7 @@ void HallButton(GameObject* hallScreen, MileageShopManager* shop) {
                                           {110.0f, 110.0f});
   button->m_icon->raycastTarget = false;
   button->m_ribbon = UiBuilder::CreateImage(go, "Ribbon", Color{1.0f, 0.58f, 0.29f, 1.0f}, {200.0f, 44.0f});
+  FramePicture::Dress(button->m_ribbon.get(), "band_tint", button->m_ribbon->color);
   UiBuilder::Place(UiBuilder::RectOf(button->m_ribbon.get()), {0.5f, 0.0f}, {0.0f, 0.0f});
   button->m_ribbon->raycastTarget = false;
   button->m_title = L::Label(button->m_ribbon->gameObject(), "Title", 22, {200.0f, 44.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});

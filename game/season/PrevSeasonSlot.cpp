@@ -14,6 +14,7 @@
 #include "game/data/OutputManager.h"
 #include "game/online/PurchaseManager.h"
 #include "game/popup/PopupCalls.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ PrevSeasonSlot* PrevSeasonSlot::Layout(engine::GameObject* parent, const std::st
   engine::GameObject* go = back->gameObject();
   auto* slot = go->AddComponent<PrevSeasonSlot>();
   slot->m_ribbon = UiBuilder::CreateImage(go, "Ribbon", engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, {24.0f, 150.0f});
+  FramePicture::Dress(slot->m_ribbon.get(), "band_tint");
   UiBuilder::Place(UiBuilder::RectOf(slot->m_ribbon.get()), {0.0f, 0.5f}, {12.0f, 0.0f});
   slot->m_icon = UiBuilder::CreateImage(go, "Icon", engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, {120.0f, 120.0f});
   UiBuilder::Place(UiBuilder::RectOf(slot->m_icon.get()), {0.0f, 0.5f}, {56.0f, 0.0f});

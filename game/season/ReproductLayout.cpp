@@ -126,6 +126,7 @@ ReproductListSlot* Line(engine::Transform* root) {
   auto* slot = go->AddComponent<ReproductListSlot>();
   // The season's colour strip, inside the card's round corners.
   slot->m_ribbon = UiBuilder::CreateImage(go, "Ribbon", Color::white(), {14.0f, 96.0f});
+  FramePicture::Dress(slot->m_ribbon.get(), "band_tint");
   UiBuilder::Place(UiBuilder::RectOf(slot->m_ribbon.get()), {0.0f, 0.5f}, {16.0f, 0.0f});
   slot->m_icon = UiBuilder::CreateImage(go, "Icon", Color::white(), {120.0f, 120.0f});
   UiBuilder::Place(UiBuilder::RectOf(slot->m_icon.get()), {0.0f, 0.5f}, {50.0f, 0.0f});

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/Constant.h"
+#include "game/core/ResourceManager.h"
 #include "game/interior/InteriorItemPreview.h"
 #include "game/popup/PopupManager.h"
 #include "game/store/Item_Store.h"
@@ -149,7 +150,8 @@ ButtonStoreItem* ButtonStoreItemLayout::Build(GameObject* parent, const std::str
   const float badgeSize = tile ? 34.0f : 44.0f;
   engine::Image* badge = Plain(go, "NewIcon", Constant::g_colRed, {badgeSize, badgeSize});
   UiBuilder::Place(UiBuilder::RectOf(badge), {0.0f, 1.0f}, {tile ? 10.0f : 26.0f, tile ? -10.0f : -26.0f});
-  badge->sprite = UiBuilder::PlainDisc();
+  badge->sprite = ResourceManager::instance()->Get_Sprite(ResourceManager::ATLAS::Icon, "badge_new");
+  badge->color = engine::Color::white();
   badge->gameObject()->AddComponent<NewIcon>();
   badge->gameObject()->SetActive(false);
 

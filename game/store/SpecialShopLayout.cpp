@@ -99,6 +99,7 @@ Button_SpecialStoreItem* OfferCard(GameObject* row, int index, Vector2 at) {
   card->m_moneyTypeImage = icon;
   card->m_moneyText = Label(go, "Price", 36, {180.0f, 56.0f}, {1.0f, 0.0f}, {-20.0f, 50.0f}, TextAnchor::MiddleRight);
   engine::Image* strike = UiBuilder::CreateImage(go, "Strike", kInk, {150.0f, 4.0f});
+  FramePicture::Dress(strike, "line_soft", kInk);
   UiBuilder::Place(UiBuilder::RectOf(strike), {1.0f, 0.0f}, {-15.0f, 77.0f});
   strike->raycastTarget = false;
   card->m_strike = strike->gameObject();
@@ -151,6 +152,7 @@ SpecialShop_CategoryButton* Tab(GameObject* root, CATEGORY category, const char*
   name->text = Text(nameCode);
   name->bold = true;
   engine::Image* select = UiBuilder::CreateImage(go, "Select", Color{0.95f, 0.55f, 0.2f, 1.0f}, {size.x, 10.0f});
+  FramePicture::Dress(select, "line_soft", select->color);
   UiBuilder::Place(UiBuilder::RectOf(select), {0.5f, 0.0f}, {0.0f, 5.0f});
   select->raycastTarget = false;
   select->gameObject()->SetActive(false);

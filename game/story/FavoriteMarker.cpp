@@ -10,6 +10,7 @@
 #include "game/core/SaveManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/story/UI_Book.h"
+#include "game/widgets/FramePicture.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ engine::Color WithAlpha(engine::Color c, float a) { return {c.r, c.g, c.b, a}; }
 
 FavoriteMarker* FavoriteMarker::Layout(engine::GameObject* parent, const std::string& name) {
   engine::Image* base = engine::UiBuilder::CreateImage(parent, name, engine::UiBuilder::PlainDisc(), {96.0f, 96.0f});
+  FramePicture::Dress(base, "marker_disc");
   engine::GameObject* go = base->gameObject();
   go->AddComponent<engine::Button>();
   engine::Image* icon = engine::UiBuilder::CreateImage(

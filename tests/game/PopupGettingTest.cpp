@@ -1,9 +1,14 @@
 // The getting popup: the coloured item name in messages, which slots items go to, the doll gauge,
-// the note slot bound and a typed name that must not open rich-text tags.
+// the note slot bound, a typed name that must not open rich-text tags and the window fitted to what it shows.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/core/SaveManager.h"
 #include "game/popup/PopupNotice.h"
 #include "game/widgets/Item_UI.h"
@@ -121,4 +126,47 @@ TEST_F(PopupGettingTest, TypedNameCannotOpenRichTextTagsAndEmptyNameBlocksTheBlo
   EXPECT_TRUE(popups->m_isRightBoxButtonOn);
   engine::Text* label = notice->m_itemImageRoots[1]->transform()->Find("Text")->gameObject()->GetComponent<engine::Text>();
   EXPECT_EQ(label->text.find("<b>"), std::string::npos);
+}
+
+// The window ends under what it shows: a prize without words keeps no empty lower half, a message and
+// the sharing buttons lengthen it, a doll's name box takes its whole height; whatever it shows stays
+// inside it.
+TEST_F(PopupGettingTest, WindowFitsWhatItShows) {
+  const int tea = Code("Greentea_1");
+  engine::RectTransform* window = engine::UiBuilder::RectOf(notice->gameObject());
+  auto height = [&] {
+    notice->LateUpdate();
+    return window->sizeDelta().y;
+  };
+  auto outside = [&] {
+    std::string names;
+    const engine::Rect frame = window->worldRect();
+    for (engine::Transform* child : notice->transform()->children()) {
+      auto* rect = child->gameObject()->GetComponent<engine::RectTransform>();
+      if (!child->gameObject()->activeSelf() || !rect) continue;
+      if (rect->worldRect().y < frame.y - 0.5f) names += child->gameObject()->name() + " ";
+    }
+    return names;
+  };
+
+  notice->SetGettingPopup("T", "", tea, PopupNotice::POPUP_TYPE::NORMAL, std::string());
+  ASSERT_FALSE(notice->m_popupBase->activeSelf());
+  const float bare = height();
+  EXPECT_LT(bare, 1000.0f);
+  EXPECT_EQ(outside(), "");
+
+  notice->SetGettingPopup("T", "toast_0060", tea, PopupNotice::POPUP_TYPE::NORMAL, std::string());
+  ASSERT_TRUE(notice->m_popupBase->activeSelf());
+  const float worded = height();
+  EXPECT_GT(worded, bare);
+  EXPECT_EQ(outside(), "");
+
+  notice->SetGettingPopup("T", "toast_0060", tea, PopupNotice::POPUP_TYPE::TEA, std::vector<std::string>{"Greentea_1"});
+  ASSERT_TRUE(notice->m_shareButton->activeSelf());
+  EXPECT_GT(height(), worded);
+  EXPECT_EQ(outside(), "");
+
+  notice->Set_Type(PopupNotice::POPUP_TYPE::DOLL);
+  EXPECT_FLOAT_EQ(height(), 1400.0f);
+  EXPECT_EQ(outside(), "");
 }
