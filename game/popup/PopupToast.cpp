@@ -5,7 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Rect.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -32,9 +33,12 @@ constexpr float kOtherPlaces[] = {-868.0f, -250.0f, 420.0f, 100.0f};
 // interactable button, toggle or field, unless that control spans the whole band (a backdrop).
 // Every widget under the point counts, not only the topmost: a tutorial's tap catcher lies over the
 // buttons it asks the player to press, and a toast must not hide those either.
-bool ControlAt(engine::Vector2 point, const engine::Rect& band) {
-  for (engine::GameObject* hit : engine::EventSystem::RaycastAll(point)) {
-    for (engine::Transform* t = hit->transform(); t; t = t->parent()) {
+// widgets: those that take rays and reach the band, gathered once for all the points (a ray cast walks
+// every canvas's widgets, and the toast asks at a grid of points).
+bool ControlAt(engine::Vector2 point, const engine::Rect& band, const std::vector<engine::Graphic*>& widgets) {
+  for (engine::Graphic* widget : widgets) {
+    if (!widget->Raycast(point)) continue;
+    for (engine::Transform* t = widget->transform(); t; t = t->parent()) {
       const auto* control = t->gameObject()->GetComponent<engine::Selectable>();
       if (!control || !control->IsInteractable()) continue;
       const engine::Rect r = UiBuilder::RectOf(t->gameObject())->worldRect();
@@ -99,12 +103,17 @@ bool PopupToast::Covers_Control() const {
   for (const engine::Rect& line : ToastKeepClear::ShownRects()) {
     if (band.Overlaps(line)) return true;
   }
+  std::vector<engine::Graphic*> widgets;
+  for (engine::Graphic* g : engine::Canvas::GraphicsInDrawOrder()) {
+    const engine::RectTransform* rect = g->raycastTarget ? g->rectTransform() : nullptr;
+    if (rect && rect->worldRect().Overlaps(band)) widgets.push_back(g);
+  }
   // A grid of points over the band, its edges a little inside.
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 9; ++col) {
       const engine::Vector2 point{band.xMin() + band.width * (0.05f + 0.1125f * static_cast<float>(col)),
                                   band.yMin() + band.height * (0.15f + 0.35f * static_cast<float>(row))};
-      if (ControlAt(point, band)) return true;
+      if (ControlAt(point, band, widgets)) return true;
     }
   }
   return false;

@@ -30,8 +30,8 @@ using engine::GameObject;
 using SHOP = ItemManager::SHOP_TYPE;
 using Slots = std::vector<engine::Ref<GameObject>>;
 
-constexpr int kBannerSlots = 2;
-constexpr int kLongSlots = 10;
+constexpr size_t kBannerSlots = 2;
+constexpr size_t kLongSlots = 10;
 
 bool Shown(const GameObject* slot) { return slot && slot->activeSelf(); }
 
@@ -123,26 +123,32 @@ GameObject* ShopScroll::MakeSlot(GameObject* templateSlot, GameObject* parent) {
 }
 
 void ShopScroll::Init_ShopScroll(SHOP type) {
+  for (size_t i = 0, n = Init_SlotCount(type); i < n; ++i) Init_Slot(type, i);
+}
+
+size_t ShopScroll::Init_SlotCount(SHOP type) const {
   StoreManager* store = StoreManager::instance();
+  if (type == SHOP::currency) return store->Get_CurrencyShopItemCode_Category("Item").size();
+  if (type == SHOP::material) return kBannerSlots + kLongSlots + store->Get_MateriorShopItemCodeData_Category("doll").size();
+  return 0;
+}
+
+void ShopScroll::Init_Slot(SHOP type, size_t index) {
   if (type == SHOP::currency) {
-    const size_t count = store->Get_CurrencyShopItemCode_Category("Item").size();
-    for (size_t i = 0; i < count; ++i) {
-      if (GameObject* slot = MakeSlot(m_storeSlot.get(), m_slotRoot.get())) slot->setName("Slot" + std::to_string(i));
-    }
-  } else if (type == SHOP::material) {
-    auto make = [this](GameObject* templateSlot, GameObject* parent, Slots& pool, const char* name, size_t count) {
-      for (size_t i = 0; i < count; ++i) {
-        GameObject* slot = MakeSlot(templateSlot, parent);
-        if (!slot) return;
-        slot->setName(name + std::to_string(pool.size()));
-        pool.emplace_back(slot);
-      }
-    };
-    make(m_banner.get(), m_bannerRoot.get(), m_bannerSlotList, "Banner", kBannerSlots);
-    make(m_storeSlot_long.get(), m_longRoot.get(), m_longSlotList, "Long", kLongSlots);
-    make(m_storeSlot.get(), m_basicRoot.get(), m_basicSlotList, "Item",
-         store->Get_MateriorShopItemCodeData_Category("doll").size());
+    if (GameObject* slot = MakeSlot(m_storeSlot.get(), m_slotRoot.get())) slot->setName("Slot" + std::to_string(index));
+    return;
   }
+  if (type != SHOP::material) return;
+  // The banner slots first, then the long ones, then a basic one per item of the category "doll".
+  auto make = [this](GameObject* templateSlot, GameObject* parent, Slots& pool, const char* name) {
+    GameObject* slot = MakeSlot(templateSlot, parent);
+    if (!slot) return;
+    slot->setName(name + std::to_string(pool.size()));
+    pool.emplace_back(slot);
+  };
+  if (index < kBannerSlots) make(m_banner.get(), m_bannerRoot.get(), m_bannerSlotList, "Banner");
+  else if (index < kBannerSlots + kLongSlots) make(m_storeSlot_long.get(), m_longRoot.get(), m_longSlotList, "Long");
+  else make(m_storeSlot.get(), m_basicRoot.get(), m_basicSlotList, "Item");
 }
 
 void ShopScroll::ClearStore() {

@@ -26,6 +26,10 @@ class ShopScroll : public engine::Component {
   // Makes the first slots once: the currency list one per item of its category "Item", the material
   // list 2 banner, 10 long and one basic slot per item of its category "doll".
   virtual void Init_ShopScroll(ItemManager::SHOP_TYPE type);
+  // The same a slot at a time: how many slots a round makes, and slot index of the round made now
+  // (in order, from 0), so a round can be made a few slots a frame.
+  size_t Init_SlotCount(ItemManager::SHOP_TYPE type) const;
+  void Init_Slot(ItemManager::SHOP_TYPE type, size_t index);
   virtual void Init_InteriorItemShopScroll() {}
   // Rebuilds the tabs for the shop type and opens the first category.
   virtual void InitStoreSlotList(ItemManager::SHOP_TYPE type);

@@ -130,6 +130,14 @@ void StoreManager::Start() {
 
 void StoreManager::Update() {
   m_clock.Frame(engine::Time::unscaledDeltaTime(), TimeManager::instance()->Get_LocalTime_By_String(), SpecialShopChat());
+  if (m_pendingSlotFills <= 0) return;
+  if (m_slotsAheadIn > 0.0f) {
+    m_slotsAheadIn -= engine::Time::unscaledDeltaTime();
+    return;
+  }
+  if (!Lists_Hidden()) return;
+  for (size_t i = 0; i < kSlotsAheadPerFrame && Make_PendingSlot(); ++i) {
+  }
 }
 
 // ---- catalogue lists the store remembers ----
@@ -370,14 +378,33 @@ void StoreManager::Close_AllShopUI() {
 void StoreManager::Init_Stores() { ++m_pendingSlotFills; }
 
 void StoreManager::Make_PendingSlots() {
-  for (; m_pendingSlotFills > 0; --m_pendingSlotFills) {
-    if (m_basicShopScroll) {
-      if (auto* list = m_basicShopScroll->GetComponent<ShopScroll>()) list->Init_ShopScroll(ItemManager::SHOP_TYPE::material);
-    }
-    if (m_longShopScroll) {
-      if (auto* list = m_longShopScroll->GetComponent<ShopScroll>()) list->Init_ShopScroll(ItemManager::SHOP_TYPE::currency);
-    }
+  while (Make_PendingSlot()) {
   }
+}
+
+bool StoreManager::Make_PendingSlot() {
+  if (m_pendingSlotFills <= 0) return false;
+  ShopScroll* basic = m_basicShopScroll ? m_basicShopScroll->GetComponent<ShopScroll>() : nullptr;
+  ShopScroll* currency = m_longShopScroll ? m_longShopScroll->GetComponent<ShopScroll>() : nullptr;
+  if (m_pendingSlotsMade == 0) {
+    m_roundBasicSlots = basic ? basic->Init_SlotCount(ItemManager::SHOP_TYPE::material) : 0;
+    m_roundCurrencySlots = currency ? currency->Init_SlotCount(ItemManager::SHOP_TYPE::currency) : 0;
+  }
+  const size_t basicSlots = m_roundBasicSlots, currencySlots = m_roundCurrencySlots;
+  if (m_pendingSlotsMade < basicSlots) {
+    basic->Init_Slot(ItemManager::SHOP_TYPE::material, m_pendingSlotsMade);
+  } else if (m_pendingSlotsMade < basicSlots + currencySlots) {
+    currency->Init_Slot(ItemManager::SHOP_TYPE::currency, m_pendingSlotsMade - basicSlots);
+  }
+  if (++m_pendingSlotsMade >= basicSlots + currencySlots) {
+    m_pendingSlotsMade = 0;
+    --m_pendingSlotFills;
+  }
+  return true;
+}
+
+bool StoreManager::Lists_Hidden() const {
+  return !Shown(m_basicShopScroll) && !Shown(m_longShopScroll);
 }
 
 void StoreManager::Reset_Filter() {

@@ -146,7 +146,9 @@ class StoreManager : public Singleton<StoreManager> {
   // Each shop list makes its first slots: asked at the store's start and again when a season changes the
   // goods, made when a list first opens (a start that never opens the store makes none).
   void Init_Stores();
-  // The slots every Init_Stores so far asked for, made now; none when they are made already.
+  // The slots every Init_Stores so far asked for, made now; none when they are made already. Quiet
+  // frames make them ahead, a few a frame, from a few seconds after the start, so a list's first
+  // opening does not make them all in its frame.
   void Make_PendingSlots();
   // The heart packs go on sale in the local store.
   void Offer_HeartPacks();
@@ -261,8 +263,21 @@ class StoreManager : public Singleton<StoreManager> {
   // The bag was opened to fill slot m_displayIndex of the kitchen display shown.
   bool m_isOpenForDisplay = false;
   int m_displayIndex = 0;
-  // How many Init_Stores calls wait for a list's first opening to make their slots.
+  // How many Init_Stores calls wait for a list's first opening to make their slots, and how many slots
+  // of the first of them quiet frames made ahead.
   int m_pendingSlotFills = 0;
+  size_t m_pendingSlotsMade = 0;
+  size_t m_roundBasicSlots = 0;  // the round's slots of each list, counted as it begins
+  size_t m_roundCurrencySlots = 0;
+  // The time after the start before quiet frames make slots ahead: the start's own frames come first.
+  float m_slotsAheadIn = kSlotsAheadAfter;
+  static constexpr float kSlotsAheadAfter = 3.0f;
+  static constexpr size_t kSlotsAheadPerFrame = 3;
+  // One slot of the pending rounds made (the material list's, then the currency list's); false when
+  // none is left.
+  bool Make_PendingSlot();
+  // A frame in which no shop list shows: nothing of its slots is in view.
+  bool Lists_Hidden() const;
   static constexpr float m_fSellPrice = 0.3f;
 
  private:

@@ -231,6 +231,34 @@ TEST_F(HudMainScreenTest, TheShopListsMakeTheirSlotsWhenAListFirstOpens) {
   EXPECT_EQ(basic->m_bannerSlotList.size(), 4u);
 }
 
+// A few seconds after the start, frames with no list showing make the slots a few at a time, as the
+// first opening would have made them, so that opening has none left to make in its frame.
+TEST_F(HudMainScreenTest, QuietFramesMakeTheShopSlotsAheadOfTheFirstOpening) {
+  using SHOP = game::ItemManager::SHOP_TYPE;
+  auto* basic = store_->m_basicShopScroll->GetComponent<game::ShopScroll>();
+  auto* currency = store_->m_longShopScroll->GetComponent<game::ShopScroll>();
+  ASSERT_NE(basic, nullptr);
+  ASSERT_NE(currency, nullptr);
+  const size_t basicSlots = basic->Init_SlotCount(SHOP::material), currencySlots = currency->Init_SlotCount(SHOP::currency);
+  ASSERT_GT(basicSlots, 12u);
+  ASSERT_GT(currencySlots, 0u);
+  for (int i = 0; i < 60; ++i) engine_->Frame(1.0f / 60.0f);
+  EXPECT_TRUE(basic->m_slotList.empty()) << "slots made among the start's own frames";
+  for (int i = 0; i < 60 * 20 && !currency->m_slotList.size(); ++i) engine_->Frame(1.0f / 60.0f);
+  for (int i = 0; i < 60 * 20 && currency->m_slotList.size() < currencySlots; ++i) engine_->Frame(1.0f / 60.0f);
+  ASSERT_EQ(basic->m_bannerSlotList.size(), 2u);
+  ASSERT_EQ(basic->m_longSlotList.size(), 10u);
+  EXPECT_EQ(basic->m_basicSlotList.size(), basicSlots - 12);
+  EXPECT_EQ(basic->m_bannerSlotList[1]->name(), "Banner1");
+  EXPECT_EQ(basic->m_basicSlotList.back()->name(), "Item" + std::to_string(basicSlots - 13));
+  EXPECT_EQ(currency->m_slotList.size(), currencySlots);
+  EXPECT_EQ(currency->m_slotList.back()->name(), "Slot" + std::to_string(currencySlots - 1));
+  // The first opening makes no round of its own on top.
+  store_->Open_Shop(SHOP::material);
+  EXPECT_EQ(basic->m_bannerSlotList.size(), 2u);
+  store_->Close_Shop();
+}
+
 TEST_F(HudMainScreenTest, NothingOpensUnderTheTutorialScreen) {
   tutorial_->SetActive(true);
   store_->Open_Shop(game::ItemManager::SHOP_TYPE::currency);
