@@ -222,8 +222,6 @@ int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
   app.add_option("--frame-log", frameLog, "In the window: log the CPU a frame costs every this many seconds")
       ->check(positiveSeconds);
   CLI11_PARSE(app, argc, argv);
-  // OpenSSL's first use and the keys of the tables and the save, ready before the save is read.
-  game::TextCipher::PrepareAhead({game::PassPhrases::Table(), game::PassPhrases::Save()});
 
   if (!backend.empty()) platform::BackendService::SetDefaultPath(backend);
   if (openingTutorial) game::GameSettings::SetOverride(game::Tutorial::kSettingKey, "true");
@@ -240,6 +238,12 @@ int TeashopMain(int argc, char** argv, SceneRegistration registerScenes) {
     return kCannotStart;
   }
   if (scene.empty()) scene = kFirstScene;
+  // OpenSSL's first use and the keys of the tables and the save, ready before the save is read; the
+  // worker is waited for on every way out, before OpenSSL's clean-up at exit.
+  game::TextCipher::PrepareAhead({game::PassPhrases::Table(), game::PassPhrases::Save()});
+  struct FinishCipher {
+    ~FinishCipher() { game::TextCipher::FinishAhead(); }
+  } finishCipher;
 
   if (!script.empty()) {
     // A script's frames run faster than any back end: each frame takes the answers of the one before.

@@ -4,6 +4,8 @@
 #include <bit>
 #include <climits>
 #include <functional>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
@@ -218,6 +220,11 @@ const Part* ControllerPart(const Component* c) {
 }  // namespace
 
 uint8_t LayoutRebuilder::RoleOf(Component* c) {
+  // The roles come from the exact type alone, so each type's are worked out at its first component
+  // (a screen adds thousands); main thread only, as every component is added there.
+  static std::unordered_map<const std::type_info*, uint8_t> byType;
+  const std::type_info* type = &typeid(*c);
+  if (auto known = byType.find(type); known != byType.end()) return known->second;
   uint8_t role = 0;
   if (ComponentType::Cast<ILayoutElement>(c)) role |= kElement;
   if (ComponentType::Cast<LayoutGroup>(c)) role |= kGroup;
@@ -225,6 +232,7 @@ uint8_t LayoutRebuilder::RoleOf(Component* c) {
   if (ComponentType::Cast<Text>(c)) role |= kText;
   if (ComponentType::Cast<Image>(c)) role |= kImage;
   if (ComponentType::Cast<LayoutElement>(c)) role |= kLayoutElement;
+  byType.emplace(type, role);
   return role;
 }
 

@@ -115,16 +115,32 @@ const TextCipher::KeyIv& TextCipher::KeyFor(std::string_view passPhrase) {
   return it->second;
 }
 
+namespace {
+
+// The worker of PrepareAhead, main thread only.
+struct AheadWorker {
+  std::thread thread;
+  bool started = false;
+  ~AheadWorker() {
+    if (thread.joinable()) thread.join();
+  }
+};
+
+AheadWorker& Ahead() {
+  static AheadWorker worker;
+  return worker;
+}
+
+}  // namespace
+
+void TextCipher::FinishAhead() {
+  if (Ahead().thread.joinable()) Ahead().thread.join();
+}
+
 void TextCipher::PrepareAhead(std::vector<std::string> passPhrases) {
-  // Joined as the process ends; by then the worker has long finished.
-  struct Worker {
-    std::thread thread;
-    ~Worker() {
-      if (thread.joinable()) thread.join();
-    }
-  };
-  static Worker worker;
-  if (worker.thread.joinable()) return;
+  AheadWorker& worker = Ahead();
+  if (worker.started) return;
+  worker.started = true;
   worker.thread = std::thread([phrases = std::move(passPhrases)] {
     Aes256Cbc();
     for (const std::string& phrase : phrases) KeyFor(phrase);

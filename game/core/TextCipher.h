@@ -27,6 +27,9 @@ class TextCipher {
   // ready instead of spending milliseconds on OpenSSL's first use. A use meanwhile waits only for what
   // it needs. Once per process; later calls do nothing.
   static void PrepareAhead(std::vector<std::string> passPhrases);
+  // Waits for that worker. Called before the process ends: OpenSSL's own clean-up at exit must not
+  // run while the worker is still starting it (a start refused at once).
+  static void FinishAhead();
 
   // UTF-8 text to Base64 of its cipher bytes. The empty text gives one block of padding.
   static std::string Encrypt(std::string_view plain, std::string_view passPhrase);
