@@ -234,6 +234,8 @@ TEST_F(TextAheadTest, ATextShowsItsOldWordsUntilTheNewOnesAreLaidOut) {
 TEST_F(TextAheadTest, AQuietWorkerClosesItsFacesAndDrawsAsBeforeWithNewOnes) {
   TextAhead& ahead = TextAhead::Get();
   FontLibrary& fonts = FontLibrary::Get();
+  // The main thread's faces opened ahead would otherwise still be joining the count being watched.
+  fonts.WaitForOpened();
   ahead.SetEnabled(true);
   const Vector2 box{600, 200};
   TextLayoutResult out;
