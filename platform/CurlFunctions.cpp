@@ -42,7 +42,15 @@ extern "C" CURLcode(curl_easy_setopt)(CURL* curl, CURLoption option, ...) {
   static const auto fn = reinterpret_cast<Setopt>(Libcurl().Function("curl_easy_setopt"));
   if (!fn) return CURLE_FAILED_INIT;
   va_list values;
+  // The signature is libcurl's own: its option is an enum of int range, read as libcurl itself reads it.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wvarargs"
+#endif
   va_start(values, option);
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
   CURLcode rc;
   if (option < CURLOPTTYPE_OBJECTPOINT) {
     rc = fn(curl, option, va_arg(values, long));
