@@ -46,6 +46,11 @@ void ReturnFreedMemory() {
 #endif
 }
 
+// Set as the loader is destroyed at exit. Constant-initialised and never destroyed itself, so what is
+// freed later in the exit's teardown (a kept off-screen target's textures) can ask it and let its pages
+// go without reaching the loader that is gone.
+std::atomic<bool> loaderGone{false};
+
 class Loader {
  public:
   Loader() {
@@ -56,6 +61,7 @@ class Loader {
     });
   }
   ~Loader() {
+    loaderGone = true;
     {
       std::lock_guard<std::mutex> lock(mutex_);
       stopping_ = true;
@@ -238,7 +244,10 @@ const SpritePages::Pixels* SpritePages::Ready(const std::string& file, int shrin
   return nullptr;
 }
 
-void SpritePages::Release(const std::string& file, int shrink) { TheLoader().Release({file, Shrink(shrink)}); }
+void SpritePages::Release(const std::string& file, int shrink) {
+  if (loaderGone) return;
+  TheLoader().Release({file, Shrink(shrink)});
+}
 
 SpritePages::Pixels SpritePages::Halved(const Pixels& full) {
   Pixels half;
@@ -269,7 +278,10 @@ SpritePages::Pixels SpritePages::Halved(const Pixels& full) {
 
 bool SpritePages::Loading() { return TheLoader().Loading(); }
 
-void SpritePages::GiveBackFreedMemory() { TheLoader().GiveBack(); }
+void SpritePages::GiveBackFreedMemory() {
+  if (loaderGone) return;
+  TheLoader().GiveBack();
+}
 
 bool SpritePages::WaitIdle(int timeoutMs) { return TheLoader().WaitIdle(timeoutMs); }
 
