@@ -10,7 +10,6 @@
 #include <list>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "engine/render/AtlasPages.h"
 #include "engine/render/BandedDraws.h"
 #include "engine/render/DrawBounds.h"
+#include "engine/render/OutputCut.h"
 #include "engine/render/Outlines.h"
 #include "engine/render/PlaceholderText.h"
 #include "engine/render/RetainedFrame.h"
@@ -281,40 +281,6 @@ struct SdlPainter::Impl {
     Submit(part.texture, verts, 4, kQuad, 6);
   }
 
-  // Unbatched, a copy of source over dst (logical points). SDL's software renderer scales a picture
-  // that reaches past the output's edges whole into a scratch surface before cutting it, however little
-  // of it shows (a room's floor, in each band of a capture): the copy is cut first to the output, at
-  // whole pixels of the picture. Not to the clip: a cut that moved with it would sample the rows at a
-  // band's edge apart from the band's neighbour, and show a line there.
-  void CopyCut(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dst, SDL_RendererFlip flip) {
-    int lw = 0, lh = 0;
-    SDL_RenderGetLogicalSize(renderer, &lw, &lh);
-    if (lw == 0 || lh == 0) SDL_GetRendererOutputSize(renderer, &lw, &lh);
-    const float vx0 = 0.0f, vy0 = 0.0f, vx1 = static_cast<float>(lw), vy1 = static_cast<float>(lh);
-    const bool inside = dst.x >= vx0 && dst.y >= vy0 && dst.x + dst.w <= vx1 && dst.y + dst.h <= vy1;
-    if (inside || dst.w <= 0.0f || dst.h <= 0.0f || source.w <= 0 || source.h <= 0) {
-      SDL_RenderCopyExF(renderer, texture, &source, &dst, 0.0, nullptr, flip);
-      return;
-    }
-    // The shown share of dst along one axis, as whole pixels of the source (mirrored when flipped).
-    const auto cut = [](float at, float size, float view0, float view1, int from, int count, bool mirrored, float& outAt,
-                        float& outSize, int& outFrom, int& outCount) {
-      float a = std::clamp((view0 - at) / size, 0.0f, 1.0f), b = std::clamp((view1 - at) / size, 0.0f, 1.0f);
-      if (mirrored) std::tie(a, b) = std::pair(1.0f - b, 1.0f - a);
-      const int c0 = std::clamp(static_cast<int>(std::floor(a * static_cast<float>(count))), 0, count);
-      const int c1 = std::clamp(static_cast<int>(std::ceil(b * static_cast<float>(count))), 0, count);
-      float g0 = static_cast<float>(c0) / static_cast<float>(count), g1 = static_cast<float>(c1) / static_cast<float>(count);
-      if (mirrored) std::tie(g0, g1) = std::pair(1.0f - g1, 1.0f - g0);
-      outAt = at + g0 * size, outSize = (g1 - g0) * size, outFrom = from + c0, outCount = c1 - c0;
-    };
-    SDL_FRect shown{};
-    SDL_Rect part{};
-    cut(dst.x, dst.w, vx0, vx1, source.x, source.w, (flip & SDL_FLIP_HORIZONTAL) != 0, shown.x, shown.w, part.x, part.w);
-    cut(dst.y, dst.h, vy0, vy1, source.y, source.h, (flip & SDL_FLIP_VERTICAL) != 0, shown.y, shown.h, part.y, part.h);
-    if (part.w <= 0 || part.h <= 0 || shown.w <= 0.0f || shown.h <= 0.0f) return;
-    SDL_RenderCopyExF(renderer, texture, &part, &shown, 0.0, nullptr, flip);
-  }
-
   // Unbatched, a part that crosses bands of its page: each band's piece copied from its texture by its
   // source rectangle, the pieces' edges on whole output pixels so they meet without a line between.
   void CopyBanded(const TexturePart& part, const Rect& box, const SDL_Color& col, SDL_RendererFlip flip) {
@@ -331,7 +297,7 @@ struct SdlPainter::Impl {
                                              std::max(1, static_cast<int>(std::lround(slice.v1 * static_cast<float>(th) - y0)))};
                        const SDL_FRect dst = PixelRect(piece);
                        if (dst.w <= 0.0f) return;
-                       CopyCut(slice.texture, source, dst, flip);
+                       OutputCut::Copy(renderer, slice.texture, source, dst, flip);
                      });
   }
 
@@ -697,7 +663,7 @@ void SdlPainter::DrawSprite(const Sprite& s, const Rect& r, const Color& tint, f
       from = &source;
     }
     if (rotationDegrees == 0.0f) {
-      impl_->CopyCut(image->texture, from ? source : SDL_Rect{0, 0, tw, th}, dst, static_cast<SDL_RendererFlip>(flip));
+      OutputCut::Copy(impl_->renderer, image->texture, from ? source : SDL_Rect{0, 0, tw, th}, dst, static_cast<SDL_RendererFlip>(flip));
       return;
     }
     SDL_RenderCopyExF(impl_->renderer, image->texture, from, &dst, -rotationDegrees, nullptr,
